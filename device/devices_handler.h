@@ -1,0 +1,69 @@
+// The only place the updater talks to the mouse: loads the device-control
+// library, resolves its entry points and wraps each device operation.
+#pragma once
+
+#include "dc_api.h"
+
+#include <QLibrary>
+#include <QObject>
+#include <QString>
+
+class devices_handler : public QObject {
+    Q_OBJECT
+
+public:
+    // The library is always taken from the executable's folder: a bare file
+    // name would let the platform search other folders for a planted copy.
+    explicit devices_handler(QObject *parent = nullptr, const QString &library_path = default_library_path());
+    ~devices_handler() override;
+
+    static QString default_library_path();
+
+    // False when the library could not be loaded; the front end reports it.
+    bool is_bound() const { return bound; }
+    QString load_error() const { return library.errorString(); }
+
+    bool device_exists(dc::text device_id);
+    dc::device_list list_devices();
+    bool enter_bootloader(dc::text device_id, dc::text device_sub_id);
+    bool erase_rom(dc::text device_id);
+    bool write_rom_block(dc::text device_id, const dc::rom_block &block, int length, int offset);
+    bool check_rom(dc::text device_id, quint32 rom_length, quint32 check_value);
+    bool finish_update(dc::text device_id);
+    bool write_identity(dc::text device_id, dc::text device_sub_id, const char *identity_text,
+                        const char *version_text);
+    dc::device_identity read_identity(dc::text device_id, dc::text device_sub_id);
+
+    static bool DC_CALL on_device_event(std::uint32_t code);
+    static bool DC_CALL on_device_data(void **data_ref, std::uint32_t extra);
+
+private:
+    dc::fn_device_exist dcDeviceExist = nullptr;
+    dc::fn_devices dcDevices = nullptr;
+    dc::fn_on_device_event dcOnDeviceEvent = nullptr;
+    dc::fn_on_device_data dconDeviceData = nullptr;
+    dc::fn_ask dcAsk = nullptr;
+    dc::fn_reset dcReset = nullptr;
+    dc::fn_unused dcNotify = nullptr;
+    dc::fn_unused dcRead = nullptr;
+    dc::fn_unused dcWrite = nullptr;
+    dc::fn_unused dcReadProp = nullptr;
+    dc::fn_unused dcWriteProp = nullptr;
+    dc::fn_unused dcScriptOut = nullptr;
+    dc::fn_id_write dcIDWrite = nullptr;
+    dc::fn_unused dcRebootRom = nullptr;
+    dc::fn_finish_update_rom dcFinishUpdateRom = nullptr;
+    dc::fn_check_rom dcCheckRom = nullptr;
+    dc::fn_born_rom dcBornRom = nullptr;
+    dc::fn_erase_rom dcEraseRom = nullptr;
+    QLibrary library;
+    bool bound = false;
+
+    template <typename F> void resolve(F &slot, const char *name);
+};
+
+// Reads the u16 device count at the head of a device list.
+int device_count_of(const dc::device_list &list);
+// The first device's texts inside the record; the record must outlive their use.
+dc::text first_device_id(const dc::device_list &list);
+dc::text first_device_sub_id(const dc::device_list &list);

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the tool and starts it beside the simulated mouse and a sample update.bin.
+# Without a display it starts on a virtual one, saves a screenshot and ends.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build build -j"$(nproc)"
+bin="$PWD/build/bin"
+echo "Ready to run: $bin (vyrn-updater, libdc.so, update.bin)"
+
+if [ -n "${DISPLAY:-}" ]; then
+  exec "$bin/vyrn-updater" "$@"
+fi
+
+shot="${SCREENSHOT:-$PWD/build/screenshot.png}"
+display=":$(( 90 + RANDOM % 100 ))"
+Xvfb "$display" -screen 0 640x360x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$app" "$xvfb" 2>/dev/null || true' EXIT
+sleep 1
+DISPLAY="$display" "$bin/vyrn-updater" "$@" &
+app=$!
+sleep 3
+DISPLAY="$display" import -window root "$shot"
+echo "No display: the tool ran on a virtual display; its window is in $shot"

@@ -1,0 +1,64 @@
+#include "firmware_image.h"
+
+#include "dc_api.h"
+
+#include <cstring>
+
+namespace image {
+namespace {
+template <typename T> T read_le(const area &a, int offset)
+{
+    // Host is little-endian on every platform this tool ships for.
+    T value;
+    std::memcpy(&value, a.data() + offset, sizeof value);
+    return value;
+}
+} // namespace
+
+std::uint32_t product_code(const area &a)
+{
+    return read_le<std::uint32_t>(a, 0);
+}
+
+std::uint32_t reserved_word(const area &a)
+{
+    return read_le<std::uint32_t>(a, 4);
+}
+
+qint64 rom_length(const area &a)
+{
+    return read_le<qint64>(a, rom_length_offset);
+}
+
+std::uint32_t check_value(const area &a)
+{
+    return read_le<std::uint32_t>(a, check_value_offset);
+}
+
+QString version_text(const area &a)
+{
+    char16_t units[version_field_size / 2];
+    std::memcpy(units, a.data() + version_offset, sizeof units);
+    int length = 0;
+    while (length < int(std::size(units)) && units[length] != 0)
+        ++length;
+    return QString::fromUtf16(units, length);
+}
+
+QString version_label(const QString &version_text)
+{
+    const int underscore = version_text.indexOf(QLatin1Char('_'), 0, Qt::CaseSensitive);
+    return QStringLiteral("Ver") + (underscore < 0 ? version_text : version_text.mid(underscore + 1));
+}
+
+bool is_writable(const area &a, qint64 file_size)
+{
+    if (product_code(a) != dc::product_code || reserved_word(a) != 0)
+        return false;
+    if (file_size < min_file_size || file_size > size)
+        return false;
+    const qint64 length = rom_length(a);
+    return length >= 1 && length <= max_rom_length;
+}
+
+} // namespace image
