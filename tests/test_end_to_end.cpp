@@ -1,0 +1,71 @@
+// Two whole updates with every real wait, through the window and the
+// simulated mouse, as a user would run them.
+#include "firmware_updater.h"
+#include "image_builder.h"
+#include "sim_library.h"
+#include "tools.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class test_end_to_end : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    sim_library sim;
+
+    bool put_image(const QByteArray &rom, const QString &version)
+    {
+        QFile file(dir.filePath(QStringLiteral("update.bin")));
+        const QByteArray bytes = vyrn_image::build(rom, version);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    }
+
+private slots:
+    void update_twice_with_a_replaced_image()
+    {
+        QVERIFY(dir.isValid());
+        QVERIFY(sim.is_loaded());
+        // A mouse that takes a moment to reach its bootloader and to restart,
+        // well inside the waits the update allows for.
+        QVERIFY(sim.configure(QStringLiteral("boot_delay_ms=300;restart_delay_ms=2000")));
+        const QByteArray first_rom = vyrn_image::pseudo_random_rom(65536, 11);
+        QVERIFY(put_image(first_rom, QStringLiteral("V303_1.05")));
+
+        tools w(nullptr, dir.filePath(QStringLiteral("update.bin")));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto *status = w.findChild<QLabel *>(QStringLiteral("lb_progress"));
+        auto *version = w.findChild<QLabel *>(QStringLiteral("lb_fversion"));
+        auto *button = w.findChild<QPushButton *>(QStringLiteral("pb_update"));
+        QCOMPARE(version->text(), QStringLiteral("Ver1.05"));
+
+        QElapsedTimer timer;
+        timer.start();
+        QTest::mouseClick(button, Qt::LeftButton);
+        const qint64 first_ms = timer.elapsed();
+        QCOMPARE(status->text(), QStringLiteral("Update Success\u3002\u3002\u3002"));
+        QCOMPARE(status->palette().color(QPalette::WindowText), QColor(Qt::green));
+        QVERIFY(button->isEnabled());
+        QCOMPARE(sim.rom().left(first_rom.size()), first_rom);
+        const QByteArray first_identity = sim.identity().left(40);
+        QVERIFY(first_identity.startsWith("KTL-VRN-"));
+        QCOMPARE(sim.identity().mid(40, 17), QByteArray("KTL-VRN-V1.0.0.0\0", 17));
+        // 1000 + 1000 + 33 blocks x 20 + 100 + 14000 ms at the very least.
+        QVERIFY2(first_ms >= 16760, qPrintable(QString::number(first_ms)));
+
+        const QByteArray second_rom = vyrn_image::pseudo_random_rom(40000, 12);
+        QVERIFY(put_image(second_rom, QStringLiteral("V303_1.06")));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(status->text(), QStringLiteral("Update Success\u3002\u3002\u3002"));
+        QCOMPARE(version->text(), QStringLiteral("Ver1.06"));
+        QCOMPARE(sim.rom().left(second_rom.size()), second_rom);
+        QVERIFY(sim.identity().left(40) != first_identity);
+    }
+};
+
+QTEST_MAIN(test_end_to_end)
+#include "test_end_to_end.moc"

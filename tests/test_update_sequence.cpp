@@ -1,0 +1,255 @@
+// The UPDATE button against the simulated mouse: every way an update can end,
+// what the user sees, and which device calls were made up to the end.
+#include "firmware_updater.h"
+#include "image_builder.h"
+#include "sim_library.h"
+#include "tools.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+const QString success_text = QStringLiteral("Update Success\u3002\u3002\u3002");
+
+// What the window showed at one wait of the update.
+struct wait_seen {
+    int ms;
+    QString status;
+    QColor colour;
+    bool update_enabled;
+    bool close_enabled;
+    bool close_refused;
+};
+} // namespace
+
+class test_update_sequence : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    sim_library sim;
+
+    QString image_path() const { return dir.filePath(QStringLiteral("update.bin")); }
+
+    bool write_image(const QByteArray &bytes)
+    {
+        QFile file(image_path());
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    }
+
+    static QByteArray valid_image(int rom_size, quint32 seed = 1)
+    {
+        return vyrn_image::build(vyrn_image::pseudo_random_rom(rom_size, seed), QStringLiteral("V303_1.05"));
+    }
+
+    template <typename T> static T *child(tools &w, const char *name)
+    {
+        return w.findChild<T *>(QLatin1String(name));
+    }
+
+    static QColor status_colour(tools &w)
+    {
+        return child<QLabel>(w, "lb_progress")->palette().color(QPalette::WindowText);
+    }
+
+    // Runs one update with the waits recorded instead of slept; returns the
+    // device calls made after the click.
+    QStringList run(tools &w, std::vector<wait_seen> &waits)
+    {
+        w.updater()->set_wait([&w, &waits](int ms) {
+            const bool closed = w.close();
+            waits.push_back({ms, child<QLabel>(w, "lb_progress")->text(), status_colour(w),
+                             child<QPushButton>(w, "pb_update")->isEnabled(),
+                             child<QPushButton>(w, "pb_close")->isEnabled(), !closed && w.isVisible()});
+        });
+        const int before = sim.log().size();
+        QTest::mouseClick(child<QPushButton>(w, "pb_update"), Qt::LeftButton);
+        return sim.calls().mid(before);
+    }
+
+    static QString joined(const std::vector<wait_seen> &waits)
+    {
+        QStringList parts;
+        for (const auto &w : waits)
+            parts << QString::number(w.ms);
+        return parts.join(QLatin1Char(' '));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        QVERIFY(sim.is_loaded());
+    }
+
+    void outcomes_data()
+    {
+        QTest::addColumn<QString>("config");
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QString>("waits");
+        QTest::addColumn<QStringList>("calls");
+
+        const QString quick = QStringLiteral("boot_delay_ms=0;restart_delay_ms=0;");
+        const QByteArray image = valid_image(4001); // three blocks: 2000, 2000, 1
+        QByteArray other_product = image;
+        other_product[0] = 0x17;
+
+        const QStringList listed = {"dcDevices", "dconDeviceData"};
+        const QStringList switched = listed + QStringList{"dcReset", "dcDeviceExist", "dcDeviceExist"};
+        const QStringList flashed = switched + QStringList{"dcEraseRom", "dcBornRom", "dcBornRom", "dcBornRom",
+                                                           "dcCheckRom", "dcFinishUpdateRom"};
+        const QStringList stamped = flashed + listed + QStringList{"dcIDWrite", "dcIDWrite", "dcIDWrite", "dcAsk"};
+        const QString all_waits = QStringLiteral("1000 1000 20 20 20 100 14000");
+
+        QTest::newRow("success") << quick << image << success_text << QColor(Qt::green) << all_waits << stamped;
+        QTest::newRow("no mouse") << quick + "mice=0" << image << "Device is not connected!" << QColor(Qt::red)
+                                  << "" << QStringList{"dcDevices", "dcDeviceExist"};
+        QTest::newRow("two mice") << quick + "mice=2" << image << "Update Failed!" << QColor(Qt::red) << ""
+                                  << listed;
+        QTest::newRow("missing image") << quick << QByteArray() << "Update Failed!" << QColor(Qt::red) << ""
+                                       << QStringList();
+        QTest::newRow("other product") << quick << other_product << "Update Failed!" << QColor(Qt::red) << ""
+                                       << QStringList();
+        QTest::newRow("truncated image") << quick << image.left(100) << "Update Failed!" << QColor(Qt::red) << ""
+                                         << QStringList();
+        QTest::newRow("bootloader at second test")
+            << quick + "boot_after_tests=2" << image << success_text << QColor(Qt::green)
+            << "1000 2000 2000 1000 20 20 20 100 14000" << stamped;
+        const QStringList third = listed + QStringList{"dcReset", "dcDeviceExist", "dcDeviceExist", "dcDeviceExist"};
+        QTest::newRow("bootloader at third test")
+            << quick + "boot_after_tests=3" << image << success_text << QColor(Qt::green)
+            << "1000 2000 2000 5000 1000 20 20 20 100 14000"
+            << third + stamped.mid(switched.size());
+        QTest::newRow("bootloader never") << quick + "boot=never" << image << "Update Failed!" << QColor(Qt::red)
+                                          << "1000 2000 2000 5000" << third;
+        QTest::newRow("switch refused") << quick + "fail=dcReset" << image << "Update Failed!" << QColor(Qt::red)
+                                        << "1000 2000 2000 5000" << third;
+        QTest::newRow("erase refused") << quick + "fail=dcEraseRom" << image << "Update Failed!" << QColor(Qt::red)
+                                       << "1000" << switched + QStringList{"dcEraseRom"};
+        QTest::newRow("block refused") << quick + "fail=dcBornRom@2" << image << "Update Failed!"
+                                       << QColor(Qt::red) << "1000 1000 20"
+                                       << switched + QStringList{"dcEraseRom", "dcBornRom", "dcBornRom"};
+        QTest::newRow("check refused") << quick + "fail=dcCheckRom" << image << "Update Failed!" << QColor(Qt::red)
+                                       << "1000 1000 20 20 20" << flashed.mid(0, flashed.size() - 1);
+        QTest::newRow("restart refused") << quick + "fail=dcFinishUpdateRom" << image
+                                         << "Reboot the device fails..." << QColor(Qt::red)
+                                         << "1000 1000 20 20 20 100" << flashed;
+        QTest::newRow("identity write refused")
+            << quick + "fail=dcIDWrite" << image << "Write FWVer Failed..." << QColor(Qt::red) << all_waits
+            << flashed + listed + QStringList{"dcIDWrite"};
+        QTest::newRow("identity read back changed")
+            << quick + "corrupt=identity" << image << "Write FWVer Failed..." << QColor(Qt::red) << all_waits
+            << stamped;
+        QTest::newRow("no mouse after restart")
+            << quick + "restart_delay_ms=600000" << image << "Write FWVer Failed..." << QColor(Qt::red)
+            << all_waits << flashed + QStringList{"dcDevices"};
+        QTest::newRow("recovery from bootloader")
+            << quick + "mode=boot" << image << success_text << QColor(Qt::green) << "1000 20 20 20 100 14000"
+            << QStringList{"dcDevices", "dcDeviceExist"} + flashed.mid(switched.size()) + listed
+                   + QStringList{"dcIDWrite", "dcIDWrite", "dcIDWrite", "dcAsk"};
+    }
+
+    void outcomes()
+    {
+        QFETCH(QString, config);
+        QFETCH(QByteArray, image);
+        QFETCH(QString, text);
+        QFETCH(QColor, colour);
+        QFETCH(QString, waits);
+        QFETCH(QStringList, calls);
+
+        QFile::remove(image_path());
+        if (!image.isEmpty())
+            QVERIFY(write_image(image));
+        QVERIFY(sim.configure(config));
+        tools w(nullptr, image_path());
+        w.show();
+        QSignalSpy phase(w.updater(), &firmware_updater::device_phase_started);
+
+        std::vector<wait_seen> seen;
+        const QStringList made = run(w, seen);
+
+        QCOMPARE(made, calls);
+        QCOMPARE(joined(seen), waits);
+        QCOMPARE(child<QLabel>(w, "lb_progress")->text(), text);
+        QCOMPARE(status_colour(w), colour);
+        QVERIFY(child<QPushButton>(w, "pb_update")->isEnabled());
+        QVERIFY(child<QPushButton>(w, "pb_close")->isEnabled());
+        QCOMPARE(child<QPushButton>(w, "pb_update")->text(), QStringLiteral("UPDATE"));
+        QVERIFY(!w.updater()->is_running());
+        // An image that cannot be written never gets as far as the buttons.
+        QCOMPARE(phase.count(), calls.isEmpty() ? 0 : 1);
+        for (const wait_seen &s : seen) {
+            QVERIFY(!s.update_enabled);
+            QVERIFY(!s.close_enabled);
+            QVERIFY2(s.close_refused, "the window closed in the middle of an update");
+            QCOMPARE(s.colour, QColor(Qt::white));
+        }
+        if (colour == QColor(Qt::green)) {
+            QCOMPARE(sim.rom().left(4001), image.mid(264, 4001));
+            QVERIFY(sim.identity().startsWith("KTL-VRN-"));
+        }
+    }
+
+    void status_line_follows_the_stages()
+    {
+        QVERIFY(write_image(valid_image(2500)));
+        QVERIFY(sim.configure(QStringLiteral("boot_after_tests=2;restart_delay_ms=0")));
+        tools w(nullptr, image_path());
+        std::vector<wait_seen> seen;
+        run(w, seen);
+
+        QStringList shown;
+        for (const auto &s : seen)
+            shown << QStringLiteral("%1:%2").arg(s.ms).arg(s.status);
+        QCOMPARE(shown, (QStringList{"1000:Find update device...", "2000:Find update device...",
+                                     "2000:Find update device...", "1000:Initializing the device...",
+                                     "20:Writing to the device...", "20:Writing to the device...",
+                                     "100:Start checking Rom...", "14000:Restarting the device......"}));
+    }
+
+    void next_click_turns_the_status_white_first()
+    {
+        QVERIFY(write_image(valid_image(10)));
+        QVERIFY(sim.configure(QStringLiteral("mice=0")));
+        tools w(nullptr, image_path());
+        std::vector<wait_seen> seen;
+        run(w, seen);
+        QCOMPARE(status_colour(w), QColor(Qt::red));
+
+        // The white must be there before the image is even read.
+        QColor at_load;
+        connect(w.updater(), &firmware_updater::version_label_changed, this,
+                [&] { at_load = status_colour(w); });
+        run(w, seen);
+        QCOMPARE(at_load, QColor(Qt::white));
+        QCOMPARE(w.updater()->device_count(), 0);
+    }
+
+    void rom_check_gets_the_image_fields()
+    {
+        const QByteArray image = valid_image(3000, 7);
+        QVERIFY(write_image(image));
+        QVERIFY(sim.configure(QStringLiteral("boot_delay_ms=0;restart_delay_ms=0")));
+        tools w(nullptr, image_path());
+        std::vector<wait_seen> seen;
+        run(w, seen);
+        QCOMPARE(child<QLabel>(w, "lb_progress")->text(), success_text);
+
+        quint32 check = 0;
+        std::memcpy(&check, image.constData() + 66121, 4);
+        const QStringList check_lines = sim.log().filter(QStringLiteral("dcCheckRom("));
+        QCOMPARE(check_lines.size(), 1);
+        QVERIFY2(check_lines[0].contains(QStringLiteral("4118, 3000, 0x%1)").arg(check, 8, 16, QLatin1Char('0'))),
+                 qPrintable(check_lines[0]));
+        QCOMPARE(child<QLabel>(w, "lb_fversion")->text(), QStringLiteral("Ver1.05"));
+    }
+};
+
+QTEST_MAIN(test_update_sequence)
+#include "test_update_sequence.moc"
