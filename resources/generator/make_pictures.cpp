@@ -1,0 +1,568 @@
+// Draws every picture the updater embeds, plus the Windows icon.
+// Usage: make-pictures [resources-dir]
+//
+// Everything is drawn from shapes (no fonts, no system themes) so that any
+// machine with the same Qt produces the same bytes; the PNGs are committed and
+// the normal build never runs this.
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QRadialGradient>
+#include <QString>
+#include <QTransform>
+#include <QVector>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdint>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+#ifndef VYRN_RESOURCES_DIR
+#define VYRN_RESOURCES_DIR "."
+#endif
+
+namespace {
+
+const QColor kAccent(0x1E, 0x90, 0xFF);
+
+QByteArray encodePng(QImage img)
+{
+    // A fixed density keeps the pHYs chunk independent of the host's screen.
+    img.setDotsPerMeterX(3780);
+    img.setDotsPerMeterY(3780);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!img.save(&buffer, "PNG"))
+        return {};
+    return bytes;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly))
+        return false;
+    return file.write(bytes) == bytes.size();
+}
+
+// ---------------------------------------------------------------- background
+
+QImage makeBackground()
+{
+    QImage img(500, 250, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    QLinearGradient base(0, 0, 0, img.height());
+    base.setColorAt(0.0, QColor(10, 12, 17));
+    base.setColorAt(1.0, QColor(5, 6, 8));
+    p.fillRect(img.rect(), base);
+
+    QRadialGradient glow(250, -40, 300);
+    glow.setColorAt(0.0, QColor(30, 144, 255, 34));
+    glow.setColorAt(1.0, QColor(30, 144, 255, 0));
+    p.fillRect(img.rect(), glow);
+
+    // Grid lines are exact pixel columns/rows, filled as one shape so the
+    // crossings aren't tinted twice.
+    QPainterPath grid;
+    grid.setFillRule(Qt::WindingFill);
+    for (int x = 25; x < img.width(); x += 25)
+        grid.addRect(x, 1, 1, img.height() - 2);
+    for (int y = 25; y < img.height(); y += 25)
+        grid.addRect(1, y, img.width() - 2, 1);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillPath(grid, QColor(30, 144, 255, 20));
+
+    p.setPen(QColor(30, 144, 255, 170));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(0, 0, img.width() - 1, img.height() - 1);
+
+    // Brighter corner ticks give the frame a "HUD" feel without thickening it.
+    p.setPen(kAccent);
+    const int w = img.width() - 1, h = img.height() - 1, n = 14;
+    p.drawLine(0, 0, n, 0);         p.drawLine(0, 0, 0, n);
+    p.drawLine(w - n, 0, w, 0);     p.drawLine(w, 0, w, n);
+    p.drawLine(0, h, n, h);         p.drawLine(0, h - n, 0, h);
+    p.drawLine(w - n, h, w, h);     p.drawLine(w, h - n, w, h);
+    return img;
+}
+
+// ---------------------------------------------------------------------- logo
+
+// Letters are stroked centre lines clipped to their cell, which keeps every
+// stroke the same weight and gives flat tops and bottoms.
+QPainterPath strokedGlyph(const QPainterPath &centreLine, qreal width, qreal cellW, qreal cellH)
+{
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setJoinStyle(Qt::MiterJoin);
+    stroker.setMiterLimit(6);
+    stroker.setCapStyle(Qt::FlatCap);
+    QPainterPath cell;
+    cell.addRect(0, 0, cellW, cellH);
+    return stroker.createStroke(centreLine).intersected(cell).simplified();
+}
+
+QPainterPath wordmark(qreal h, qreal t, qreal *totalWidth)
+{
+    const qreal e = h;  // centre lines run past the cell so the clip squares them off
+    const qreal gap = t * 0.8;
+    const qreal ht = t / 2;
+    QPainterPath all;
+    all.setFillRule(Qt::WindingFill);
+    qreal x = 0;
+
+    auto place = [&](const QPainterPath &glyph, qreal cellW) {
+        all.addPath(glyph.translated(x, 0));
+        x += cellW + gap;
+    };
+
+    {  // V
+        const qreal w = h * 0.92;
+        QPainterPath c;
+        const QPointF tipL(ht + 0.6, 0), tipR(w - ht - 0.6, 0), bottom(w / 2, h);
+        c.moveTo(tipL + (tipL - bottom) * (e / h));
+        c.lineTo(bottom);
+        c.lineTo(tipR + (tipR - bottom) * (e / h));
+        place(strokedGlyph(c, t, w, h), w);
+    }
+    {  // Y
+        const qreal w = h * 0.92;
+        const QPointF join(w / 2, h * 0.52);
+        const QPointF tipL(ht + 0.6, 0), tipR(w - ht - 0.6, 0);
+        QPainterPath c;
+        c.moveTo(tipL + (tipL - join) * (e / h));
+        c.lineTo(join);
+        c.lineTo(w / 2, h + e);
+        c.moveTo(tipR + (tipR - join) * (e / h));
+        c.lineTo(join);
+        place(strokedGlyph(c, t, w, h), w);
+    }
+    {  // R, with a chamfered bowl to match the angular V/Y
+        const qreal w = h * 0.82;
+        const qreal mid = h * 0.56 - ht;
+        const qreal ch = h * 0.14;
+        QPainterPath c;
+        c.moveTo(ht, h + e);
+        c.lineTo(ht, ht);
+        c.lineTo(w - ht - ch, ht);
+        c.lineTo(w - ht, ht + ch);
+        c.lineTo(w - ht, mid - ch);
+        c.lineTo(w - ht - ch, mid);
+        c.lineTo(ht, mid);
+        const QPointF legTop(w * 0.42, mid), legEnd(w - ht, h);
+        c.moveTo(legTop);
+        c.lineTo(legEnd + (legEnd - legTop) * 0.5);
+        place(strokedGlyph(c, t, w, h), w);
+    }
+    {  // N
+        const qreal w = h * 0.86;
+        QPainterPath c;
+        c.moveTo(ht, h + e);
+        c.lineTo(ht, -e * 0.2);
+        c.lineTo(w - ht, h + e * 0.2);
+        c.lineTo(w - ht, -e);
+        place(strokedGlyph(c, t, w, h), w);
+    }
+    *totalWidth = x - gap;
+    return all;
+}
+
+QImage makeLogo()
+{
+    QImage img(189, 51, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    const qreal h = 32, t = 6.6, slant = 0.22;
+    qreal width = 0;
+    QPainterPath text = wordmark(h, t, &width);
+    // Italic shear about the baseline: reads as "fast".
+    text = QTransform(1, 0, -slant, 1, slant * h, 0).map(text);
+    width += slant * h;
+
+    const qreal left = (img.width() - width) / 2;
+    const qreal top = 5;
+    text.translate(left, top);
+
+    QLinearGradient fill(0, top, 0, top + h);
+    fill.setColorAt(0.0, QColor(250, 252, 255));
+    fill.setColorAt(0.55, QColor(222, 230, 240));
+    fill.setColorAt(1.0, QColor(168, 182, 200));
+    p.fillPath(text, fill);
+
+    // Accent rule under the word, fading out at both ends.
+    const qreal ruleY = top + h + 5;
+    QLinearGradient rule(left, 0, left + width, 0);
+    rule.setColorAt(0.0, QColor(30, 144, 255, 0));
+    rule.setColorAt(0.25, kAccent);
+    rule.setColorAt(0.75, kAccent);
+    rule.setColorAt(1.0, QColor(30, 144, 255, 0));
+    p.fillRect(QRectF(left, ruleY, width, 2), rule);
+    return img;
+}
+
+// ------------------------------------------------------------------- buttons
+
+struct ButtonLook {
+    QColor top, bottom, edge, highlight;
+};
+
+QImage makeButton(QSize size, qreal radius, const ButtonLook &look)
+{
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // Half-pixel inset puts the 1 px edge exactly on the outer pixel ring.
+    const QRectF body = QRectF(img.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QLinearGradient fill(0, 0, 0, size.height());
+    fill.setColorAt(0.0, look.top);
+    fill.setColorAt(1.0, look.bottom);
+    p.setPen(QPen(look.edge, 1));
+    p.setBrush(fill);
+    p.drawRoundedRect(body, radius, radius);
+
+    if (look.highlight.alpha() > 0) {
+        p.setPen(QPen(look.highlight, 1));
+        p.drawLine(QPointF(radius + 1, 1.5), QPointF(size.width() - radius - 1, 1.5));
+    }
+    p.end();
+    return img.convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage makeCloseButton(const ButtonLook &look, const QColor &cross)
+{
+    QImage img = makeButton(QSize(46, 18), 3, look).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(cross, 1.5, Qt::SolidLine, Qt::RoundCap));
+    const QPointF c(23, 9);
+    const qreal r = 4;
+    p.drawLine(c + QPointF(-r, -r), c + QPointF(r, r));
+    p.drawLine(c + QPointF(-r, r), c + QPointF(r, -r));
+    p.end();
+    return img.convertToFormat(QImage::Format_ARGB32);
+}
+
+// ---------------------------------------------------------------------- icon
+
+QPainterPath mouseBody(qreal s)
+{
+    // Right half of a gaming-mouse outline in unit space, mirrored for the left.
+    struct Seg { QPointF c1, c2, end; };
+    const QPointF start(0.50, 0.20);
+    const std::array<Seg, 3> right{{
+        {{0.63, 0.20}, {0.69, 0.28}, {0.69, 0.42}},
+        {{0.69, 0.50}, {0.655, 0.54}, {0.665, 0.62}},
+        {{0.68, 0.76}, {0.61, 0.82}, {0.50, 0.82}},
+    }};
+    auto mirror = [](QPointF q) { return QPointF(1.0 - q.x(), q.y()); };
+
+    QPainterPath path;
+    path.moveTo(start * s);
+    for (const Seg &g : right)
+        path.cubicTo(g.c1 * s, g.c2 * s, g.end * s);
+    // Walk the mirrored half back up to the start.
+    for (int i = int(right.size()) - 1; i >= 0; --i) {
+        const QPointF from = i > 0 ? right[i - 1].end : start;
+        path.cubicTo(mirror(right[i].c2) * s, mirror(right[i].c1) * s, mirror(from) * s);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+QImage renderIcon(int size)
+{
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size;
+    const QPointF centre(s / 2, s / 2);
+
+    // Disc with a blue rim.
+    const qreal rim = s * 0.035;
+    const qreal outer = s / 2 - 1;
+    QRadialGradient disc(centre.x(), s * 0.38, outer);
+    disc.setColorAt(0.0, QColor(34, 42, 58));
+    disc.setColorAt(1.0, QColor(8, 10, 14));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kAccent);
+    p.drawEllipse(centre, outer, outer);
+    p.setBrush(disc);
+    p.drawEllipse(centre, outer - rim, outer - rim);
+    p.setPen(QPen(QColor(30, 144, 255, 90), s * 0.008));
+    p.setBrush(Qt::NoBrush);
+    const qreal inner = outer - rim - s * 0.03;
+    p.drawEllipse(centre, inner, inner);
+
+    // Soft blue glow under the mouse.
+    QRadialGradient glow(centre.x(), s * 0.56, s * 0.30);
+    glow.setColorAt(0.0, QColor(30, 144, 255, 70));
+    glow.setColorAt(1.0, QColor(30, 144, 255, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(centre, inner, inner);
+
+    // Mouse body.
+    const QPainterPath body = mouseBody(s);
+    QLinearGradient metal(s * 0.32, s * 0.2, s * 0.68, s * 0.82);
+    metal.setColorAt(0.0, QColor(236, 241, 247));
+    metal.setColorAt(0.5, QColor(178, 189, 203));
+    metal.setColorAt(1.0, QColor(92, 104, 120));
+    p.setBrush(metal);
+    p.setPen(QPen(QColor(20, 24, 32), s * 0.012));
+    p.drawPath(body);
+
+    // Button split and the palm seam.
+    p.save();
+    p.setClipPath(body);
+    p.setPen(QPen(QColor(28, 33, 43), s * 0.012, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(s * 0.5, s * 0.18), QPointF(s * 0.5, s * 0.43));
+    QPainterPath seam;
+    seam.moveTo(s * 0.28, s * 0.40);
+    seam.quadTo(s * 0.5, s * 0.48, s * 0.72, s * 0.40);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(seam);
+    p.restore();
+
+    // Scroll wheel.
+    const QRectF wheel(s * 0.478, s * 0.265, s * 0.044, s * 0.10);
+    p.setPen(QPen(QColor(20, 24, 32), s * 0.008));
+    p.setBrush(kAccent);
+    p.drawRoundedRect(wheel, s * 0.02, s * 0.02);
+
+    // Chevron on the palm: the product's "V".
+    QPainterPath chevron;
+    chevron.moveTo(s * 0.415, s * 0.55);
+    chevron.lineTo(s * 0.5, s * 0.66);
+    chevron.lineTo(s * 0.585, s * 0.55);
+    p.setPen(QPen(kAccent, s * 0.03, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(chevron);
+    p.end();
+    return img.convertToFormat(QImage::Format_ARGB32);
+}
+
+// Median-cut palette reduction. Works on premultiplied values so that nearly
+// transparent edge pixels cost little palette space; index 0 is kept for full
+// transparency so the outside of the disc stays exactly clear.
+QImage toPalette(const QImage &source)
+{
+    using Px = std::array<int, 4>;  // premultiplied r, g, b and alpha
+    auto toPx = [](QRgb c) {
+        const int a = qAlpha(c);
+        return Px{qRed(c) * a / 255, qGreen(c) * a / 255, qBlue(c) * a / 255, a};
+    };
+
+    std::map<Px, int> histogram;
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x) {
+            const QRgb c = source.pixel(x, y);
+            if (qAlpha(c) != 0)
+                ++histogram[toPx(c)];
+        }
+
+    struct Entry { Px px; int count; };
+    std::vector<Entry> entries;
+    for (const auto &h : histogram)
+        entries.push_back({h.first, h.second});
+
+    struct Box { size_t begin, end; };
+    std::vector<Box> boxes{{0, entries.size()}};
+    auto widestChannel = [&](const Box &b, int *range) {
+        int best = 0;
+        *range = -1;
+        for (int ch = 0; ch < 4; ++ch) {
+            int lo = 255, hi = 0;
+            for (size_t i = b.begin; i < b.end; ++i) {
+                lo = std::min(lo, entries[i].px[ch]);
+                hi = std::max(hi, entries[i].px[ch]);
+            }
+            if (hi - lo > *range) {
+                *range = hi - lo;
+                best = ch;
+            }
+        }
+        return best;
+    };
+
+    while (boxes.size() < 255) {
+        // Split the box whose spread, weighted by pixel count, is largest.
+        int pick = -1;
+        double bestScore = 0;
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            if (boxes[i].end - boxes[i].begin < 2)
+                continue;
+            int range = 0;
+            widestChannel(boxes[i], &range);
+            long pixels = 0;
+            for (size_t k = boxes[i].begin; k < boxes[i].end; ++k)
+                pixels += entries[k].count;
+            const double score = double(range) * double(pixels);
+            if (score > bestScore) {
+                bestScore = score;
+                pick = int(i);
+            }
+        }
+        if (pick < 0)
+            break;
+        Box box = boxes[pick];
+        int range = 0;
+        const int ch = widestChannel(box, &range);
+        std::sort(entries.begin() + box.begin, entries.begin() + box.end,
+                  [ch](const Entry &a, const Entry &b) {
+                      return a.px[ch] != b.px[ch] ? a.px[ch] < b.px[ch] : a.px < b.px;
+                  });
+        long total = 0;
+        for (size_t k = box.begin; k < box.end; ++k)
+            total += entries[k].count;
+        long seen = 0;
+        size_t cut = box.begin;
+        while (cut < box.end - 1 && seen + entries[cut].count <= total / 2)
+            seen += entries[cut++].count;
+        cut = std::max(cut, box.begin + 1);
+        boxes[pick] = {box.begin, cut};
+        boxes.push_back({cut, box.end});
+    }
+
+    std::vector<Px> palette{{0, 0, 0, 0}};
+    for (const Box &b : boxes) {
+        std::array<double, 4> sum{};
+        double n = 0;
+        for (size_t k = b.begin; k < b.end; ++k) {
+            for (int ch = 0; ch < 4; ++ch)
+                sum[ch] += double(entries[k].px[ch]) * entries[k].count;
+            n += entries[k].count;
+        }
+        Px mean;
+        for (int ch = 0; ch < 4; ++ch)
+            mean[ch] = int(sum[ch] / n + 0.5);
+        palette.push_back(mean);
+    }
+
+    QVector<QRgb> table;
+    for (const Px &px : palette) {
+        const int a = px[3];
+        auto un = [a](int v) { return a == 0 ? 0 : std::min(255, (v * 255 + a / 2) / a); };
+        table.push_back(qRgba(un(px[0]), un(px[1]), un(px[2]), a));
+    }
+
+    QImage out(source.size(), QImage::Format_Indexed8);
+    out.setColorTable(table);
+    std::unordered_map<QRgb, uchar> nearest;
+    for (int y = 0; y < source.height(); ++y) {
+        uchar *line = out.scanLine(y);
+        for (int x = 0; x < source.width(); ++x) {
+            const QRgb c = source.pixel(x, y);
+            if (qAlpha(c) == 0) {
+                line[x] = 0;
+                continue;
+            }
+            auto found = nearest.find(c);
+            if (found == nearest.end()) {
+                const Px px = toPx(c);
+                int best = 1;
+                long bestDist = -1;
+                for (size_t i = 1; i < palette.size(); ++i) {
+                    long d = 0;
+                    for (int ch = 0; ch < 4; ++ch) {
+                        const long diff = px[ch] - palette[i][ch];
+                        d += diff * diff;
+                    }
+                    if (bestDist < 0 || d < bestDist) {
+                        bestDist = d;
+                        best = int(i);
+                    }
+                }
+                found = nearest.emplace(c, uchar(best)).first;
+            }
+            line[x] = found->second;
+        }
+    }
+    return out;
+}
+
+// Windows wants a 256 px icon as PNG inside an ICO container; Qt can't write ICO.
+QByteArray wrapInIco(const QByteArray &png, int size)
+{
+    QByteArray ico;
+    auto u16 = [&ico](quint16 v) { ico.append(char(v & 0xff)).append(char(v >> 8)); };
+    auto u32 = [&](quint32 v) { u16(quint16(v & 0xffff)); u16(quint16(v >> 16)); };
+    u16(0);       // reserved
+    u16(1);       // type: icon
+    u16(1);       // image count
+    ico.append(char(size >= 256 ? 0 : size));  // 0 means 256
+    ico.append(char(size >= 256 ? 0 : size));
+    ico.append(char(0));  // palette size
+    ico.append(char(0));  // reserved
+    u16(1);       // colour planes
+    u16(32);      // bits per pixel
+    u32(quint32(png.size()));
+    u32(6 + 16);  // data follows the single directory entry
+    ico.append(png);
+    return ico;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(VYRN_RESOURCES_DIR);
+    const QDir dir(root);
+    if (!dir.mkpath(QStringLiteral("image"))) {
+        std::fprintf(stderr, "make-pictures: cannot create %s/image\n", qPrintable(root));
+        return 1;
+    }
+
+    const ButtonLook normal{QColor(62, 68, 78), QColor(30, 34, 40), QColor(12, 14, 17), QColor(255, 255, 255, 38)};
+    const ButtonLook hover{QColor(78, 85, 97), QColor(40, 45, 53), QColor(30, 144, 255, 150), QColor(255, 255, 255, 52)};
+    const ButtonLook press{QColor(20, 23, 27), QColor(34, 38, 45), QColor(8, 9, 11), QColor(0, 0, 0, 0)};
+    const ButtonLook closeNormal{QColor(36, 40, 48), QColor(22, 25, 30), QColor(10, 11, 14), QColor(255, 255, 255, 24)};
+    const ButtonLook closeHover{QColor(226, 60, 68), QColor(178, 30, 40), QColor(110, 16, 22), QColor(255, 255, 255, 50)};
+    const ButtonLook closePress{QColor(120, 20, 28), QColor(150, 26, 34), QColor(70, 10, 14), QColor(0, 0, 0, 0)};
+
+    const QByteArray pressPng = encodePng(makeButton({160, 38}, 6, press));
+    const QByteArray iconPng = encodePng(renderIcon(256));
+
+    const std::vector<std::pair<const char *, QByteArray>> files{
+        {"image/bg.png", encodePng(makeBackground())},
+        {"image/logo.png", encodePng(makeLogo())},
+        {"image/pb_normal.png", encodePng(makeButton({160, 38}, 6, normal))},
+        {"image/pb_hover.png", encodePng(makeButton({160, 38}, 6, hover))},
+        {"image/pb_press.png", pressPng},
+        // Disabled reuses the pressed picture byte for byte.
+        {"image/pb_disabled.png", pressPng},
+        {"image/close_normal.png", encodePng(makeCloseButton(closeNormal, QColor(214, 220, 228)))},
+        {"image/close_hover.png", encodePng(makeCloseButton(closeHover, QColor(255, 255, 255)))},
+        {"image/close_press.png", encodePng(makeCloseButton(closePress, QColor(235, 225, 226)))},
+        {"image/desk_icon.png", encodePng(toPalette(renderIcon(263)))},
+        {"vyrn.ico", wrapInIco(iconPng, 256)},
+    };
+
+    for (const auto &f : files) {
+        const QString path = dir.filePath(QString::fromLatin1(f.first));
+        if (!writeFile(path, f.second)) {
+            std::fprintf(stderr, "make-pictures: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        std::printf("%s (%d bytes)\n", qPrintable(path), int(f.second.size()));
+    }
+    return 0;
+}
