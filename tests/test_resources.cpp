@@ -1,0 +1,346 @@
+// Checks the built-in resource collection byte by byte: the window trusts
+// these files blindly, and a picture re-saved by an image editor or a settings
+// file normalised by an editor or git would still "look fine".
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QResource>
+#include <QScopeGuard>
+#include <QStringList>
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+struct PngHeader {
+    bool valid = false;
+    quint32 width = 0, height = 0;
+    int bitDepth = 0, colourType = -1;
+};
+
+// Reads the IHDR chunk, which the PNG format requires to come first.
+PngHeader pngHeader(const QByteArray &bytes)
+{
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    PngHeader h;
+    if (bytes.size() < 33 || !bytes.startsWith(signature) || bytes.mid(12, 4) != "IHDR"
+        || qFromBigEndian<quint32>(bytes.constData() + 8) != 13)
+        return h;
+    const auto *p = reinterpret_cast<const uchar *>(bytes.constData());
+    h.width = qFromBigEndian<quint32>(p + 16);
+    h.height = qFromBigEndian<quint32>(p + 20);
+    h.bitDepth = p[24];
+    h.colourType = p[25];
+    h.valid = true;
+    return h;
+}
+
+enum PngColour { Rgb = 2, Palette = 3, Rgba = 6 };
+
+const QStringList kImages{"bg", "logo", "pb_normal", "pb_hover", "pb_press", "pb_disabled",
+                          "close_normal", "close_hover", "close_press", "desk_icon"};
+
+}  // namespace
+
+class TestResources : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void collectionHoldsExactlyTheEntries();
+    void entryStoredUncompressed_data();
+    void entryStoredUncompressed();
+    void pictureFormat_data();
+    void pictureFormat();
+    void disabledButtonIsPressedButton();
+    void buttonStatesDiffer_data();
+    void buttonStatesDiffer();
+    void buttonCornersAreTransparent_data();
+    void buttonCornersAreTransparent();
+    void backgroundIsDarkWithBlueBorder();
+    void styleSheetIsPlainAscii();
+    void styleSheetRulesInOrder();
+    void styleSheetPicturesExist();
+    void styleSheetParsesAndApplies();
+    void settingsBytes();
+    void windowsIconIsSinglePng();
+};
+
+void TestResources::collectionHoldsExactlyTheEntries()
+{
+    // Paths have no extensions (except the settings file) and no variants.
+    // Qt itself registers entries under ":/", so only our folders are pinned.
+    QCOMPARE(QDir(":/qss").entryList(), QStringList{"qcef"});
+    QCOMPARE(QDir(":/conf").entryList(), QStringList{"conf.ini"});
+    QStringList images = QDir(":/image").entryList();
+    QStringList expected = kImages;
+    images.sort();
+    expected.sort();
+    QCOMPARE(images, expected);
+}
+
+void TestResources::entryStoredUncompressed_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("qss") << ":/qss/qcef";
+    QTest::newRow("conf") << ":/conf/conf.ini";
+    for (const QString &name : kImages)
+        QTest::newRow(qPrintable(name)) << ":/image/" + name;
+}
+
+void TestResources::entryStoredUncompressed()
+{
+    QFETCH(QString, path);
+    const QResource res(path);
+    QVERIFY2(res.isValid(), qPrintable(path));
+    QCOMPARE(res.compressionAlgorithm(), QResource::NoCompression);
+    // Uncompressed data is the file itself, so it must be readable in place.
+    QVERIFY(res.size() > 0);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(res.data()), int(res.size())), readAll(path));
+}
+
+void TestResources::pictureFormat_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("colourType");
+    QTest::newRow("bg") << "bg" << 500 << 250 << int(Rgb);
+    QTest::newRow("logo") << "logo" << 189 << 51 << int(Rgb);
+    for (const char *state : {"normal", "hover", "press", "disabled"}) {
+        const QString name = QStringLiteral("pb_") + state;
+        QTest::newRow(qPrintable(name)) << name << 160 << 38 << int(Rgba);
+    }
+    for (const char *state : {"normal", "hover", "press"}) {
+        const QString name = QStringLiteral("close_") + state;
+        QTest::newRow(qPrintable(name)) << name << 46 << 18 << int(Rgba);
+    }
+    QTest::newRow("desk_icon") << "desk_icon" << 263 << 263 << int(Palette);
+}
+
+void TestResources::pictureFormat()
+{
+    QFETCH(QString, name);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, colourType);
+
+    const QByteArray bytes = readAll(":/image/" + name);
+    const PngHeader h = pngHeader(bytes);
+    QVERIFY2(h.valid, "not a PNG with a leading IHDR chunk");
+    QCOMPARE(h.width, quint32(width));
+    QCOMPARE(h.height, quint32(height));
+    QCOMPARE(h.colourType, colourType);
+    QCOMPARE(h.bitDepth, 8);
+
+    // The header alone doesn't prove the rest of the file decodes.
+    QImage img;
+    QVERIFY(img.loadFromData(bytes, "PNG"));
+    QCOMPARE(img.size(), QSize(width, height));
+}
+
+void TestResources::disabledButtonIsPressedButton()
+{
+    const QByteArray press = readAll(":/image/pb_press");
+    QVERIFY(!press.isEmpty());
+    QCOMPARE(readAll(":/image/pb_disabled"), press);
+}
+
+void TestResources::buttonStatesDiffer_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::newRow("pb normal/hover") << "pb_normal" << "pb_hover";
+    QTest::newRow("pb normal/press") << "pb_normal" << "pb_press";
+    QTest::newRow("pb hover/press") << "pb_hover" << "pb_press";
+    QTest::newRow("close normal/hover") << "close_normal" << "close_hover";
+    QTest::newRow("close normal/press") << "close_normal" << "close_press";
+    QTest::newRow("close hover/press") << "close_hover" << "close_press";
+}
+
+void TestResources::buttonStatesDiffer()
+{
+    // A state that looks like another gives the user no feedback.
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    const QImage first(":/image/" + a), second(":/image/" + b);
+    QVERIFY(!first.isNull() && !second.isNull());
+    QVERIFY(first != second);
+}
+
+void TestResources::buttonCornersAreTransparent_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"pb_normal", "pb_hover", "pb_press", "close_normal", "close_hover", "close_press"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestResources::buttonCornersAreTransparent()
+{
+    // Opaque corners would show as dark squares over the window background.
+    QFETCH(QString, name);
+    const QImage img = QImage(":/image/" + name).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!img.isNull());
+    const int r = img.width() - 1, b = img.height() - 1;
+    for (const QPoint corner : {QPoint(0, 0), QPoint(r, 0), QPoint(0, b), QPoint(r, b)})
+        QCOMPARE(qAlpha(img.pixel(corner)), 0);
+    QCOMPARE(qAlpha(img.pixel(img.width() / 2, img.height() / 2)), 255);
+}
+
+void TestResources::backgroundIsDarkWithBlueBorder()
+{
+    const QImage bg(":/image/bg");
+    QVERIFY(!bg.isNull());
+    for (const QPoint edge : {QPoint(250, 0), QPoint(250, 249), QPoint(0, 125), QPoint(499, 125)}) {
+        const QColor c = bg.pixelColor(edge);
+        QVERIFY2(c.blue() > 150 && c.blue() > c.red() + 80, qPrintable(QString("edge %1,%2").arg(edge.x()).arg(edge.y())));
+    }
+    // Sample off the grid lines too: the panel must stay near-black for text.
+    for (const QPoint inner : {QPoint(250, 125), QPoint(262, 137), QPoint(12, 200)}) {
+        const QColor c = bg.pixelColor(inner);
+        QVERIFY2(qMax(c.red(), qMax(c.green(), c.blue())) < 64, qPrintable(c.name()));
+    }
+}
+
+void TestResources::styleSheetIsPlainAscii()
+{
+    const QByteArray qss = readAll(":/qss/qcef");
+    QVERIFY(!qss.isEmpty());
+    QVERIFY(!qss.startsWith("\xef\xbb\xbf"));
+    for (int i = 0; i < qss.size(); ++i) {
+        const uchar c = uchar(qss.at(i));
+        QVERIFY2(c < 0x80 && (c >= 0x20 || c == '\n' || c == '\r' || c == '\t'),
+                 qPrintable(QString("byte 0x%1 at offset %2").arg(c, 2, 16, QChar('0')).arg(i)));
+    }
+}
+
+void TestResources::styleSheetRulesInOrder()
+{
+    const QString qss = QString::fromLatin1(readAll(":/qss/qcef"));
+    QStringList selectors;
+    // Each rule is "selector[, selector...] { ... }"; comments are not used.
+    const QRegularExpression rule(QStringLiteral("([^{}]+)\\{[^{}]*\\}"));
+    for (auto it = rule.globalMatch(qss); it.hasNext();) {
+        for (const QString &s : it.next().captured(1).split(','))
+            selectors << s.simplified();
+    }
+
+    QStringList expected{"QPushButton#pb_update", "QPushButton#pb_update:hover",
+                         "QPushButton#pb_update:pressed", "QPushButton#pb_update:disabled"};
+    for (const char *name : {"pb_minisize", "pb_maxsize", "pb_normal"})
+        for (const char *state : {"", ":hover", ":pressed"})
+            expected << QStringLiteral("QPushButton#") + name + state;
+    expected << "QPushButton#pb_close" << "QPushButton#pb_close:hover" << "QPushButton#pb_close:pressed"
+             << "QTextBrowser#tb_showMsg" << "QTextBrowser#tb_showNum"
+             << "QLineEdit#le_cust" << "QLineEdit#le_fversion" << "QLineEdit#le_num"
+             << "QLineEdit#le_platform" << "QLineEdit#le_sversion" << "QTextEdit#le_remark"
+             << "QLabel#lb_value" << "QLabel#lb_info" << "QLabel#lb_pass" << "QLabel#lb_fversion"
+             << "QProgressBar" << "QProgressBar::chunk";
+    QCOMPARE(selectors, expected);
+}
+
+void TestResources::styleSheetPicturesExist()
+{
+    // Only the minimise/maximise/restore pictures may dangle: no such buttons exist.
+    const QString qss = QString::fromLatin1(readAll(":/qss/qcef"));
+    const QRegularExpression url(QStringLiteral("url\\(\"([^\"]+)\"\\)"));
+    const QRegularExpression unused(QStringLiteral("^:/image/(min|max|med)_(normal|hover|press)$"));
+    int checked = 0;
+    for (auto it = url.globalMatch(qss); it.hasNext();) {
+        const QString path = it.next().captured(1);
+        if (unused.match(path).hasMatch())
+            continue;
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+        ++checked;
+    }
+    QCOMPARE(checked, 7);  // four update-button states, three close-button states
+}
+
+void TestResources::styleSheetParsesAndApplies()
+{
+    // Qt drops an unparsable application style sheet with only a warning.
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &, const QString &msg) {
+            if (type != QtDebugMsg && type != QtInfoMsg)
+                warnings << msg;
+        });
+    qApp->setStyleSheet(QString::fromLatin1(readAll(":/qss/qcef")));
+    const auto restore = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    QPushButton button(QStringLiteral("UPDATE"));
+    button.setObjectName(QStringLiteral("pb_update"));
+    button.ensurePolished();
+    qInstallMessageHandler(previous);
+
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    QCOMPARE(button.palette().color(QPalette::ButtonText), QColor(0x1E, 0x90, 0xFF));
+    QCOMPARE(button.font().pixelSize(), 20);
+}
+
+void TestResources::settingsBytes()
+{
+    const QByteArray ini = readAll(":/conf/conf.ini");
+    QVERIFY(ini.startsWith("\xef\xbb\xbf"));
+    QVERIFY(ini.endsWith("\r\n"));
+    for (int i = 0; i < ini.size(); ++i) {
+        if (ini.at(i) == '\n')
+            QVERIFY2(i > 0 && ini.at(i - 1) == '\r', qPrintable(QString("bare LF at %1").arg(i)));
+        if (ini.at(i) == '\r')
+            QVERIFY2(i + 1 < ini.size() && ini.at(i + 1) == '\n', qPrintable(QString("bare CR at %1").arg(i)));
+    }
+
+    const QList<QByteArray> lines = ini.mid(3, ini.size() - 5).split('\n');
+    QList<QByteArray> trimmed;
+    for (const QByteArray &line : lines)
+        trimmed << QByteArray(line).replace('\r', "");
+    const QList<QByteArray> expected{"[info]",
+                                     "cust=vyrn",
+                                     "platform=Tarnwick",
+                                     "sversion=KTL-VRN-V1.0.0.0",
+                                     "remark=Tarnwick",
+                                     "deviceid=KTL-VRN-",
+                                     "fversion=KTL-VRN-V1.0.0.0"};
+    QCOMPARE(trimmed, expected);
+}
+
+void TestResources::windowsIconIsSinglePng()
+{
+    // The .rc can only be compiled on Windows; at least prove its icon is sound.
+    const QByteArray ico = readAll(QStringLiteral(VYRN_RESOURCES_SOURCE_DIR "/vyrn.ico"));
+    QVERIFY(ico.size() > 22);
+    const auto *p = reinterpret_cast<const uchar *>(ico.constData());
+    QCOMPARE(qFromLittleEndian<quint16>(p + 0), quint16(0));   // reserved
+    QCOMPARE(qFromLittleEndian<quint16>(p + 2), quint16(1));   // icon, not cursor
+    QCOMPARE(qFromLittleEndian<quint16>(p + 4), quint16(1));   // one image
+    QCOMPARE(int(p[6]), 0);                                     // 0 = 256 wide
+    QCOMPARE(int(p[7]), 0);                                     // 0 = 256 high
+    QCOMPARE(qFromLittleEndian<quint16>(p + 12), quint16(32));  // bits per pixel
+    const quint32 size = qFromLittleEndian<quint32>(p + 14);
+    const quint32 offset = qFromLittleEndian<quint32>(p + 18);
+    QCOMPARE(offset, quint32(22));
+    QCOMPARE(quint64(offset) + size, quint64(ico.size()));
+
+    const QByteArray png = ico.mid(int(offset));
+    const PngHeader h = pngHeader(png);
+    QVERIFY(h.valid);
+    QCOMPARE(h.width, quint32(256));
+    QCOMPARE(h.height, quint32(256));
+    QCOMPARE(h.colourType, int(Rgba));
+    QVERIFY(!QImage::fromData(png, "PNG").isNull());
+}
+
+QTEST_MAIN(TestResources)
+#include "test_resources.moc"
