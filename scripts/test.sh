@@ -6,7 +6,8 @@ bash scripts/setup.sh
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVYRN_SANITIZE=ON -DVYRN_WERROR=ON >/dev/null
 cmake --build build-asan -j"$(nproc)"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 cd build-asan
 ctest --output-on-failure -j"$(nproc)" --timeout 600 "$@"

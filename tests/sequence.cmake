@@ -1,5 +1,5 @@
-vyrn_add_test(test_update_sequence SOURCES test_update_sequence.cpp LIBS vyrn_ui vyrn_resources vyrn_sim_testlib)
+vyrn_add_test(test_update_sequence SOURCES test_update_sequence.cpp LIBS vyrn_ui vyrn_resources vyrn_sim_testlib vyrn_image_builder)
 add_dependencies(test_update_sequence dc)
-vyrn_add_test(test_end_to_end SOURCES test_end_to_end.cpp LIBS vyrn_ui vyrn_resources vyrn_sim_testlib)
+vyrn_add_test(test_end_to_end SOURCES test_end_to_end.cpp LIBS vyrn_ui vyrn_resources vyrn_sim_testlib vyrn_image_builder)
 add_dependencies(test_end_to_end dc)
 set_tests_properties(test_end_to_end PROPERTIES TIMEOUT 300)

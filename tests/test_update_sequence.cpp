@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -30,7 +31,7 @@ class test_update_sequence : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
-    sim_library sim;
+    SimLibrary sim;
 
     QString image_path() const { return dir.filePath(QStringLiteral("update.bin")); }
 
@@ -42,7 +43,7 @@ class test_update_sequence : public QObject {
 
     static QByteArray valid_image(int rom_size, quint32 seed = 1)
     {
-        return vyrn_image::build(vyrn_image::pseudo_random_rom(rom_size, seed), QStringLiteral("V303_1.05"));
+        return vyrn_image::buildImage(vyrn_image::pseudoRandomRom(rom_size, seed), QStringLiteral("V303_1.05"));
     }
 
     template <typename T> static T *child(tools &w, const char *name)
@@ -82,7 +83,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir.isValid());
-        QVERIFY(sim.is_loaded());
+        QVERIFY(sim.load());
     }
 
     void outcomes_data()
@@ -124,7 +125,7 @@ private slots:
         QTest::newRow("bootloader at third test")
             << quick + "boot_after_tests=3" << image << success_text << QColor(Qt::green)
             << "1000 2000 2000 5000 1000 20 20 20 100 14000"
-            << third + stamped.mid(switched.size());
+            << QStringList(third + stamped.mid(switched.size()));
         QTest::newRow("bootloader never") << quick + "boot=never" << image << "Update Failed!" << QColor(Qt::red)
                                           << "1000 2000 2000 5000" << third;
         QTest::newRow("switch refused") << quick + "fail=dcReset" << image << "Update Failed!" << QColor(Qt::red)
@@ -135,7 +136,7 @@ private slots:
                                        << QColor(Qt::red) << "1000 1000 20"
                                        << switched + QStringList{"dcEraseRom", "dcBornRom", "dcBornRom"};
         QTest::newRow("check refused") << quick + "fail=dcCheckRom" << image << "Update Failed!" << QColor(Qt::red)
-                                       << "1000 1000 20 20 20" << flashed.mid(0, flashed.size() - 1);
+                                       << "1000 1000 20 20 20" << QStringList(flashed.mid(0, flashed.size() - 1));
         QTest::newRow("restart refused") << quick + "fail=dcFinishUpdateRom" << image
                                          << "Reboot the device fails..." << QColor(Qt::red)
                                          << "1000 1000 20 20 20 100" << flashed;
@@ -150,8 +151,8 @@ private slots:
             << all_waits << flashed + QStringList{"dcDevices"};
         QTest::newRow("recovery from bootloader")
             << quick + "mode=boot" << image << success_text << QColor(Qt::green) << "1000 20 20 20 100 14000"
-            << QStringList{"dcDevices", "dcDeviceExist"} + flashed.mid(switched.size()) + listed
-                   + QStringList{"dcIDWrite", "dcIDWrite", "dcIDWrite", "dcAsk"};
+            << QStringList(QStringList{"dcDevices", "dcDeviceExist"} + flashed.mid(switched.size()) + listed
+                           + QStringList{"dcIDWrite", "dcIDWrite", "dcIDWrite", "dcAsk"});
     }
 
     void outcomes()

@@ -284,10 +284,10 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(w.get(), "on_valueChanged", Q_ARG(int, 7)));
         // The slot order is part of the class's meta-object interface.
         const QMetaObject *meta = w->metaObject();
-        const char *slots[] = {"on_pb_close_clicked()", "on_pb_maxsize_clicked()", "on_pb_minisize_clicked()",
+        const char *names[] = {"on_pb_close_clicked()", "on_pb_maxsize_clicked()", "on_pb_minisize_clicked()",
                                "on_pb_update_clicked()", "on_valueChanged(int)"};
         for (int i = 0; i < 5; ++i)
-            QCOMPARE(meta->method(meta->methodOffset() + i).methodSignature(), QByteArray(slots[i]));
+            QCOMPARE(meta->method(meta->methodOffset() + i).methodSignature(), QByteArray(names[i]));
     }
 
     void missing_image_is_reported_on_the_status_line()

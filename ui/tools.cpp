@@ -43,6 +43,9 @@ void tools::read_settings()
 void tools::finish_setup()
 {
     QFont font(QStringLiteral("arial"));
+    // Under an application style sheet a child's own font no longer inherits
+    // the window's weight, so the bold is spelled out.
+    font.setBold(true);
     QPalette white_text;
     white_text.setColor(QPalette::All, QPalette::WindowText, Qt::white);
 
