@@ -1,0 +1,295 @@
+// Loading update.bin: what is refused before a mouse gets erased, what the
+// version label shows, and that damaged files never read or write outside the
+// image area (the test build runs under AddressSanitizer).
+
+#include "firmware_updater.h"
+#include "update_image_file.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <cstring>
+#include <limits>
+
+Q_DECLARE_METATYPE(test_image::file)
+
+namespace {
+
+QByteArray area_bytes(const firmware_updater &updater)
+{
+    const auto &area = updater.update_image();
+    return QByteArray(reinterpret_cast<const char *>(area.data()), int(area.size()));
+}
+
+// What the area must hold after loading `raw`: its head, then zeros.
+QByteArray expected_area(const QByteArray &raw)
+{
+    QByteArray area = raw.left(test_image::full_size);
+    area.append(QByteArray(test_image::full_size - area.size(), '\0'));
+    return area;
+}
+
+// Worked out from the raw bytes on their own, as the oracle for random files.
+bool should_accept(const QByteArray &raw)
+{
+    if (raw.size() < test_image::check_at + 4 || raw.size() > test_image::full_size)
+        return false;
+    const auto *p = reinterpret_cast<const uchar *>(raw.constData());
+    const qint64 length = qFromLittleEndian<qint64>(p + test_image::rom_length_at);
+    return qFromLittleEndian<quint32>(p) == 4118 && qFromLittleEndian<quint32>(p + 4) == 0 && length >= 1
+        && length <= test_image::version_at - test_image::rom_at;
+}
+
+QByteArray with_size(const test_image::file &image, int size)
+{
+    QByteArray raw = image.bytes.left(size);
+    while (raw.size() < size)
+        raw.append(char(0x5A));
+    return raw;
+}
+
+} // namespace
+
+class test_update_image : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath(QStringLiteral("update.bin")); }
+
+    // Leaves a non-zero area behind so a load that forgets to clear it shows.
+    void load_dirty_area(firmware_updater &updater)
+    {
+        QVERIFY(test_image::file::write_raw(path(), QByteArray(test_image::full_size, char(0xAA))));
+        updater.load_update_image();
+        QCOMPARE(area_bytes(updater), QByteArray(test_image::full_size, char(0xAA)));
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(dir.isValid()); }
+    void cleanup()
+    {
+        QFile::remove(path());
+        QDir(path()).removeRecursively();
+    }
+
+    void missing_file_keeps_area_and_label()
+    {
+        firmware_updater updater(nullptr, path());
+        QVERIFY(test_image::file().write(path()));
+        QVERIFY(updater.load_update_image());
+        const QByteArray before = area_bytes(updater);
+        QVERIFY(QFile::remove(path()));
+
+        QSignalSpy status(&updater, &firmware_updater::status_text_changed);
+        QSignalSpy label(&updater, &firmware_updater::version_label_changed);
+        QVERIFY(!updater.load_update_image());
+        QCOMPARE(status.count(), 1);
+        QCOMPARE(status.at(0).at(0).toString(), QStringLiteral("Not find update.bin!"));
+        QCOMPARE(label.count(), 0);
+        QCOMPARE(area_bytes(updater), before);
+    }
+
+    // Running as root, permission bits do not stop a read; a folder in the
+    // file's place does.
+    void unopenable_file_keeps_area_and_label()
+    {
+        firmware_updater updater(nullptr, path());
+        QVERIFY(test_image::file().write(path()));
+        QVERIFY(updater.load_update_image());
+        const QByteArray before = area_bytes(updater);
+        QVERIFY(QFile::remove(path()));
+        QVERIFY(QDir().mkpath(path()));
+
+        QSignalSpy status(&updater, &firmware_updater::status_text_changed);
+        QSignalSpy label(&updater, &firmware_updater::version_label_changed);
+        QVERIFY(!updater.load_update_image());
+        QCOMPARE(status.count(), 1);
+        QCOMPARE(status.at(0).at(0).toString(), QStringLiteral("Open updateFile failed!"));
+        QCOMPARE(label.count(), 0);
+        QCOMPARE(area_bytes(updater), before);
+    }
+
+    void validity_data()
+    {
+        QTest::addColumn<QByteArray>("raw");
+        QTest::addColumn<bool>("accepted");
+
+        const test_image::file good;
+        QTest::newRow("valid") << good.bytes << true;
+
+        test_image::file wrong_code;
+        wrong_code.put_u32(0, 4119);
+        QTest::newRow("product code 4119") << wrong_code.bytes << false;
+        test_image::file swapped_code;
+        swapped_code.put_u32(0, qbswap<quint32>(4118));
+        QTest::newRow("product code big-endian") << swapped_code.bytes << false;
+        test_image::file reserved;
+        reserved.put_u32(4, 1);
+        QTest::newRow("second word 1") << reserved.bytes << false;
+
+        // A truncated download must never get as far as erasing the mouse.
+        QTest::newRow("100 bytes") << good.bytes.left(100) << false;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("66124 bytes") << good.bytes.left(66124) << false;
+        QTest::newRow("66125 bytes") << good.bytes.left(66125) << true;
+        QTest::newRow("67171 bytes") << with_size(good, 67171) << false;
+        QTest::newRow("twice the size") << with_size(good, 2 * 67170) << false;
+
+        const struct {
+            const char *name;
+            qint64 length;
+            bool accepted;
+        } lengths[] = {
+            {"rom length 0", 0, false},
+            {"rom length 1", 1, true},
+            {"rom length 65819", 65819, true},
+            {"rom length 65820", 65820, false},
+            {"rom length -1", -1, false},
+            {"rom length min", std::numeric_limits<qint64>::min(), false},
+            {"rom length 2^32+1", (qint64(1) << 32) + 1, false},
+        };
+        for (const auto &row : lengths) {
+            const test_image::file image(row.length);
+            QTest::newRow(row.name) << image.bytes << row.accepted;
+        }
+    }
+
+    void validity()
+    {
+        QFETCH(QByteArray, raw);
+        QFETCH(bool, accepted);
+
+        firmware_updater updater(nullptr, path());
+        load_dirty_area(updater);
+        QVERIFY(test_image::file::write_raw(path(), raw));
+
+        QSignalSpy status(&updater, &firmware_updater::status_text_changed);
+        QSignalSpy label(&updater, &firmware_updater::version_label_changed);
+        QCOMPARE(updater.load_update_image(), accepted);
+        QCOMPARE(status.count(), 0);
+        // The label shows what the file claims, usable or not.
+        QCOMPARE(label.count(), 1);
+        QCOMPARE(area_bytes(updater), expected_area(raw));
+    }
+
+    void version_label_data()
+    {
+        QTest::addColumn<test_image::file>("image");
+        QTest::addColumn<QString>("expected");
+
+        const auto row = [](const char *name, const char16_t *text, const char *expected, bool big_endian = false,
+                            bool bom = false) {
+            test_image::file image;
+            image.set_version(text, big_endian, bom);
+            QTest::newRow(name) << image << QString::fromUtf8(expected);
+        };
+        row("ABC_1.02", u"ABC_1.02", "Ver1.02");
+        row("AB_1.02", u"AB_1.02", "Ver1.02");
+        row("ABCD_1.02", u"ABCD_1.02", "Ver1.02");
+        row("_123", u"_123", "Ver123");
+        row("no underscore", u"V102", "VerV102");
+        row("only the first underscore splits", u"A_B_C", "VerB_C");
+        row("empty", u"", "Ver");
+        row("ends in underscore", u"ABC_", "Ver");
+        row("non-ASCII", u"M\u00e4us_2.0", "Ver2.0");
+        row("little-endian BOM", u"ABC_1.02", "Ver1.02", false, true);
+        row("big-endian BOM", u"ABC_1.02", "Ver1.02", true, true);
+        row("big-endian BOM, no underscore", u"V102", "VerV102", true, true);
+        row("BOM alone", u"", "Ver", true, true);
+
+        // The unit right after the field is the ROM length's low half: 'X'
+        // here, so reading past the field would show.
+        const qint64 x_length = 'X';
+        test_image::file full(x_length);
+        full.set_version(u"ABCDEFGHIJ_1234");
+        QTest::newRow("field full, no zero unit") << full << QStringLiteral("Ver1234");
+        test_image::file full_bom(x_length);
+        full_bom.set_version(u"ABCDEFGHIJ_123", true, true);
+        QTest::newRow("field full with BOM") << full_bom << QStringLiteral("Ver123");
+        test_image::file early_zero;
+        early_zero.set_version_bytes(QByteArray("A\0_\0" "1\0\0\0" "9\0", 10));
+        QTest::newRow("text stops at first zero unit") << early_zero << QStringLiteral("Ver1");
+    }
+
+    void version_label()
+    {
+        QFETCH(test_image::file, image);
+        QFETCH(QString, expected);
+
+        firmware_updater updater(nullptr, path());
+        QVERIFY(image.write(path()));
+        QSignalSpy label(&updater, &firmware_updater::version_label_changed);
+        updater.load_update_image();
+        QCOMPARE(label.count(), 1);
+        QCOMPARE(label.at(0).at(0).toString(), expected);
+    }
+
+    // Damaged files of every shape: no crash, no access outside the area (the
+    // sanitizer reports those), and the verdict and area agree with the bytes.
+    void damaged_files_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<quint32>("seed");
+        for (const char *kind : {"random", "truncated", "bit flips", "random header fields"}) {
+            for (quint32 seed : {1u, 2u, 3u})
+                QTest::addRow("%s, seed %u", kind, seed) << QString::fromLatin1(kind) << seed;
+        }
+    }
+
+    void damaged_files()
+    {
+        QFETCH(QString, kind);
+        QFETCH(quint32, seed);
+        QRandomGenerator random(seed);
+        firmware_updater updater(nullptr, path());
+        QSignalSpy label(&updater, &firmware_updater::version_label_changed);
+
+        for (int round = 0; round < 40; ++round) {
+            QByteArray raw;
+            if (kind == QLatin1String("random")) {
+                raw.resize(int(random.bounded(70001)));
+                for (char &c : raw)
+                    c = char(random.bounded(256));
+            } else if (kind == QLatin1String("truncated")) {
+                raw = test_image::file(qint64(random.bounded(1, 65820))).bytes.left(int(random.bounded(67171)));
+            } else if (kind == QLatin1String("bit flips")) {
+                raw = test_image::file().bytes;
+                const int flips = int(random.bounded(1, 33));
+                for (int i = 0; i < flips; ++i) {
+                    // Half of the flips land in the header and the trailing fields.
+                    const int at = random.bounded(2) ? int(random.bounded(raw.size()))
+                                                     : (random.bounded(2) ? int(random.bounded(8))
+                                                                          : int(random.bounded(test_image::version_at,
+                                                                                               test_image::check_at + 4)));
+                    raw[at] = char(raw[at] ^ (1 << random.bounded(8)));
+                }
+            } else {
+                test_image::file image;
+                image.put_u32(0, random.bounded(3) ? 4118 : random.generate());
+                image.put_u32(4, random.bounded(3) ? 0 : random.generate());
+                image.set_rom_length(qint64(random.generate64()) >> random.bounded(64));
+                QByteArray version(test_image::version_bytes, '\0');
+                for (char &c : version)
+                    c = char(random.bounded(256));
+                image.set_version_bytes(version);
+                raw = image.bytes.left(int(random.bounded(66100, 67171)));
+            }
+
+            QVERIFY(test_image::file::write_raw(path(), raw));
+            label.clear();
+            const bool accepted = updater.load_update_image();
+            QCOMPARE(label.count(), 1);
+            const QString text = label.at(0).at(0).toString();
+            QVERIFY2(text.startsWith(QLatin1String("Ver")) && text.size() <= 3 + 15, qPrintable(text));
+            QVERIFY2(accepted == should_accept(raw), qPrintable(QStringLiteral("round %1, %2 bytes").arg(round).arg(raw.size())));
+            QVERIFY2(area_bytes(updater) == expected_area(raw), qPrintable(QStringLiteral("round %1").arg(round)));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(test_update_image)
+#include "test_update_image.moc"
