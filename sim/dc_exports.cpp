@@ -1,0 +1,452 @@
+// The exported entry points. Each one takes the lock, logs itself with its
+// arguments and result, and honours an injected fault before it touches the
+// mouse, so a failing call changes nothing.
+#include "dc_api.h"
+#include "sim_control_api.h"
+#include "sim_mouse.h"
+#include "sim_text.h"
+#include "sim_worker.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <future>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <type_traits>
+
+namespace {
+
+using namespace vyrn_sim;
+
+// Keeps a long run of the ready-to-run tool, which polls, from growing without end.
+constexpr std::size_t max_log_lines = 200000;
+
+struct Sim {
+    Sim();
+
+    std::mutex mutex;
+    Mouse mouse;
+    std::map<std::string, int> call_counts;
+    std::deque<std::string> log;
+    std::string log_text;
+    dc::event_callback on_event = nullptr;
+    dc::data_callback on_data = nullptr;
+    Worker worker; // last, so its thread stops before the rest goes away
+};
+
+Sim &sim()
+{
+    static Sim instance;
+    return instance;
+}
+
+void warn(const std::string &message)
+{
+    std::fprintf(stderr, "libdc (simulated): %s\n", message.c_str());
+}
+
+std::int32_t configure(Sim &s, const char *text)
+{
+    Config config;
+    std::string error;
+    const bool ok = parse_config(text ? text : "", config, error) && s.mouse.configure(config, error);
+    if (!ok) {
+        std::string ignored;
+        s.mouse.configure(Config{}, ignored);
+        warn(error);
+    }
+    s.call_counts.clear();
+    s.log.clear();
+    s.worker.clear_pending();
+    return ok ? 0 : dc_sim::rc_refused;
+}
+
+Sim::Sim()
+{
+    // A run of the real tool has no other way to set the mouse up.
+    if (const char *config = std::getenv("VYRN_SIM"))
+        configure(*this, config);
+}
+
+// Builds the library's thread and config at load time, not at the first call.
+const struct LoadTime {
+    LoadTime() { sim(); }
+} load_time;
+
+void deliver_event(Sim &s, std::uint32_t code)
+{
+    dc::event_callback callback;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        callback = s.on_event;
+    }
+    if (callback)
+        callback(code);
+}
+
+
+// One call of an entry point: holds the lock for the call's whole length.
+class Call {
+public:
+    Call(Sim &s, const char *name) : s_(s), lock_(s.mutex), name_(name), line_(name)
+    {
+        line_ += '(';
+        s_.mouse.settle();
+    }
+
+    Call &arg(const char16_t *text) { return raw(to_utf8(text)); }
+    Call &arg(long long number) { return raw(std::to_string(number)); }
+
+    Call &raw(const std::string &text)
+    {
+        if (args_++)
+            line_ += ", ";
+        line_ += text;
+        return *this;
+    }
+
+    // Counts the call and tells whether a configured fault hits it.
+    bool injected()
+    {
+        const int count = ++s_.call_counts[name_];
+        for (const Fault &fault : s_.mouse.config().faults) {
+            if (fault.entry == name_ && (fault.call == 0 || fault.call == count))
+                return true;
+        }
+        return false;
+    }
+
+    std::int32_t done(std::int32_t rc)
+    {
+        line_ += ") = " + std::to_string(rc);
+        if (s_.mouse.config().trace)
+            std::fprintf(stderr, "libdc: %s\n", line_.c_str());
+        s_.log.push_back(std::move(line_));
+        if (s_.log.size() > max_log_lines)
+            s_.log.pop_front();
+        for (const TimedEvent &event : s_.mouse.take_events()) {
+            if (s_.on_event) {
+                Sim *owner = &s_;
+                const std::uint32_t code = event.code;
+                s_.worker.post(event.delay_ms, [owner, code] { deliver_event(*owner, code); });
+            }
+        }
+        const std::string warning = s_.mouse.take_warning();
+        if (!warning.empty())
+            warn(warning);
+        return rc;
+    }
+
+    Sim &owner() { return s_; }
+    Mouse &mouse() { return s_.mouse; }
+
+private:
+    Sim &s_;
+    std::lock_guard<std::mutex> lock_;
+    std::string name_;
+    std::string line_;
+    int args_ = 0;
+};
+
+std::string hex32(std::uint32_t value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08x", static_cast<unsigned>(value));
+    return text;
+}
+
+std::string filter_text(const dc::device_filter &filter)
+{
+    std::string text;
+    for (const auto &entry : filter.entries) {
+        if (entry.usage == 0 && entry.usage_page == 0)
+            continue;
+        char item[24];
+        std::snprintf(item, sizeof item, "%x/%x", static_cast<unsigned>(entry.usage),
+                      static_cast<unsigned>(entry.usage_page));
+        if (!text.empty())
+            text += ' ';
+        text += item;
+    }
+    return text;
+}
+
+std::string tail_text(const void *block, std::int32_t length)
+{
+    if (!block)
+        return "tail=null";
+    const auto *bytes = static_cast<const std::uint8_t *>(block);
+    const int start = length < 0 ? 0 : (length > dc::rom_block_size ? dc::rom_block_size : length);
+    for (int i = start; i < dc::rom_block_size; ++i) {
+        if (bytes[i] != 0)
+            return "tail=dirty";
+    }
+    return "tail=zero";
+}
+
+std::int32_t unused_entry(const char *name)
+{
+    Call call(sim(), name);
+    if (call.injected())
+        return call.done(dc_sim::rc_injected);
+    return call.done(0);
+}
+
+} // namespace
+
+DC_EXPORT std::int32_t DC_CALL dcDeviceExist(dc::text device_id)
+{
+    Call call(sim(), "dcDeviceExist");
+    call.arg(device_id);
+    if (call.injected())
+        return call.done(dc_sim::rc_injected);
+    return call.done(call.mouse().device_exist(device_id));
+}
+
+DC_EXPORT std::int32_t DC_CALL dcDevices(dc::device_filter filter, void *buffer, std::int32_t size)
+{
+    Call call(sim(), "dcDevices");
+    call.raw(filter_text(filter)).arg(size);
+    if (call.injected())
+        return call.done(dc_sim::rc_injected);
+    return call.done(call.mouse().devices(filter, buffer, size));
+}
+
+#if !defined(DC_SIM_NO_CALLBACKS)
+namespace {
+void deliver_data(Sim &s)
+{
+    dc::data_callback callback;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        callback = s.on_data;
+    }
+    if (!callback)
+        return;
+    std::uint8_t report[sizeof dc_sim::data_report];
+    std::memcpy(report, dc_sim::data_report, sizeof report);
+    void *data = report;
+    callback(&data, sizeof report);
+}
+} // namespace
+
+DC_EXPORT std::int32_t DC_CALL dcOnDeviceEvent(dc::event_callback *callback)
+{
+    Call call(sim(), "dcOnDeviceEvent");
+    if (call.injected())
+        return call.done(dc_sim::rc_injected);
+    if (!callback)
+        return call.done(dc_sim::rc_refused);
+    // The caller's variable may not outlive this call; its value is what counts.
+    call.owner().on_event = *callback;
+    return call.done(0);
+}
+
+DC_EXPORT std::int32_t DC_CALL dconDeviceData(dc::text device_id, dc::text device_sub_id, std::uint32_t product,
+                                              dc::data_callback *callback)
+{
+    Call call(sim(), "dconDeviceData");
+    call.arg(device_id).arg(device_sub_id).arg(product);
+    if (call.injected())
+        return call.done(dc_sim::rc_injected);
+    if (!callback || !call.mouse().is_listed_mouse(device_id, device_sub_id, product))
+        return call.done(dc_sim::rc_refused);
+    call.owner().on_data = *callback;
+    if (*callback) {
+        Sim *owner = &call.owner();
+        call.owner().worker.post(0, [owner] { deliver_data(*owner); });
+    }
+    return call.done(0);
+}
+#endif
+
+DC_EXPORT std::int32_t DC_CALL dcAsk(dc::text device_id, dc::text device_sub_id, std::uint32_t product,
+                                     void *buffer, std::int32_t size)
+{
+    Call call(sim(), "dcAsk");
+    call.arg(device_id).arg(device_sub_id).arg(product).arg(size);
+    if (call.injected())
+        return call.done(dc_sim::rc_injected);
+    return call.done(call.mouse().ask(device_id, device_sub_id, product, buffer, size));
+}
+
+DC_EXPORT std::int32_t DC_CALL dcReset(dc::text device_id, dc::text device_sub_id, std::uint32_t product,
+                                       dc::reset_mode mode, std::uint8_t *result, std::int32_t reserved)
+{
+    Call call(sim(), "dcReset");
+    call.arg(device_id).arg(device_sub_id).arg(product);
+    call.raw(std::to_string(mode.bytes[0]) + ' ' + std::to_string(mode.bytes[1])).arg(reserved);
+    if (call.injected())
+        return call.done(dc_sim::rc_injected);
+    return call.done(call.mouse().reset(device_id, device_sub_id, product, result));
+}
+
+DC_EXPORT std::int32_t DC_CALL dcIDWrite(dc::text device_id, dc::text device_sub_id, std::uint32_t product,
+                                         std::int32_t field, const void *data, std::int32_t length)
+{
+    Call call(sim(), "dcIDWrite");
+    call.arg(device_id).arg(device_sub_id).arg(product).arg(field).arg(length);
+    if (!data)
+        call.raw("null");
+    else if (length < 0 || length > dc::device_identity_size)
+        call.raw("?");
+    else
+        call.raw(to_hex(static_cast<const std::uint8_t *>(data), static_cast<std::size_t>(length)));
+    if (call.injected())
+        return call.done(dc_sim::rc_injected);
+    return call.done(call.mouse().id_write(device_id, device_sub_id, product, field, data, length));
+}
+
+DC_EXPORT std::int32_t DC_CALL dcEraseRom(dc::text device_id, dc::text device_sub_id, std::uint32_t product)
+{
+    Call call(sim(), "dcEraseRom");
+    call.arg(device_id).arg(device_sub_id).arg(product);
+    if (call.injected())
+        return call.done(dc_sim::rc_injected);
+    return call.done(call.mouse().erase_rom(device_id, device_sub_id, product));
+}
+
+DC_EXPORT std::int32_t DC_CALL dcBornRom(dc::text device_id, dc::text device_sub_id, std::uint32_t product,
+                                         const void *block, std::int32_t length, std::int32_t offset)
+{
+    Call call(sim(), "dcBornRom");
+    call.arg(device_id).arg(device_sub_id).arg(product).arg(length).arg(offset).raw(tail_text(block, length));
+    if (call.injected())
+        return call.done(dc_sim::rc_injected);
+    return call.done(call.mouse().born_rom(device_id, device_sub_id, product, block, length, offset));
+}
+
+DC_EXPORT std::int32_t DC_CALL dcCheckRom(dc::text device_id, dc::text device_sub_id, std::uint32_t product,
+                                          std::uint32_t rom_length, std::uint32_t check_value)
+{
+    Call call(sim(), "dcCheckRom");
+    call.arg(device_id).arg(device_sub_id).arg(product).arg(rom_length).raw(hex32(check_value));
+    if (call.injected())
+        return call.done(dc_sim::rc_injected);
+    return call.done(call.mouse().check_rom(device_id, device_sub_id, product, rom_length, check_value));
+}
+
+DC_EXPORT std::int32_t DC_CALL dcFinishUpdateRom(dc::text device_id, dc::text device_sub_id, std::uint32_t product)
+{
+    Call call(sim(), "dcFinishUpdateRom");
+    call.arg(device_id).arg(device_sub_id).arg(product);
+    if (call.injected())
+        return call.done(dc_sim::rc_injected);
+    return call.done(call.mouse().finish_update(device_id, device_sub_id, product));
+}
+
+DC_EXPORT std::int32_t DC_CALL dcNotify() { return unused_entry("dcNotify"); }
+DC_EXPORT std::int32_t DC_CALL dcRead() { return unused_entry("dcRead"); }
+DC_EXPORT std::int32_t DC_CALL dcWrite() { return unused_entry("dcWrite"); }
+DC_EXPORT std::int32_t DC_CALL dcReadProp() { return unused_entry("dcReadProp"); }
+DC_EXPORT std::int32_t DC_CALL dcWriteProp() { return unused_entry("dcWriteProp"); }
+DC_EXPORT std::int32_t DC_CALL dcScriptOut() { return unused_entry("dcScriptOut"); }
+DC_EXPORT std::int32_t DC_CALL dcRebootRom() { return unused_entry("dcRebootRom"); }
+
+// Control entry points: not logged, the device has no such calls.
+
+DC_SIM_API std::int32_t DC_CALL dcSimControl(const char *config)
+{
+    Sim &s = sim();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return configure(s, config);
+}
+
+DC_SIM_API const char *DC_CALL dcSimLog(void)
+{
+    Sim &s = sim();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.log_text.clear();
+    for (const std::string &line : s.log) {
+        s.log_text += line;
+        s.log_text += '\n';
+    }
+    return s.log_text.c_str();
+}
+
+DC_SIM_API std::int32_t DC_CALL dcSimPeek(const char *what, void *buffer, std::int32_t size)
+{
+    Sim &s = sim();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.mouse.settle();
+    const std::string name = what ? what : "";
+    if (name == "mode") {
+        switch (s.mouse.mode()) {
+        case Mode::normal:
+            return dc_sim::mode_normal;
+        case Mode::waiting_boot:
+        case Mode::boot:
+            return dc_sim::mode_boot;
+        case Mode::restarting:
+            return dc_sim::mode_restarting;
+        }
+        return -1;
+    }
+    const std::uint8_t *bytes = nullptr;
+    std::size_t count = 0;
+    if (name == "rom") {
+        bytes = s.mouse.rom().data();
+        count = s.mouse.rom().size();
+    } else if (name == "identity") {
+        bytes = s.mouse.identity().data();
+        count = s.mouse.identity().size();
+    } else {
+        return -1;
+    }
+    if (buffer) {
+        if (size < 0 || static_cast<std::size_t>(size) < count)
+            return -1;
+        std::memcpy(buffer, bytes, count);
+    }
+    return static_cast<std::int32_t>(count);
+}
+
+DC_SIM_API std::int32_t DC_CALL dcSimEvent(std::uint32_t code)
+{
+    Sim &s = sim();
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (!s.on_event)
+            return dc_sim::rc_refused;
+    }
+    if (s.worker.on_worker_thread()) {
+        deliver_event(s, code);
+        return 0;
+    }
+    auto delivered = std::make_shared<std::promise<void>>();
+    std::future<void> done = delivered->get_future();
+    s.worker.post(0, [&s, code, delivered] {
+        deliver_event(s, code);
+        delivered->set_value();
+    });
+    try {
+        done.get();
+        return 0;
+    } catch (const std::future_error &) {
+        return dc_sim::rc_refused; // dropped by a reset before it ran
+    }
+}
+
+// The binding resolves these names into exactly these types.
+static_assert(std::is_same<decltype(&dcDeviceExist), dc::fn_device_exist>::value, "dcDeviceExist");
+static_assert(std::is_same<decltype(&dcDevices), dc::fn_devices>::value, "dcDevices");
+#if !defined(DC_SIM_NO_CALLBACKS)
+static_assert(std::is_same<decltype(&dcOnDeviceEvent), dc::fn_on_device_event>::value, "dcOnDeviceEvent");
+static_assert(std::is_same<decltype(&dconDeviceData), dc::fn_on_device_data>::value, "dconDeviceData");
+#endif
+static_assert(std::is_same<decltype(&dcAsk), dc::fn_ask>::value, "dcAsk");
+static_assert(std::is_same<decltype(&dcReset), dc::fn_reset>::value, "dcReset");
+static_assert(std::is_same<decltype(&dcIDWrite), dc::fn_id_write>::value, "dcIDWrite");
+static_assert(std::is_same<decltype(&dcEraseRom), dc::fn_erase_rom>::value, "dcEraseRom");
+static_assert(std::is_same<decltype(&dcBornRom), dc::fn_born_rom>::value, "dcBornRom");
+static_assert(std::is_same<decltype(&dcCheckRom), dc::fn_check_rom>::value, "dcCheckRom");
+static_assert(std::is_same<decltype(&dcFinishUpdateRom), dc::fn_finish_update_rom>::value, "dcFinishUpdateRom");
+static_assert(std::is_same<decltype(&dcNotify), dc::fn_unused>::value, "dcNotify");
+static_assert(std::is_same<decltype(&dcSimControl), dc_sim::fn_control>::value, "dcSimControl");
+static_assert(std::is_same<decltype(&dcSimLog), dc_sim::fn_log>::value, "dcSimLog");
+static_assert(std::is_same<decltype(&dcSimPeek), dc_sim::fn_peek>::value, "dcSimPeek");
+static_assert(std::is_same<decltype(&dcSimEvent), dc_sim::fn_event>::value, "dcSimEvent");

@@ -1,0 +1,42 @@
+// Configuration of the simulated mouse, parsed from "key=value;key=value".
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vyrn_sim {
+
+struct Fault {
+    std::string entry; // exported name
+    int call = 0;      // fails only that call of it (1-based); 0 fails every call
+};
+
+enum Corruption : unsigned {
+    corrupt_identity = 1u << 0,
+    corrupt_version = 1u << 1,
+    corrupt_case = 1u << 2,
+    corrupt_version17 = 1u << 3,
+    corrupt_short_identity = 1u << 4,
+};
+
+struct Config {
+    int mice = 1;
+    bool start_in_boot = false;
+    int boot_delay_ms = 1000;
+    int boot_after_tests = 0; // 0: the delay decides
+    bool boot_never = false;
+    int restart_delay_ms = 3000;
+    int rom_size = 65536;
+    std::vector<Fault> faults;
+    unsigned corrupt = 0;
+    std::string state_file;
+    bool trace = false;
+};
+
+// Fills `config` (which should start at its defaults) or returns false with a
+// message in `error`.
+bool parse_config(const std::string &text, Config &config, std::string &error);
+
+bool is_entry_name(const std::string &name);
+
+} // namespace vyrn_sim

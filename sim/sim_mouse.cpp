@@ -1,0 +1,333 @@
+#include "sim_mouse.h"
+
+#include "sim_control_api.h"
+#include "sim_text.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace vyrn_sim {
+
+// Shaped like the instance id and interface path of the mouse's vendor
+// collection; the second mouse differs only in its instance number.
+const MouseTexts mouse_texts[2] = {
+    {u"HID\\VID_258A&PID_1007&MI_01&COL05\\8&2D7F3A1C&0&0004",
+     u"\\\\?\\hid#vid_258a&pid_1007&mi_01&col05#8&2d7f3a1c&0&0004#"
+     u"{4d1e55b2-f16f-11cf-88cb-001111000030}"},
+    {u"HID\\VID_258A&PID_1007&MI_01&COL05\\8&11B6E90F&0&0004",
+     u"\\\\?\\hid#vid_258a&pid_1007&mi_01&col05#8&11b6e90f&0&0004#"
+     u"{4d1e55b2-f16f-11cf-88cb-001111000030}"},
+};
+
+namespace {
+
+constexpr std::uint16_t vendor_usage = 1;
+constexpr std::uint16_t vendor_pages[] = {0xFFA0, 0xFFAA};
+constexpr int identity_offset = 0;
+constexpr int version_offset = dc::identity_field_length;
+constexpr int reserved_offset = version_offset + dc::version_field_length;
+
+std::int32_t refused() { return dc_sim::rc_refused; }
+
+// What the mouse runs before any update: fixed, so a check against an image's
+// value fails unless the image was really written.
+std::vector<std::uint8_t> factory_rom(int size)
+{
+    std::vector<std::uint8_t> rom(static_cast<std::size_t>(size));
+    std::uint32_t x = 0x303u;
+    for (auto &byte : rom) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        byte = static_cast<std::uint8_t>(x);
+    }
+    return rom;
+}
+
+std::vector<std::uint8_t> text_bytes(const char16_t *text)
+{
+    std::vector<std::uint8_t> bytes;
+    for (const char16_t *p = text;; ++p) {
+        bytes.push_back(static_cast<std::uint8_t>(*p & 0xFF));
+        bytes.push_back(static_cast<std::uint8_t>(*p >> 8));
+        if (*p == 0)
+            return bytes;
+    }
+}
+
+// Writes what fits below `size`; the caller's buffer ends there.
+void write_clipped(void *buffer, std::int32_t size, int offset, const std::uint8_t *data, std::size_t length)
+{
+    if (offset >= size)
+        return;
+    const auto room = static_cast<std::size_t>(size - offset);
+    std::memcpy(static_cast<std::uint8_t *>(buffer) + offset, data, std::min(length, room));
+}
+
+bool same_text(const char16_t *text, const char16_t *expected)
+{
+    return text && read_text(text) == expected;
+}
+
+} // namespace
+
+Mouse::Mouse()
+{
+    std::string ignored;
+    configure(Config{}, ignored);
+}
+
+bool Mouse::configure(const Config &config, std::string &error)
+{
+    config_ = config;
+    rom_ = factory_rom(config.rom_size);
+    identity_.fill(0);
+    events_.clear();
+    warning_.clear();
+    enter(config.start_in_boot ? Mode::boot : Mode::normal);
+    if (config.state_file.empty())
+        return true;
+
+    SavedState state;
+    switch (load_state(config.state_file, state, error)) {
+    case LoadResult::missing:
+        save();
+        if (!warning_.empty()) {
+            error = take_warning();
+            return false;
+        }
+        return true;
+    case LoadResult::invalid:
+        return false;
+    case LoadResult::loaded:
+        break;
+    }
+    if (state.rom.size() != rom_.size()) {
+        error = "state file " + config.state_file + " holds a ROM of " + std::to_string(state.rom.size())
+                + " bytes, rom_size is " + std::to_string(rom_.size());
+        return false;
+    }
+    rom_ = state.rom;
+    identity_ = state.identity;
+    // A mouse that was in or waiting for its bootloader has had all the time it needed.
+    enter(state.boot ? Mode::boot : Mode::normal);
+    return true;
+}
+
+void Mouse::enter(Mode mode)
+{
+    mode_ = mode;
+    entered_ = Clock::now();
+    presence_tests_ = 0;
+}
+
+void Mouse::settle()
+{
+    const auto elapsed = Clock::now() - entered_;
+    if (mode_ == Mode::waiting_boot && !config_.boot_never && config_.boot_after_tests == 0
+        && elapsed >= std::chrono::milliseconds(config_.boot_delay_ms)) {
+        mode_ = Mode::boot; // no save: it was saved as bootloader on the way in
+    } else if (mode_ == Mode::restarting && elapsed >= std::chrono::milliseconds(config_.restart_delay_ms)) {
+        mode_ = Mode::normal;
+    }
+}
+
+bool Mouse::is_listed_mouse(const char16_t *id, const char16_t *sub_id, std::uint32_t product) const
+{
+    return config_.mice > 0 && mode_ == Mode::normal && product == dc::product_code
+           && same_text(id, mouse_texts[0].id) && same_text(sub_id, mouse_texts[0].sub_id);
+}
+
+bool Mouse::is_bootloader(const char16_t *id, const char16_t *sub_id, std::uint32_t product) const
+{
+    return config_.mice > 0 && mode_ == Mode::boot && product == dc::product_code
+           && same_text(id, dc_sim::boot_device_id) && same_text(sub_id, u"");
+}
+
+std::int32_t Mouse::devices(const dc::device_filter &filter, void *buffer, std::int32_t size) const
+{
+    if (!buffer || size < 0)
+        return refused();
+    bool asked = false;
+    for (const auto &entry : filter.entries) {
+        for (const auto page : vendor_pages)
+            asked = asked || (entry.usage == vendor_usage && entry.usage_page == page);
+    }
+    std::uint16_t count = 0;
+    const MouseTexts *first = nullptr;
+    if (asked && config_.mice > 0) {
+        if (mode_ == Mode::normal) {
+            count = static_cast<std::uint16_t>(config_.mice);
+            first = &mouse_texts[0];
+        } else if (config_.mice == 2) {
+            // The other mouse stays plugged in while this one restarts.
+            count = 1;
+            first = &mouse_texts[1];
+        }
+    }
+    const std::uint8_t count_bytes[2] = {static_cast<std::uint8_t>(count & 0xFF),
+                                         static_cast<std::uint8_t>(count >> 8)};
+    write_clipped(buffer, size, 0, count_bytes, sizeof count_bytes);
+    if (first) {
+        const auto sub_id = text_bytes(first->sub_id);
+        const auto id = text_bytes(first->id);
+        write_clipped(buffer, size, dc::device_list_sub_id_offset, sub_id.data(), sub_id.size());
+        write_clipped(buffer, size, dc::device_list_id_offset, id.data(), id.size());
+    }
+    return 0;
+}
+
+std::int32_t Mouse::device_exist(const char16_t *id)
+{
+    if (config_.mice == 0 || !same_text(id, dc_sim::boot_device_id))
+        return refused();
+    if (mode_ == Mode::waiting_boot && !config_.boot_never && config_.boot_after_tests > 0
+        && ++presence_tests_ >= config_.boot_after_tests) {
+        mode_ = Mode::boot;
+        events_.push_back({dc_sim::event_arrived, 0});
+    }
+    return mode_ == Mode::boot ? 0 : refused();
+}
+
+std::int32_t Mouse::ask(const char16_t *id, const char16_t *sub_id, std::uint32_t product, void *buffer,
+                        std::int32_t size) const
+{
+    if (!is_listed_mouse(id, sub_id, product) || !buffer || size < 0)
+        return refused();
+    IdentityRecord record = identity_;
+    const unsigned corrupt = config_.corrupt;
+    if (corrupt & corrupt_case) {
+        for (int i = identity_offset; i < version_offset; ++i) {
+            if (record[i] >= 'a' && record[i] <= 'z')
+                record[i] = static_cast<std::uint8_t>(record[i] - 'a' + 'A');
+        }
+    }
+    if (corrupt & corrupt_identity)
+        record[identity_offset + 3] ^= 0x01;
+    if (corrupt & corrupt_short_identity)
+        record[identity_offset + 20] = 0;
+    if (corrupt & corrupt_version) {
+        int last = version_offset;
+        for (int i = version_offset; i < reserved_offset; ++i) {
+            if (record[i] != 0)
+                last = i;
+        }
+        record[last] ^= 0x01;
+    }
+    if (corrupt & corrupt_version17) {
+        for (int i = version_offset; i < reserved_offset; ++i) {
+            if (record[i] == 0)
+                record[i] = 'X';
+        }
+    }
+    std::memcpy(buffer, record.data(), std::min<std::size_t>(record.size(), static_cast<std::size_t>(size)));
+    return 0;
+}
+
+std::int32_t Mouse::reset(const char16_t *id, const char16_t *sub_id, std::uint32_t product,
+                          std::uint8_t *result)
+{
+    if (!is_listed_mouse(id, sub_id, product))
+        return refused();
+    if (result)
+        *result = 0;
+    enter(Mode::waiting_boot);
+    events_.push_back({dc_sim::event_removed, 0});
+    if (!config_.boot_never && config_.boot_after_tests == 0)
+        events_.push_back({dc_sim::event_arrived, config_.boot_delay_ms});
+    save();
+    return 0;
+}
+
+std::int32_t Mouse::id_write(const char16_t *id, const char16_t *sub_id, std::uint32_t product,
+                             std::int32_t field, const void *data, std::int32_t length)
+{
+    static const struct {
+        std::int32_t field, length, offset;
+    } fields[] = {
+        {1, dc::identity_field_length, identity_offset},
+        {2, dc::version_field_length, version_offset},
+        {3, dc::reserved_field_length, reserved_offset},
+    };
+    if (!is_listed_mouse(id, sub_id, product) || !data)
+        return refused();
+    for (const auto &f : fields) {
+        if (f.field == field && f.length == length) {
+            std::memcpy(identity_.data() + f.offset, data, static_cast<std::size_t>(length));
+            save();
+            return 0;
+        }
+    }
+    return refused();
+}
+
+std::int32_t Mouse::erase_rom(const char16_t *id, const char16_t *sub_id, std::uint32_t product)
+{
+    if (!is_bootloader(id, sub_id, product))
+        return refused();
+    std::fill(rom_.begin(), rom_.end(), 0xFF);
+    save();
+    return 0;
+}
+
+std::int32_t Mouse::born_rom(const char16_t *id, const char16_t *sub_id, std::uint32_t product,
+                             const void *block, std::int32_t length, std::int32_t offset)
+{
+    if (!is_bootloader(id, sub_id, product) || !block || length < 0 || length > dc::rom_block_size
+        || offset < 0 || static_cast<std::int64_t>(offset) + length > static_cast<std::int64_t>(rom_.size()))
+        return refused();
+    std::memcpy(rom_.data() + offset, block, static_cast<std::size_t>(length));
+    save();
+    return 0;
+}
+
+std::int32_t Mouse::check_rom(const char16_t *id, const char16_t *sub_id, std::uint32_t product,
+                              std::uint32_t rom_length, std::uint32_t check_value) const
+{
+    if (!is_bootloader(id, sub_id, product) || rom_length > rom_.size())
+        return refused();
+    const uLong crc = crc32(crc32(0L, Z_NULL, 0), rom_.data(), static_cast<uInt>(rom_length));
+    return static_cast<std::uint32_t>(crc) == check_value ? 0 : refused();
+}
+
+std::int32_t Mouse::finish_update(const char16_t *id, const char16_t *sub_id, std::uint32_t product)
+{
+    if (!is_bootloader(id, sub_id, product))
+        return refused();
+    enter(Mode::restarting);
+    events_.push_back({dc_sim::event_removed, 0});
+    events_.push_back({dc_sim::event_arrived, config_.restart_delay_ms});
+    save();
+    return 0;
+}
+
+std::vector<TimedEvent> Mouse::take_events()
+{
+    std::vector<TimedEvent> events;
+    events.swap(events_);
+    return events;
+}
+
+std::string Mouse::take_warning()
+{
+    std::string warning;
+    warning.swap(warning_);
+    return warning;
+}
+
+void Mouse::save()
+{
+    if (config_.state_file.empty())
+        return;
+    SavedState state;
+    state.boot = mode_ == Mode::boot || mode_ == Mode::waiting_boot;
+    state.rom = rom_;
+    state.identity = identity_;
+    std::string error;
+    if (!save_state(config_.state_file, state, error))
+        warning_ = error;
+}
+
+} // namespace vyrn_sim
