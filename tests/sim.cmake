@@ -1,0 +1,15 @@
+# Tests of the simulated device library and the image tool, and the helper
+# other tests use to drive the simulated mouse.
+
+add_library(vyrn_sim_testlib STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/sim_library.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sim_library.h)
+target_include_directories(vyrn_sim_testlib PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(vyrn_sim_testlib PUBLIC Qt5::Core vyrn_dc_api)
+# Whoever links the helper needs the libraries it loads, built.
+add_dependencies(vyrn_sim_testlib dc dc_nocb)
+
+vyrn_add_test(test_sim
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_sim.cpp
+  LIBS vyrn_sim_testlib vyrn_image_builder ZLIB::ZLIB)
+add_dependencies(test_sim vyrn-image)

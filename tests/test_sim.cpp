@@ -1,0 +1,1319 @@
+// The simulated mouse behind libdc, driven through its exported entry points
+// exactly as the tool drives the real one, and the image tool that feeds it.
+#include "image_builder.h"
+#include "sim_library.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <zlib.h>
+
+#include <chrono>
+#include <climits>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const char16_t *const bootId = dc_sim::boot_device_id;
+constexpr quint32 product = dc::product_code;
+
+// A text from a _data row: a null QString stands for a null pointer.
+const char16_t *u16(const QString &text)
+{
+    return text.isNull() ? nullptr : reinterpret_cast<const char16_t *>(text.utf16());
+}
+
+QString fromU16(const std::u16string &text)
+{
+    return QString::fromUtf16(text.data(), int(text.size()));
+}
+
+std::u16string textAt(const QByteArray &buffer, int offset)
+{
+    std::u16string text;
+    for (int i = offset; i + 1 < buffer.size(); i += 2) {
+        const char16_t unit = char16_t(quint8(buffer[i]) | quint8(buffer[i + 1]) << 8);
+        if (unit == 0)
+            break;
+        text += unit;
+    }
+    return text;
+}
+
+dc::device_filter filterFor(quint16 usage, quint16 page, int slot = 0)
+{
+    dc::device_filter filter{};
+    filter.entries[slot] = {usage, page};
+    return filter;
+}
+
+quint32 crcOf(const QByteArray &bytes)
+{
+    return quint32(crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef *>(bytes.constData()),
+                         uInt(bytes.size())));
+}
+
+bool waitFor(const std::function<bool()> &done, int ms = 2000)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// What the callbacks saw, from whichever thread they ran on.
+struct Recorder {
+    std::mutex mutex;
+    std::vector<quint32> codes;
+    std::vector<std::thread::id> threads;
+    std::vector<QByteArray> data;
+    std::vector<quint32> extras;
+    int strayCalls = 0;
+
+    void clear()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        codes.clear();
+        threads.clear();
+        data.clear();
+        extras.clear();
+        strayCalls = 0;
+    }
+    std::vector<quint32> codesNow()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return codes;
+    }
+    size_t dataCount()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return data.size();
+    }
+};
+Recorder recorder;
+
+bool DC_CALL recordEvent(std::uint32_t code)
+{
+    std::lock_guard<std::mutex> lock(recorder.mutex);
+    recorder.codes.push_back(code);
+    recorder.threads.push_back(std::this_thread::get_id());
+    return true;
+}
+
+bool DC_CALL strayEvent(std::uint32_t)
+{
+    std::lock_guard<std::mutex> lock(recorder.mutex);
+    ++recorder.strayCalls;
+    return true;
+}
+
+bool DC_CALL recordData(void **dataRef, std::uint32_t extra)
+{
+    std::lock_guard<std::mutex> lock(recorder.mutex);
+    recorder.data.push_back(QByteArray(static_cast<const char *>(*dataRef), 8));
+    recorder.extras.push_back(extra);
+    recorder.threads.push_back(std::this_thread::get_id());
+    return true;
+}
+
+int threadCount()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+bool isMapped(const QString &path)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(QFileInfo(path).canonicalFilePath().toUtf8());
+}
+
+struct Api {
+    dc::fn_device_exist exist = nullptr;
+    dc::fn_devices devices = nullptr;
+    dc::fn_on_device_event onEvent = nullptr;
+    dc::fn_on_device_data onData = nullptr;
+    dc::fn_ask ask = nullptr;
+    dc::fn_reset reset = nullptr;
+    dc::fn_id_write idWrite = nullptr;
+    dc::fn_erase_rom erase = nullptr;
+    dc::fn_born_rom born = nullptr;
+    dc::fn_check_rom check = nullptr;
+    dc::fn_finish_update_rom finish = nullptr;
+    dc::fn_unused notify = nullptr;
+};
+
+} // namespace
+
+class TestSim : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void exportedNames();
+    void configErrors_data();
+    void configErrors();
+    void logFormat();
+
+    void devicesFilter_data();
+    void devicesFilter();
+    void devicesSizeBound_data();
+    void devicesSizeBound();
+
+    void bootAppearance_data();
+    void bootAppearance();
+    void normalCallsRefused_data();
+    void normalCallsRefused();
+    void bootloaderCallsRefused_data();
+    void bootloaderCallsRefused();
+    void bornRomBounds_data();
+    void bornRomBounds();
+    void checkRom_data();
+    void checkRom();
+    void restartTiming_data();
+    void restartTiming();
+
+    void identityWrite_data();
+    void identityWrite();
+    void askSizeBound_data();
+    void askSizeBound();
+    void corruption_data();
+    void corruption();
+
+    void faultInjection_data();
+    void faultInjection();
+
+    void stateFileReload_data();
+    void stateFileReload();
+    void stateFileRejected_data();
+    void stateFileRejected();
+
+    void deviceEvents_data();
+    void deviceEvents();
+    void eventRegistration();
+    void dataCallback();
+    void unloadStopsCallbackThread();
+
+    void imageLayout_data();
+    void imageLayout();
+    void imageRejected_data();
+    void imageRejected();
+    void imageTool_data();
+    void imageTool();
+    void sampleImageFlashes();
+
+private:
+    bool resolveApi();
+    bool configure(const QString &config);
+    bool toBootloader();
+    int flash(const QByteArray &rom);
+    QByteArray askIdentity();
+    QByteArray writeIdentity();
+
+    SimLibrary m_sim;
+    Api m_api;
+    std::u16string m_id;
+    std::u16string m_subId;
+};
+
+bool TestSim::resolveApi()
+{
+    m_api.exist = m_sim.entry<dc::fn_device_exist>("dcDeviceExist");
+    m_api.devices = m_sim.entry<dc::fn_devices>("dcDevices");
+    m_api.onEvent = m_sim.entry<dc::fn_on_device_event>("dcOnDeviceEvent");
+    m_api.onData = m_sim.entry<dc::fn_on_device_data>("dconDeviceData");
+    m_api.ask = m_sim.entry<dc::fn_ask>("dcAsk");
+    m_api.reset = m_sim.entry<dc::fn_reset>("dcReset");
+    m_api.idWrite = m_sim.entry<dc::fn_id_write>("dcIDWrite");
+    m_api.erase = m_sim.entry<dc::fn_erase_rom>("dcEraseRom");
+    m_api.born = m_sim.entry<dc::fn_born_rom>("dcBornRom");
+    m_api.check = m_sim.entry<dc::fn_check_rom>("dcCheckRom");
+    m_api.finish = m_sim.entry<dc::fn_finish_update_rom>("dcFinishUpdateRom");
+    m_api.notify = m_sim.entry<dc::fn_unused>("dcNotify");
+    return m_api.exist && m_api.devices && m_api.onEvent && m_api.onData && m_api.ask && m_api.reset
+           && m_api.idWrite && m_api.erase && m_api.born && m_api.check && m_api.finish && m_api.notify;
+}
+
+void TestSim::initTestCase()
+{
+    QVERIFY2(m_sim.load(), qPrintable(m_sim.errorString()));
+    QVERIFY(resolveApi());
+    QVERIFY(configure(QString()));
+    QByteArray list(dc::device_list_size, '\0');
+    QCOMPARE(m_api.devices(filterFor(1, 0xFFA0), list.data(), list.size()), 0);
+    m_subId = textAt(list, dc::device_list_sub_id_offset);
+    m_id = textAt(list, dc::device_list_id_offset);
+    QVERIFY(!m_id.empty());
+    QVERIFY(!m_subId.empty());
+}
+
+void TestSim::init()
+{
+    recorder.clear();
+}
+
+bool TestSim::configure(const QString &config)
+{
+    if (m_sim.configure(config))
+        return true;
+    qWarning("%s", qPrintable(m_sim.errorString()));
+    return false;
+}
+
+bool TestSim::toBootloader()
+{
+    quint8 result = 0xEE;
+    return m_api.reset(m_id.c_str(), m_subId.c_str(), product, dc::reset_mode{{1, 0}}, &result, 0) == 0;
+}
+
+// Erase and write in full blocks whose unused tail is zero, as the tool does.
+int TestSim::flash(const QByteArray &rom)
+{
+    if (const int rc = m_api.erase(bootId, u"", product))
+        return rc;
+    for (int offset = 0; offset < rom.size(); offset += dc::rom_block_size) {
+        QByteArray block = rom.mid(offset, dc::rom_block_size);
+        const int length = block.size();
+        block.append(QByteArray(dc::rom_block_size - length, '\0'));
+        if (const int rc = m_api.born(bootId, u"", product, block.constData(), length, offset))
+            return rc;
+    }
+    return 0;
+}
+
+QByteArray TestSim::askIdentity()
+{
+    QByteArray record(dc::device_identity_size, '\xAB');
+    if (m_api.ask(m_id.c_str(), m_subId.c_str(), product, record.data(), record.size()) != 0)
+        return {};
+    return record;
+}
+
+// All three fields, with lower-case letters and a version shorter than its field.
+QByteArray TestSim::writeIdentity()
+{
+    const QByteArray identity = "vyrn-303-sn-0a1b2c3d4e5f-right-hand-blue";
+    QByteArray version = "V303_1.05";
+    version.append(QByteArray(dc::version_field_length - version.size(), '\0'));
+    const QByteArray reserved = "RSV-0001-00-7Z";
+    if (identity.size() != 40 || reserved.size() != 14)
+        return {};
+    const QByteArray fields[] = {identity, version, reserved};
+    for (int field = 1; field <= 3; ++field) {
+        const QByteArray &data = fields[field - 1];
+        if (m_api.idWrite(m_id.c_str(), m_subId.c_str(), product, field, data.constData(), data.size()) != 0)
+            return {};
+    }
+    return identity + version + reserved + QByteArray(2, '\0');
+}
+
+// --- exports and configuration -------------------------------------------
+
+void TestSim::exportedNames()
+{
+    SimLibrary nocb(SimLibrary::noCallbackPath());
+    QVERIFY2(nocb.load(), qPrintable(nocb.errorString()));
+    for (const char *name : dc::entry_names) {
+        const bool callback = qstrcmp(name, "dcOnDeviceEvent") == 0 || qstrcmp(name, "dconDeviceData") == 0;
+        QVERIFY2(m_sim.resolve(name), name);
+        QVERIFY2(bool(nocb.resolve(name)) != callback, name);
+    }
+    for (const char *name : dc_sim::control_names)
+        QVERIFY2(m_sim.resolve(name), name);
+
+    // Without registration there is nothing to deliver events through, and
+    // the two builds keep separate worlds.
+    QVERIFY(nocb.configure(QStringLiteral("mode=boot")));
+    QVERIFY(!nocb.event(1));
+    QCOMPARE(nocb.mode(), int(dc_sim::mode_boot));
+    QVERIFY(configure(QString()));
+    QCOMPARE(m_sim.mode(), int(dc_sim::mode_normal));
+}
+
+void TestSim::configErrors_data()
+{
+    QTest::addColumn<QString>("config");
+    QTest::newRow("unknown key") << "colour=red";
+    QTest::newRow("no value") << "mice";
+    QTest::newRow("too many mice") << "mice=3";
+    QTest::newRow("negative mice") << "mice=-1";
+    QTest::newRow("bad mode") << "mode=sideways";
+    QTest::newRow("bootloader without mouse") << "mice=0;mode=boot";
+    QTest::newRow("delay not a number") << "boot_delay_ms=1s";
+    QTest::newRow("negative delay") << "restart_delay_ms=-5";
+    QTest::newRow("empty ROM") << "rom_size=0";
+    QTest::newRow("bad boot") << "boot=sometimes";
+    QTest::newRow("unknown entry point") << "fail=dcFormatDisk";
+    QTest::newRow("call zero") << "fail=dcBornRom@0";
+    QTest::newRow("call not a number") << "fail=dcBornRom@third";
+    QTest::newRow("unknown corruption") << "corrupt=identity,everything";
+    QTest::newRow("empty state path") << "state=";
+    // Nothing of a rejected config may stick, not even its valid items.
+    QTest::newRow("valid items then a bad one") << "rom_size=4096;mode=boot;fail=dcAsk;bogus=1";
+}
+
+void TestSim::configErrors()
+{
+    QFETCH(QString, config);
+    QVERIFY(configure(QStringLiteral("rom_size=2048;mode=boot")));
+    QVERIFY(!m_sim.configure(config));
+    QCOMPARE(m_sim.mode(), int(dc_sim::mode_normal));
+    QCOMPARE(m_sim.rom().size(), 65536);
+    QVERIFY(!askIdentity().isEmpty());
+}
+
+// Other tests read this log to prove the order of calls: pin its format.
+void TestSim::logFormat()
+{
+    QVERIFY(configure(QStringLiteral("boot_delay_ms=0;restart_delay_ms=0;rom_size=4096")));
+    const QString id = fromU16(m_id);
+    const QString sub = fromU16(m_subId);
+    QStringList expected;
+
+    dc::device_filter filter = filterFor(1, 0xFFA0);
+    filter.entries[3] = {1, 0xFFAA};
+    QByteArray list(dc::device_list_size, '\0');
+    QCOMPARE(m_api.devices(filter, list.data(), list.size()), 0);
+    expected << QStringLiteral("dcDevices(1/ffa0 1/ffaa, 42102) = 0");
+
+    dc::data_callback noData = nullptr;
+    QCOMPARE(m_api.onData(m_id.c_str(), m_subId.c_str(), product, &noData), 0);
+    expected << QStringLiteral("dconDeviceData(%1, %2, 4118) = 0").arg(id, sub);
+    dc::event_callback noEvent = nullptr;
+    QCOMPARE(m_api.onEvent(&noEvent), 0);
+    expected << QStringLiteral("dcOnDeviceEvent() = 0");
+
+    QVERIFY(!askIdentity().isEmpty());
+    expected << QStringLiteral("dcAsk(%1, %2, 4118, 73) = 0").arg(id, sub);
+    const QByteArray version("V303_1.05\0\0\0\0\0\0\0\0", 17);
+    QCOMPARE(m_api.idWrite(m_id.c_str(), m_subId.c_str(), product, 2, version.constData(), 17), 0);
+    expected << QStringLiteral("dcIDWrite(%1, %2, 4118, 2, 17, 563330335f312e30350000000000000000) = 0").arg(id, sub);
+
+    QCOMPARE(m_api.erase(bootId, u"", product), dc_sim::rc_refused);
+    expected << QStringLiteral("dcEraseRom(HID\\Vid_258a&Pid_ff12, , 4118) = 1");
+
+    QVERIFY(toBootloader());
+    expected << QStringLiteral("dcReset(%1, %2, 4118, 1 0, 0) = 0").arg(id, sub);
+    QCOMPARE(m_api.exist(bootId), 0);
+    expected << QStringLiteral("dcDeviceExist(HID\\Vid_258a&Pid_ff12) = 0");
+
+    const QByteArray rom = vyrn_image::pseudoRandomRom(4096, 11);
+    QCOMPARE(flash(rom), 0);
+    expected << QStringLiteral("dcEraseRom(HID\\Vid_258a&Pid_ff12, , 4118) = 0")
+             << QStringLiteral("dcBornRom(HID\\Vid_258a&Pid_ff12, , 4118, 2000, 0, tail=zero) = 0")
+             << QStringLiteral("dcBornRom(HID\\Vid_258a&Pid_ff12, , 4118, 2000, 2000, tail=zero) = 0")
+             << QStringLiteral("dcBornRom(HID\\Vid_258a&Pid_ff12, , 4118, 96, 4000, tail=zero) = 0");
+    const QByteArray dirty(dc::rom_block_size, '\x01');
+    QCOMPARE(m_api.born(bootId, u"", product, dirty.constData(), 96, 4000), 0);
+    expected << QStringLiteral("dcBornRom(HID\\Vid_258a&Pid_ff12, , 4118, 96, 4000, tail=dirty) = 0");
+
+    QCOMPARE(m_api.check(bootId, u"", product, 4096, 0x1a2b3c4d), dc_sim::rc_refused);
+    expected << QStringLiteral("dcCheckRom(HID\\Vid_258a&Pid_ff12, , 4118, 4096, 0x1a2b3c4d) = 1");
+    QCOMPARE(m_api.finish(bootId, u"", product), 0);
+    expected << QStringLiteral("dcFinishUpdateRom(HID\\Vid_258a&Pid_ff12, , 4118) = 0");
+    QCOMPARE(m_api.notify(), 0);
+    expected << QStringLiteral("dcNotify() = 0");
+
+    QCOMPARE(m_sim.log(), expected);
+    QCOMPARE(m_sim.calls().first(), QStringLiteral("dcDevices"));
+    QCOMPARE(m_sim.calls().last(), QStringLiteral("dcNotify"));
+    QVERIFY(configure(QString()));
+    QCOMPARE(m_sim.log(), QStringList());
+}
+
+// --- listing ---------------------------------------------------------------
+
+void TestSim::devicesFilter_data()
+{
+    QTest::addColumn<QString>("config");
+    QTest::addColumn<int>("usage");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("listedMouse"); // -1 none, 0 the modelled one, 1 the other
+
+    QTest::newRow("page ffa0") << "" << 1 << 0xFFA0 << 0 << 1 << 0;
+    QTest::newRow("page ffaa in the last slot") << "" << 1 << 0xFFAA << 19 << 1 << 0;
+    QTest::newRow("wrong usage") << "" << 2 << 0xFFA0 << 0 << 0 << -1;
+    QTest::newRow("wrong page") << "" << 1 << 0xFFA1 << 0 << 0 << -1;
+    QTest::newRow("no mouse") << "mice=0" << 1 << 0xFFA0 << 0 << 0 << -1;
+    QTest::newRow("two mice") << "mice=2" << 1 << 0xFFA0 << 0 << 2 << 0;
+    QTest::newRow("in bootloader") << "mode=boot" << 1 << 0xFFA0 << 0 << 0 << -1;
+    QTest::newRow("two mice, one in bootloader") << "mice=2;mode=boot" << 1 << 0xFFA0 << 0 << 1 << 1;
+}
+
+void TestSim::devicesFilter()
+{
+    QFETCH(QString, config);
+    QFETCH(int, usage);
+    QFETCH(int, page);
+    QFETCH(int, slot);
+    QFETCH(int, count);
+    QFETCH(int, listedMouse);
+
+    QVERIFY(configure(config));
+    QByteArray list(dc::device_list_size, '\xAB');
+    QCOMPARE(m_api.devices(filterFor(quint16(usage), quint16(page), slot), list.data(), list.size()), 0);
+    QCOMPARE(int(qFromLittleEndian<quint16>(list.constData())), count);
+
+    const std::u16string sub = textAt(list, dc::device_list_sub_id_offset);
+    const std::u16string id = textAt(list, dc::device_list_id_offset);
+    switch (listedMouse) {
+    case -1:
+        QCOMPARE(list.mid(2), QByteArray(dc::device_list_size - 2, '\xAB'));
+        break;
+    case 0:
+        QVERIFY(id == m_id && sub == m_subId);
+        break;
+    default:
+        QVERIFY(!id.empty() && !sub.empty());
+        QVERIFY(id != m_id && sub != m_subId);
+        // Only the modelled mouse takes calls.
+        QCOMPARE(m_api.ask(id.c_str(), sub.c_str(), product, list.data(), 73), dc_sim::rc_refused);
+        break;
+    }
+}
+
+void TestSim::devicesSizeBound_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("accepted");
+    for (int size : {0, 1, 2, 1087, 1088, 1200, 1597, 1598, 1650, dc::device_list_size})
+        QTest::addRow("size %d", size) << size << true;
+    QTest::newRow("negative size") << -1 << false;
+}
+
+void TestSim::devicesSizeBound()
+{
+    QFETCH(int, size);
+    QFETCH(bool, accepted);
+    QVERIFY(configure(QStringLiteral("mice=2")));
+    const int guard = 64;
+    QByteArray full(dc::device_list_size + guard, '\xAB');
+    QCOMPARE(m_api.devices(filterFor(1, 0xFFA0), full.data(), dc::device_list_size), 0);
+
+    QByteArray small(dc::device_list_size + guard, '\xAB');
+    const int rc = m_api.devices(filterFor(1, 0xFFA0), small.data(), size);
+    QCOMPARE(rc == 0, accepted);
+    const int written = qMax(size, 0);
+    if (!accepted)
+        QCOMPARE(small, QByteArray(small.size(), '\xAB'));
+    QCOMPARE(small.left(written), full.left(written));
+    QCOMPARE(small.mid(written), QByteArray(small.size() - written, '\xAB'));
+}
+
+// --- bootloader ------------------------------------------------------------
+
+void TestSim::bootAppearance_data()
+{
+    QTest::addColumn<QString>("config");
+    QTest::addColumn<int>("testsBefore");
+    // One step each: 'o' present, 'x' absent, 'w' a short wait.
+    QTest::addColumn<QString>("steps");
+
+    QTest::newRow("no delay") << "boot_delay_ms=0" << 0 << "oo";
+    QTest::newRow("after a delay") << "boot_delay_ms=40" << 0 << "xxwo";
+    QTest::newRow("from the third test") << "boot_after_tests=3" << 0 << "xxooo";
+    QTest::newRow("count ignores the delay") << "boot_after_tests=2;boot_delay_ms=0" << 0 << "xwoo";
+    QTest::newRow("tests before the reset don't count") << "boot_after_tests=2" << 3 << "xo";
+    QTest::newRow("never") << "boot=never;boot_delay_ms=0" << 0 << "xwxxxx";
+    QTest::newRow("never, counting") << "boot=never;boot_after_tests=1" << 0 << "xxx";
+}
+
+void TestSim::bootAppearance()
+{
+    QFETCH(QString, config);
+    QFETCH(int, testsBefore);
+    QFETCH(QString, steps);
+
+    QVERIFY(configure(config));
+    for (int i = 0; i < testsBefore; ++i)
+        QVERIFY(m_api.exist(bootId) != 0);
+    QVERIFY(toBootloader());
+    QCOMPARE(m_sim.mode(), int(dc_sim::mode_boot));
+
+    QByteArray list(dc::device_list_size, '\0');
+    QCOMPARE(m_api.devices(filterFor(1, 0xFFA0), list.data(), list.size()), 0);
+    QCOMPARE(int(qFromLittleEndian<quint16>(list.constData())), 0);
+
+    for (int i = 0; i < steps.size(); ++i) {
+        const QChar step = steps.at(i);
+        if (step == QLatin1Char('w')) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+            continue;
+        }
+        const bool present = m_api.exist(bootId) == 0;
+        QVERIFY2(present == (step == QLatin1Char('o')), qPrintable(QStringLiteral("step %1").arg(i)));
+    }
+    QVERIFY(m_api.exist(u"HID\\Vid_258a&Pid_ff13") != 0);
+    QVERIFY(m_api.exist(nullptr) != 0);
+    QCOMPARE(m_sim.mode(), int(dc_sim::mode_boot));
+}
+
+// Calls that name the listed mouse, each made wrong in one way.
+void TestSim::normalCallsRefused_data()
+{
+    QTest::addColumn<QString>("config");
+    QTest::addColumn<QString>("id");  // "*" the listed mouse's
+    QTest::addColumn<QString>("sub"); // "*" the listed mouse's
+    QTest::addColumn<int>("product");
+
+    QTest::newRow("wrong product") << "" << "*" << "*" << 4119;
+    QTest::newRow("wrong id") << "" << "HID\\VID_258A&PID_1007" << "*" << 4118;
+    QTest::newRow("empty sub id") << "" << "*" << "" << 4118;
+    QTest::newRow("null id") << "" << QString() << "*" << 4118;
+    QTest::newRow("bootloader ids") << "" << QString::fromUtf16(bootId) << "" << 4118;
+    QTest::newRow("mouse in bootloader") << "mode=boot" << "*" << "*" << 4118;
+    QTest::newRow("no mouse") << "mice=0" << "*" << "*" << 4118;
+}
+
+void TestSim::normalCallsRefused()
+{
+    QFETCH(QString, config);
+    QFETCH(QString, id);
+    QFETCH(QString, sub);
+    QFETCH(int, product);
+
+    QVERIFY(configure(config));
+    const QString listedId = fromU16(m_id), listedSub = fromU16(m_subId);
+    const char16_t *idText = u16(id == QLatin1String("*") ? listedId : id);
+    const char16_t *subText = u16(sub == QLatin1String("*") ? listedSub : sub);
+    const int mode = m_sim.mode();
+    const QByteArray identity = m_sim.identity();
+
+    QByteArray buffer(dc::device_identity_size, '\xAB');
+    QCOMPARE(m_api.ask(idText, subText, quint32(product), buffer.data(), buffer.size()), dc_sim::rc_refused);
+    QCOMPARE(buffer, QByteArray(dc::device_identity_size, '\xAB'));
+    const QByteArray data(40, 'q');
+    QCOMPARE(m_api.idWrite(idText, subText, quint32(product), 1, data.constData(), 40), dc_sim::rc_refused);
+    dc::data_callback callback = &recordData;
+    QCOMPARE(m_api.onData(idText, subText, quint32(product), &callback), dc_sim::rc_refused);
+    quint8 result = 0xEE;
+    QCOMPARE(m_api.reset(idText, subText, quint32(product), dc::reset_mode{{1, 0}}, &result, 0),
+             dc_sim::rc_refused);
+
+    QCOMPARE(result, quint8(0xEE));
+    QCOMPARE(m_sim.mode(), mode);
+    QCOMPARE(m_sim.identity(), identity);
+    QVERIFY(!waitFor([] { return recorder.dataCount() > 0; }, 30));
+}
+
+void TestSim::bootloaderCallsRefused_data()
+{
+    QTest::addColumn<QString>("config");
+    QTest::addColumn<QString>("setup"); // "", "reset" or "finish"
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("sub");
+    QTest::addColumn<int>("product");
+    const QString boot = QString::fromUtf16(bootId);
+
+    QTest::newRow("normal mode") << "" << "" << boot << "" << 4118;
+    QTest::newRow("bootloader not there yet") << "boot=never" << "reset" << boot << "" << 4118;
+    QTest::newRow("restarting") << "mode=boot;restart_delay_ms=60000" << "finish" << boot << "" << 4118;
+    QTest::newRow("wrong product") << "mode=boot" << "" << boot << "" << 4119;
+    QTest::newRow("wrong id") << "mode=boot" << "" << "HID\\Vid_258a&Pid_ff13" << "" << 4118;
+    QTest::newRow("id differs in case") << "mode=boot" << "" << "HID\\VID_258A&PID_FF12" << "" << 4118;
+    QTest::newRow("sub id given") << "mode=boot" << "" << boot << "1" << 4118;
+    QTest::newRow("null sub id") << "mode=boot" << "" << boot << QString() << 4118;
+}
+
+void TestSim::bootloaderCallsRefused()
+{
+    QFETCH(QString, config);
+    QFETCH(QString, setup);
+    QFETCH(QString, id);
+    QFETCH(QString, sub);
+    QFETCH(int, product);
+
+    QVERIFY(configure(config));
+    if (setup == QLatin1String("reset"))
+        QVERIFY(toBootloader());
+    if (setup == QLatin1String("finish"))
+        QCOMPARE(m_api.finish(bootId, u"", dc::product_code), 0);
+    const int mode = m_sim.mode();
+    const QByteArray rom = m_sim.rom();
+    const QByteArray block(dc::rom_block_size, '\x5A');
+
+    QCOMPARE(m_api.erase(u16(id), u16(sub), quint32(product)), dc_sim::rc_refused);
+    QCOMPARE(m_api.born(u16(id), u16(sub), quint32(product), block.constData(), 2000, 0), dc_sim::rc_refused);
+    QCOMPARE(m_api.check(u16(id), u16(sub), quint32(product), quint32(rom.size()), crcOf(rom)),
+             dc_sim::rc_refused);
+    QCOMPARE(m_api.finish(u16(id), u16(sub), quint32(product)), dc_sim::rc_refused);
+
+    QCOMPARE(m_sim.rom(), rom);
+    QCOMPARE(m_sim.mode(), mode);
+}
+
+void TestSim::bornRomBounds_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<bool>("accepted");
+    // ROM of 4096 bytes.
+    QTest::newRow("full block at 0") << 2000 << 0 << true;
+    QTest::newRow("full block ending at the end") << 2000 << 2096 << true;
+    QTest::newRow("last byte") << 1 << 4095 << true;
+    QTest::newRow("nothing at the end") << 0 << 4096 << true;
+    QTest::newRow("one byte past the end") << 2000 << 2097 << false;
+    QTest::newRow("starts at the end") << 1 << 4096 << false;
+    QTest::newRow("nothing past the end") << 0 << 4097 << false;
+    QTest::newRow("block too long") << 2001 << 0 << false;
+    QTest::newRow("negative length") << -1 << 0 << false;
+    QTest::newRow("negative offset") << 1 << -1 << false;
+    QTest::newRow("offset + length overflows") << 2000 << INT_MAX - 100 << false;
+}
+
+void TestSim::bornRomBounds()
+{
+    QFETCH(int, length);
+    QFETCH(int, offset);
+    QFETCH(bool, accepted);
+
+    QVERIFY(configure(QStringLiteral("mode=boot;rom_size=4096")));
+    QCOMPARE(m_api.erase(bootId, u"", product), 0);
+    QCOMPARE(m_sim.rom(), QByteArray(4096, '\xFF'));
+
+    // Non-zero past `length` too: only the first `length` bytes may land.
+    QByteArray block(dc::rom_block_size + 8, '\0');
+    for (int i = 0; i < block.size(); ++i)
+        block[i] = char(i % 251);
+    const int rc = m_api.born(bootId, u"", product, block.constData(), length, offset);
+    QCOMPARE(rc == 0, accepted);
+
+    QByteArray expected(4096, '\xFF');
+    if (accepted)
+        expected.replace(offset, length, block.left(length));
+    QCOMPARE(m_sim.rom(), expected);
+}
+
+void TestSim::checkRom_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("crcLength"); // -1: a wrong value
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("whole ROM") << 4096 << 4096 << true;
+    QTest::newRow("prefix") << 1000 << 1000 << true;
+    QTest::newRow("nothing") << 0 << 0 << true;
+    QTest::newRow("wrong value") << 4096 << -1 << false;
+    QTest::newRow("value of another length") << 1000 << 4096 << false;
+    QTest::newRow("longer than the ROM") << 4097 << 4096 << false;
+}
+
+void TestSim::checkRom()
+{
+    QFETCH(int, length);
+    QFETCH(int, crcLength);
+    QFETCH(bool, accepted);
+
+    QVERIFY(configure(QStringLiteral("mode=boot;rom_size=4096")));
+    const QByteArray rom = vyrn_image::pseudoRandomRom(4096, 7);
+    QCOMPARE(flash(rom), 0);
+    const quint32 value = crcLength < 0 ? crcOf(rom) ^ 0x80u : crcOf(rom.left(crcLength));
+    QCOMPARE(m_api.check(bootId, u"", product, quint32(length), value) == 0, accepted);
+    QCOMPARE(m_sim.rom(), rom);
+}
+
+void TestSim::restartTiming_data()
+{
+    QTest::addColumn<int>("delay");
+    QTest::newRow("at once") << 0;
+    QTest::newRow("after a delay") << 50;
+}
+
+void TestSim::restartTiming()
+{
+    QFETCH(int, delay);
+    QVERIFY(configure(QStringLiteral("boot_delay_ms=0;rom_size=4096;restart_delay_ms=%1").arg(delay)));
+    const QByteArray identity = writeIdentity();
+    QVERIFY(!identity.isEmpty());
+    QVERIFY(toBootloader());
+    const QByteArray rom = vyrn_image::pseudoRandomRom(4096, 3);
+    QCOMPARE(flash(rom), 0);
+    QCOMPARE(m_api.finish(bootId, u"", product), 0);
+
+    QByteArray list(dc::device_list_size, '\0');
+    const auto listed = [&] {
+        return m_api.devices(filterFor(1, 0xFFA0), list.data(), list.size()) == 0
+               && qFromLittleEndian<quint16>(list.constData()) == 1;
+    };
+    if (delay > 0) {
+        QCOMPARE(m_sim.mode(), int(dc_sim::mode_restarting));
+        QVERIFY(!listed());
+        QVERIFY(askIdentity().isEmpty());
+        QVERIFY(!toBootloader());
+        QVERIFY(m_api.exist(bootId) != 0);
+        QCOMPARE(m_api.erase(bootId, u"", product), dc_sim::rc_refused);
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay + 20));
+    }
+    QCOMPARE(m_sim.mode(), int(dc_sim::mode_normal));
+    QVERIFY(listed());
+    QCOMPARE(askIdentity(), identity);
+    QCOMPARE(m_sim.rom(), rom);
+}
+
+// --- identity --------------------------------------------------------------
+
+void TestSim::identityWrite_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("offset"); // -1: refused
+    QTest::addColumn<bool>("nullData");
+    QTest::newRow("identity") << 1 << 40 << 0 << false;
+    QTest::newRow("version") << 2 << 17 << 40 << false;
+    QTest::newRow("third field") << 3 << 14 << 57 << false;
+    QTest::newRow("identity, version length") << 1 << 17 << -1 << false;
+    QTest::newRow("version, identity length") << 2 << 40 << -1 << false;
+    QTest::newRow("third field, one short") << 3 << 13 << -1 << false;
+    QTest::newRow("version, empty") << 2 << 0 << -1 << false;
+    QTest::newRow("field 0") << 0 << 40 << -1 << false;
+    QTest::newRow("field 4") << 4 << 14 << -1 << false;
+    QTest::newRow("no data") << 2 << 17 << -1 << true;
+}
+
+void TestSim::identityWrite()
+{
+    QFETCH(int, field);
+    QFETCH(int, length);
+    QFETCH(int, offset);
+    QFETCH(bool, nullData);
+
+    QVERIFY(configure(QString()));
+    const QByteArray before = writeIdentity();
+    QVERIFY(!before.isEmpty());
+    QByteArray data(length, '\0');
+    for (int i = 0; i < length; ++i)
+        data[i] = char('A' + i % 26);
+    const int rc = m_api.idWrite(m_id.c_str(), m_subId.c_str(), product, field,
+                                 nullData ? nullptr : data.constData(), length);
+    QByteArray expected = before;
+    if (offset >= 0) {
+        QCOMPARE(rc, 0);
+        expected.replace(offset, length, data);
+    } else {
+        QCOMPARE(rc, dc_sim::rc_refused);
+    }
+    QCOMPARE(m_sim.identity(), expected);
+    QCOMPARE(askIdentity(), expected);
+}
+
+void TestSim::askSizeBound_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("accepted");
+    for (int size : {0, 1, 40, 72, 73, 200})
+        QTest::addRow("size %d", size) << size << true;
+    QTest::newRow("negative size") << -1 << false;
+}
+
+void TestSim::askSizeBound()
+{
+    QFETCH(int, size);
+    QFETCH(bool, accepted);
+    QVERIFY(configure(QString()));
+    const QByteArray record = writeIdentity();
+    QVERIFY(!record.isEmpty());
+
+    QByteArray buffer(256, '\xAB');
+    const int rc = m_api.ask(m_id.c_str(), m_subId.c_str(), product, buffer.data(), size);
+    QCOMPARE(rc == 0, accepted);
+    const int written = accepted ? qMin(size, dc::device_identity_size) : 0;
+    QCOMPARE(buffer.left(written), record.left(written));
+    QCOMPARE(buffer.mid(written), QByteArray(buffer.size() - written, '\xAB'));
+}
+
+void TestSim::corruption_data()
+{
+    QTest::addColumn<QString>("corrupt");
+    QTest::newRow("none") << "none";
+    QTest::newRow("identity") << "identity";
+    QTest::newRow("version") << "version";
+    QTest::newRow("case") << "case";
+    QTest::newRow("version17") << "version17";
+    QTest::newRow("short_identity") << "short_identity";
+}
+
+void TestSim::corruption()
+{
+    QFETCH(QString, corrupt);
+    QVERIFY(configure(QStringLiteral("corrupt=") + corrupt));
+    const QByteArray stored = writeIdentity();
+    QVERIFY(!stored.isEmpty());
+    const QByteArray got = askIdentity();
+    QCOMPARE(got.size(), dc::device_identity_size);
+    QCOMPARE(m_sim.identity(), stored); // the mouse keeps the real bytes
+
+    QList<int> changed;
+    for (int i = 0; i < got.size(); ++i) {
+        if (got[i] != stored[i])
+            changed << i;
+    }
+    const auto within = [&](int from, int to) {
+        for (int i : changed) {
+            if (i < from || i >= to)
+                return false;
+        }
+        return true;
+    };
+    if (corrupt == QLatin1String("none")) {
+        QVERIFY(changed.isEmpty());
+    } else if (corrupt == QLatin1String("identity")) {
+        QCOMPARE(changed.size(), 1);
+        QVERIFY(within(0, 40));
+    } else if (corrupt == QLatin1String("version")) {
+        QCOMPARE(changed.size(), 1);
+        QVERIFY(within(40, 57));
+    } else if (corrupt == QLatin1String("case")) {
+        QCOMPARE(got.left(40), stored.left(40).toUpper());
+        QVERIFY(within(0, 40));
+        QVERIFY(!changed.isEmpty());
+    } else if (corrupt == QLatin1String("version17")) {
+        QVERIFY(!got.mid(40, 17).contains('\0'));
+        QVERIFY(got.mid(40, 17).startsWith("V303_1.05"));
+        QVERIFY(within(40, 57));
+    } else if (corrupt == QLatin1String("short_identity")) {
+        QVERIFY(got.left(40).contains('\0'));
+        QVERIFY(!got.startsWith('\0'));
+        QVERIFY(within(0, 40));
+    } else {
+        QFAIL("unknown row");
+    }
+}
+
+// --- faults on demand ------------------------------------------------------
+
+void TestSim::faultInjection_data()
+{
+    QTest::addColumn<QString>("config");
+    QTest::addColumn<QString>("entry");
+    // One call each: 'f' must fail as injected and change nothing, 'o' must succeed.
+    QTest::addColumn<QString>("calls");
+
+    QTest::newRow("erase always") << "mode=boot;fail=dcEraseRom" << "dcEraseRom" << "fff";
+    QTest::newRow("third block") << "mode=boot;fail=dcBornRom@3" << "dcBornRom" << "oofo";
+    QTest::newRow("check on the second call") << "mode=boot;fail=dcCheckRom@2" << "dcCheckRom" << "ofo";
+    QTest::newRow("finish") << "mode=boot;fail=dcFinishUpdateRom@1" << "dcFinishUpdateRom" << "fo";
+    QTest::newRow("presence test") << "mode=boot;fail=dcDeviceExist@2" << "dcDeviceExist" << "ofo";
+    QTest::newRow("listing always") << "fail=dcDevices" << "dcDevices" << "ff";
+    QTest::newRow("ask first and third") << "fail=dcAsk@1,dcAsk@3" << "dcAsk" << "fofo";
+    QTest::newRow("identity write") << "fail=dcIDWrite@2" << "dcIDWrite" << "ofo";
+    QTest::newRow("reset always") << "fail=dcReset" << "dcReset" << "fff";
+    QTest::newRow("reset once") << "fail=dcReset@1" << "dcReset" << "fo";
+    QTest::newRow("keys add up") << "mode=boot;fail=dcEraseRom;fail=dcBornRom@2" << "dcBornRom" << "ofo";
+}
+
+void TestSim::faultInjection()
+{
+    QFETCH(QString, config);
+    QFETCH(QString, entry);
+    QFETCH(QString, calls);
+    QVERIFY(configure(config));
+
+    const char16_t *id = m_id.c_str(), *sub = m_subId.c_str();
+    for (int i = 0; i < calls.size(); ++i) {
+        const int mode = m_sim.mode();
+        const QByteArray rom = m_sim.rom(), identity = m_sim.identity();
+        QByteArray out(dc::device_list_size, '\xAB');
+        quint8 result = 0xEE;
+        int rc = -1;
+        if (entry == QLatin1String("dcEraseRom")) {
+            rc = m_api.erase(bootId, u"", product);
+        } else if (entry == QLatin1String("dcBornRom")) {
+            const QByteArray block(dc::rom_block_size, char(0x10 + i));
+            rc = m_api.born(bootId, u"", product, block.constData(), 2000, 2000 * i);
+        } else if (entry == QLatin1String("dcCheckRom")) {
+            rc = m_api.check(bootId, u"", product, quint32(rom.size()), crcOf(rom));
+        } else if (entry == QLatin1String("dcFinishUpdateRom")) {
+            rc = m_api.finish(bootId, u"", product);
+        } else if (entry == QLatin1String("dcDeviceExist")) {
+            rc = m_api.exist(bootId);
+        } else if (entry == QLatin1String("dcDevices")) {
+            rc = m_api.devices(filterFor(1, 0xFFA0), out.data(), out.size());
+        } else if (entry == QLatin1String("dcAsk")) {
+            rc = m_api.ask(id, sub, product, out.data(), dc::device_identity_size);
+        } else if (entry == QLatin1String("dcIDWrite")) {
+            const QByteArray data(40, char('a' + i));
+            rc = m_api.idWrite(id, sub, product, 1, data.constData(), 40);
+        } else if (entry == QLatin1String("dcReset")) {
+            rc = m_api.reset(id, sub, product, dc::reset_mode{{1, 0}}, &result, 0);
+        } else {
+            QFAIL("unknown entry");
+        }
+
+        const QString where = QStringLiteral("call %1").arg(i + 1);
+        QVERIFY2(m_sim.log().last().startsWith(entry + QLatin1Char('(')), qPrintable(where));
+        if (calls.at(i) == QLatin1Char('o')) {
+            QVERIFY2(rc == 0, qPrintable(where));
+            continue;
+        }
+        QVERIFY2(rc == dc_sim::rc_injected, qPrintable(where));
+        QVERIFY2(m_sim.log().last().endsWith(QStringLiteral(") = %1").arg(dc_sim::rc_injected)), qPrintable(where));
+        QVERIFY2(m_sim.mode() == mode, qPrintable(where));
+        QVERIFY2(m_sim.rom() == rom, qPrintable(where));
+        QVERIFY2(m_sim.identity() == identity, qPrintable(where));
+        QVERIFY2(out == QByteArray(out.size(), '\xAB'), qPrintable(where));
+        QVERIFY2(result == 0xEE, qPrintable(where));
+    }
+}
+
+// --- state file ------------------------------------------------------------
+
+void TestSim::stateFileReload_data()
+{
+    QTest::addColumn<QString>("config");
+    QTest::addColumn<QString>("progress"); // how far the first run got before it was killed
+    QTest::addColumn<int>("modeAfter");
+
+    QTest::newRow("identity written") << "" << "identity" << int(dc_sim::mode_normal);
+    QTest::newRow("waiting for the bootloader") << "boot=never" << "reset" << int(dc_sim::mode_boot);
+    QTest::newRow("half flashed") << "boot_delay_ms=0" << "flash" << int(dc_sim::mode_boot);
+    QTest::newRow("restarting") << "boot_delay_ms=0;restart_delay_ms=60000" << "finish" << int(dc_sim::mode_normal);
+}
+
+void TestSim::stateFileReload()
+{
+    QFETCH(QString, config);
+    QFETCH(QString, progress);
+    QFETCH(int, modeAfter);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString state = QStringLiteral("state=%1;rom_size=4096").arg(dir.filePath(QStringLiteral("mouse.state")));
+    QVERIFY(configure(state + QLatin1Char(';') + config));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("mouse.state"))));
+
+    QVERIFY(!writeIdentity().isEmpty());
+    if (progress != QLatin1String("identity")) {
+        QVERIFY(toBootloader());
+        if (progress != QLatin1String("reset")) {
+            QCOMPARE(m_api.erase(bootId, u"", product), 0);
+            const QByteArray block(dc::rom_block_size, '\x42');
+            QCOMPARE(m_api.born(bootId, u"", product, block.constData(), 1000, 500), 0);
+        }
+        if (progress == QLatin1String("finish"))
+            QCOMPARE(m_api.finish(bootId, u"", product), 0);
+    }
+    const QByteArray rom = m_sim.rom();
+    const QByteArray identity = m_sim.identity();
+
+    // A later run: the defaults, then the same file.
+    QVERIFY(configure(QStringLiteral("rom_size=4096")));
+    QVERIFY(m_sim.identity() != identity);
+    QVERIFY(configure(state));
+    QCOMPARE(m_sim.mode(), modeAfter);
+    QCOMPARE(m_sim.rom(), rom);
+    QCOMPARE(m_sim.identity(), identity);
+    if (modeAfter == dc_sim::mode_boot)
+        QCOMPARE(m_api.exist(bootId), 0);
+    else
+        QCOMPARE(askIdentity(), identity);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("mouse.state")});
+}
+
+void TestSim::stateFileRejected_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("config");
+    QTest::addColumn<QString>("acceptedWith"); // a config that takes the same file, if any
+    const QByteArray identity = "identity=" + QByteArray(146, '0') + "\n";
+    const QByteArray rom4096 = "rom=" + QByteArray(8192, 'f') + "\n";
+    QTest::newRow("not a state file") << QByteArray("hello\n") << "rom_size=4096" << "";
+    QTest::newRow("no mode") << QByteArray("vyrn-sim-state 1\n" + identity + rom4096) << "rom_size=4096" << "";
+    QTest::newRow("bad hex") << QByteArray("vyrn-sim-state 1\nmode=boot\n" + identity + "rom=zz\n")
+                             << "rom_size=4096" << "";
+    QTest::newRow("ROM size differs") << QByteArray("vyrn-sim-state 1\nmode=boot\n" + identity + rom4096)
+                                      << "rom_size=8192" << "rom_size=4096";
+}
+
+void TestSim::stateFileRejected()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, config);
+    QFETCH(QString, acceptedWith);
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("mouse.state")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+
+    if (!acceptedWith.isEmpty()) {
+        QVERIFY(configure(acceptedWith + QStringLiteral(";state=") + file.fileName()));
+        QCOMPARE(m_sim.mode(), int(dc_sim::mode_boot));
+    }
+    QVERIFY(!m_sim.configure(config + QStringLiteral(";state=") + file.fileName()));
+    QCOMPARE(m_sim.mode(), int(dc_sim::mode_normal));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), content); // left for a person to look at
+}
+
+// --- callbacks -------------------------------------------------------------
+
+void TestSim::deviceEvents_data()
+{
+    QTest::addColumn<QString>("config");
+    QTest::addColumn<bool>("finish");
+    QTest::addColumn<bool>("arrives");
+
+    QTest::newRow("into the bootloader") << "boot_delay_ms=5" << false << true;
+    QTest::newRow("bootloader by count") << "boot_after_tests=1" << false << true;
+    QTest::newRow("bootloader never comes") << "boot=never;boot_delay_ms=0" << false << false;
+    QTest::newRow("restart after an update") << "mode=boot;restart_delay_ms=5" << true << true;
+}
+
+void TestSim::deviceEvents()
+{
+    QFETCH(QString, config);
+    QFETCH(bool, finish);
+    QFETCH(bool, arrives);
+
+    QVERIFY(configure(config));
+    // The library must keep the address, not the caller's variable.
+    dc::event_callback callback = &recordEvent;
+    QCOMPARE(m_api.onEvent(&callback), 0);
+    callback = &strayEvent;
+
+    if (finish)
+        QCOMPARE(m_api.finish(bootId, u"", product), 0);
+    else
+        QVERIFY(toBootloader());
+    QVERIFY(waitFor([] { return !recorder.codesNow().empty(); }));
+    if (arrives) {
+        m_api.exist(bootId);
+        QVERIFY(waitFor([] { return recorder.codesNow().size() >= 2; }));
+    } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+
+    std::vector<quint32> expected{dc_sim::event_removed};
+    if (arrives)
+        expected.push_back(dc_sim::event_arrived);
+    QCOMPARE(recorder.codesNow(), expected);
+    for (quint32 code : expected)
+        QVERIFY((code >> 16) != 0);
+    std::lock_guard<std::mutex> lock(recorder.mutex);
+    QCOMPARE(recorder.strayCalls, 0);
+    for (const auto &thread : recorder.threads)
+        QVERIFY(thread != std::this_thread::get_id());
+}
+
+void TestSim::eventRegistration()
+{
+    QVERIFY(configure(QString()));
+    dc::event_callback callback = &recordEvent;
+    QCOMPARE(m_api.onEvent(&callback), 0);
+    QVERIFY(m_sim.event(0xABCD1234));
+    // Delivered before event() returned, on the library's thread.
+    QCOMPARE(recorder.codesNow(), std::vector<quint32>{0xABCD1234});
+    {
+        std::lock_guard<std::mutex> lock(recorder.mutex);
+        QVERIFY(recorder.threads.at(0) != std::this_thread::get_id());
+    }
+
+    QCOMPARE(m_api.onEvent(nullptr), dc_sim::rc_refused);
+    QVERIFY(m_sim.event(2)); // still registered
+
+    QVERIFY(configure(QStringLiteral("fail=dcOnDeviceEvent")));
+    dc::event_callback none = nullptr;
+    QCOMPARE(m_api.onEvent(&none), dc_sim::rc_injected);
+    QVERIFY(m_sim.event(3)); // the failed call changed nothing
+
+    QVERIFY(configure(QString()));
+    QCOMPARE(m_api.onEvent(&none), 0);
+    QVERIFY(!m_sim.event(4));
+    QCOMPARE(recorder.codesNow(), (std::vector<quint32>{0xABCD1234, 2, 3}));
+}
+
+void TestSim::dataCallback()
+{
+    QVERIFY(configure(QString()));
+    dc::data_callback callback = &recordData;
+    QCOMPARE(m_api.onData(m_id.c_str(), m_subId.c_str(), product, &callback), 0);
+    callback = nullptr;
+    QVERIFY(waitFor([] { return recorder.dataCount() > 0; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+
+    std::lock_guard<std::mutex> lock(recorder.mutex);
+    QCOMPARE(recorder.data.size(), size_t(1));
+    QCOMPARE(recorder.data.at(0), QByteArray(reinterpret_cast<const char *>(dc_sim::data_report), 8));
+    QCOMPARE(recorder.extras.at(0), quint32(8));
+    QVERIFY(recorder.threads.at(0) != std::this_thread::get_id());
+}
+
+// dlclose runs the library's destructors: its thread must be gone before the
+// code it runs is unmapped.
+void TestSim::unloadStopsCallbackThread()
+{
+#if !defined(Q_OS_LINUX)
+    QSKIP("counts threads through /proc");
+#else
+    QVERIFY(m_sim.unload());
+    QVERIFY(!isMapped(SimLibrary::defaultPath()));
+    const int before = threadCount();
+    QVERIFY(m_sim.load());
+    QVERIFY(resolveApi());
+    dc::event_callback callback = &recordEvent;
+    QCOMPARE(m_api.onEvent(&callback), 0);
+    QVERIFY(m_sim.event(7));
+    QCOMPARE(threadCount(), before + 1);
+
+    QVERIFY(m_sim.unload());
+    QVERIFY(!isMapped(SimLibrary::defaultPath()));
+    QCOMPARE(threadCount(), before);
+    QCOMPARE(recorder.codesNow(), std::vector<quint32>{7});
+
+    QVERIFY(m_sim.load());
+    QVERIFY(resolveApi());
+#endif
+}
+
+// --- image tool ------------------------------------------------------------
+
+void TestSim::imageLayout_data()
+{
+    QTest::addColumn<int>("romSize");
+    QTest::addColumn<int>("seed");
+    QTest::addColumn<QString>("version");
+    QTest::newRow("sample") << 65536 << 303 << "V303_1.05";
+    QTest::newRow("one byte") << 1 << 0 << "1";
+    QTest::newRow("largest ROM, longest version") << vyrn_image::rom_capacity << 9 << "V303_12.345678";
+    QTest::newRow("non-ASCII version") << 1000 << 4 << QStringLiteral("V\u00ff\u4e2d_2");
+}
+
+void TestSim::imageLayout()
+{
+    QFETCH(int, romSize);
+    QFETCH(int, seed);
+    QFETCH(QString, version);
+
+    const QByteArray rom = vyrn_image::pseudoRandomRom(romSize, quint32(seed));
+    QCOMPARE(rom.size(), romSize);
+    QString error;
+    const QByteArray image = vyrn_image::buildImage(rom, version, &error);
+    QVERIFY2(!image.isEmpty(), qPrintable(error));
+    QCOMPARE(image.size(), 67170);
+
+    const char *bytes = image.constData();
+    QCOMPARE(qFromLittleEndian<quint32>(bytes + 0), quint32(4118));
+    QCOMPARE(qFromLittleEndian<quint32>(bytes + 4), quint32(0));
+    QCOMPARE(image.mid(8, 256), QByteArray(256, '\0'));
+    QCOMPARE(image.mid(264, romSize), rom);
+    QCOMPARE(image.mid(264 + romSize, 66083 - 264 - romSize), QByteArray(66083 - 264 - romSize, '\0'));
+    QString text;
+    for (int i = 0; i < 15; ++i) {
+        const quint16 unit = qFromLittleEndian<quint16>(bytes + 66083 + 2 * i);
+        if (unit == 0)
+            break;
+        text += QChar(unit);
+    }
+    QCOMPARE(text, version);
+    QCOMPARE(image.mid(66083 + 2 * version.size(), 30 - 2 * version.size()),
+             QByteArray(30 - 2 * version.size(), '\0'));
+    QCOMPARE(qFromLittleEndian<qint64>(bytes + 66113), qint64(romSize));
+    QCOMPARE(qFromLittleEndian<quint32>(bytes + 66121), crcOf(rom));
+    QCOMPARE(image.mid(66125), QByteArray(67170 - 66125, '\0'));
+}
+
+void TestSim::imageRejected_data()
+{
+    QTest::addColumn<int>("romSize");
+    QTest::addColumn<QString>("version");
+    QTest::newRow("empty ROM") << 0 << "V1";
+    QTest::newRow("ROM too large") << vyrn_image::rom_capacity + 1 << "V1";
+    QTest::newRow("empty version") << 100 << "";
+    QTest::newRow("version too long") << 100 << "V303_12.3456789";
+    QTest::newRow("zero in version") << 100 << QString(QStringLiteral("V1") + QChar(0) + QStringLiteral("2"));
+}
+
+void TestSim::imageRejected()
+{
+    QFETCH(int, romSize);
+    QFETCH(QString, version);
+    QString error;
+    QVERIFY(vyrn_image::buildImage(QByteArray(romSize, 'r'), version, &error).isEmpty());
+    QVERIFY(!error.isEmpty());
+}
+
+void TestSim::imageTool_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("rom"); // empty: the tool must fail and write nothing
+    QTest::addColumn<QString>("version");
+
+    const QByteArray romFile = vyrn_image::pseudoRandomRom(777, 42);
+    QTest::newRow("seeded ROM") << QStringList{"--rom-size", "1000", "--seed", "5", "--version", "V1"}
+                                << vyrn_image::pseudoRandomRom(1000, 5) << "V1";
+    QTest::newRow("defaults") << QStringList{} << vyrn_image::pseudoRandomRom(65536, 1) << "V303_1.05";
+    QTest::newRow("ROM from a file") << QStringList{"--rom-file", "@rom"} << romFile << "V303_1.05";
+    QTest::newRow("version too long") << QStringList{"--version", "V303_12.3456789"} << QByteArray() << "";
+    QTest::newRow("ROM too large") << QStringList{"--rom-size", "65820"} << QByteArray() << "";
+    QTest::newRow("file and size") << QStringList{"--rom-file", "@rom", "--rom-size", "10"} << QByteArray() << "";
+}
+
+void TestSim::imageTool()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, rom);
+    QFETCH(QString, version);
+
+    QTemporaryDir dir;
+    QFile romFile(dir.filePath(QStringLiteral("rom.bin")));
+    QVERIFY(romFile.open(QIODevice::WriteOnly));
+    romFile.write(vyrn_image::pseudoRandomRom(777, 42));
+    romFile.close();
+    arguments.replaceInStrings(QStringLiteral("@rom"), romFile.fileName());
+    const QString output = dir.filePath(QStringLiteral("update.bin"));
+
+    QProcess tool;
+    tool.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("vyrn-image")),
+               QStringList{QStringLiteral("-o"), output} + arguments);
+    QVERIFY(tool.waitForFinished(30000));
+    const bool succeeded = tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    QCOMPARE(succeeded, !rom.isEmpty());
+    if (rom.isEmpty()) {
+        QVERIFY(!QFile::exists(output));
+        return;
+    }
+    QFile file(output);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), vyrn_image::buildImage(rom, version));
+}
+
+// The sample image in bin/ goes through a whole update of the simulated mouse.
+void TestSim::sampleImageFlashes()
+{
+    QFile file(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("update.bin")));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QByteArray image = file.readAll();
+    QCOMPARE(image.size(), vyrn_image::image_size);
+    const qint64 length = qFromLittleEndian<qint64>(image.constData() + vyrn_image::rom_length_offset);
+    const quint32 value = qFromLittleEndian<quint32>(image.constData() + vyrn_image::check_value_offset);
+    QCOMPARE(length, qint64(65536));
+    const QByteArray rom = image.mid(vyrn_image::rom_offset, int(length));
+
+    QVERIFY(configure(QStringLiteral("boot_delay_ms=0;restart_delay_ms=0")));
+    QVERIFY(m_sim.rom() != rom);
+    QVERIFY(toBootloader());
+    QCOMPARE(m_api.exist(bootId), 0);
+    QCOMPARE(flash(rom), 0);
+    QCOMPARE(m_api.check(bootId, u"", product, quint32(length), value), 0);
+    QCOMPARE(m_api.finish(bootId, u"", product), 0);
+    QCOMPARE(m_sim.mode(), int(dc_sim::mode_normal));
+    QCOMPARE(m_sim.rom(), rom);
+}
+
+QTEST_GUILESS_MAIN(TestSim)
+#include "test_sim.moc"
