@@ -1,5 +1,7 @@
 #include "sim_text.h"
 
+#include <cstring>
+
 namespace vyrn_sim {
 
 namespace {
@@ -32,8 +34,16 @@ std::u16string read_text(const char16_t *text)
     std::u16string out;
     if (!text)
         return out;
-    for (std::size_t i = 0; i < max_text_units && text[i] != 0; ++i)
-        out += text[i];
+    // Callers point straight into the device list, where texts sit at odd
+    // offsets: read byte-wise, never as an aligned char16_t.
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text);
+    for (std::size_t i = 0; i < max_text_units; ++i) {
+        char16_t unit;
+        std::memcpy(&unit, bytes + 2 * i, sizeof unit);
+        if (unit == 0)
+            break;
+        out += unit;
+    }
     return out;
 }
 

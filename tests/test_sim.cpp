@@ -16,6 +16,7 @@
 #include <chrono>
 #include <climits>
 #include <condition_variable>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -173,6 +174,7 @@ private slots:
     void devicesFilter();
     void devicesSizeBound_data();
     void devicesSizeBound();
+    void textsInPlace();
 
     void bootAppearance_data();
     void bootAppearance();
@@ -514,6 +516,30 @@ void TestSim::devicesSizeBound()
         QCOMPARE(small, QByteArray(small.size(), '\xAB'));
     QCOMPARE(small.left(written), full.left(written));
     QCOMPARE(small.mid(written), QByteArray(small.size() - written, '\xAB'));
+}
+
+// The tool hands the texts on where dcDevices put them, at odd offsets.
+void TestSim::textsInPlace()
+{
+    QVERIFY(configure(QStringLiteral("boot_delay_ms=0")));
+    QByteArray list(dc::device_list_size, '\0');
+    QCOMPARE(m_api.devices(filterFor(1, 0xFFA0), list.data(), list.size()), 0);
+    const auto *id = reinterpret_cast<const char16_t *>(list.constData() + dc::device_list_id_offset);
+    const auto *sub = reinterpret_cast<const char16_t *>(list.constData() + dc::device_list_sub_id_offset);
+    QByteArray record(dc::device_identity_size, '\0');
+    QCOMPARE(m_api.ask(id, sub, product, record.data(), record.size()), 0);
+    QCOMPARE(m_sim.log().last(),
+             QStringLiteral("dcAsk(%1, %2, 4118, 73) = 0").arg(fromU16(m_id), fromU16(m_subId)));
+    QVERIFY(toBootloader());
+
+    // The bootloader's id and the empty sub id at odd addresses too.
+    const QString boot = QString::fromUtf16(bootId);
+    QByteArray odd(1 + 2 * (boot.size() + 1) + 2, '\0');
+    memcpy(odd.data() + 1, boot.utf16(), size_t(2 * boot.size()));
+    const auto *oddBoot = reinterpret_cast<const char16_t *>(odd.constData() + 1);
+    const auto *oddEmpty = reinterpret_cast<const char16_t *>(odd.constData() + odd.size() - 2);
+    QCOMPARE(m_api.exist(oddBoot), 0);
+    QCOMPARE(m_api.erase(oddBoot, oddEmpty, product), 0);
 }
 
 // --- bootloader ------------------------------------------------------------
