@@ -188,15 +188,18 @@ QImage makeLogo()
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
 
-    const qreal h = 32, t = 6.6, slant = 0.22;
+    // The 181 x 31 label shows the picture unscaled, centred vertically
+    // (rows 10 to 40) from its left edge: the artwork keeps inside that window.
+    const QRectF shown(0, 10, 181, 31);
+    const qreal h = 22, t = 4.6, slant = 0.22;
     qreal width = 0;
     QPainterPath text = wordmark(h, t, &width);
     // Italic shear about the baseline: reads as "fast".
     text = QTransform(1, 0, -slant, 1, slant * h, 0).map(text);
     width += slant * h;
 
-    const qreal left = (img.width() - width) / 2;
-    const qreal top = 5;
+    const qreal left = shown.left() + (shown.width() - width) / 2;
+    const qreal top = shown.top() + 2;
     text.translate(left, top);
 
     QLinearGradient fill(0, top, 0, top + h);
@@ -206,7 +209,7 @@ QImage makeLogo()
     p.fillPath(text, fill);
 
     // Accent rule under the word, fading out at both ends.
-    const qreal ruleY = top + h + 5;
+    const qreal ruleY = top + h + 3;
     QLinearGradient rule(left, 0, left + width, 0);
     rule.setColorAt(0.0, QColor(30, 144, 255, 0));
     rule.setColorAt(0.25, kAccent);
