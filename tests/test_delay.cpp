@@ -72,7 +72,8 @@ private slots:
         qint64 fired_at = -1;
         QElapsedTimer clock;
         clock.start();
-        QTimer::singleShot(10, [&] { fired_at = clock.elapsed(); });
+        QObject context; // cancels the timer if the wait ends before it
+        QTimer::singleShot(10, &context, [&] { fired_at = clock.elapsed(); });
         delay_ms(100);
         QVERIFY(fired_at >= 10);
         QVERIFY2(fired_at < 100, qPrintable(QString::number(fired_at)));
@@ -84,7 +85,7 @@ private slots:
     {
         QTimer ticker;
         int ticks = 0;
-        connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+        connect(&ticker, &QTimer::timeout, &ticker, [&] { ++ticks; });
         ticker.start(2);
         QElapsedTimer clock;
         clock.start();
@@ -108,7 +109,8 @@ private slots:
         event_counter target;
         QCoreApplication::postEvent(&target, new QEvent(QEvent::User));
         bool timer_ran = false;
-        QTimer::singleShot(0, [&] { timer_ran = true; });
+        // Bound to target, so the timer dies with this frame if it never ran.
+        QTimer::singleShot(0, &target, [&] { timer_ran = true; });
 
         QElapsedTimer clock;
         clock.start();
@@ -117,9 +119,10 @@ private slots:
         QCOMPARE(target.events, 0);
         QVERIFY(!timer_ran);
 
-        // The posted event was real and would have run in a loop pass.
+        // Both were real and run in the next loop pass.
         QCoreApplication::sendPostedEvents(&target);
         QCOMPARE(target.events, 1);
+        QTRY_VERIFY(timer_ran);
     }
 
     void sleeps_instead_of_spinning()
