@@ -199,9 +199,13 @@ std::int32_t Mouse::ask(const char16_t *id, const char16_t *sub_id, std::uint32_
     IdentityRecord record = identity_;
     const unsigned corrupt = config_.corrupt;
     if (corrupt & corrupt_case) {
+        // Swapping the case of the hex letters changes every GUID text that
+        // has one; upper-casing alone would miss one whose lower-case group
+        // holds only digits.
         for (int i = identity_offset; i < version_offset; ++i) {
-            if (record[i] >= 'a' && record[i] <= 'z')
-                record[i] = static_cast<std::uint8_t>(record[i] - 'a' + 'A');
+            const std::uint8_t c = record[i];
+            if ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))
+                record[i] = static_cast<std::uint8_t>(c ^ 0x20);
         }
     }
     if (corrupt & corrupt_identity)

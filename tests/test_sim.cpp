@@ -904,7 +904,11 @@ void TestSim::corruption()
         QCOMPARE(changed.size(), 1);
         QVERIFY(within(40, 57));
     } else if (corrupt == QLatin1String("case")) {
-        QCOMPARE(got.left(40), stored.left(40).toUpper());
+        QByteArray swapped = stored.left(40);
+        for (char &c : swapped)
+            if ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))
+                c ^= 0x20;
+        QCOMPARE(got.left(40), swapped);
         QVERIFY(within(0, 40));
         QVERIFY(!changed.isEmpty());
     } else if (corrupt == QLatin1String("version17")) {
