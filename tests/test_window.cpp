@@ -29,7 +29,6 @@ class test_window : public QObject {
     Q_OBJECT
 
     shown_box box;
-    QWidget *constructing_parent_probe = nullptr;
 
     std::unique_ptr<tools> make_window()
     {

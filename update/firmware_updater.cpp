@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QUuid>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 

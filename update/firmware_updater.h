@@ -38,7 +38,6 @@ public:
     int device_count() const { return count; }
     const image::area &update_image() const { return image_area; }
     const char16_t *boot_device_id() const { return boot_id; }
-    QString image_path() const { return path; }
 
 signals:
     void status_text_changed(const QString &text);
