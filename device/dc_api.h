@@ -19,6 +19,9 @@ namespace dc {
 // The number every product-specific call carries, and the first u32 of update.bin.
 constexpr std::uint32_t product_code = 4118;
 
+// The mouse's identifier while it runs its bootloader; its sub id is empty.
+constexpr const char16_t *boot_device_id = u"HID\\Vid_258a&Pid_ff12";
+
 constexpr int device_list_size = 42102;
 constexpr int device_identity_size = 73;
 constexpr int rom_block_size = 2000;

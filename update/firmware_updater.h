@@ -58,6 +58,6 @@ private:
     wait_function wait;
     image::area image_area{};
     int count = 0;
-    const char16_t *boot_id = u"HID\\Vid_258a&Pid_ff12";
+    const char16_t *boot_id = dc::boot_device_id;
     bool running = false;
 };
