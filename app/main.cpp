@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QSharedMemory>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
@@ -18,8 +20,16 @@ int main(int argc, char *argv[])
 
     // Outlives the window, so the claim ends only after the device library is unloaded.
     QSharedMemory guard;
-    if (!claim_single_instance(guard))
+    QString why;
+    switch (claim_single_instance(guard, &why)) {
+    case instance_claim::claimed:
+        break;
+    case instance_claim::other_copy_running:
         return 0;
+    case instance_claim::failed:
+        std::fprintf(stderr, "vyrn-updater: cannot make sure only one copy runs: %s\n", qPrintable(why));
+        return 1;
+    }
 
     tools window;
     QPalette palette;

@@ -2,7 +2,7 @@
 
 #include <QSharedMemory>
 
-bool claim_single_instance(QSharedMemory &guard)
+instance_claim claim_single_instance(QSharedMemory &guard, QString *why)
 {
     guard.setKey(QStringLiteral("tarnwick_tools"));
     if (guard.attach(QSharedMemory::ReadWrite)) {
@@ -11,5 +11,11 @@ bool claim_single_instance(QSharedMemory &guard)
         // it, and the create below then fails.
         guard.detach();
     }
-    return guard.create(1, QSharedMemory::ReadWrite);
+    if (guard.create(1, QSharedMemory::ReadWrite))
+        return instance_claim::claimed;
+    if (guard.error() == QSharedMemory::AlreadyExists)
+        return instance_claim::other_copy_running;
+    if (why)
+        *why = guard.errorString();
+    return instance_claim::failed;
 }

@@ -1,7 +1,15 @@
 #pragma once
 
+#include <QString>
+
 class QSharedMemory;
 
-// Claims the one-per-user run of the tool. False means another copy is
-// running and this one must give way.
-bool claim_single_instance(QSharedMemory &guard);
+// The one-per-user run of the tool, shared by the window and the command
+// line so that two flashers never write the mouse at once.
+enum class instance_claim {
+    claimed,
+    other_copy_running, // the guard exists: give way
+    failed,             // the guard could not be made; `why` says why
+};
+
+instance_claim claim_single_instance(QSharedMemory &guard, QString *why = nullptr);

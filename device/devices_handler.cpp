@@ -3,12 +3,33 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 
 #include <cstring>
 
+Q_LOGGING_CATEGORY(lc_device, "vyrn.device", QtWarningMsg)
+
 namespace {
 const char16_t empty_text[1] = {0};
+
+// The mouse answers on two vendor HID collections; the listing asks for both.
+constexpr std::uint16_t vendor_usage = 1;
+constexpr std::uint16_t command_usage_page = 0xFFA0;
+constexpr std::uint16_t report_usage_page = 0xFFAA;
+
+// Mode bytes of dcReset that restart the mouse into its bootloader.
+constexpr dc::reset_mode to_bootloader = {{1, 0}};
+
+// Field numbers of dcIDWrite.
+constexpr std::int32_t identity_field = 1;
+constexpr std::int32_t version_field = 2;
+constexpr std::int32_t reserved_field = 3;
+
+QString plain_text(dc::text text)
+{
+    return text ? QString::fromUtf16(text) : QString();
 }
+} // namespace
 
 devices_handler::devices_handler(QObject *parent, const QString &library_path)
     : QObject(parent)
@@ -59,79 +80,140 @@ template <typename F> void devices_handler::resolve(F &slot, const char *name)
     slot = reinterpret_cast<F>(library.resolve(name));
 }
 
+template <typename F, typename... Args>
+std::int32_t devices_handler::call(F entry, const char *name, const QString &arguments, Args... args)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const std::int32_t result = entry(args...);
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    last = {name, true, result};
+    const QString line = QStringLiteral("%1(%2) = %3 in %4 ms")
+                             .arg(QLatin1String(name), arguments)
+                             .arg(result)
+                             .arg(ms, 0, 'f', 2);
+    qCDebug(lc_device).noquote() << line;
+    emit call_logged(line);
+    return result;
+}
+
+void devices_handler::record_missing(const char *name)
+{
+    last = {name, false, 0};
+    const QString line = QStringLiteral("%1 is missing from the device library").arg(QLatin1String(name));
+    qCDebug(lc_device).noquote() << line;
+    emit call_logged(line);
+}
+
+QString devices_handler::describe(const call_record &record)
+{
+    if (!record.resolved)
+        return QStringLiteral("%1 is missing from the device library").arg(QLatin1String(record.name));
+    return QStringLiteral("%1 returned %2").arg(QLatin1String(record.name)).arg(record.result);
+}
+
 bool devices_handler::device_exists(dc::text device_id)
 {
-    if (!dcDeviceExist)
+    if (!dcDeviceExist) {
+        record_missing("dcDeviceExist");
         return false;
-    return dcDeviceExist(device_id) == 0;
+    }
+    return call(dcDeviceExist, "dcDeviceExist", plain_text(device_id), device_id) == 0;
 }
 
 dc::device_list devices_handler::list_devices()
 {
     dc::device_list list;
     std::memset(&list, 0, sizeof list);
-    if (!dcDevices)
+    if (!dcDevices) {
+        record_missing("dcDevices");
         return list;
+    }
 
     dc::device_filter filter;
     std::memset(&filter, 0, sizeof filter);
-    filter.entries[0] = {1, 0xFFA0};
-    filter.entries[1] = {1, 0xFFAA};
-    dcDevices(filter, &list, dc::device_list_size);
+    filter.entries[0] = {vendor_usage, command_usage_page};
+    filter.entries[1] = {vendor_usage, report_usage_page};
+    call(dcDevices, "dcDevices", QStringLiteral("room for %1 bytes").arg(dc::device_list_size), filter,
+         static_cast<void *>(&list), std::int32_t(dc::device_list_size));
+    const int listed = device_count_of(list);
+    if (listed != 0)
+        emit call_logged(QStringLiteral("listed %1: %2").arg(listed).arg(plain_text(first_device_id(list))));
 
-    if (device_count_of(list) != 0 && dconDeviceData) {
+    if (listed != 0 && dconDeviceData) {
         dc::data_callback callback = &devices_handler::on_device_data;
-        dconDeviceData(first_device_id(list), first_device_sub_id(list), dc::product_code, &callback);
+        const call_record listing = last;
+        call(dconDeviceData, "dconDeviceData", plain_text(first_device_id(list)), first_device_id(list),
+             first_device_sub_id(list), dc::product_code, &callback);
+        // The listing is what a caller asks about, not the registration.
+        last = listing;
     }
     return list;
 }
 
 bool devices_handler::enter_bootloader(dc::text device_id, dc::text device_sub_id)
 {
-    if (!dcReset)
+    if (!dcReset) {
+        record_missing("dcReset");
         return false;
-    const dc::reset_mode mode = {{1, 0}};
+    }
     std::uint8_t result = 0;
     // The reset's own status is not trustworthy: the device drops off the bus
     // while answering, so the presence tests that follow decide.
-    dcReset(device_id, device_sub_id, dc::product_code, mode, &result, 0);
+    call(dcReset, "dcReset", plain_text(device_id), device_id, device_sub_id, dc::product_code, to_bootloader,
+         &result, std::int32_t(0));
     return true;
 }
 
 bool devices_handler::erase_rom(dc::text device_id)
 {
-    if (!dcEraseRom)
+    if (!dcEraseRom) {
+        record_missing("dcEraseRom");
         return false;
-    return dcEraseRom(device_id, empty_text, dc::product_code) == 0;
+    }
+    return call(dcEraseRom, "dcEraseRom", plain_text(device_id), device_id, empty_text, dc::product_code) == 0;
 }
 
 bool devices_handler::write_rom_block(dc::text device_id, const dc::rom_block &block, int length, int offset)
 {
-    if (!dcBornRom)
+    if (!dcBornRom) {
+        record_missing("dcBornRom");
         return false;
+    }
     dc::rom_block copy = block;
-    return dcBornRom(device_id, empty_text, dc::product_code, copy.bytes, length, offset) == 0;
+    return call(dcBornRom, "dcBornRom", QStringLiteral("offset %1, length %2").arg(offset).arg(length), device_id,
+                empty_text, dc::product_code, static_cast<const void *>(copy.bytes), std::int32_t(length),
+                std::int32_t(offset)) == 0;
 }
 
 bool devices_handler::check_rom(dc::text device_id, quint32 rom_length, quint32 check_value)
 {
-    if (!dcCheckRom)
+    if (!dcCheckRom) {
+        record_missing("dcCheckRom");
         return false;
-    return dcCheckRom(device_id, empty_text, dc::product_code, rom_length, check_value) == 0;
+    }
+    return call(dcCheckRom, "dcCheckRom",
+                QStringLiteral("length %1, check value 0x%2").arg(rom_length).arg(check_value, 8, 16, QLatin1Char('0')),
+                device_id, empty_text, dc::product_code, rom_length, check_value) == 0;
 }
 
 bool devices_handler::finish_update(dc::text device_id)
 {
-    if (!dcFinishUpdateRom)
+    if (!dcFinishUpdateRom) {
+        record_missing("dcFinishUpdateRom");
         return false;
-    return dcFinishUpdateRom(device_id, empty_text, dc::product_code) == 0;
+    }
+    return call(dcFinishUpdateRom, "dcFinishUpdateRom", plain_text(device_id), device_id, empty_text,
+                dc::product_code) == 0;
 }
 
 bool devices_handler::write_identity(dc::text device_id, dc::text device_sub_id, const char *identity_text,
                                      const char *version_text)
 {
-    if (!dcIDWrite)
+    if (!dcIDWrite) {
+        record_missing("dcIDWrite");
         return false;
+    }
 
     char buffer[255];
     const auto fill = [&buffer](const char *text, std::size_t limit) {
@@ -139,17 +221,23 @@ bool devices_handler::write_identity(dc::text device_id, dc::text device_sub_id,
         if (text)
             std::memcpy(buffer, text, qMin(std::strlen(text), limit));
     };
+    const auto write_field = [&](std::int32_t field, const void *data, std::int32_t length) {
+        return call(dcIDWrite, "dcIDWrite", QStringLiteral("field %1, %2 bytes").arg(field).arg(length), device_id,
+                    device_sub_id, dc::product_code, field, data, length);
+    };
 
     fill(identity_text, dc::identity_field_length);
-    if (dcIDWrite(device_id, device_sub_id, dc::product_code, 1, buffer, dc::identity_field_length) != 0)
+    if (write_field(identity_field, buffer, dc::identity_field_length) != 0)
         return false;
 
     fill(version_text, dc::version_field_length);
-    const bool version_ok =
-        dcIDWrite(device_id, device_sub_id, dc::product_code, 2, buffer, dc::version_field_length) == 0;
+    const bool version_ok = write_field(version_field, buffer, dc::version_field_length) == 0;
+    const call_record version_call = last;
 
     const char reserved[dc::reserved_field_length] = {};
-    dcIDWrite(device_id, device_sub_id, dc::product_code, 3, reserved, dc::reserved_field_length);
+    write_field(reserved_field, reserved, dc::reserved_field_length);
+    // The reserved field's result is not part of the outcome.
+    last = version_call;
     return version_ok;
 }
 
@@ -157,8 +245,11 @@ dc::device_identity devices_handler::read_identity(dc::text device_id, dc::text 
 {
     dc::device_identity identity;
     std::memset(&identity, 0, sizeof identity);
-    if (dcAsk)
-        dcAsk(device_id, device_sub_id, dc::product_code, &identity, dc::device_identity_size);
+    if (!dcAsk)
+        record_missing("dcAsk");
+    else
+        call(dcAsk, "dcAsk", QStringLiteral("room for %1 bytes").arg(dc::device_identity_size), device_id,
+             device_sub_id, dc::product_code, static_cast<void *>(&identity), std::int32_t(dc::device_identity_size));
     return identity;
 }
 

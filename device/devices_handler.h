@@ -5,8 +5,13 @@
 #include "dc_api.h"
 
 #include <QLibrary>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QString>
+
+// Every library call with its arguments, result and duration; off unless
+// QT_LOGGING_RULES turns it on ("vyrn.device.debug=true").
+Q_DECLARE_LOGGING_CATEGORY(lc_device)
 
 class devices_handler : public QObject {
     Q_OBJECT
@@ -37,7 +42,27 @@ public:
     static bool DC_CALL on_device_event(std::uint32_t code);
     static bool DC_CALL on_device_data(void **data_ref, std::uint32_t extra);
 
+    // The last library call a wrapper made, so that a failure can say which
+    // call failed and with what. `resolved` false: the entry point is missing.
+    struct call_record {
+        const char *name = "";
+        bool resolved = false;
+        std::int32_t result = 0;
+    };
+    call_record last_call() const { return last; }
+    // "dcEraseRom returned 99", "dcBornRom is missing from the device library"
+    static QString describe(const call_record &call);
+
+signals:
+    // One line per library call: "dcBornRom(offset 2000, length 2000) = 0 in 0.12 ms".
+    void call_logged(const QString &line);
+
 private:
+    template <typename F, typename... Args>
+    std::int32_t call(F entry, const char *name, const QString &arguments, Args... args);
+    void record_missing(const char *name);
+
+    call_record last;
     dc::fn_device_exist dcDeviceExist = nullptr;
     dc::fn_devices dcDevices = nullptr;
     dc::fn_on_device_event dcOnDeviceEvent = nullptr;

@@ -189,7 +189,12 @@ private slots:
         auto w = make_window();
         QCOMPARE(box.count, 1);
         QCOMPARE(box.title, QStringLiteral("错误"));
+        // The box names the file that is actually missing.
+#if defined(Q_OS_WIN)
         QCOMPARE(box.text, QStringLiteral("缺少libdc.dll，程序无法正常使用"));
+#else
+        QCOMPARE(box.text, QStringLiteral("缺少libdc.so，程序无法正常使用"));
+#endif
         QCOMPARE(box.button, QStringLiteral("确 定"));
         QCOMPARE(box.icon, QMessageBox::Critical);
         QVERIFY(!box.window_visible);

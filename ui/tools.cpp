@@ -3,24 +3,55 @@
 #include "devices_handler.h"
 #include "firmware_updater.h"
 #include "modal.h"
+#include "update_log.h"
+#include "update_report.h"
 #include "window_chrome.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QUrl>
 #include <QWindow>
 
 #if defined(Q_OS_WIN)
 #include <windows.h>
 #endif
 
+namespace {
+// Under the status line, inside the window's bottom edge.
+constexpr int progress_bar_x = 10;
+constexpr int progress_bar_y = 236;
+constexpr int progress_bar_width = 480;
+constexpr int progress_bar_height = 8;
+// Fine enough that the bar visibly moves every tick of a long wait.
+constexpr int progress_steps = 1000;
+// Only the bar's own sheet changes, so the embedded style sheet stays as it is.
+const QString failed_bar_style = QStringLiteral("QProgressBar::chunk { background: #ff0000; border-radius: 3px; }");
+
+tools::open_folder_hook &folder_hook()
+{
+    static tools::open_folder_hook installed;
+    return installed;
+}
+} // namespace
+
 tools::tools(QWidget *parent, const QString &image_path)
     : QWidget(parent),
-      update(new firmware_updater(this, image_path.isEmpty() ? firmware_updater::default_image_path() : image_path))
+      update_engine(
+          new firmware_updater(this, image_path.isEmpty() ? firmware_updater::default_image_path() : image_path))
 {
     ui.setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint);
@@ -76,30 +107,146 @@ void tools::finish_setup()
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     setFixedSize(width(), height());
 
-    update->set_handler(handler);
-    update->set_identity_settings(deviceid, fversion);
-    connect(update, &firmware_updater::status_text_changed, ui.lb_progress, &QLabel::setText);
-    connect(update, &firmware_updater::version_label_changed, this, [this](const QString &label) {
+    update_engine->set_handler(handler);
+    update_engine->set_identity_settings(deviceid, fversion);
+    update_engine->set_log_folder(update_log::default_folder());
+    update_engine->set_inhibit_sleep(true);
+    connect(update_engine, &firmware_updater::status_text_changed, ui.lb_progress, &QLabel::setText);
+    connect(update_engine, &firmware_updater::version_label_changed, this, [this](const QString &label) {
         ui.lb_fversion->setAlignment(Qt::AlignCenter);
         ui.lb_fversion->setText(label);
     });
-    connect(update, &firmware_updater::device_phase_started, this, [this] {
+    connect(update_engine, &firmware_updater::device_phase_started, this, [this] {
         ui.pb_close->setEnabled(false);
         ui.pb_update->setEnabled(false);
+        progress_bar->setStyleSheet(QString());
+        progress_bar->setValue(0);
+        progress_bar->show();
     });
-    connect(update, &firmware_updater::update_failed, this, &tools::show_failure);
-    connect(update, &firmware_updater::update_succeeded, this, &tools::show_success);
-    update->load_update_image();
+    connect(update_engine, &firmware_updater::progress_changed, this, &tools::show_progress);
+    // The outcome is kept before the presentation so that the final
+    // presentation stays the last thing the update does.
+    connect(update_engine, &firmware_updater::update_finished, this, &tools::keep_outcome);
+    connect(update_engine, &firmware_updater::update_failed, this, &tools::show_failure);
+    connect(update_engine, &firmware_updater::update_succeeded, this, &tools::show_success);
+    make_progress_bar();
+    set_accessible_texts();
+    update_engine->load_update_image();
+}
+
+void tools::make_progress_bar()
+{
+    progress_bar = new QProgressBar(this);
+    progress_bar->setObjectName(QStringLiteral("progressBar"));
+    progress_bar->setGeometry(progress_bar_x, progress_bar_y, progress_bar_width, progress_bar_height);
+    progress_bar->setRange(0, progress_steps);
+    progress_bar->setTextVisible(false);
+    progress_bar->hide();
+}
+
+void tools::set_accessible_texts()
+{
+    const auto name = [](QWidget *w, const QString &text, const QString &description) {
+        w->setAccessibleName(text);
+        w->setAccessibleDescription(description);
+    };
+    name(ui.pb_close, QStringLiteral("Close"), QStringLiteral("Closes the updater; not while an update runs"));
+    name(ui.pb_update, QStringLiteral("Update"),
+         QStringLiteral("Writes update.bin into the mouse, which must be the only one plugged in"));
+    name(ui.lb_progress, QStringLiteral("Status"), QStringLiteral("How the update goes or how it ended"));
+    name(ui.lb_fversion, QStringLiteral("Firmware version"), QStringLiteral("The version in update.bin"));
+    name(ui.vyrnText, QStringLiteral("Product"), QStringLiteral("The mouse this tool updates"));
+    name(ui.updateSoftText, QStringLiteral("Caption"), QString());
+    name(ui.logoLabel, QStringLiteral("Logo"), QString());
+    name(ui.frame_t, QStringLiteral("Title bar"), QStringLiteral("Drag to move the window"));
+    name(progress_bar, QStringLiteral("Update progress"), QString());
+}
+
+void tools::show_progress(const update_progress &progress)
+{
+    progress_bar->setValue(int(progress.fraction * progress_steps));
+    const QString text = progress_text(progress);
+    progress_bar->setToolTip(text);
+    progress_bar->setAccessibleDescription(text);
+}
+
+void tools::keep_outcome(const update_outcome &outcome)
+{
+    last_reason = outcome.reason;
+    last_version = image::version_text(update_engine->update_image());
+    last_finished = QDateTime::currentDateTime().toString(Qt::ISODate);
+    ui.lb_progress->setToolTip(outcome.reason);
+    if (!outcome.succeeded() && progress_bar->isVisible())
+        progress_bar->setStyleSheet(failed_bar_style);
+}
+
+QString tools::details_text() const
+{
+    QStringList lines;
+    lines << QStringLiteral("VYRN 303 firmware updater")
+          << QStringLiteral("Status: %1").arg(ui.lb_progress->text())
+          << QStringLiteral("Reason: %1").arg(last_reason.isEmpty() ? QStringLiteral("none") : last_reason)
+          << QStringLiteral("Image version: %1").arg(last_version.isEmpty() ? ui.lb_fversion->text() : last_version)
+          << QStringLiteral("Time: %1").arg(last_finished.isEmpty() ? QStringLiteral("no update yet") : last_finished)
+          << QStringLiteral("Log file: %1")
+                 .arg(update_engine->last_log_file().isEmpty() ? QStringLiteral("none")
+                                                               : update_engine->last_log_file());
+    return lines.join(QLatin1Char('\n'));
+}
+
+QMenu *tools::make_context_menu()
+{
+    auto *menu = new QMenu(this);
+    menu->addAction(QStringLiteral("Copy details"), this,
+                    [this] { QGuiApplication::clipboard()->setText(details_text()); });
+    menu->addAction(QStringLiteral("Open log folder"), this, &tools::open_log_folder);
+    return menu;
+}
+
+void tools::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = make_context_menu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void tools::set_open_folder_hook(open_folder_hook hook)
+{
+    folder_hook() = std::move(hook);
+}
+
+void tools::open_log_folder()
+{
+    const QString folder = update_log::default_folder();
+    // It may not exist before the first update; make it, so there is
+    // something to open.
+    QDir().mkpath(folder);
+    if (folder_hook())
+        folder_hook()(folder);
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+void tools::keyPressEvent(QKeyEvent *event)
+{
+    // The close button is disabled during an update, and so is this.
+    if (event->key() == Qt::Key_Escape && ui.pb_close->isEnabled() && !update_engine->is_running()) {
+        ui.pb_close->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void tools::show_missing_library()
 {
     QMessageBox box;
     box.setIcon(QMessageBox::Critical);
-    box.setWindowTitle(QStringLiteral("错误"));
-    box.setText(QStringLiteral("缺少libdc.dll，程序无法正常使用"));
+    // "Error"; "<file> is missing, the program cannot work properly"; "OK".
+    box.setWindowTitle(QStringLiteral("\u9519\u8bef"));
+    box.setText(QStringLiteral("\u7f3a\u5c11%1\uff0c\u7a0b\u5e8f\u65e0\u6cd5\u6b63\u5e38\u4f7f\u7528")
+                    .arg(QLatin1String(dc::library_file_name)));
     box.setStandardButtons(QMessageBox::Ok);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("确 定"));
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("\u786e \u5b9a"));
     modal::exec(box);
 }
 
@@ -131,7 +278,8 @@ void tools::show_success()
 void tools::on_pb_update_clicked()
 {
     set_status_colour(Qt::white);
-    update->run_update();
+    progress_bar->hide();
+    update_engine->run_update();
 }
 
 void tools::on_pb_close_clicked()
@@ -164,7 +312,7 @@ void tools::on_valueChanged(int value)
 void tools::closeEvent(QCloseEvent *event)
 {
     // Closing mid-flash would hide the window while the mouse is half written.
-    if (update->is_running())
+    if (update_engine->is_running())
         event->ignore();
     else
         event->accept();

@@ -7,8 +7,14 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class devices_handler;
 class firmware_updater;
+class QMenu;
+class QProgressBar;
+struct update_outcome;
+struct update_progress;
 
 class tools : public QWidget {
     Q_OBJECT
@@ -19,9 +25,18 @@ public:
     ~tools() override;
 
     devices_handler *device_handler() const { return handler; }
-    firmware_updater *updater() const { return update; }
+    firmware_updater *updater() const { return update_engine; }
     QString device_id_prefix() const { return deviceid; }
     QString firmware_version() const { return fversion; }
+
+    // What "Copy details" puts on the clipboard: the last failure's reason,
+    // the image's version, the time and the log file.
+    QString details_text() const;
+    // The window's context menu, built afresh; the caller owns it.
+    QMenu *make_context_menu();
+    // Tests see which folder would be opened instead of a file manager.
+    using open_folder_hook = std::function<void(const QString &folder)>;
+    static void set_open_folder_hook(open_folder_hook hook);
 
 protected slots:
     void on_pb_close_clicked();
@@ -34,6 +49,8 @@ protected:
     bool nativeEvent(const QByteArray &eventType, void *message, long *result) override;
     void mousePressEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void read_settings();
@@ -42,11 +59,20 @@ private:
     void set_status_colour(const QColor &colour);
     void show_failure(const QString &text);
     void show_success();
+    void make_progress_bar();
+    void show_progress(const update_progress &progress);
+    void keep_outcome(const update_outcome &outcome);
+    void set_accessible_texts();
+    void open_log_folder();
 
     Ui_toolsClass ui;
     devices_handler *handler = nullptr;
     QString deviceid;
     QString fversion;
     int border_width = 5;
-    firmware_updater *update = nullptr;
+    firmware_updater *update_engine = nullptr;
+    QProgressBar *progress_bar = nullptr;
+    QString last_reason;
+    QString last_version;
+    QString last_finished;
 };

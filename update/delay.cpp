@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -19,4 +20,19 @@ void delay_ms(int milliseconds)
         wake.start(int(qMax<qint64>(1, deadline.remainingTime())));
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
+}
+
+void delay_ms(int milliseconds, int interval_ms, const std::function<void(int waited_ms)> &tick)
+{
+    if (!tick || milliseconds <= 0) {
+        delay_ms(milliseconds);
+        return;
+    }
+    QElapsedTimer waited;
+    waited.start();
+    QTimer ticker;
+    ticker.setInterval(interval_ms);
+    QObject::connect(&ticker, &QTimer::timeout, [&] { tick(int(qMin<qint64>(waited.elapsed(), milliseconds))); });
+    ticker.start();
+    delay_ms(milliseconds);
 }

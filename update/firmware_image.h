@@ -36,8 +36,13 @@ QString version_text(const area &a);
 // when it has none.
 QString version_label(const QString &version_text);
 
-// Whether a file of file_size bytes that filled the area is an image this
-// tool may write: right product, sane size, ROM inside its field.
-bool is_writable(const area &a, qint64 file_size);
+// Why a file of file_size bytes that filled the area is not an image this
+// tool may write (wrong product, wrong size, ROM outside its field); empty
+// when it is one.
+QString refusal(const area &a, qint64 file_size);
+inline bool is_writable(const area &a, qint64 file_size)
+{
+    return refusal(a, file_size).isEmpty();
+}
 
 } // namespace image

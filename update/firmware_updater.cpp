@@ -4,9 +4,14 @@
 #include "devices_handler.h"
 #include "identity_stamp.h"
 #include "rom_transfer.h"
+#include "sleep_inhibitor.h"
+#include "update_log.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
 #include <QUuid>
 
 #include <cstdio>
@@ -16,14 +21,55 @@
 #include <objbase.h>
 #endif
 
+// The update's own steps, waits, progress and outcome; off unless
+// QT_LOGGING_RULES turns it on ("vyrn.update.debug=true").
+Q_LOGGING_CATEGORY(lc_update, "vyrn.update", QtWarningMsg)
+
 namespace {
 const QString failed_text = QStringLiteral("Update Failed!");
-}
+const QString not_connected_text = QStringLiteral("Device is not connected!");
+const QString reboot_failed_text = QStringLiteral("Reboot the device fails...");
+const QString stamp_failed_text = QStringLiteral("Write FWVer Failed...");
+
+// The mouse needs a moment to drop off the bus and come back as its bootloader.
+constexpr int after_switch_ms = 1000;
+// The bootloader can take up to about ten seconds to appear: two more tests
+// after these pauses.
+constexpr int before_second_test_ms = 2000;
+constexpr int before_third_test_ms = 5000;
+constexpr int presence_tests = 3;
+// The bootloader settles after an erase before it takes blocks.
+constexpr int after_erase_ms = 1000;
+// Paces the blocks so the bootloader's buffer keeps up.
+constexpr int after_block_ms = 20;
+// Lets the check's answer settle before the restart command.
+constexpr int after_check_ms = 100;
+// The restarted mouse needs this long before it can be addressed again.
+constexpr int after_restart_ms = 14000;
+
+// Expected cost of one library call: a HID report and its answer. Measured
+// on the simulated mouse (microseconds) and rounded up for a real bus;
+// small next to the waits, so a wrong guess moves the estimate little.
+constexpr int expected_call_ms = 5;
+// The identity stamp: a listing, three field writes and a read-back.
+constexpr int expected_stamp_ms = 5 * expected_call_ms;
+// The most the bootloader wait can add after the first test.
+constexpr int bootloader_worst_case_ms = 2 * before_second_test_ms + before_third_test_ms;
+
+const char *const category_update = "vyrn.update";
+const char *const category_device = "vyrn.device";
+} // namespace
 
 firmware_updater::firmware_updater(QObject *parent, const QString &image_path)
-    : QObject(parent), path(image_path), wait(&delay_ms)
+    : QObject(parent),
+      path(image_path),
+      wait([](int milliseconds, const tick_function &tick) { delay_ms(milliseconds, tick_interval_ms, tick); })
 {
+    qRegisterMetaType<update_progress>();
+    qRegisterMetaType<update_outcome>();
 }
+
+firmware_updater::~firmware_updater() = default;
 
 QString firmware_updater::default_image_path()
 {
@@ -36,14 +82,26 @@ void firmware_updater::set_identity_settings(const QString &id_prefix, const QSt
     fversion = version;
 }
 
+void firmware_updater::set_wait(plain_wait_function plain_wait)
+{
+    wait = [plain_wait](int milliseconds, const tick_function &) { plain_wait(milliseconds); };
+}
+
 bool firmware_updater::load_update_image()
 {
-    if (!QFile::exists(path)) {
+    image_refusal.clear();
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        image_refusal = QStringLiteral("Not find update.bin! No file at %1").arg(path);
         emit status_text_changed(QStringLiteral("Not find update.bin!"));
         return false;
     }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A FIFO or a device would block the open or the read; only a regular
+    // file (after links) can be an image.
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        image_refusal = QStringLiteral("Open updateFile failed! %1 %2")
+                            .arg(path, info.isFile() ? file.errorString() : QStringLiteral("is not a regular file"));
         emit status_text_changed(QStringLiteral("Open updateFile failed!"));
         return false;
     }
@@ -54,103 +112,248 @@ bool firmware_updater::load_update_image()
     std::memcpy(image_area.data(), bytes.constData(), std::size_t(bytes.size()));
 
     emit version_label_changed(image::version_label(image::version_text(image_area)));
-    return image::is_writable(image_area, qMax<qint64>(file_size, bytes.size()));
+    image_refusal = image::refusal(image_area, qMax<qint64>(file_size, bytes.size()));
+    return image_refusal.isEmpty();
 }
 
 void firmware_updater::run_update()
 {
     if (running)
         return;
-    if (!load_update_image()) {
-        emit update_failed(failed_text);
+    since_click.start();
+    log.reset();
+    extra_log.reset();
+    log_file_path.clear();
+    if (!log_folder.isEmpty()) {
+        log = std::make_unique<update_log>(log_folder);
+        if (log->start(QDateTime::currentDateTime()))
+            log_file_path = log->file_path();
+    }
+    if (!extra_log_file.isEmpty()) {
+        extra_log = std::make_unique<update_log>(QString());
+        extra_log->start_file(extra_log_file);
+    }
+
+    trace(category_update, QStringLiteral("image %1").arg(path));
+    const bool image_ok = load_update_image();
+    log_image_facts(QFileInfo(path).isFile() ? QFileInfo(path).size() : -1);
+    if (!image_ok) {
+        const failure refused{outcome_kind::image_refused, failed_text, image_refusal};
+        finish(&refused);
         return;
     }
 
     running = true;
     emit device_phase_started();
-    QString failure_text;
-    const bool ok = run_device_phase(failure_text);
+    if (inhibit_sleep) {
+        inhibitor = std::make_unique<sleep_inhibitor>();
+        if (inhibitor->acquire())
+            trace(category_update, QStringLiteral("holding off sleep and shutdown until the end"));
+        else
+            trace(category_update, QStringLiteral("cannot hold off sleep: %1").arg(inhibitor->error()));
+    }
+
+    failure failed{outcome_kind::device_failed, failed_text, QString()};
+    bool ok = false;
+    if (!handler || !handler->is_bound()) {
+        // Without the library nothing can be listed: the user sees what an
+        // empty listing shows.
+        failed = {outcome_kind::library_missing, not_connected_text,
+                  QStringLiteral("%1 The device library could not be loaded: %2")
+                      .arg(not_connected_text, handler ? handler->load_error() : QStringLiteral("none"))};
+    } else {
+        const QMetaObject::Connection calls =
+            connect(handler, &devices_handler::call_logged, this,
+                    [this](const QString &line) { trace(category_device, line); });
+        ok = run_device_phase(*handler, failed);
+        disconnect(calls);
+    }
+    if (inhibitor) {
+        inhibitor->release();
+        inhibitor.reset();
+    }
     running = false;
-    if (ok)
-        emit update_succeeded();
-    else
-        emit update_failed(failure_text);
+    finish(ok ? nullptr : &failed);
 }
 
-bool firmware_updater::run_device_phase(QString &failure_text)
+void firmware_updater::finish(const failure *failed)
 {
-    failure_text = failed_text;
-    emit status_text_changed(QStringLiteral("Updating\u3002\u3002\u3002"));
-    emit status_text_changed(QStringLiteral("Find update device..."));
+    if (failed) {
+        outcome = {failed->kind, failed->text, failed->reason};
+    } else {
+        outcome = {outcome_kind::success, QStringLiteral("Update Success\u3002\u3002\u3002"), QString()};
+        update_progress done;
+        done.phase = update_phase::finished;
+        done.fraction = 1.0;
+        shown_fraction = 1.0;
+        emit progress_changed(done);
+    }
+    trace(category_update, QStringLiteral("outcome: %1").arg(QLatin1String(outcome_name(outcome.kind))));
+    if (!outcome.reason.isEmpty())
+        trace(category_update, QStringLiteral("reason: %1").arg(outcome.reason));
+    for (update_log *l : {log.get(), extra_log.get()}) {
+        if (l)
+            l->finish();
+    }
+    if (failed)
+        emit update_failed(failed->text);
+    else
+        emit update_succeeded();
+    emit update_finished(outcome);
+}
+
+bool firmware_updater::run_device_phase(devices_handler &device, failure &failed)
+{
+    set_status(QStringLiteral("Updating\u3002\u3002\u3002"));
+    set_status(QStringLiteral("Find update device..."));
 
     // Held until the end: the bootloader switch is handed addresses inside it.
-    const dc::device_list list = handler ? handler->list_devices() : dc::device_list{};
+    const dc::device_list list = device.list_devices();
     count = device_count_of(list);
+    const devices_handler::call_record listing = device.last_call();
+    const int blocks = rom_transfer::block_count(image::rom_length(image_area));
 
     if (count == 0) {
         // A mouse left in its bootloader by an interrupted update cannot be
         // listed; it can only be recovered by writing it again.
-        if (!handler || !handler->device_exists(boot_id)) {
-            failure_text = QStringLiteral("Device is not connected!");
+        if (!device.device_exists(boot_id)) {
+            failed = {outcome_kind::no_device, not_connected_text,
+                      QStringLiteral("%1 No mouse was listed (%2) and no bootloader answered (%3)")
+                          .arg(not_connected_text, devices_handler::describe(listing),
+                               devices_handler::describe(device.last_call()))};
             return false;
         }
+        trace(category_update, QStringLiteral("no mouse listed, but a bootloader answers: writing it again"));
+        start_estimate(false, blocks);
     } else if (count != 1) {
+        failed = {outcome_kind::several_devices, failed_text,
+                  QStringLiteral("Found conflicting device, unplug the device conflict Click Upgrade! "
+                                 "%1 mice are connected; only one may be while updating")
+                      .arg(count)};
         return false;
     } else {
-        if (!handler->enter_bootloader(first_device_id(list), first_device_sub_id(list)))
+        start_estimate(true, blocks);
+        trace(category_update, QStringLiteral("Switch to bootloader mode..."));
+        report(update_phase::switching_to_bootloader);
+        if (!device.enter_bootloader(first_device_id(list), first_device_sub_id(list))) {
+            failed.reason = QStringLiteral("Failed to switch to bootloader mode! %1")
+                                .arg(devices_handler::describe(device.last_call()));
             return false;
-        if (!wait_for_bootloader())
+        }
+        expected_done_ms += expected_call_ms;
+        if (!wait_for_bootloader(device, failed))
             return false;
     }
 
-    emit status_text_changed(QStringLiteral("Initializing the device..."));
-    if (!handler->erase_rom(boot_id))
-        return false;
-    wait(1000);
-
-    emit status_text_changed(QStringLiteral("Writing to the device..."));
-    if (!write_rom_blocks(handler))
-        return false;
-
-    emit status_text_changed(QStringLiteral("Start checking Rom..."));
-    if (!handler->check_rom(boot_id, quint32(image::rom_length(image_area)), image::check_value(image_area)))
-        return false;
-    wait(100);
-
-    emit status_text_changed(QStringLiteral("Restarting the device......"));
-    if (!handler->finish_update(boot_id)) {
-        failure_text = QStringLiteral("Reboot the device fails...");
+    set_status(QStringLiteral("Initializing the device..."));
+    report(update_phase::erasing);
+    if (!device.erase_rom(boot_id)) {
+        failed.reason =
+            QStringLiteral("Clean the Rom failed... %1").arg(devices_handler::describe(device.last_call()));
         return false;
     }
-    wait(14000);
+    expected_done_ms += expected_call_ms;
+    pause(after_erase_ms);
 
-    if (!stamp_identity()) {
-        failure_text = QStringLiteral("Write FWVer Failed...");
+    set_status(QStringLiteral("Writing to the device..."));
+    if (!transfer_blocks(device, &failed.reason))
+        return false;
+
+    set_status(QStringLiteral("Start checking Rom..."));
+    report(update_phase::checking);
+    const quint32 rom_length = quint32(image::rom_length(image_area));
+    const quint32 check_value = image::check_value(image_area);
+    if (!device.check_rom(boot_id, rom_length, check_value)) {
+        failed.reason = QStringLiteral("Check Rom failure! %1 for ROM length %2, check value 0x%3")
+                            .arg(devices_handler::describe(device.last_call()))
+                            .arg(rom_length)
+                            .arg(check_value, 8, 16, QLatin1Char('0'));
         return false;
     }
-    emit status_text_changed(QStringLiteral("Update Complete!"));
+    expected_done_ms += expected_call_ms;
+    pause(after_check_ms);
+
+    set_status(QStringLiteral("Restarting the device......"));
+    report(update_phase::restarting);
+    if (!device.finish_update(boot_id)) {
+        failed.text = reboot_failed_text;
+        failed.reason = QStringLiteral("%1 %2").arg(reboot_failed_text, devices_handler::describe(device.last_call()));
+        return false;
+    }
+    expected_done_ms += expected_call_ms;
+    pause(after_restart_ms);
+
+    report(update_phase::stamping_identity);
+    QString stamp_reason;
+    if (!stamp(&stamp_reason)) {
+        failed.text = stamp_failed_text;
+        failed.reason = QStringLiteral("%1 %2").arg(stamp_failed_text, stamp_reason);
+        return false;
+    }
+    set_status(QStringLiteral("Update Complete!"));
     return true;
 }
 
-bool firmware_updater::wait_for_bootloader()
+bool firmware_updater::wait_for_bootloader(devices_handler &device, failure &failed)
 {
-    wait(1000);
-    if (!handler->device_exists(boot_id)) {
-        wait(2000);
-        wait(2000);
-    }
-    if (handler->device_exists(boot_id))
+    report(update_phase::waiting_for_bootloader);
+    pause(after_switch_ms);
+    trace(category_update, QStringLiteral("Searching for Devices..."));
+    // The worst case stays in the estimate until the bootloader shows up;
+    // then what it did not use comes off.
+    qint64 spent_ms = 0;
+    int tests_made = 0;
+    const auto present = [&] {
+        ++tests_made;
+        spent_ms += expected_call_ms;
+        expected_done_ms += expected_call_ms;
+        return device.device_exists(boot_id);
+    };
+    const auto found = [&] {
+        expected_total_ms -= bootloader_worst_case_ms + presence_tests * expected_call_ms - spent_ms;
+        trace(category_update, QStringLiteral("bootloader present after %1 tests").arg(tests_made));
         return true;
-    wait(5000);
-    return handler->device_exists(boot_id);
+    };
+    const auto timed_pause = [&](int milliseconds) {
+        pause(milliseconds);
+        spent_ms += milliseconds;
+    };
+
+    if (!present()) {
+        timed_pause(before_second_test_ms);
+        timed_pause(before_second_test_ms);
+    }
+    if (present())
+        return found();
+    timed_pause(before_third_test_ms);
+    if (present())
+        return found();
+
+    const devices_handler::call_record last_test = device.last_call();
+    failed.reason = QStringLiteral("Found Devices Failed! The bootloader did not appear after %1 presence tests "
+                                   "over %2 s (%3)")
+                        .arg(presence_tests)
+                        .arg((after_switch_ms + bootloader_worst_case_ms) / 1000)
+                        .arg(devices_handler::describe(last_test));
+    return false;
 }
 
 bool firmware_updater::write_rom_blocks(devices_handler *device)
 {
+    if (!device)
+        return false;
+    return transfer_blocks(*device, nullptr);
+}
+
+bool firmware_updater::transfer_blocks(devices_handler &device, QString *reason)
+{
     const qint64 length = image::rom_length(image_area);
     const int blocks = rom_transfer::block_count(length);
-    if (blocks < 0 || !device)
+    if (blocks < 0) {
+        if (reason)
+            *reason = QStringLiteral("Failed to write Rom... ROM length %1 does not fit the image").arg(length);
         return false;
+    }
 
     dc::rom_block block;
     for (int i = 0; i < blocks; ++i) {
@@ -158,32 +361,70 @@ bool firmware_updater::write_rom_blocks(devices_handler *device)
         const int n = rom_transfer::block_length(length, i);
         const int offset = i * rom_transfer::block_size;
         std::memcpy(block.bytes, image_area.data() + image::rom_offset + offset, std::size_t(n));
+        report(update_phase::writing, i + 1);
         // A refused block leaves a hole in the ROM: stop before writing past it.
-        if (!device->write_rom_block(boot_id, block, n, offset))
+        if (!device.write_rom_block(boot_id, block, n, offset)) {
+            if (reason) {
+                const devices_handler::call_record call = device.last_call();
+                *reason = call.resolved ? QStringLiteral("Failed to write Rom... block %1 of %2, offset %3, result %4")
+                                              .arg(i + 1)
+                                              .arg(blocks)
+                                              .arg(offset)
+                                              .arg(call.result)
+                                        : QStringLiteral("Failed to write Rom... %1").arg(devices_handler::describe(call));
+            }
             return false;
-        wait(20);
+        }
+        expected_done_ms += expected_call_ms;
+        pause(after_block_ms);
     }
     return true;
 }
 
 bool firmware_updater::stamp_identity()
 {
-    if (!handler)
-        return false;
-    const dc::device_list list = handler->list_devices();
-    if (device_count_of(list) != 1)
-        return false;
+    return stamp(nullptr);
+}
 
-    const QString identity = deviceid + make_guid_text();
+bool firmware_updater::stamp(QString *reason)
+{
+    const auto fail = [reason](const QString &why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    if (!handler)
+        return fail(QStringLiteral("no device library"));
+    const dc::device_list list = handler->list_devices();
+    const int listed = device_count_of(list);
+    if (listed != 1)
+        return fail(QStringLiteral("%1 mice listed after the restart (%2); exactly one must answer")
+                        .arg(listed)
+                        .arg(devices_handler::describe(handler->last_call())));
+
+    const QString guid = guid_maker ? guid_maker() : make_guid_text();
+    // Without a GUID the identity would be the bare prefix: not fresh, yet it
+    // would read back fine.
+    if (guid.isEmpty())
+        return fail(QStringLiteral("no GUID could be created for a fresh identity; nothing was written"));
+    const QString identity = deviceid + guid;
     const QByteArray identity_utf8 = identity.toUtf8();
     const QByteArray version_utf8 = fversion.toUtf8();
     const dc::text id = first_device_id(list);
     const dc::text sub_id = first_device_sub_id(list);
     if (!handler->write_identity(id, sub_id, identity_utf8.constData(), version_utf8.constData()))
-        return false;
+        return fail(QStringLiteral("writing the identity: %1").arg(devices_handler::describe(handler->last_call())));
 
     const dc::device_identity read_back = handler->read_identity(id, sub_id);
-    return identity_stamp::read_back_matches(read_back, identity, fversion);
+    if (identity_stamp::read_back_matches(read_back, identity, fversion)) {
+        trace(category_update, QStringLiteral("identity %1, version %2").arg(identity, fversion));
+        return true;
+    }
+    const QString identity_back = identity_stamp::read_back_text(read_back.identity, dc::identity_field_length);
+    if (identity_back != identity)
+        return fail(QStringLiteral("the identity read back as \"%1\", written \"%2\"").arg(identity_back, identity));
+    return fail(QStringLiteral("the version read back as \"%1\", written \"%2\"")
+                    .arg(identity_stamp::read_back_text(read_back.version, dc::version_field_length), fversion));
 }
 
 QString firmware_updater::make_guid_text()
@@ -199,4 +440,85 @@ QString firmware_updater::make_guid_text()
     const QUuid uuid = QUuid::createUuid();
     return identity_stamp::format_guid_text(uuid.data1, uuid.data2, uuid.data3, uuid.data4);
 #endif
+}
+
+void firmware_updater::pause(int milliseconds)
+{
+    trace(category_update, QStringLiteral("wait %1 ms").arg(milliseconds));
+    // Writing the log here, never between blocks, keeps it out of the
+    // transfer's rhythm.
+    if (milliseconds >= tick_threshold_ms) {
+        for (update_log *l : {log.get(), extra_log.get()}) {
+            if (l)
+                l->flush();
+        }
+    }
+    const update_phase phase = current_phase;
+    const int block = current_block;
+    const tick_function tick = [this, phase, block, milliseconds](int waited_ms) {
+        report(phase, block, qBound(0, waited_ms, milliseconds));
+    };
+    wait(milliseconds, milliseconds >= tick_threshold_ms ? tick : tick_function());
+    expected_done_ms += milliseconds;
+}
+
+void firmware_updater::trace(const char *category, const QString &text)
+{
+    if (category == category_update)
+        qCDebug(lc_update).noquote() << text;
+    const qint64 ms = since_click.isValid() ? since_click.elapsed() : 0;
+    for (update_log *l : {log.get(), extra_log.get()}) {
+        if (l)
+            l->add(ms, QLatin1String(category), text);
+    }
+}
+
+void firmware_updater::log_image_facts(qint64 file_size)
+{
+    trace(category_update, QStringLiteral("image size %1 bytes, product %2, ROM length %3, version \"%4\", "
+                                          "check value 0x%5")
+                               .arg(file_size)
+                               .arg(image::product_code(image_area))
+                               .arg(image::rom_length(image_area))
+                               .arg(image::version_text(image_area))
+                               .arg(image::check_value(image_area), 8, 16, QLatin1Char('0')));
+}
+
+void firmware_updater::start_estimate(bool via_switch, int blocks)
+{
+    blocks_total = blocks;
+    expected_done_ms = 0;
+    shown_fraction = 0.0;
+    expected_total_ms = expected_call_ms + after_erase_ms                       // erase
+                        + qint64(blocks) * (expected_call_ms + after_block_ms) // transfer
+                        + expected_call_ms + after_check_ms                    // check
+                        + expected_call_ms + after_restart_ms                  // restart
+                        + expected_stamp_ms;
+    if (via_switch)
+        expected_total_ms += expected_call_ms + after_switch_ms + presence_tests * expected_call_ms
+                             + bootloader_worst_case_ms;
+}
+
+void firmware_updater::report(update_phase phase, int block, int extra_done_ms)
+{
+    current_phase = phase;
+    current_block = block;
+    if (expected_total_ms <= 0)
+        return;
+    const qint64 done = qMin(expected_done_ms + extra_done_ms, expected_total_ms);
+    update_progress progress;
+    progress.phase = phase;
+    progress.block = block;
+    progress.block_count = phase == update_phase::writing ? blocks_total : 0;
+    // Only success reaches 1; the estimate shrinking must not move it back.
+    shown_fraction = qMax(shown_fraction, qMin(double(done) / double(expected_total_ms), 0.999));
+    progress.fraction = shown_fraction;
+    progress.seconds_left = double(expected_total_ms - done) / 1000.0;
+    emit progress_changed(progress);
+}
+
+void firmware_updater::set_status(const QString &text)
+{
+    trace(category_update, text);
+    emit status_text_changed(text);
 }

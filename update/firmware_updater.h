@@ -1,63 +1,140 @@
-// The firmware update behind the UPDATE button, free of widgets: front ends
-// and tests drive it and learn through signals what to show.
+// The firmware update behind the UPDATE button, free of widgets: the window,
+// the command line and the tests drive it and learn through signals what to
+// show.
+//
+// The handler rule: the handler can only go away through the window's close
+// slot, which stays disabled for the whole device phase, so a run checks it
+// once at its start and uses it unchecked after that. The public steps that
+// can be called on their own (write_rom_blocks, stamp_identity) check it.
 #pragma once
 
 #include "devices_handler.h"
 #include "firmware_image.h"
+#include "update_report.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+class update_log;
+class sleep_inhibitor;
 
 class firmware_updater : public QObject {
     Q_OBJECT
 
 public:
-    using wait_function = std::function<void(int milliseconds)>;
+    // Called during a long wait with the milliseconds waited so far.
+    using tick_function = std::function<void(int waited_ms)>;
+    // Every pause of the update goes through this. A wait of
+    // tick_threshold_ms or more must call `tick` at least every
+    // tick_interval_ms of it, so that progress keeps moving.
+    using wait_function = std::function<void(int milliseconds, const tick_function &tick)>;
+    using plain_wait_function = std::function<void(int milliseconds)>;
+
+    static constexpr int tick_interval_ms = 80;
+    static constexpr int tick_threshold_ms = 500;
 
     explicit firmware_updater(QObject *parent = nullptr, const QString &image_path = default_image_path());
+    ~firmware_updater() override;
 
     static QString default_image_path();
 
-    void set_handler(devices_handler *handler) { this->handler = handler; }
-    void set_identity_settings(const QString &deviceid, const QString &fversion);
-    // Every pause of the update goes through this; tests record instead of waiting.
-    void set_wait(wait_function wait) { this->wait = std::move(wait); }
+    void set_handler(devices_handler *device_handler) { handler = device_handler; }
+    void set_identity_settings(const QString &id_prefix, const QString &version);
+    // Tests record the waits instead of sleeping.
+    void set_wait(wait_function wait_with_ticks) { wait = std::move(wait_with_ticks); }
+    void set_wait(plain_wait_function plain_wait);
+    // Where each run leaves its log file; empty keeps no log.
+    void set_log_folder(const QString &folder) { log_folder = folder; }
+    // A further file that receives the same lines (the command line's --log).
+    void set_extra_log_file(const QString &path) { extra_log_file = path; }
+    // Whether a run holds off sleep and shutdown while the mouse is written.
+    void set_inhibit_sleep(bool inhibit) { inhibit_sleep = inhibit; }
+    // Another image than update.bin beside the program.
+    void set_image_path(const QString &image_path) { path = image_path; }
+    QString image_path() const { return path; }
 
     bool load_update_image();
-    // The whole update; ends with update_failed or update_succeeded once the
-    // device phase has started, or with update_failed before it.
+    // Why the last load_update_image refused the image; empty when it took it.
+    QString image_problem() const { return image_refusal; }
+    // The whole update; ends with update_finished (and update_failed or
+    // update_succeeded) whether or not the device phase was reached.
     void run_update();
-    bool write_rom_blocks(devices_handler *handler);
+    bool write_rom_blocks(devices_handler *device);
     bool stamp_identity();
     static QString make_guid_text();
+    // Tests make GUID creation fail; empty restores the platform's.
+    void set_guid_maker(std::function<QString()> maker) { guid_maker = std::move(maker); }
 
     bool is_running() const { return running; }
     int device_count() const { return count; }
     const image::area &update_image() const { return image_area; }
     const char16_t *boot_device_id() const { return boot_id; }
+    const update_outcome &last_outcome() const { return outcome; }
+    // The log file of the last run, empty when none was kept.
+    QString last_log_file() const { return log_file_path; }
 
 signals:
     void status_text_changed(const QString &text);
     void version_label_changed(const QString &label);
     // From here until the outcome the user must not start or close anything.
     void device_phase_started();
+    void progress_changed(const update_progress &progress);
     void update_failed(const QString &text);
     void update_succeeded();
+    void update_finished(const update_outcome &outcome);
 
 private:
-    bool run_device_phase(QString &failure_text);
-    bool wait_for_bootloader();
+    struct failure {
+        outcome_kind kind;
+        QString text;
+        QString reason;
+    };
+
+    bool run_device_phase(devices_handler &device, failure &failed);
+    bool wait_for_bootloader(devices_handler &device, failure &failed);
+    bool transfer_blocks(devices_handler &device, QString *reason);
+    bool stamp(QString *reason);
+    void finish(const failure *failed);
+
+    void pause(int milliseconds);
+    void trace(const char *category, const QString &text);
+    void log_image_facts(qint64 file_size);
+    void start_estimate(bool via_switch, int blocks);
+    void report(update_phase phase, int block = 0, int extra_done_ms = 0);
+    void set_status(const QString &text);
 
     QPointer<devices_handler> handler;
     QString path;
     QString deviceid;
     QString fversion;
+    QString log_folder;
+    QString extra_log_file;
+    QString log_file_path;
+    QString image_refusal;
     wait_function wait;
+    std::function<QString()> guid_maker;
     image::area image_area{};
     int count = 0;
     const char16_t *boot_id = dc::boot_device_id;
     bool running = false;
+    bool inhibit_sleep = false;
+    update_outcome outcome;
+
+    std::unique_ptr<update_log> log;
+    std::unique_ptr<update_log> extra_log;
+    std::unique_ptr<sleep_inhibitor> inhibitor;
+    QElapsedTimer since_click;
+
+    // The progress estimate, in expected milliseconds.
+    update_phase current_phase = update_phase::switching_to_bootloader;
+    int current_block = 0;
+    int blocks_total = 0;
+    qint64 expected_total_ms = 0;
+    qint64 expected_done_ms = 0;
+    double shown_fraction = 0.0;
 };

@@ -1,0 +1,58 @@
+// What the update tells its front ends besides the status line: where it is,
+// how far, how long still, and how it ended and why.
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+
+enum class update_phase {
+    switching_to_bootloader,
+    waiting_for_bootloader,
+    erasing,
+    writing,
+    checking,
+    restarting,
+    stamping_identity,
+    finished,
+};
+
+struct update_progress {
+    update_phase phase = update_phase::switching_to_bootloader;
+    // 1-based block being written and the number of blocks; 0 outside the transfer.
+    int block = 0;
+    int block_count = 0;
+    // Share of the whole update's expected time that is behind us: 0..1,
+    // never going down, 1 only after success.
+    double fraction = 0.0;
+    double seconds_left = 0.0;
+};
+
+// Coarse classes of outcome; the command line maps them to exit codes.
+enum class outcome_kind {
+    success,
+    image_refused,   // missing, unreadable, damaged or for another product
+    library_missing, // no device library, or one without the listing entry point
+    no_device,
+    several_devices,
+    device_failed, // the mouse was being worked on and a step failed
+};
+
+struct update_outcome {
+    outcome_kind kind = outcome_kind::success;
+    // What the status line shows at the end.
+    QString status_text;
+    // Why, for people and support: the step, the call and its result.
+    QString reason;
+    bool succeeded() const { return kind == outcome_kind::success; }
+};
+
+// "Writing block 7 of 33", "Checking the ROM", …
+QString phase_text(const update_progress &progress);
+// "Writing block 7 of 33, 12 s left"
+QString progress_text(const update_progress &progress);
+// Stable lower-case names for machine-readable output: "writing", "restarting", …
+const char *phase_name(update_phase phase);
+const char *outcome_name(outcome_kind kind);
+
+Q_DECLARE_METATYPE(update_progress)
+Q_DECLARE_METATYPE(update_outcome)
