@@ -87,6 +87,24 @@ private slots:
         QCOMPARE(next->state(), QProcess::Running);
     }
 
+    // Only "another copy holds it" means giving way quietly; a guard that
+    // cannot be made at all is said, and is not a success.
+    void guard_failure_is_reported()
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // The guard's key file lives in the temporary folder; none can be made in /proc.
+        env.insert(QStringLiteral("TMPDIR"), QStringLiteral("/proc"));
+        process.setProcessEnvironment(env);
+        process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/vyrn-updater"), QStringList());
+        QVERIFY(process.waitForFinished(5000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        const QString error = QString::fromLocal8Bit(process.readAllStandardError());
+        QVERIFY2(error.contains(QStringLiteral("vyrn-updater: cannot make sure only one copy runs: ")), qPrintable(error));
+    }
+
     void start_after_copy_ended_succeeds()
     {
         QProcess *first = start();

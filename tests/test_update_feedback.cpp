@@ -1,0 +1,434 @@
+// What the update tells besides the status line, against the simulated
+// mouse: progress that tracks time, a reason naming the failing call, the
+// log file of a run, and how the window shows them.
+#include "devices_handler.h"
+#include "firmware_updater.h"
+#include "image_builder.h"
+#include "sim_library.h"
+#include "tools.h"
+#include "update_report.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace {
+const QString quick = QStringLiteral("boot_delay_ms=0;restart_delay_ms=0;");
+
+// One wait of a run in virtual time, and what the update had reported as
+// the time still to go when it began.
+struct wait_record {
+    int ms;
+    update_phase phase;
+    double seconds_left;
+    int reports_during;
+};
+
+struct run_record {
+    std::vector<update_progress> reports;
+    std::vector<wait_record> waits;
+    update_outcome outcome;
+    QStringList calls;
+};
+} // namespace
+
+class test_update_feedback : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    SimLibrary sim;
+
+    QString image_path() const { return dir.filePath(QStringLiteral("update.bin")); }
+    QString log_folder() const { return dir.filePath(QStringLiteral("logs")); }
+
+    bool write_image(const QByteArray &bytes)
+    {
+        QFile file(image_path());
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    }
+
+    static QByteArray valid_image(int rom_size)
+    {
+        return vyrn_image::buildImage(vyrn_image::pseudoRandomRom(rom_size, 5), QStringLiteral("V303_1.07"));
+    }
+
+    // Waits cost no time here; a long wait ticks in virtual time as the real
+    // one does in real time.
+    static void fake_wait(firmware_updater &updater, run_record &record)
+    {
+        updater.set_wait([&record](int ms, const firmware_updater::tick_function &tick) {
+            const double left = record.reports.empty() ? -1.0 : record.reports.back().seconds_left;
+            const update_phase phase = record.reports.empty() ? update_phase::switching_to_bootloader
+                                                              : record.reports.back().phase;
+            const std::size_t before = record.reports.size();
+            if (tick) {
+                for (int t = firmware_updater::tick_interval_ms; t < ms; t += firmware_updater::tick_interval_ms)
+                    tick(t);
+            }
+            record.waits.push_back({ms, phase, left, int(record.reports.size() - before)});
+        });
+    }
+
+    run_record run_engine(const QString &config, const QString &folder = QString())
+    {
+        run_record record;
+        if (!sim.configure(config))
+            return record;
+        devices_handler handler;
+        firmware_updater updater(nullptr, image_path());
+        updater.set_handler(&handler);
+        updater.set_identity_settings(QStringLiteral("KTL-VRN-"), QStringLiteral("KTL-VRN-V1.0.0.0"));
+        updater.set_log_folder(folder);
+        fake_wait(updater, record);
+        connect(&updater, &firmware_updater::progress_changed, this,
+                [&record](const update_progress &p) { record.reports.push_back(p); });
+        const int before = sim.log().size();
+        updater.run_update();
+        record.outcome = updater.last_outcome();
+        record.calls = sim.calls().mid(before);
+        return record;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        QVERIFY2(sim.load(), qPrintable(sim.errorString()));
+    }
+
+    void outcomes_data()
+    {
+        QTest::addColumn<QString>("config");
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("reason");
+
+        const QByteArray image = valid_image(65000); // 33 blocks
+        QByteArray other_product = image;
+        other_product[0] = 0x17;
+        QByteArray long_rom = image;
+        long_rom[66115] = 1; // 65000 + 65536
+
+        const auto row = [&](const char *name, const QString &config, const QByteArray &bytes, outcome_kind kind,
+                             const QString &reason) {
+            QTest::newRow(name) << quick + config << bytes << int(kind) << reason;
+        };
+        row("success", "", image, outcome_kind::success, "");
+        row("bootloader at the third test", "boot_after_tests=3", image, outcome_kind::success, "");
+        row("recovery from the bootloader", "mode=boot", image, outcome_kind::success, "");
+        row("no mouse", "mice=0", image, outcome_kind::no_device,
+            "Device is not connected! No mouse was listed (dcDevices returned 0) and no bootloader answered "
+            "(dcDeviceExist returned 1)");
+        row("two mice", "mice=2", image, outcome_kind::several_devices,
+            "Found conflicting device, unplug the device conflict Click Upgrade! 2 mice");
+        row("missing image", "", QByteArray(), outcome_kind::image_refused, "Not find update.bin!");
+        row("short image", "", image.left(1000), outcome_kind::image_refused,
+            "The image is too short: 1000 bytes, at least 66125");
+        row("long image", "", image + QByteArray(10, 'x'), outcome_kind::image_refused,
+            "The image is too long: 67180 bytes, at most 67170");
+        row("other product", "", other_product, outcome_kind::image_refused,
+            "The image is for another product: code 4119, this mouse takes 4118");
+        row("ROM length out of range", "", long_rom, outcome_kind::image_refused,
+            "The image's ROM length 130536 is out of range 1..65819");
+        row("bootloader never", "boot=never", image, outcome_kind::device_failed,
+            "Found Devices Failed! The bootloader did not appear after 3 presence tests over 10 s "
+            "(dcDeviceExist returned 1)");
+        row("erase refused", "fail=dcEraseRom", image, outcome_kind::device_failed,
+            "Clean the Rom failed... dcEraseRom returned 99");
+        row("block refused", "fail=dcBornRom@8", image, outcome_kind::device_failed,
+            "Failed to write Rom... block 8 of 33, offset 14000, result 99");
+        row("check refused", "fail=dcCheckRom", image, outcome_kind::device_failed,
+            "Check Rom failure! dcCheckRom returned 99 for ROM length 65000, check value 0x");
+        row("restart refused", "fail=dcFinishUpdateRom", image, outcome_kind::device_failed,
+            "Reboot the device fails... dcFinishUpdateRom returned 99");
+        row("identity write refused", "fail=dcIDWrite", image, outcome_kind::device_failed,
+            "Write FWVer Failed... writing the identity: dcIDWrite returned 99");
+        row("identity read back changed", "corrupt=identity", image, outcome_kind::device_failed,
+            "Write FWVer Failed... the identity read back as");
+        row("no mouse after the restart", "restart_delay_ms=600000", image, outcome_kind::device_failed,
+            "Write FWVer Failed... 0 mice listed after the restart");
+    }
+
+    // Progress never goes back, reaches 1 only on success, and its time
+    // estimate holds once the bootloader is there; the reason names the call.
+    void outcomes()
+    {
+        QFETCH(QString, config);
+        QFETCH(QByteArray, image);
+        QFETCH(int, kind);
+        QFETCH(QString, reason);
+
+        QFile::remove(image_path());
+        if (!image.isEmpty())
+            QVERIFY(write_image(image));
+        const run_record r = run_engine(config);
+
+        QCOMPARE(int(r.outcome.kind), kind);
+        const bool success = kind == int(outcome_kind::success);
+        QCOMPARE(r.outcome.reason.isEmpty(), success);
+        if (!success)
+            QVERIFY2(r.outcome.reason.startsWith(reason), qPrintable(r.outcome.reason));
+
+        double previous = 0.0;
+        for (const update_progress &p : r.reports) {
+            QVERIFY2(p.fraction >= previous, qPrintable(QStringLiteral("%1 after %2").arg(p.fraction).arg(previous)));
+            QVERIFY(p.fraction <= 1.0);
+            QVERIFY(p.seconds_left >= 0.0);
+            previous = p.fraction;
+        }
+        if (success) {
+            QVERIFY(!r.reports.empty());
+            QCOMPARE(r.reports.back().fraction, 1.0);
+            QCOMPARE(r.reports.back().phase, update_phase::finished);
+            for (std::size_t i = 0; i + 1 < r.reports.size(); ++i)
+                QVERIFY(r.reports[i].fraction < 1.0);
+        } else {
+            for (const update_progress &p : r.reports)
+                QVERIFY(p.fraction < 1.0);
+        }
+
+        if (!success)
+            return;
+        double real_left_ms = 0;
+        for (const wait_record &w : r.waits)
+            real_left_ms += w.ms;
+        for (const wait_record &w : r.waits) {
+            const bool bootloader_there =
+                w.phase != update_phase::switching_to_bootloader && w.phase != update_phase::waiting_for_bootloader;
+            if (bootloader_there) {
+                const double real = real_left_ms / 1000.0;
+                QVERIFY2(qAbs(w.seconds_left - real) <= 0.1 * real,
+                         qPrintable(QStringLiteral("%1 s estimated, %2 s real, at a %3 ms wait")
+                                        .arg(w.seconds_left)
+                                        .arg(real)
+                                        .arg(w.ms)));
+            }
+            real_left_ms -= w.ms;
+        }
+    }
+
+    void long_waits_keep_reporting()
+    {
+        QVERIFY(write_image(valid_image(4001)));
+        const run_record r = run_engine(quick + "boot_after_tests=3");
+        QVERIFY(r.outcome.succeeded());
+        for (const wait_record &w : r.waits) {
+            if (w.ms == 14000)
+                QVERIFY2(w.reports_during >= 100, qPrintable(QString::number(w.reports_during)));
+            else if (w.ms >= firmware_updater::tick_threshold_ms)
+                QVERIFY2(w.reports_during >= w.ms / 100, qPrintable(QStringLiteral("%1 in %2 ms")
+                                                                       .arg(w.reports_during)
+                                                                       .arg(w.ms)));
+        }
+        // The worst case of the bootloader wait is in the first estimate and
+        // comes off once the bootloader is there.
+        const auto first_erase = std::find_if(r.reports.begin(), r.reports.end(),
+                                              [](const update_progress &p) { return p.phase == update_phase::erasing; });
+        QVERIFY(first_erase != r.reports.end());
+        QVERIFY(r.reports.front().seconds_left > 24.0);
+        QVERIFY(first_erase->seconds_left < 16.0);
+    }
+
+    void run_leaves_its_log()
+    {
+        QDir(log_folder()).removeRecursively();
+        const QByteArray image = valid_image(4001);
+        QVERIFY(write_image(image));
+        const run_record r = run_engine(quick + "fail=dcBornRom@2", log_folder());
+        QVERIFY(!r.outcome.succeeded());
+
+        const QStringList files = QDir(log_folder()).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(QRegularExpression(QStringLiteral("^update-\\d{8}-\\d{6}\\.log$")).match(files[0]).hasMatch(),
+                 qPrintable(files[0]));
+        QFile file(QDir(log_folder()).filePath(files[0]));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(lines.size() > 10);
+        const QRegularExpression shape(QStringLiteral("^ *\\d+\\t(vyrn\\.update|vyrn\\.device)\\t.+$"));
+        for (const QString &line : lines)
+            QVERIFY2(shape.match(line).hasMatch(), qPrintable(line));
+
+        // The image first, then the run, then how it ended.
+        QVERIFY2(lines[0].contains(image_path()), qPrintable(lines[0]));
+        QVERIFY2(lines[1].contains(QStringLiteral("image size 67170 bytes, product 4118, ROM length 4001, "
+                                                  "version \"V303_1.07\", check value 0x")),
+                 qPrintable(lines[1]));
+        QVERIFY(lines.filter(QStringLiteral("\tvyrn.device\tdcBornRom(offset 2000, length 2000) = 99 in ")).size() == 1);
+        QVERIFY(lines.filter(QStringLiteral("\tvyrn.update\twait 1000 ms")).size() == 2);
+        QVERIFY(lines.at(lines.size() - 2).endsWith(QStringLiteral("outcome: device_failed")));
+        QVERIFY(lines.last().endsWith(QStringLiteral("reason: ") + r.outcome.reason));
+    }
+
+    void unwritable_log_changes_nothing_else()
+    {
+        QVERIFY(write_image(valid_image(4001)));
+        const run_record logged = run_engine(quick, log_folder());
+        // A folder below a plain file cannot be made, not even by root.
+        QFile blocker(dir.filePath(QStringLiteral("not_a_folder")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("No update log is kept")));
+        const run_record unlogged = run_engine(quick, blocker.fileName() + QStringLiteral("/logs"));
+
+        QVERIFY(unlogged.outcome.succeeded());
+        QCOMPARE(unlogged.calls, logged.calls);
+        QCOMPARE(unlogged.waits.size(), logged.waits.size());
+        QCOMPARE(unlogged.reports.size(), logged.reports.size());
+    }
+
+    void window_shows_progress_and_reason()
+    {
+        QVERIFY(write_image(valid_image(4001)));
+        QVERIFY(sim.configure(quick + "fail=dcCheckRom"));
+        tools w(nullptr, image_path());
+        w.show();
+        auto *bar = w.findChild<QProgressBar *>(QStringLiteral("progressBar"));
+        auto *status = w.findChild<QLabel *>(QStringLiteral("lb_progress"));
+        QVERIFY(bar);
+        QVERIFY(!bar->isVisible());
+        QCOMPARE(bar->geometry(), QRect(10, 236, 480, 8));
+
+        std::vector<int> values;
+        std::vector<bool> visible;
+        QString tooltip_seen;
+        w.updater()->set_wait([&](int, const firmware_updater::tick_function &) {
+            values.push_back(bar->value());
+            visible.push_back(bar->isVisible());
+            tooltip_seen = bar->toolTip();
+        });
+        QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("pb_update")), Qt::LeftButton);
+
+        QCOMPARE(status->text(), QStringLiteral("Update Failed!"));
+        QVERIFY(std::all_of(visible.begin(), visible.end(), [](bool v) { return v; }));
+        QVERIFY(std::is_sorted(values.begin(), values.end()));
+        QVERIFY(tooltip_seen.startsWith(QStringLiteral("Writing block 3 of 3, ")));
+        // A failed bar stays where it stopped, in red.
+        QVERIFY(bar->isVisible());
+        QVERIFY(bar->value() >= values.back());
+        QVERIFY(bar->value() < bar->maximum());
+        QVERIFY(bar->styleSheet().contains(QStringLiteral("#ff0000")));
+        QVERIFY2(status->toolTip().startsWith(QStringLiteral("Check Rom failure! dcCheckRom returned 99")),
+                 qPrintable(status->toolTip()));
+
+        QScopedPointer<QMenu> menu(w.make_context_menu());
+        const QList<QAction *> actions = menu->actions();
+        QCOMPARE(actions.size(), 2);
+        QCOMPARE(actions[0]->text(), QStringLiteral("Copy details"));
+        QCOMPARE(actions[1]->text(), QStringLiteral("Open log folder"));
+        actions[0]->trigger();
+        const QString details = QGuiApplication::clipboard()->text();
+        QVERIFY2(details.contains(status->toolTip()), qPrintable(details));
+        QVERIFY2(details.contains(QStringLiteral("V303_1.07")), qPrintable(details));
+        QVERIFY2(details.contains(w.updater()->last_log_file()), qPrintable(details));
+        QVERIFY(!w.updater()->last_log_file().isEmpty());
+
+        QString opened;
+        tools::set_open_folder_hook([&opened](const QString &folder) { opened = folder; });
+        actions[1]->trigger();
+        tools::set_open_folder_hook({});
+        QCOMPARE(QFileInfo(opened).absoluteFilePath(), QFileInfo(w.updater()->last_log_file()).absolutePath());
+
+        // The next run starts a fresh bar and a success fills it.
+        QVERIFY(sim.configure(quick));
+        QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("pb_update")), Qt::LeftButton);
+        QCOMPARE(status->text(), QStringLiteral("Update Success\u3002\u3002\u3002"));
+        QCOMPARE(bar->value(), bar->maximum());
+        QVERIFY(bar->styleSheet().isEmpty());
+        QVERIFY(status->toolTip().isEmpty());
+    }
+
+    // A FIFO would block the open until a writer comes: at start-up no
+    // window would appear, on UPDATE the window would freeze.
+    void named_pipe_is_refused_without_blocking()
+    {
+        const QString fifo = dir.filePath(QStringLiteral("fifo.bin"));
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        QElapsedTimer timer;
+        timer.start();
+        tools w(nullptr, fifo);
+        QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lb_progress"))->text(), QStringLiteral("Open updateFile failed!"));
+        QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("pb_update")), Qt::LeftButton);
+        QCOMPARE(w.updater()->last_outcome().kind, outcome_kind::image_refused);
+        QVERIFY2(w.updater()->last_outcome().reason.contains(QStringLiteral("is not a regular file")),
+                 qPrintable(w.updater()->last_outcome().reason));
+        QVERIFY(timer.elapsed() < 5000);
+
+        // A link to a regular file is still an image.
+        QVERIFY(write_image(valid_image(10)));
+        const QString link = dir.filePath(QStringLiteral("link.bin"));
+        QVERIFY(QFile::link(image_path(), link));
+        w.updater()->set_image_path(link);
+        QVERIFY(w.updater()->load_update_image());
+    }
+
+    // Without a fresh GUID the identity would be the bare prefix, which reads
+    // back fine: the stamp must fail before writing anything.
+    void failed_guid_fails_the_stamp()
+    {
+        QVERIFY(write_image(valid_image(4001)));
+        QVERIFY(sim.configure(quick));
+        devices_handler handler;
+        firmware_updater updater(nullptr, image_path());
+        updater.set_handler(&handler);
+        updater.set_identity_settings(QStringLiteral("KTL-VRN-"), QStringLiteral("KTL-VRN-V1.0.0.0"));
+        updater.set_wait([](int) {});
+        updater.set_guid_maker([] { return QString(); });
+        const QByteArray identity_before = sim.identity();
+        const int before = sim.log().size();
+        updater.run_update();
+
+        QCOMPARE(updater.last_outcome().status_text, QStringLiteral("Write FWVer Failed..."));
+        QVERIFY2(updater.last_outcome().reason.contains(QStringLiteral("no GUID")),
+                 qPrintable(updater.last_outcome().reason));
+        QVERIFY(!sim.calls().mid(before).contains(QStringLiteral("dcIDWrite")));
+        QCOMPARE(sim.identity(), identity_before);
+    }
+
+    void every_control_has_an_accessible_name()
+    {
+        QVERIFY(sim.configure(quick));
+        tools w(nullptr, image_path());
+        const QStringList names = {"pb_close", "pb_update", "lb_progress", "lb_fversion",
+                                   "vyrnText", "logoLabel", "frame_t",     "progressBar"};
+        for (const QString &name : names) {
+            auto *widget = w.findChild<QWidget *>(name);
+            QVERIFY2(widget, qPrintable(name));
+            QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(name));
+        }
+        QVERIFY(!w.findChild<QWidget *>(QStringLiteral("pb_close"))->accessibleDescription().isEmpty());
+    }
+
+    void escape_closes_only_at_rest()
+    {
+        QVERIFY(write_image(valid_image(10)));
+        QVERIFY(sim.configure(quick));
+        tools w(nullptr, image_path());
+        w.show();
+        bool handler_during_update = false;
+        w.updater()->set_wait([&](int, const firmware_updater::tick_function &) {
+            QTest::keyClick(&w, Qt::Key_Escape);
+            handler_during_update = w.device_handler() != nullptr;
+        });
+        QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("pb_update")), Qt::LeftButton);
+        QVERIFY(handler_during_update);
+        QVERIFY(w.device_handler());
+
+        // At rest it does what the close button does: the library goes.
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(!w.device_handler());
+    }
+};
+
+QTEST_MAIN(test_update_feedback)
+#include "test_update_feedback.moc"
