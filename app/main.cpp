@@ -36,6 +36,11 @@ int main(int argc, char *argv[])
     const QPixmap background(QStringLiteral(":/image/bg"));
     palette.setBrush(QPalette::All, QPalette::Window, QBrush(background));
     window.setPalette(palette);
+    // An image opened with the tool (a file manager, the desktop entry's %f);
+    // QApplication has taken its own options out already.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1)
+        window.open_image(arguments.at(1));
     window.show();
     return application.exec();
 }

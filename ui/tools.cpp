@@ -14,6 +14,9 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -131,6 +134,7 @@ void tools::finish_setup()
     connect(update_engine, &firmware_updater::update_succeeded, this, &tools::show_success);
     make_progress_bar();
     set_accessible_texts();
+    setAcceptDrops(true);
     update_engine->load_update_image();
 }
 
@@ -225,6 +229,53 @@ void tools::open_log_folder()
         folder_hook()(folder);
     else
         QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+void tools::open_image(const QString &image_path)
+{
+    if (update_engine->is_running())
+        return;
+    update_engine->set_image_path(image_path);
+    set_status_colour(Qt::white);
+    ui.lb_progress->clear();
+    ui.lb_progress->setToolTip(QString());
+    if (!update_engine->load_update_image()) {
+        // The loader says "missing" and "unopenable" itself; a damaged file
+        // is said here, in the failure colour.
+        if (ui.lb_progress->text().isEmpty())
+            ui.lb_progress->setText(update_engine->image_problem());
+        ui.lb_progress->setToolTip(update_engine->image_problem());
+        set_status_colour(Qt::red);
+    }
+}
+
+namespace {
+// The one local file a drag carries, or nothing.
+QString dragged_file(const QMimeData *mime)
+{
+    if (!mime || !mime->hasUrls() || mime->urls().size() != 1 || !mime->urls().first().isLocalFile())
+        return QString();
+    return mime->urls().first().toLocalFile();
+}
+} // namespace
+
+void tools::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!update_engine->is_running() && !dragged_file(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void tools::dropEvent(QDropEvent *event)
+{
+    const QString file = dragged_file(event->mimeData());
+    if (update_engine->is_running() || file.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    open_image(file);
 }
 
 void tools::keyPressEvent(QKeyEvent *event)

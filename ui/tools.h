@@ -29,6 +29,10 @@ public:
     QString device_id_prefix() const { return deviceid; }
     QString firmware_version() const { return fversion; }
 
+    // Makes another file the image to write: read and shown at once, sent
+    // to the mouse only on UPDATE. Ignored while an update runs.
+    void open_image(const QString &image_path);
+
     // What "Copy details" puts on the clipboard: the last failure's reason,
     // the image's version, the time and the log file.
     QString details_text() const;
@@ -51,6 +55,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void read_settings();

@@ -1,0 +1,172 @@
+// An image chosen by the user instead of update.bin beside the program: as
+// the tool's first argument or dropped on the window. It is read and shown
+// at once and reaches the mouse only on UPDATE.
+#include "firmware_updater.h"
+#include "image_builder.h"
+#include "sim_library.h"
+#include "tools.h"
+
+#include <QDragEnterEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+const QString quick = QStringLiteral("boot_delay_ms=0;restart_delay_ms=0");
+} // namespace
+
+class test_image_choice : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    SimLibrary sim;
+
+    QString put(const QString &name, const QByteArray &bytes)
+    {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            return QString();
+        return file.fileName();
+    }
+
+    static QByteArray image(const QString &version)
+    {
+        return vyrn_image::buildImage(vyrn_image::pseudoRandomRom(4001, 9), version);
+    }
+
+    static QLabel *label(tools &w, const char *name) { return w.findChild<QLabel *>(QLatin1String(name)); }
+
+    // Drags `urls` over the window and drops them; whether the drag was accepted.
+    static bool drop(tools &w, const QList<QUrl> &urls)
+    {
+        QMimeData mime;
+        mime.setUrls(urls);
+        const QPoint at(250, 120);
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&w, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent dropped(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&w, &dropped);
+        return dropped.isAccepted();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        QVERIFY2(sim.load(), qPrintable(sim.errorString()));
+        QVERIFY(!put(QStringLiteral("update.bin"), image(QStringLiteral("V303_1.05"))).isEmpty());
+    }
+
+    void opened_image_is_shown_not_written_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QColor>("colour");
+
+        const QByteArray good = image(QStringLiteral("V303_1.09"));
+        QByteArray other_product = good;
+        other_product[0] = 0x17;
+        QTest::newRow("an image") << good << "Ver1.09" << "" << QColor(Qt::white);
+        QTest::newRow("another product's image")
+            << other_product << "Ver1.09" << "The image is for another product: code 4119, this mouse takes 4118"
+            << QColor(Qt::red);
+        QTest::newRow("a short file") << QByteArray(100, 'x') << "Ver" << "The image is too short: 100 bytes, at least 66125"
+                                      << QColor(Qt::red);
+        QTest::newRow("no such file") << QByteArray() << "Ver1.05" << "Not find update.bin!" << QColor(Qt::red);
+    }
+
+    void opened_image_is_shown_not_written()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, version);
+        QFETCH(QString, status);
+        QFETCH(QColor, colour);
+
+        QVERIFY(sim.configure(quick));
+        tools w(nullptr, dir.filePath(QStringLiteral("update.bin")));
+        QCOMPARE(label(w, "lb_fversion")->text(), QStringLiteral("Ver1.05"));
+        const QString chosen = bytes.isEmpty() ? dir.filePath(QStringLiteral("missing.bin"))
+                                               : put(QStringLiteral("chosen.bin"), bytes);
+        const int before = sim.log().size();
+        w.open_image(chosen);
+
+        QCOMPARE(label(w, "lb_fversion")->text(), version);
+        QCOMPARE(label(w, "lb_progress")->text(), status);
+        QCOMPARE(label(w, "lb_progress")->palette().color(QPalette::WindowText), colour);
+        QCOMPARE(sim.log().size(), before);
+        QCOMPARE(w.updater()->image_path(), chosen);
+    }
+
+    void dropped_image_is_written_on_update()
+    {
+        QVERIFY(sim.configure(quick));
+        tools w(nullptr, dir.filePath(QStringLiteral("update.bin")));
+        w.updater()->set_wait([](int) {});
+        const QByteArray chosen = image(QStringLiteral("V303_2.00"));
+        const QString path = put(QStringLiteral("dropped.bin"), chosen);
+
+        // Only one local file is taken.
+        QVERIFY(!drop(w, {QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)}));
+        QVERIFY(!drop(w, {QUrl(QStringLiteral("https://vyrn.example/update.bin"))}));
+        QCOMPARE(label(w, "lb_fversion")->text(), QStringLiteral("Ver1.05"));
+
+        const int before = sim.log().size();
+        QVERIFY(drop(w, {QUrl::fromLocalFile(path)}));
+        QCOMPARE(label(w, "lb_fversion")->text(), QStringLiteral("Ver2.00"));
+        QCOMPARE(sim.log().size(), before);
+
+        QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("pb_update")), Qt::LeftButton);
+        QCOMPARE(label(w, "lb_progress")->text(), QStringLiteral("Update Success\u3002\u3002\u3002"));
+        QCOMPARE(sim.rom().left(4001), chosen.mid(264, 4001));
+    }
+
+    void no_drop_during_an_update()
+    {
+        QVERIFY(sim.configure(quick));
+        tools w(nullptr, dir.filePath(QStringLiteral("update.bin")));
+        const QString path = put(QStringLiteral("late.bin"), image(QStringLiteral("V303_3.00")));
+        bool taken = true;
+        w.updater()->set_wait([&](int) {
+            if (taken)
+                taken = drop(w, {QUrl::fromLocalFile(path)});
+        });
+        QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("pb_update")), Qt::LeftButton);
+        QVERIFY(!taken);
+        QCOMPARE(label(w, "lb_fversion")->text(), QStringLiteral("Ver1.05"));
+        QCOMPARE(sim.rom().left(4001), image(QStringLiteral("V303_1.05")).mid(264, 4001));
+    }
+
+    // The executable itself: a file argument is shown and nothing but the
+    // callback registration reaches the library.
+    void argument_reaches_no_device()
+    {
+        const QString path = put(QStringLiteral("argument.bin"), image(QStringLiteral("V303_4.00")));
+        QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VYRN_SIM"), QStringLiteral("trace=1"));
+        // A guard of its own, so a copy someone else runs cannot make it give way.
+        QTemporaryDir own_tmp;
+        env.insert(QStringLiteral("TMPDIR"), own_tmp.path());
+        tool.setProcessEnvironment(env);
+        tool.start(QCoreApplication::applicationDirPath() + QStringLiteral("/vyrn-updater"), {path});
+        QVERIFY(tool.waitForStarted(5000));
+        QVERIFY2(!tool.waitForFinished(1500), "the tool ended instead of showing the window");
+        tool.terminate();
+        QVERIFY(tool.waitForFinished(5000));
+        const QStringList calls = QString::fromUtf8(tool.readAllStandardError())
+                                      .split(QLatin1Char('\n'))
+                                      .filter(QRegularExpression(QStringLiteral("^libdc: dc[A-Za-z]+\\(")));
+        QVERIFY2(!calls.isEmpty(), "the simulated library traced nothing");
+        for (const QString &call : calls)
+            QVERIFY2(call.contains(QStringLiteral("dcOnDeviceEvent(")), qPrintable(call));
+    }
+};
+
+QTEST_MAIN(test_image_choice)
+#include "test_image_choice.moc"
