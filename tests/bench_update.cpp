@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    SimLibrary sim;
+    sim_library sim;
     if (!dir.isValid() || !sim.load() || !sim.configure(QStringLiteral("boot_delay_ms=0;restart_delay_ms=0"))) {
         std::fprintf(stderr, "set-up failed\n");
         return 1;
@@ -36,7 +36,8 @@ int main(int argc, char *argv[])
     const QString path = dir.filePath(QStringLiteral("update.bin"));
     {
         QFile file(path);
-        const QByteArray image = vyrn_image::buildImage(vyrn_image::pseudoRandomRom(65536, 3), QStringLiteral("V303_1.05"));
+        const QByteArray image =
+            vyrn_image::build_image(vyrn_image::pseudo_random_rom(65536, 3), QStringLiteral("V303_1.05"));
         if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size())
             return 1;
     }

@@ -31,7 +31,7 @@ class test_update_sequence : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
-    SimLibrary sim;
+    sim_library sim;
 
     QString image_path() const { return dir.filePath(QStringLiteral("update.bin")); }
 
@@ -43,7 +43,7 @@ class test_update_sequence : public QObject {
 
     static QByteArray valid_image(int rom_size, quint32 seed = 1)
     {
-        return vyrn_image::buildImage(vyrn_image::pseudoRandomRom(rom_size, seed), QStringLiteral("V303_1.05"));
+        return vyrn_image::build_image(vyrn_image::pseudo_random_rom(rom_size, seed), QStringLiteral("V303_1.05"));
     }
 
     template <typename T> static T *child(tools &w, const char *name)
