@@ -6,6 +6,7 @@
 #include "image_builder.h"
 #include "sim_library.h"
 #include "delay.h"
+#include "test_support.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -13,16 +14,6 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <ctime>
-
-namespace {
-double cpu_seconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
-} // namespace
 
 int main(int argc, char *argv[])
 {

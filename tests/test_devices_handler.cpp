@@ -3,14 +3,13 @@
 // without the library, and the callbacks arriving on the library's own thread.
 #include "devices_handler.h"
 #include "sim_library.h"
+#include "test_support.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
 #include <QtEndian>
-
-#include <zlib.h>
 
 #include <algorithm>
 #include <iterator>
@@ -62,12 +61,6 @@ bool all_zero(const void *bytes, std::size_t size)
 {
     const auto *p = static_cast<const std::uint8_t *>(bytes);
     return std::all_of(p, p + size, [](std::uint8_t b) { return b == 0; });
-}
-
-quint32 crc_of(const QByteArray &bytes)
-{
-    return quint32(crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef *>(bytes.constData()),
-                         uInt(bytes.size())));
 }
 
 // qDebug lines, from whichever thread wrote them.

@@ -3,6 +3,7 @@
 #include "firmware_updater.h"
 #include "image_builder.h"
 #include "sim_library.h"
+#include "test_support.h"
 #include "tools.h"
 
 #include <QElapsedTimer>
@@ -38,9 +39,9 @@ private slots:
         tools w(nullptr, dir.filePath(QStringLiteral("update.bin")));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        auto *status = w.findChild<QLabel *>(QStringLiteral("lb_progress"));
-        auto *version = w.findChild<QLabel *>(QStringLiteral("lb_fversion"));
-        auto *button = w.findChild<QPushButton *>(QStringLiteral("pb_update"));
+        auto *status = child<QLabel>(w, "lb_progress");
+        auto *version = child<QLabel>(w, "lb_fversion");
+        auto *button = child<QPushButton>(w, "pb_update");
         QCOMPARE(version->text(), QStringLiteral("Ver1.05"));
 
         QElapsedTimer timer;

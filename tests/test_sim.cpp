@@ -2,6 +2,7 @@
 // exactly as the tool drives the real one, and the image tool that feeds it.
 #include "image_builder.h"
 #include "sim_library.h"
+#include "test_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,8 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
-
-#include <zlib.h>
 
 #include <chrono>
 #include <climits>
@@ -56,12 +55,6 @@ dc::device_filter filter_for(quint16 usage, quint16 page, int slot = 0)
     dc::device_filter filter{};
     filter.entries[slot] = {usage, page};
     return filter;
-}
-
-quint32 crc_of(const QByteArray &bytes)
-{
-    return quint32(crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef *>(bytes.constData()),
-                         uInt(bytes.size())));
 }
 
 bool poll_until(const std::function<bool()> &done, int ms = 2000)
