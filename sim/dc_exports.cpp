@@ -25,22 +25,22 @@ using namespace vyrn_sim;
 // Keeps a long run of the ready-to-run tool, which polls, from growing without end.
 constexpr std::size_t max_log_lines = 200000;
 
-struct Sim {
-    Sim();
+struct sim_state {
+    sim_state();
 
     std::mutex mutex;
-    Mouse mouse;
+    sim_mouse mouse;
     std::map<std::string, int> call_counts;
     std::deque<std::string> log;
     std::string log_text;
     dc::event_callback on_event = nullptr;
     dc::data_callback on_data = nullptr;
-    Worker worker; // last, so its thread stops before the rest goes away
+    sim_worker worker; // last, so its thread stops before the rest goes away
 };
 
-Sim &sim()
+sim_state &sim()
 {
-    static Sim instance;
+    static sim_state instance;
     return instance;
 }
 
@@ -49,14 +49,14 @@ void warn(const std::string &message)
     std::fprintf(stderr, "libdc (simulated): %s\n", message.c_str());
 }
 
-std::int32_t configure(Sim &s, const char *text)
+std::int32_t configure(sim_state &s, const char *text)
 {
-    Config config;
+    sim_config config;
     std::string error;
     const bool ok = parse_config(text ? text : "", config, error) && s.mouse.configure(config, error);
     if (!ok) {
         std::string ignored;
-        s.mouse.configure(Config{}, ignored);
+        s.mouse.configure(sim_config{}, ignored);
         warn(error);
     }
     s.call_counts.clear();
@@ -65,7 +65,7 @@ std::int32_t configure(Sim &s, const char *text)
     return ok ? 0 : dc_sim::rc_refused;
 }
 
-Sim::Sim()
+sim_state::sim_state()
 {
     // A run of the real tool has no other way to set the mouse up.
     if (const char *config = std::getenv("VYRN_SIM"))
@@ -73,11 +73,11 @@ Sim::Sim()
 }
 
 // Builds the library's thread and config at load time, not at the first call.
-const struct LoadTime {
-    LoadTime() { sim(); }
+const struct load_time_start {
+    load_time_start() { sim(); }
 } load_time;
 
-void deliver_event(Sim &s, std::uint32_t code)
+void deliver_event(sim_state &s, std::uint32_t code)
 {
     dc::event_callback callback;
     {
@@ -90,18 +90,18 @@ void deliver_event(Sim &s, std::uint32_t code)
 
 
 // One call of an entry point: holds the lock for the call's whole length.
-class Call {
+class entry_call {
 public:
-    Call(Sim &s, const char *name) : s_(s), lock_(s.mutex), name_(name), line_(name)
+    entry_call(sim_state &s, const char *name) : s_(s), lock_(s.mutex), name_(name), line_(name)
     {
         line_ += '(';
         s_.mouse.settle();
     }
 
-    Call &arg(const char16_t *text) { return raw(to_utf8(text)); }
-    Call &arg(long long number) { return raw(std::to_string(number)); }
+    entry_call &arg(const char16_t *text) { return raw(to_utf8(text)); }
+    entry_call &arg(long long number) { return raw(std::to_string(number)); }
 
-    Call &raw(const std::string &text)
+    entry_call &raw(const std::string &text)
     {
         if (args_++)
             line_ += ", ";
@@ -113,7 +113,7 @@ public:
     bool injected()
     {
         const int count = ++s_.call_counts[name_];
-        for (const Fault &fault : s_.mouse.config().faults) {
+        for (const injected_fault &fault : s_.mouse.config().faults) {
             if (fault.entry == name_ && (fault.call == 0 || fault.call == count))
                 return true;
         }
@@ -128,9 +128,9 @@ public:
         s_.log.push_back(std::move(line_));
         if (s_.log.size() > max_log_lines)
             s_.log.pop_front();
-        for (const TimedEvent &event : s_.mouse.take_events()) {
+        for (const timed_event &event : s_.mouse.take_events()) {
             if (s_.on_event) {
-                Sim *owner = &s_;
+                sim_state *owner = &s_;
                 const std::uint32_t code = event.code;
                 s_.worker.post(event.delay_ms, [owner, code] { deliver_event(*owner, code); });
             }
@@ -141,11 +141,11 @@ public:
         return rc;
     }
 
-    Sim &owner() { return s_; }
-    Mouse &mouse() { return s_.mouse; }
+    sim_state &owner() { return s_; }
+    sim_mouse &mouse() { return s_.mouse; }
 
 private:
-    Sim &s_;
+    sim_state &s_;
     std::lock_guard<std::mutex> lock_;
     std::string name_;
     std::string line_;
@@ -190,7 +190,7 @@ std::string tail_text(const void *block, std::int32_t length)
 
 std::int32_t unused_entry(const char *name)
 {
-    Call call(sim(), name);
+    entry_call call(sim(), name);
     if (call.injected())
         return call.done(dc_sim::rc_injected);
     return call.done(0);
@@ -200,7 +200,7 @@ std::int32_t unused_entry(const char *name)
 
 DC_EXPORT std::int32_t DC_CALL dcDeviceExist(dc::text device_id)
 {
-    Call call(sim(), "dcDeviceExist");
+    entry_call call(sim(), "dcDeviceExist");
     call.arg(device_id);
     if (call.injected())
         return call.done(dc_sim::rc_injected);
@@ -209,7 +209,7 @@ DC_EXPORT std::int32_t DC_CALL dcDeviceExist(dc::text device_id)
 
 DC_EXPORT std::int32_t DC_CALL dcDevices(dc::device_filter filter, void *buffer, std::int32_t size)
 {
-    Call call(sim(), "dcDevices");
+    entry_call call(sim(), "dcDevices");
     call.raw(filter_text(filter)).arg(size);
     if (call.injected())
         return call.done(dc_sim::rc_injected);
@@ -218,7 +218,7 @@ DC_EXPORT std::int32_t DC_CALL dcDevices(dc::device_filter filter, void *buffer,
 
 #if !defined(DC_SIM_NO_CALLBACKS)
 namespace {
-void deliver_data(Sim &s)
+void deliver_data(sim_state &s)
 {
     dc::data_callback callback;
     {
@@ -236,7 +236,7 @@ void deliver_data(Sim &s)
 
 DC_EXPORT std::int32_t DC_CALL dcOnDeviceEvent(dc::event_callback *callback)
 {
-    Call call(sim(), "dcOnDeviceEvent");
+    entry_call call(sim(), "dcOnDeviceEvent");
     if (call.injected())
         return call.done(dc_sim::rc_injected);
     if (!callback)
@@ -249,7 +249,7 @@ DC_EXPORT std::int32_t DC_CALL dcOnDeviceEvent(dc::event_callback *callback)
 DC_EXPORT std::int32_t DC_CALL dconDeviceData(dc::text device_id, dc::text device_sub_id, std::uint32_t product,
                                               dc::data_callback *callback)
 {
-    Call call(sim(), "dconDeviceData");
+    entry_call call(sim(), "dconDeviceData");
     call.arg(device_id).arg(device_sub_id).arg(product);
     if (call.injected())
         return call.done(dc_sim::rc_injected);
@@ -257,7 +257,7 @@ DC_EXPORT std::int32_t DC_CALL dconDeviceData(dc::text device_id, dc::text devic
         return call.done(dc_sim::rc_refused);
     call.owner().on_data = *callback;
     if (*callback) {
-        Sim *owner = &call.owner();
+        sim_state *owner = &call.owner();
         call.owner().worker.post(0, [owner] { deliver_data(*owner); });
     }
     return call.done(0);
@@ -267,7 +267,7 @@ DC_EXPORT std::int32_t DC_CALL dconDeviceData(dc::text device_id, dc::text devic
 DC_EXPORT std::int32_t DC_CALL dcAsk(dc::text device_id, dc::text device_sub_id, std::uint32_t product,
                                      void *buffer, std::int32_t size)
 {
-    Call call(sim(), "dcAsk");
+    entry_call call(sim(), "dcAsk");
     call.arg(device_id).arg(device_sub_id).arg(product).arg(size);
     if (call.injected())
         return call.done(dc_sim::rc_injected);
@@ -277,7 +277,7 @@ DC_EXPORT std::int32_t DC_CALL dcAsk(dc::text device_id, dc::text device_sub_id,
 DC_EXPORT std::int32_t DC_CALL dcReset(dc::text device_id, dc::text device_sub_id, std::uint32_t product,
                                        dc::reset_mode mode, std::uint8_t *result, std::int32_t reserved)
 {
-    Call call(sim(), "dcReset");
+    entry_call call(sim(), "dcReset");
     call.arg(device_id).arg(device_sub_id).arg(product);
     call.raw(std::to_string(mode.bytes[0]) + ' ' + std::to_string(mode.bytes[1])).arg(reserved);
     if (call.injected())
@@ -288,7 +288,7 @@ DC_EXPORT std::int32_t DC_CALL dcReset(dc::text device_id, dc::text device_sub_i
 DC_EXPORT std::int32_t DC_CALL dcIDWrite(dc::text device_id, dc::text device_sub_id, std::uint32_t product,
                                          std::int32_t field, const void *data, std::int32_t length)
 {
-    Call call(sim(), "dcIDWrite");
+    entry_call call(sim(), "dcIDWrite");
     call.arg(device_id).arg(device_sub_id).arg(product).arg(field).arg(length);
     if (!data)
         call.raw("null");
@@ -303,7 +303,7 @@ DC_EXPORT std::int32_t DC_CALL dcIDWrite(dc::text device_id, dc::text device_sub
 
 DC_EXPORT std::int32_t DC_CALL dcEraseRom(dc::text device_id, dc::text device_sub_id, std::uint32_t product)
 {
-    Call call(sim(), "dcEraseRom");
+    entry_call call(sim(), "dcEraseRom");
     call.arg(device_id).arg(device_sub_id).arg(product);
     if (call.injected())
         return call.done(dc_sim::rc_injected);
@@ -313,7 +313,7 @@ DC_EXPORT std::int32_t DC_CALL dcEraseRom(dc::text device_id, dc::text device_su
 DC_EXPORT std::int32_t DC_CALL dcBornRom(dc::text device_id, dc::text device_sub_id, std::uint32_t product,
                                          const void *block, std::int32_t length, std::int32_t offset)
 {
-    Call call(sim(), "dcBornRom");
+    entry_call call(sim(), "dcBornRom");
     call.arg(device_id).arg(device_sub_id).arg(product).arg(length).arg(offset).raw(tail_text(block, length));
     if (call.injected())
         return call.done(dc_sim::rc_injected);
@@ -323,7 +323,7 @@ DC_EXPORT std::int32_t DC_CALL dcBornRom(dc::text device_id, dc::text device_sub
 DC_EXPORT std::int32_t DC_CALL dcCheckRom(dc::text device_id, dc::text device_sub_id, std::uint32_t product,
                                           std::uint32_t rom_length, std::uint32_t check_value)
 {
-    Call call(sim(), "dcCheckRom");
+    entry_call call(sim(), "dcCheckRom");
     call.arg(device_id).arg(device_sub_id).arg(product).arg(rom_length).raw(hex32(check_value));
     if (call.injected())
         return call.done(dc_sim::rc_injected);
@@ -332,7 +332,7 @@ DC_EXPORT std::int32_t DC_CALL dcCheckRom(dc::text device_id, dc::text device_su
 
 DC_EXPORT std::int32_t DC_CALL dcFinishUpdateRom(dc::text device_id, dc::text device_sub_id, std::uint32_t product)
 {
-    Call call(sim(), "dcFinishUpdateRom");
+    entry_call call(sim(), "dcFinishUpdateRom");
     call.arg(device_id).arg(device_sub_id).arg(product);
     if (call.injected())
         return call.done(dc_sim::rc_injected);
@@ -351,14 +351,14 @@ DC_EXPORT std::int32_t DC_CALL dcRebootRom() { return unused_entry("dcRebootRom"
 
 DC_SIM_API std::int32_t DC_CALL dcSimControl(const char *config)
 {
-    Sim &s = sim();
+    sim_state &s = sim();
     std::lock_guard<std::mutex> lock(s.mutex);
     return configure(s, config);
 }
 
 DC_SIM_API const char *DC_CALL dcSimLog(void)
 {
-    Sim &s = sim();
+    sim_state &s = sim();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.log_text.clear();
     for (const std::string &line : s.log) {
@@ -370,18 +370,18 @@ DC_SIM_API const char *DC_CALL dcSimLog(void)
 
 DC_SIM_API std::int32_t DC_CALL dcSimPeek(const char *what, void *buffer, std::int32_t size)
 {
-    Sim &s = sim();
+    sim_state &s = sim();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.mouse.settle();
     const std::string name = what ? what : "";
     if (name == "mode") {
         switch (s.mouse.mode()) {
-        case Mode::normal:
+        case mouse_mode::normal:
             return dc_sim::mode_normal;
-        case Mode::waiting_boot:
-        case Mode::boot:
+        case mouse_mode::waiting_boot:
+        case mouse_mode::boot:
             return dc_sim::mode_boot;
-        case Mode::restarting:
+        case mouse_mode::restarting:
             return dc_sim::mode_restarting;
         }
         return -1;
@@ -407,7 +407,7 @@ DC_SIM_API std::int32_t DC_CALL dcSimPeek(const char *what, void *buffer, std::i
 
 DC_SIM_API std::int32_t DC_CALL dcSimEvent(std::uint32_t code)
 {
-    Sim &s = sim();
+    sim_state &s = sim();
     {
         std::lock_guard<std::mutex> lock(s.mutex);
         if (!s.on_event)

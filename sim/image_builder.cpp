@@ -22,7 +22,7 @@ void put(QByteArray &image, int offset, T value)
 
 } // namespace
 
-QByteArray pseudoRandomRom(int size, std::uint32_t seed)
+QByteArray pseudo_random_rom(int size, std::uint32_t seed)
 {
     QByteArray rom(qMax(size, 0), Qt::Uninitialized);
     // splitmix32-style: cheap, and no zero state to get stuck in.
@@ -38,14 +38,14 @@ QByteArray pseudoRandomRom(int size, std::uint32_t seed)
     return rom;
 }
 
-std::uint32_t crc32Of(const QByteArray &bytes)
+std::uint32_t crc32_of(const QByteArray &bytes)
 {
     const uLong crc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef *>(bytes.constData()),
                             static_cast<uInt>(bytes.size()));
     return static_cast<std::uint32_t>(crc);
 }
 
-QByteArray buildImage(const QByteArray &rom, const QString &version, QString *error, std::uint32_t product)
+QByteArray build_image(const QByteArray &rom, const QString &version, QString *error, std::uint32_t product)
 {
     if (rom.isEmpty() || rom.size() > rom_capacity) {
         fail(error, QStringLiteral("ROM must be 1..%1 bytes, got %2").arg(rom_capacity).arg(rom.size()));
@@ -67,7 +67,7 @@ QByteArray buildImage(const QByteArray &rom, const QString &version, QString *er
     for (int i = 0; i < version.size(); ++i)
         put<std::uint16_t>(image, version_offset + 2 * i, version.at(i).unicode());
     put<std::int64_t>(image, rom_length_offset, rom.size());
-    put<std::uint32_t>(image, check_value_offset, crc32Of(rom));
+    put<std::uint32_t>(image, check_value_offset, crc32_of(rom));
     return image;
 }
 

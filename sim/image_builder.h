@@ -23,12 +23,12 @@ constexpr int rom_capacity = version_offset - rom_offset;
 constexpr std::uint32_t default_product = 4118;
 
 // The same bytes for the same seed on every platform.
-QByteArray pseudoRandomRom(int size, std::uint32_t seed);
+QByteArray pseudo_random_rom(int size, std::uint32_t seed);
 
-std::uint32_t crc32Of(const QByteArray &bytes);
+std::uint32_t crc32_of(const QByteArray &bytes);
 
 // The image, or an empty array and a reason in *error.
-QByteArray buildImage(const QByteArray &rom, const QString &version, QString *error = nullptr,
+QByteArray build_image(const QByteArray &rom, const QString &version, QString *error = nullptr,
                       std::uint32_t product = default_product);
 
 } // namespace vyrn_image

@@ -48,12 +48,12 @@ bool parse_int(const std::string &text, int min, int max, int &out)
     return true;
 }
 
-bool parse_faults(const std::string &value, std::vector<Fault> &faults, std::string &error)
+bool parse_faults(const std::string &value, std::vector<injected_fault> &faults, std::string &error)
 {
     for (const std::string &item : split(value, ',')) {
         if (item.empty())
             continue;
-        Fault fault;
+        injected_fault fault;
         const auto at = item.find('@');
         fault.entry = trimmed(item.substr(0, at));
         if (!is_entry_name(fault.entry)) {
@@ -112,7 +112,7 @@ bool is_entry_name(const std::string &name)
     return false;
 }
 
-bool parse_config(const std::string &text, Config &config, std::string &error)
+bool parse_config(const std::string &text, sim_config &config, std::string &error)
 {
     for (const std::string &item : split(text, ';')) {
         if (item.empty())

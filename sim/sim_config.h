@@ -6,12 +6,12 @@
 
 namespace vyrn_sim {
 
-struct Fault {
+struct injected_fault {
     std::string entry; // exported name
     int call = 0;      // fails only that call of it (1-based); 0 fails every call
 };
 
-enum Corruption : unsigned {
+enum corruption : unsigned {
     corrupt_identity = 1u << 0,
     corrupt_version = 1u << 1,
     corrupt_case = 1u << 2,
@@ -19,7 +19,7 @@ enum Corruption : unsigned {
     corrupt_short_identity = 1u << 4,
 };
 
-struct Config {
+struct sim_config {
     int mice = 1;
     bool start_in_boot = false;
     int boot_delay_ms = 1000;
@@ -27,7 +27,7 @@ struct Config {
     bool boot_never = false;
     int restart_delay_ms = 3000;
     int rom_size = 65536;
-    std::vector<Fault> faults;
+    std::vector<injected_fault> faults;
     unsigned corrupt = 0;
     std::string state_file;
     bool trace = false;
@@ -35,7 +35,7 @@ struct Config {
 
 // Fills `config` (which should start at its defaults) or returns false with a
 // message in `error`.
-bool parse_config(const std::string &text, Config &config, std::string &error);
+bool parse_config(const std::string &text, sim_config &config, std::string &error);
 
 bool is_entry_name(const std::string &name);
 

@@ -12,7 +12,7 @@ namespace vyrn_sim {
 
 // Shaped like the instance id and interface path of the mouse's vendor
 // collection; the second mouse differs only in its instance number.
-const MouseTexts mouse_texts[2] = {
+const mouse_text_pair mouse_texts[2] = {
     {u"HID\\VID_258A&PID_1007&MI_01&COL05\\8&2D7F3A1C&0&0004",
      u"\\\\?\\hid#vid_258a&pid_1007&mi_01&col05#8&2d7f3a1c&0&0004#"
      u"{4d1e55b2-f16f-11cf-88cb-001111000030}"},
@@ -73,35 +73,35 @@ bool same_text(const char16_t *text, const char16_t *expected)
 
 } // namespace
 
-Mouse::Mouse()
+sim_mouse::sim_mouse()
 {
     std::string ignored;
-    configure(Config{}, ignored);
+    configure(sim_config{}, ignored);
 }
 
-bool Mouse::configure(const Config &config, std::string &error)
+bool sim_mouse::configure(const sim_config &config, std::string &error)
 {
     config_ = config;
     rom_ = factory_rom(config.rom_size);
     identity_.fill(0);
     events_.clear();
     warning_.clear();
-    enter(config.start_in_boot ? Mode::boot : Mode::normal);
+    enter(config.start_in_boot ? mouse_mode::boot : mouse_mode::normal);
     if (config.state_file.empty())
         return true;
 
-    SavedState state;
+    saved_state state;
     switch (load_state(config.state_file, state, error)) {
-    case LoadResult::missing:
+    case load_result::missing:
         save();
         if (!warning_.empty()) {
             error = take_warning();
             return false;
         }
         return true;
-    case LoadResult::invalid:
+    case load_result::invalid:
         return false;
-    case LoadResult::loaded:
+    case load_result::loaded:
         break;
     }
     if (state.rom.size() != rom_.size()) {
@@ -112,41 +112,41 @@ bool Mouse::configure(const Config &config, std::string &error)
     rom_ = state.rom;
     identity_ = state.identity;
     // A mouse that was in or waiting for its bootloader has had all the time it needed.
-    enter(state.boot ? Mode::boot : Mode::normal);
+    enter(state.boot ? mouse_mode::boot : mouse_mode::normal);
     return true;
 }
 
-void Mouse::enter(Mode mode)
+void sim_mouse::enter(mouse_mode mode)
 {
     mode_ = mode;
-    entered_ = Clock::now();
+    entered_ = steady_clock::now();
     presence_tests_ = 0;
 }
 
-void Mouse::settle()
+void sim_mouse::settle()
 {
-    const auto elapsed = Clock::now() - entered_;
-    if (mode_ == Mode::waiting_boot && !config_.boot_never && config_.boot_after_tests == 0
+    const auto elapsed = steady_clock::now() - entered_;
+    if (mode_ == mouse_mode::waiting_boot && !config_.boot_never && config_.boot_after_tests == 0
         && elapsed >= std::chrono::milliseconds(config_.boot_delay_ms)) {
-        mode_ = Mode::boot; // no save: it was saved as bootloader on the way in
-    } else if (mode_ == Mode::restarting && elapsed >= std::chrono::milliseconds(config_.restart_delay_ms)) {
-        mode_ = Mode::normal;
+        mode_ = mouse_mode::boot; // no save: it was saved as bootloader on the way in
+    } else if (mode_ == mouse_mode::restarting && elapsed >= std::chrono::milliseconds(config_.restart_delay_ms)) {
+        mode_ = mouse_mode::normal;
     }
 }
 
-bool Mouse::is_listed_mouse(const char16_t *id, const char16_t *sub_id, std::uint32_t product) const
+bool sim_mouse::is_listed_mouse(const char16_t *id, const char16_t *sub_id, std::uint32_t product) const
 {
-    return config_.mice > 0 && mode_ == Mode::normal && product == dc::product_code
+    return config_.mice > 0 && mode_ == mouse_mode::normal && product == dc::product_code
            && same_text(id, mouse_texts[0].id) && same_text(sub_id, mouse_texts[0].sub_id);
 }
 
-bool Mouse::is_bootloader(const char16_t *id, const char16_t *sub_id, std::uint32_t product) const
+bool sim_mouse::is_bootloader(const char16_t *id, const char16_t *sub_id, std::uint32_t product) const
 {
-    return config_.mice > 0 && mode_ == Mode::boot && product == dc::product_code
+    return config_.mice > 0 && mode_ == mouse_mode::boot && product == dc::product_code
            && same_text(id, dc_sim::boot_device_id) && same_text(sub_id, u"");
 }
 
-std::int32_t Mouse::devices(const dc::device_filter &filter, void *buffer, std::int32_t size) const
+std::int32_t sim_mouse::devices(const dc::device_filter &filter, void *buffer, std::int32_t size) const
 {
     if (!buffer || size < 0)
         return refused();
@@ -156,9 +156,9 @@ std::int32_t Mouse::devices(const dc::device_filter &filter, void *buffer, std::
             asked = asked || (entry.usage == vendor_usage && entry.usage_page == page);
     }
     std::uint16_t count = 0;
-    const MouseTexts *first = nullptr;
+    const mouse_text_pair *first = nullptr;
     if (asked && config_.mice > 0) {
-        if (mode_ == Mode::normal) {
+        if (mode_ == mouse_mode::normal) {
             count = static_cast<std::uint16_t>(config_.mice);
             first = &mouse_texts[0];
         } else if (config_.mice == 2) {
@@ -179,24 +179,24 @@ std::int32_t Mouse::devices(const dc::device_filter &filter, void *buffer, std::
     return 0;
 }
 
-std::int32_t Mouse::device_exist(const char16_t *id)
+std::int32_t sim_mouse::device_exist(const char16_t *id)
 {
     if (config_.mice == 0 || !same_text(id, dc_sim::boot_device_id))
         return refused();
-    if (mode_ == Mode::waiting_boot && !config_.boot_never && config_.boot_after_tests > 0
+    if (mode_ == mouse_mode::waiting_boot && !config_.boot_never && config_.boot_after_tests > 0
         && ++presence_tests_ >= config_.boot_after_tests) {
-        mode_ = Mode::boot;
+        mode_ = mouse_mode::boot;
         events_.push_back({dc_sim::event_arrived, 0});
     }
-    return mode_ == Mode::boot ? 0 : refused();
+    return mode_ == mouse_mode::boot ? 0 : refused();
 }
 
-std::int32_t Mouse::ask(const char16_t *id, const char16_t *sub_id, std::uint32_t product, void *buffer,
+std::int32_t sim_mouse::ask(const char16_t *id, const char16_t *sub_id, std::uint32_t product, void *buffer,
                         std::int32_t size) const
 {
     if (!is_listed_mouse(id, sub_id, product) || !buffer || size < 0)
         return refused();
-    IdentityRecord record = identity_;
+    identity_record record = identity_;
     const unsigned corrupt = config_.corrupt;
     if (corrupt & corrupt_case) {
         // Swapping the case of the hex letters changes every GUID text that
@@ -230,14 +230,14 @@ std::int32_t Mouse::ask(const char16_t *id, const char16_t *sub_id, std::uint32_
     return 0;
 }
 
-std::int32_t Mouse::reset(const char16_t *id, const char16_t *sub_id, std::uint32_t product,
+std::int32_t sim_mouse::reset(const char16_t *id, const char16_t *sub_id, std::uint32_t product,
                           std::uint8_t *result)
 {
     if (!is_listed_mouse(id, sub_id, product))
         return refused();
     if (result)
         *result = 0;
-    enter(Mode::waiting_boot);
+    enter(mouse_mode::waiting_boot);
     events_.push_back({dc_sim::event_removed, 0});
     if (!config_.boot_never && config_.boot_after_tests == 0)
         events_.push_back({dc_sim::event_arrived, config_.boot_delay_ms});
@@ -245,7 +245,7 @@ std::int32_t Mouse::reset(const char16_t *id, const char16_t *sub_id, std::uint3
     return 0;
 }
 
-std::int32_t Mouse::id_write(const char16_t *id, const char16_t *sub_id, std::uint32_t product,
+std::int32_t sim_mouse::id_write(const char16_t *id, const char16_t *sub_id, std::uint32_t product,
                              std::int32_t field, const void *data, std::int32_t length)
 {
     static const struct {
@@ -267,7 +267,7 @@ std::int32_t Mouse::id_write(const char16_t *id, const char16_t *sub_id, std::ui
     return refused();
 }
 
-std::int32_t Mouse::erase_rom(const char16_t *id, const char16_t *sub_id, std::uint32_t product)
+std::int32_t sim_mouse::erase_rom(const char16_t *id, const char16_t *sub_id, std::uint32_t product)
 {
     if (!is_bootloader(id, sub_id, product))
         return refused();
@@ -276,7 +276,7 @@ std::int32_t Mouse::erase_rom(const char16_t *id, const char16_t *sub_id, std::u
     return 0;
 }
 
-std::int32_t Mouse::born_rom(const char16_t *id, const char16_t *sub_id, std::uint32_t product,
+std::int32_t sim_mouse::born_rom(const char16_t *id, const char16_t *sub_id, std::uint32_t product,
                              const void *block, std::int32_t length, std::int32_t offset)
 {
     if (!is_bootloader(id, sub_id, product) || !block || length < 0 || length > dc::rom_block_size
@@ -287,7 +287,7 @@ std::int32_t Mouse::born_rom(const char16_t *id, const char16_t *sub_id, std::ui
     return 0;
 }
 
-std::int32_t Mouse::check_rom(const char16_t *id, const char16_t *sub_id, std::uint32_t product,
+std::int32_t sim_mouse::check_rom(const char16_t *id, const char16_t *sub_id, std::uint32_t product,
                               std::uint32_t rom_length, std::uint32_t check_value) const
 {
     if (!is_bootloader(id, sub_id, product) || rom_length > rom_.size())
@@ -296,37 +296,37 @@ std::int32_t Mouse::check_rom(const char16_t *id, const char16_t *sub_id, std::u
     return static_cast<std::uint32_t>(crc) == check_value ? 0 : refused();
 }
 
-std::int32_t Mouse::finish_update(const char16_t *id, const char16_t *sub_id, std::uint32_t product)
+std::int32_t sim_mouse::finish_update(const char16_t *id, const char16_t *sub_id, std::uint32_t product)
 {
     if (!is_bootloader(id, sub_id, product))
         return refused();
-    enter(Mode::restarting);
+    enter(mouse_mode::restarting);
     events_.push_back({dc_sim::event_removed, 0});
     events_.push_back({dc_sim::event_arrived, config_.restart_delay_ms});
     save();
     return 0;
 }
 
-std::vector<TimedEvent> Mouse::take_events()
+std::vector<timed_event> sim_mouse::take_events()
 {
-    std::vector<TimedEvent> events;
+    std::vector<timed_event> events;
     events.swap(events_);
     return events;
 }
 
-std::string Mouse::take_warning()
+std::string sim_mouse::take_warning()
 {
     std::string warning;
     warning.swap(warning_);
     return warning;
 }
 
-void Mouse::save()
+void sim_mouse::save()
 {
     if (config_.state_file.empty())
         return;
-    SavedState state;
-    state.boot = mode_ == Mode::boot || mode_ == Mode::waiting_boot;
+    saved_state state;
+    state.boot = mode_ == mouse_mode::boot || mode_ == mouse_mode::waiting_boot;
     state.rom = rom_;
     state.identity = identity_;
     std::string error;

@@ -13,22 +13,22 @@
 
 namespace vyrn_sim {
 
-using Clock = std::chrono::steady_clock;
+using steady_clock = std::chrono::steady_clock;
 
-enum class Mode { normal, waiting_boot, boot, restarting };
+enum class mouse_mode { normal, waiting_boot, boot, restarting };
 
-struct TimedEvent {
+struct timed_event {
     std::uint32_t code;
     int delay_ms;
 };
 
-class Mouse {
+class sim_mouse {
 public:
-    Mouse();
+    sim_mouse();
 
     // Back to the defaults, then `config`, then the state file if it names one.
-    bool configure(const Config &config, std::string &error);
-    const Config &config() const { return config_; }
+    bool configure(const sim_config &config, std::string &error);
+    const sim_config &config() const { return config_; }
 
     // Moves on the transitions whose time has come.
     void settle();
@@ -51,36 +51,36 @@ public:
     // The listed mouse in normal mode, named by its ids and product.
     bool is_listed_mouse(const char16_t *id, const char16_t *sub_id, std::uint32_t product) const;
 
-    Mode mode() const { return mode_; }
+    mouse_mode mode() const { return mode_; }
     const std::vector<std::uint8_t> &rom() const { return rom_; }
-    const IdentityRecord &identity() const { return identity_; }
+    const identity_record &identity() const { return identity_; }
 
     // Events the last calls caused, for the caller to deliver.
-    std::vector<TimedEvent> take_events();
+    std::vector<timed_event> take_events();
 
     // Problems the caller cannot be told about through a result code.
     std::string take_warning();
 
 private:
     bool is_bootloader(const char16_t *id, const char16_t *sub_id, std::uint32_t product) const;
-    void enter(Mode mode);
+    void enter(mouse_mode mode);
     void save();
 
-    Config config_;
-    Mode mode_ = Mode::normal;
-    Clock::time_point entered_;
+    sim_config config_;
+    mouse_mode mode_ = mouse_mode::normal;
+    steady_clock::time_point entered_;
     int presence_tests_ = 0;
     std::vector<std::uint8_t> rom_;
-    IdentityRecord identity_{};
-    std::vector<TimedEvent> events_;
+    identity_record identity_{};
+    std::vector<timed_event> events_;
     std::string warning_;
 };
 
 // Texts dcDevices writes for the first and the second mouse.
-struct MouseTexts {
+struct mouse_text_pair {
     const char16_t *id;
     const char16_t *sub_id;
 };
-extern const MouseTexts mouse_texts[2];
+extern const mouse_text_pair mouse_texts[2];
 
 } // namespace vyrn_sim

@@ -48,24 +48,24 @@ bool from_hex(const std::string &hex, std::vector<std::uint8_t> &out)
 
 } // namespace
 
-LoadResult load_state(const std::string &path, SavedState &state, std::string &error)
+load_result load_state(const std::string &path, saved_state &state, std::string &error)
 {
     std::error_code ec;
     if (!std::filesystem::exists(fs_path(path), ec)) {
-        return LoadResult::missing;
+        return load_result::missing;
     }
     std::ifstream in(fs_path(path), std::ios::binary);
     if (!in) {
         error = "cannot read state file " + path;
-        return LoadResult::invalid;
+        return load_result::invalid;
     }
     std::string line;
     if (!std::getline(in, line) || line != header) {
         error = "not a state file: " + path;
-        return LoadResult::invalid;
+        return load_result::invalid;
     }
     bool have_mode = false, have_identity = false, have_rom = false, bad = false;
-    SavedState loaded;
+    saved_state loaded;
     while (!bad && std::getline(in, line)) {
         if (line.empty())
             continue;
@@ -90,13 +90,13 @@ LoadResult load_state(const std::string &path, SavedState &state, std::string &e
     }
     if (bad || !have_mode || !have_identity || !have_rom) {
         error = "damaged state file: " + path;
-        return LoadResult::invalid;
+        return load_result::invalid;
     }
     state = std::move(loaded);
-    return LoadResult::loaded;
+    return load_result::loaded;
 }
 
-bool save_state(const std::string &path, const SavedState &state, std::string &error)
+bool save_state(const std::string &path, const saved_state &state, std::string &error)
 {
     const std::filesystem::path target = fs_path(path);
     std::filesystem::path temp = target;

@@ -11,20 +11,20 @@
 
 namespace vyrn_sim {
 
-using IdentityRecord = std::array<std::uint8_t, dc::device_identity_size>;
+using identity_record = std::array<std::uint8_t, dc::device_identity_size>;
 
-struct SavedState {
+struct saved_state {
     bool boot = false;
     std::vector<std::uint8_t> rom;
-    IdentityRecord identity{};
+    identity_record identity{};
 };
 
-enum class LoadResult { loaded, missing, invalid };
+enum class load_result { loaded, missing, invalid };
 
-LoadResult load_state(const std::string &path, SavedState &state, std::string &error);
+load_result load_state(const std::string &path, saved_state &state, std::string &error);
 
 // Writes a temporary file beside `path` and renames it over `path`, so a run
 // killed mid-write leaves the previous state intact.
-bool save_state(const std::string &path, const SavedState &state, std::string &error);
+bool save_state(const std::string &path, const saved_state &state, std::string &error);
 
 } // namespace vyrn_sim

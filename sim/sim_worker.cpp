@@ -21,30 +21,30 @@ namespace vyrn_sim {
 namespace {
 constexpr auto idle_exit = std::chrono::seconds(2);
 
-struct ThreadStart {
-    Worker *worker;
+struct thread_start {
+    sim_worker *worker;
     HMODULE module;
 };
 } // namespace
 
-Worker::~Worker() = default;
+sim_worker::~sim_worker() = default;
 
-unsigned long __stdcall Worker::thread_entry(void *start)
+unsigned long __stdcall sim_worker::thread_entry(void *start)
 {
-    const ThreadStart begin = *static_cast<ThreadStart *>(start);
-    delete static_cast<ThreadStart *>(start);
+    const thread_start begin = *static_cast<thread_start *>(start);
+    delete static_cast<thread_start *>(start);
     begin.worker->run();
     FreeLibraryAndExitThread(begin.module, 0); // does not return
 }
 
-void Worker::start_locked()
+void sim_worker::start_locked()
 {
     HMODULE module = nullptr;
     if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
-                            reinterpret_cast<LPCWSTR>(&Worker::thread_entry), &module))
+                            reinterpret_cast<LPCWSTR>(&sim_worker::thread_entry), &module))
         return;
-    auto *start = new ThreadStart{this, module};
-    HANDLE thread = CreateThread(nullptr, 0, &Worker::thread_entry, start, 0, nullptr);
+    auto *start = new thread_start{this, module};
+    HANDLE thread = CreateThread(nullptr, 0, &sim_worker::thread_entry, start, 0, nullptr);
     if (!thread) {
         delete start;
         FreeLibrary(module);
@@ -56,7 +56,7 @@ void Worker::start_locked()
 
 #else
 
-Worker::~Worker()
+sim_worker::~sim_worker()
 {
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -71,10 +71,10 @@ Worker::~Worker()
     }
 }
 
-void Worker::start_locked()
+void sim_worker::start_locked()
 {
     try {
-        thread_ = std::thread(&Worker::run, this);
+        thread_ = std::thread(&sim_worker::run, this);
         running_ = true;
     } catch (const std::system_error &e) {
         std::fprintf(stderr, "libdc (simulated): no callback thread: %s\n", e.what());
@@ -83,32 +83,33 @@ void Worker::start_locked()
 
 #endif
 
-void Worker::post(int delay_ms, std::function<void()> task)
+void sim_worker::post(int delay_ms, std::function<void()> task)
 {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (stopping_)
             return;
-        tasks_.push_back({Clock::now() + std::chrono::milliseconds(delay_ms), next_sequence_++, std::move(task)});
+        tasks_.push_back(
+            {steady_clock::now() + std::chrono::milliseconds(delay_ms), next_sequence_++, std::move(task)});
         if (!running_)
             start_locked();
     }
     wake_.notify_all();
 }
 
-void Worker::clear_pending()
+void sim_worker::clear_pending()
 {
     std::lock_guard<std::mutex> lock(mutex_);
     tasks_.clear();
 }
 
-bool Worker::on_worker_thread() const
+bool sim_worker::on_worker_thread() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return running_ && thread_id_ == std::this_thread::get_id();
 }
 
-void Worker::run()
+void sim_worker::run()
 {
     std::unique_lock<std::mutex> lock(mutex_);
     thread_id_ = std::this_thread::get_id();
@@ -123,10 +124,11 @@ void Worker::run()
 #endif
             continue;
         }
-        const auto next = std::min_element(tasks_.begin(), tasks_.end(), [](const Task &a, const Task &b) {
-            return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
-        });
-        if (next->due > Clock::now()) {
+        const auto next =
+            std::min_element(tasks_.begin(), tasks_.end(), [](const pending_task &a, const pending_task &b) {
+                return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
+            });
+        if (next->due > steady_clock::now()) {
             wake_.wait_until(lock, next->due);
             continue;
         }

@@ -13,12 +13,12 @@
 
 namespace vyrn_sim {
 
-class Worker {
+class sim_worker {
 public:
-    Worker() = default;
-    Worker(const Worker &) = delete;
-    Worker &operator=(const Worker &) = delete;
-    ~Worker();
+    sim_worker() = default;
+    sim_worker(const sim_worker &) = delete;
+    sim_worker &operator=(const sim_worker &) = delete;
+    ~sim_worker();
 
     void post(int delay_ms, std::function<void()> task);
     // Drops tasks not yet started.
@@ -26,9 +26,9 @@ public:
     bool on_worker_thread() const;
 
 private:
-    using Clock = std::chrono::steady_clock;
-    struct Task {
-        Clock::time_point due;
+    using steady_clock = std::chrono::steady_clock;
+    struct pending_task {
+        steady_clock::time_point due;
         std::uint64_t sequence;
         std::function<void()> run;
     };
@@ -38,7 +38,7 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
-    std::vector<Task> tasks_;
+    std::vector<pending_task> tasks_;
     std::uint64_t next_sequence_ = 0;
     bool running_ = false;
     bool stopping_ = false;

@@ -10,13 +10,13 @@
 
 namespace {
 
-int failWith(const QString &message)
+int fail_with(const QString &message)
 {
     QTextStream(stderr) << "vyrn-image: " << message << Qt::endl;
     return 1;
 }
 
-bool parseNumber(const QString &text, qulonglong max, qulonglong &out)
+bool parse_number(const QString &text, qulonglong max, qulonglong &out)
 {
     bool ok = false;
     out = text.toULongLong(&ok, 0);
@@ -35,9 +35,9 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("Image file to write."), QStringLiteral("file"));
-    const QCommandLineOption romFile(QStringLiteral("rom-file"), QStringLiteral("Take the ROM bytes from this file."),
+    const QCommandLineOption rom_file(QStringLiteral("rom-file"), QStringLiteral("Take the ROM bytes from this file."),
                                      QStringLiteral("file"));
-    const QCommandLineOption romSize(QStringLiteral("rom-size"),
+    const QCommandLineOption rom_size(QStringLiteral("rom-size"),
                                      QStringLiteral("Pseudo-random ROM of this many bytes (default 65536)."),
                                      QStringLiteral("bytes"), QStringLiteral("65536"));
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the pseudo-random ROM (default 1)."),
@@ -48,44 +48,44 @@ int main(int argc, char *argv[])
     const QCommandLineOption product(QStringLiteral("product"),
                                      QStringLiteral("Product code to write (default 4118); others make a bad image."),
                                      QStringLiteral("number"), QString::number(vyrn_image::default_product));
-    parser.addOptions({output, romFile, romSize, seed, version, product});
+    parser.addOptions({output, rom_file, rom_size, seed, version, product});
     parser.process(app);
 
     if (!parser.isSet(output))
-        return failWith(QStringLiteral("-o FILE is required"));
-    if (parser.isSet(romFile) && parser.isSet(romSize))
-        return failWith(QStringLiteral("--rom-file and --rom-size exclude each other"));
+        return fail_with(QStringLiteral("-o FILE is required"));
+    if (parser.isSet(rom_file) && parser.isSet(rom_size))
+        return fail_with(QStringLiteral("--rom-file and --rom-size exclude each other"));
 
-    qulonglong seedValue = 0, productValue = 0, sizeValue = 0;
-    if (!parseNumber(parser.value(seed), 0xFFFFFFFFu, seedValue))
-        return failWith(QStringLiteral("bad --seed: %1").arg(parser.value(seed)));
-    if (!parseNumber(parser.value(product), 0xFFFFFFFFu, productValue))
-        return failWith(QStringLiteral("bad --product: %1").arg(parser.value(product)));
+    qulonglong seed_value = 0, product_value = 0, size_value = 0;
+    if (!parse_number(parser.value(seed), 0xFFFFFFFFu, seed_value))
+        return fail_with(QStringLiteral("bad --seed: %1").arg(parser.value(seed)));
+    if (!parse_number(parser.value(product), 0xFFFFFFFFu, product_value))
+        return fail_with(QStringLiteral("bad --product: %1").arg(parser.value(product)));
 
     QByteArray rom;
-    if (parser.isSet(romFile)) {
-        QFile file(parser.value(romFile));
+    if (parser.isSet(rom_file)) {
+        QFile file(parser.value(rom_file));
         if (!file.open(QIODevice::ReadOnly))
-            return failWith(QStringLiteral("cannot read %1: %2").arg(file.fileName(), file.errorString()));
+            return fail_with(QStringLiteral("cannot read %1: %2").arg(file.fileName(), file.errorString()));
         rom = file.readAll();
     } else {
-        if (!parseNumber(parser.value(romSize), vyrn_image::rom_capacity, sizeValue))
-            return failWith(QStringLiteral("bad --rom-size: %1").arg(parser.value(romSize)));
-        rom = vyrn_image::pseudoRandomRom(static_cast<int>(sizeValue), static_cast<std::uint32_t>(seedValue));
+        if (!parse_number(parser.value(rom_size), vyrn_image::rom_capacity, size_value))
+            return fail_with(QStringLiteral("bad --rom-size: %1").arg(parser.value(rom_size)));
+        rom = vyrn_image::pseudo_random_rom(static_cast<int>(size_value), static_cast<std::uint32_t>(seed_value));
     }
 
     QString error;
-    const QByteArray image = vyrn_image::buildImage(rom, parser.value(version), &error,
-                                                    static_cast<std::uint32_t>(productValue));
+    const QByteArray image = vyrn_image::build_image(rom, parser.value(version), &error,
+                                                    static_cast<std::uint32_t>(product_value));
     if (image.isEmpty())
-        return failWith(error);
+        return fail_with(error);
 
     QSaveFile file(parser.value(output));
     if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size() || !file.commit())
-        return failWith(QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString()));
+        return fail_with(QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString()));
 
     QTextStream(stdout) << file.fileName() << ": ROM " << rom.size() << " bytes, CRC-32 0x"
-                        << QString::number(vyrn_image::crc32Of(rom), 16).rightJustified(8, QLatin1Char('0'))
+                        << QString::number(vyrn_image::crc32_of(rom), 16).rightJustified(8, QLatin1Char('0'))
                         << ", version " << parser.value(version) << Qt::endl;
     return 0;
 }

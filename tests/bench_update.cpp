@@ -6,6 +6,7 @@
 #include "image_builder.h"
 #include "sim_library.h"
 #include "delay.h"
+#include "test_support.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -13,22 +14,12 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <ctime>
-
-namespace {
-double cpu_seconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
-} // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    SimLibrary sim;
+    sim_library sim;
     if (!dir.isValid() || !sim.load() || !sim.configure(QStringLiteral("boot_delay_ms=0;restart_delay_ms=0"))) {
         std::fprintf(stderr, "set-up failed\n");
         return 1;
@@ -36,7 +27,8 @@ int main(int argc, char *argv[])
     const QString path = dir.filePath(QStringLiteral("update.bin"));
     {
         QFile file(path);
-        const QByteArray image = vyrn_image::buildImage(vyrn_image::pseudoRandomRom(65536, 3), QStringLiteral("V303_1.05"));
+        const QByteArray image =
+            vyrn_image::build_image(vyrn_image::pseudo_random_rom(65536, 3), QStringLiteral("V303_1.05"));
         if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size())
             return 1;
     }

@@ -11,5 +11,5 @@ add_dependencies(vyrn_sim_testlib dc dc_nocb)
 
 vyrn_add_test(test_sim
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_sim.cpp
-  LIBS vyrn_sim_testlib vyrn_image_builder ZLIB::ZLIB)
+  LIBS vyrn_sim_testlib vyrn_image_builder)
 add_dependencies(test_sim vyrn-image)

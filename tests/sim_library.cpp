@@ -3,72 +3,72 @@
 #include <QCoreApplication>
 #include <QDir>
 
-QString SimLibrary::defaultPath()
+QString sim_library::default_path()
 {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(dc::library_file_name));
 }
 
-QString SimLibrary::noCallbackPath()
+QString sim_library::no_callback_path()
 {
     return QDir(QCoreApplication::applicationDirPath())
         .filePath(QStringLiteral("nocb/") + QString::fromLatin1(dc::library_file_name));
 }
 
-SimLibrary::SimLibrary(const QString &path) : m_library(path) {}
+sim_library::sim_library(const QString &path) : library(path) {}
 
-bool SimLibrary::load()
+bool sim_library::load()
 {
-    if (isLoaded())
+    if (is_loaded())
         return true;
-    if (!m_library.load()) {
-        m_error = m_library.errorString();
+    if (!library.load()) {
+        last_error = library.errorString();
         return false;
     }
-    m_control = reinterpret_cast<dc_sim::fn_control>(m_library.resolve("dcSimControl"));
-    m_log = reinterpret_cast<dc_sim::fn_log>(m_library.resolve("dcSimLog"));
-    m_peek = reinterpret_cast<dc_sim::fn_peek>(m_library.resolve("dcSimPeek"));
-    m_event = reinterpret_cast<dc_sim::fn_event>(m_library.resolve("dcSimEvent"));
-    if (!m_control || !m_log || !m_peek || !m_event) {
-        m_error = QStringLiteral("%1 lacks the control entry points").arg(m_library.fileName());
-        m_control = nullptr;
+    control_fn = reinterpret_cast<dc_sim::fn_control>(library.resolve("dcSimControl"));
+    log_fn = reinterpret_cast<dc_sim::fn_log>(library.resolve("dcSimLog"));
+    peek_fn = reinterpret_cast<dc_sim::fn_peek>(library.resolve("dcSimPeek"));
+    event_fn = reinterpret_cast<dc_sim::fn_event>(library.resolve("dcSimEvent"));
+    if (!control_fn || !log_fn || !peek_fn || !event_fn) {
+        last_error = QStringLiteral("%1 lacks the control entry points").arg(library.fileName());
+        control_fn = nullptr;
         return false;
     }
     return true;
 }
 
-bool SimLibrary::unload()
+bool sim_library::unload()
 {
-    m_control = nullptr;
-    m_log = nullptr;
-    m_peek = nullptr;
-    m_event = nullptr;
-    return m_library.unload();
+    control_fn = nullptr;
+    log_fn = nullptr;
+    peek_fn = nullptr;
+    event_fn = nullptr;
+    return library.unload();
 }
 
-QFunctionPointer SimLibrary::resolve(const char *name)
+QFunctionPointer sim_library::resolve(const char *name)
 {
-    return load() ? m_library.resolve(name) : nullptr;
+    return load() ? library.resolve(name) : nullptr;
 }
 
-bool SimLibrary::configure(const QString &config)
+bool sim_library::configure(const QString &config)
 {
     if (!load())
         return false;
-    if (m_control(config.toUtf8().constData()) != 0) {
-        m_error = QStringLiteral("the simulated library rejected \"%1\"").arg(config);
+    if (control_fn(config.toUtf8().constData()) != 0) {
+        last_error = QStringLiteral("the simulated library rejected \"%1\"").arg(config);
         return false;
     }
     return true;
 }
 
-QStringList SimLibrary::log()
+QStringList sim_library::log()
 {
     if (!load())
         return {};
-    return QString::fromUtf8(m_log()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return QString::fromUtf8(log_fn()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-QStringList SimLibrary::calls()
+QStringList sim_library::calls()
 {
     QStringList names;
     for (const QString &line : log())
@@ -76,35 +76,35 @@ QStringList SimLibrary::calls()
     return names;
 }
 
-QByteArray SimLibrary::peek(const char *what)
+QByteArray sim_library::peek(const char *what)
 {
     if (!load())
         return {};
-    const int size = m_peek(what, nullptr, 0);
+    const int size = peek_fn(what, nullptr, 0);
     if (size < 0)
         return {};
     QByteArray bytes(size, '\0');
-    if (m_peek(what, bytes.data(), size) != size)
+    if (peek_fn(what, bytes.data(), size) != size)
         return {};
     return bytes;
 }
 
-QByteArray SimLibrary::rom()
+QByteArray sim_library::rom()
 {
     return peek("rom");
 }
 
-QByteArray SimLibrary::identity()
+QByteArray sim_library::identity()
 {
     return peek("identity");
 }
 
-int SimLibrary::mode()
+int sim_library::mode()
 {
-    return load() ? m_peek("mode", nullptr, 0) : -1;
+    return load() ? peek_fn("mode", nullptr, 0) : -1;
 }
 
-bool SimLibrary::event(quint32 code)
+bool sim_library::event(quint32 code)
 {
-    return load() && m_event(code) == 0;
+    return load() && event_fn(code) == 0;
 }

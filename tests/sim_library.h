@@ -9,34 +9,34 @@
 #include <QString>
 #include <QStringList>
 
-class SimLibrary {
+class sim_library {
 public:
     // <applicationDirPath>/libdc.so (libdc.dll on Windows).
-    static QString defaultPath();
+    static QString default_path();
     // The build without the callback registrations.
-    static QString noCallbackPath();
+    static QString no_callback_path();
 
     // Like QLibrary, leaves the library loaded when destroyed: the code under
     // test may still be using it.
-    explicit SimLibrary(const QString &path = defaultPath());
-    SimLibrary(const SimLibrary &) = delete;
-    SimLibrary &operator=(const SimLibrary &) = delete;
+    explicit sim_library(const QString &path = default_path());
+    sim_library(const sim_library &) = delete;
+    sim_library &operator=(const sim_library &) = delete;
 
     bool load();
     bool unload();
-    bool isLoaded() const { return m_control != nullptr; }
-    QString errorString() const { return m_error; }
+    bool is_loaded() const { return control_fn != nullptr; }
+    QString error_string() const { return last_error; }
 
     // Any exported name; null when missing. Loads on first use.
     QFunctionPointer resolve(const char *name);
-    template <typename Fn>
-    Fn entry(const char *name)
+    template <typename F>
+    F entry(const char *name)
     {
-        return reinterpret_cast<Fn>(resolve(name));
+        return reinterpret_cast<F>(resolve(name));
     }
 
     // Resets the simulated world and applies `config`; false (with
-    // errorString()) when the library is missing or rejects it.
+    // error_string()) when the library is missing or rejects it.
     bool configure(const QString &config = QString());
 
     QStringList log();   // one call per entry, "name(args) = rc"
@@ -50,10 +50,10 @@ public:
 private:
     QByteArray peek(const char *what);
 
-    QLibrary m_library;
-    QString m_error;
-    dc_sim::fn_control m_control = nullptr;
-    dc_sim::fn_log m_log = nullptr;
-    dc_sim::fn_peek m_peek = nullptr;
-    dc_sim::fn_event m_event = nullptr;
+    QLibrary library;
+    QString last_error;
+    dc_sim::fn_control control_fn = nullptr;
+    dc_sim::fn_log log_fn = nullptr;
+    dc_sim::fn_peek peek_fn = nullptr;
+    dc_sim::fn_event event_fn = nullptr;
 };

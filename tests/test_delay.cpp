@@ -2,23 +2,16 @@
 // spent asleep in the event loop so the window keeps painting.
 
 #include "delay.h"
+#include "test_support.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTimer>
 #include <QtTest>
 
-#include <ctime>
 #include <limits>
 
 namespace {
-
-double cpu_seconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
 
 class event_counter : public QObject {
 public:

@@ -3,14 +3,13 @@
 // without the library, and the callbacks arriving on the library's own thread.
 #include "devices_handler.h"
 #include "sim_library.h"
+#include "test_support.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
 #include <QtEndian>
-
-#include <zlib.h>
 
 #include <algorithm>
 #include <iterator>
@@ -64,12 +63,6 @@ bool all_zero(const void *bytes, std::size_t size)
     return std::all_of(p, p + size, [](std::uint8_t b) { return b == 0; });
 }
 
-quint32 crc_of(const QByteArray &bytes)
-{
-    return quint32(crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef *>(bytes.constData()),
-                         uInt(bytes.size())));
-}
-
 // qDebug lines, from whichever thread wrote them.
 struct message_capture {
     std::mutex mutex;
@@ -114,8 +107,8 @@ enum rom_op { erase, finish };
 class test_devices_handler : public QObject {
     Q_OBJECT
 
-    SimLibrary sim;
-    SimLibrary nocb{SimLibrary::noCallbackPath()};
+    sim_library sim;
+    sim_library nocb{sim_library::no_callback_path()};
     std::unique_ptr<devices_handler> handler;
     std::thread::id main_thread;
 
@@ -131,8 +124,8 @@ private slots:
     {
         main_thread = std::this_thread::get_id();
         messages.previous = qInstallMessageHandler(capture_message);
-        QVERIFY2(sim.load(), qPrintable(sim.errorString()));
-        QVERIFY2(nocb.load(), qPrintable(nocb.errorString()));
+        QVERIFY2(sim.load(), qPrintable(sim.error_string()));
+        QVERIFY2(nocb.load(), qPrintable(nocb.error_string()));
         handler = std::make_unique<devices_handler>();
         QVERIFY2(handler->is_bound(), qPrintable(handler->load_error()));
     }
@@ -156,10 +149,10 @@ private slots:
     {
         QFETCH(bool, without_callbacks);
         QFETCH(QStringList, calls);
-        SimLibrary &library = without_callbacks ? nocb : sim;
+        sim_library &library = without_callbacks ? nocb : sim;
         QVERIFY(library.configure());
-        const devices_handler bound(nullptr, without_callbacks ? SimLibrary::noCallbackPath()
-                                                               : SimLibrary::defaultPath());
+        const devices_handler bound(nullptr, without_callbacks ? sim_library::no_callback_path()
+                                                               : sim_library::default_path());
         QVERIFY(bound.is_bound());
         QCOMPARE(library.log(), calls);
     }
@@ -522,7 +515,7 @@ private slots:
     void library_without_callbacks_still_works()
     {
         QVERIFY(nocb.configure());
-        devices_handler bound(nullptr, SimLibrary::noCallbackPath());
+        devices_handler bound(nullptr, sim_library::no_callback_path());
         QVERIFY(bound.is_bound());
 
         const dc::device_list list = bound.list_devices();
@@ -589,7 +582,7 @@ private slots:
         handler.reset();
         QVERIFY(sim.unload());
         for (int round = 0; round < 3; ++round) {
-            SimLibrary control;
+            sim_library control;
             QVERIFY(control.configure(QStringLiteral("boot_delay_ms=0")));
             // A fresh copy: the last round's registration went with the unload.
             QVERIFY(!control.event(1));

@@ -3,6 +3,7 @@
 #include "firmware_updater.h"
 #include "image_builder.h"
 #include "sim_library.h"
+#include "test_support.h"
 #include "tools.h"
 
 #include <QElapsedTimer>
@@ -15,12 +16,12 @@ class test_end_to_end : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
-    SimLibrary sim;
+    sim_library sim;
 
     bool put_image(const QByteArray &rom, const QString &version)
     {
         QFile file(dir.filePath(QStringLiteral("update.bin")));
-        const QByteArray bytes = vyrn_image::buildImage(rom, version);
+        const QByteArray bytes = vyrn_image::build_image(rom, version);
         return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
     }
 
@@ -32,15 +33,15 @@ private slots:
         // A mouse that takes a moment to reach its bootloader and to restart,
         // well inside the waits the update allows for.
         QVERIFY(sim.configure(QStringLiteral("boot_delay_ms=300;restart_delay_ms=2000")));
-        const QByteArray first_rom = vyrn_image::pseudoRandomRom(65536, 11);
+        const QByteArray first_rom = vyrn_image::pseudo_random_rom(65536, 11);
         QVERIFY(put_image(first_rom, QStringLiteral("V303_1.05")));
 
         tools w(nullptr, dir.filePath(QStringLiteral("update.bin")));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        auto *status = w.findChild<QLabel *>(QStringLiteral("lb_progress"));
-        auto *version = w.findChild<QLabel *>(QStringLiteral("lb_fversion"));
-        auto *button = w.findChild<QPushButton *>(QStringLiteral("pb_update"));
+        auto *status = child<QLabel>(w, "lb_progress");
+        auto *version = child<QLabel>(w, "lb_fversion");
+        auto *button = child<QPushButton>(w, "pb_update");
         QCOMPARE(version->text(), QStringLiteral("Ver1.05"));
 
         QElapsedTimer timer;
@@ -57,7 +58,7 @@ private slots:
         // 1000 + 1000 + 33 blocks x 20 + 100 + 14000 ms at the very least.
         QVERIFY2(first_ms >= 16760, qPrintable(QString::number(first_ms)));
 
-        const QByteArray second_rom = vyrn_image::pseudoRandomRom(40000, 12);
+        const QByteArray second_rom = vyrn_image::pseudo_random_rom(40000, 12);
         QVERIFY(put_image(second_rom, QStringLiteral("V303_1.06")));
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(status->text(), QStringLiteral("Update Success\u3002\u3002\u3002"));

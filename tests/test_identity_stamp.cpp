@@ -33,13 +33,13 @@ dc::device_identity record(const QByteArray &identity, const QByteArray &version
 class test_identity_stamp : public QObject {
     Q_OBJECT
 
-    SimLibrary sim;
+    sim_library sim;
     std::unique_ptr<devices_handler> handler;
 
 private slots:
     void initTestCase()
     {
-        QVERIFY2(sim.load(), qPrintable(sim.errorString()));
+        QVERIFY2(sim.load(), qPrintable(sim.error_string()));
         handler = std::make_unique<devices_handler>();
         QVERIFY(handler->is_bound());
     }

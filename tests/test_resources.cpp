@@ -16,7 +16,7 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
+QByteArray read_all(const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -24,83 +24,83 @@ QByteArray readAll(const QString &path)
     return f.readAll();
 }
 
-struct PngHeader {
+struct png_header {
     bool valid = false;
     quint32 width = 0, height = 0;
-    int bitDepth = 0, colourType = -1;
+    int bit_depth = 0, colour_type = -1;
 };
 
 // Reads the IHDR chunk, which the PNG format requires to come first.
-PngHeader pngHeader(const QByteArray &bytes)
+png_header read_png_header(const QByteArray &bytes)
 {
     static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
-    PngHeader h;
+    png_header h;
     if (bytes.size() < 33 || !bytes.startsWith(signature) || bytes.mid(12, 4) != "IHDR"
         || qFromBigEndian<quint32>(bytes.constData() + 8) != 13)
         return h;
     const auto *p = reinterpret_cast<const uchar *>(bytes.constData());
     h.width = qFromBigEndian<quint32>(p + 16);
     h.height = qFromBigEndian<quint32>(p + 20);
-    h.bitDepth = p[24];
-    h.colourType = p[25];
+    h.bit_depth = p[24];
+    h.colour_type = p[25];
     h.valid = true;
     return h;
 }
 
-enum PngColour { Rgb = 2, Palette = 3, Rgba = 6 };
+enum png_colour { png_rgb = 2, png_palette = 3, png_rgba = 6 };
 
-const QStringList kImages{"bg", "logo", "pb_normal", "pb_hover", "pb_press", "pb_disabled",
+const QStringList image_names{"bg", "logo", "pb_normal", "pb_hover", "pb_press", "pb_disabled",
                           "close_normal", "close_hover", "close_press", "desk_icon"};
 
 }  // namespace
 
-class TestResources : public QObject
+class test_resources : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void collectionHoldsExactlyTheEntries();
-    void entryStoredUncompressed_data();
-    void entryStoredUncompressed();
-    void pictureFormat_data();
-    void pictureFormat();
-    void disabledButtonIsPressedButton();
-    void buttonStatesDiffer_data();
-    void buttonStatesDiffer();
-    void buttonCornersAreTransparent_data();
-    void buttonCornersAreTransparent();
-    void backgroundIsDarkWithBlueBorder();
-    void styleSheetIsPlainAscii();
-    void styleSheetRulesInOrder();
-    void styleSheetPicturesExist();
-    void styleSheetParsesAndApplies();
-    void settingsBytes();
-    void windowsIconIsSinglePng();
+    void collection_holds_exactly_the_entries();
+    void entry_stored_uncompressed_data();
+    void entry_stored_uncompressed();
+    void picture_format_data();
+    void picture_format();
+    void disabled_button_is_pressed_button();
+    void button_states_differ_data();
+    void button_states_differ();
+    void button_corners_are_transparent_data();
+    void button_corners_are_transparent();
+    void background_is_dark_with_blue_border();
+    void style_sheet_is_plain_ascii();
+    void style_sheet_rules_in_order();
+    void style_sheet_pictures_exist();
+    void style_sheet_parses_and_applies();
+    void settings_bytes();
+    void windows_icon_is_single_png();
 };
 
-void TestResources::collectionHoldsExactlyTheEntries()
+void test_resources::collection_holds_exactly_the_entries()
 {
     // Paths have no extensions (except the settings file) and no variants.
     // Qt itself registers entries under ":/", so only our folders are pinned.
     QCOMPARE(QDir(":/qss").entryList(), QStringList{"qcef"});
     QCOMPARE(QDir(":/conf").entryList(), QStringList{"conf.ini"});
     QStringList images = QDir(":/image").entryList();
-    QStringList expected = kImages;
+    QStringList expected = image_names;
     images.sort();
     expected.sort();
     QCOMPARE(images, expected);
 }
 
-void TestResources::entryStoredUncompressed_data()
+void test_resources::entry_stored_uncompressed_data()
 {
     QTest::addColumn<QString>("path");
     QTest::newRow("qss") << ":/qss/qcef";
     QTest::newRow("conf") << ":/conf/conf.ini";
-    for (const QString &name : kImages)
+    for (const QString &name : image_names)
         QTest::newRow(qPrintable(name)) << ":/image/" + name;
 }
 
-void TestResources::entryStoredUncompressed()
+void test_resources::entry_stored_uncompressed()
 {
     QFETCH(QString, path);
     const QResource res(path);
@@ -108,42 +108,42 @@ void TestResources::entryStoredUncompressed()
     QCOMPARE(res.compressionAlgorithm(), QResource::NoCompression);
     // Uncompressed data is the file itself, so it must be readable in place.
     QVERIFY(res.size() > 0);
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(res.data()), int(res.size())), readAll(path));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(res.data()), int(res.size())), read_all(path));
 }
 
-void TestResources::pictureFormat_data()
+void test_resources::picture_format_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    QTest::addColumn<int>("colourType");
-    QTest::newRow("bg") << "bg" << 500 << 250 << int(Rgb);
-    QTest::newRow("logo") << "logo" << 189 << 51 << int(Rgb);
+    QTest::addColumn<int>("colour_type");
+    QTest::newRow("bg") << "bg" << 500 << 250 << int(png_rgb);
+    QTest::newRow("logo") << "logo" << 189 << 51 << int(png_rgb);
     for (const char *state : {"normal", "hover", "press", "disabled"}) {
         const QString name = QStringLiteral("pb_") + state;
-        QTest::newRow(qPrintable(name)) << name << 160 << 38 << int(Rgba);
+        QTest::newRow(qPrintable(name)) << name << 160 << 38 << int(png_rgba);
     }
     for (const char *state : {"normal", "hover", "press"}) {
         const QString name = QStringLiteral("close_") + state;
-        QTest::newRow(qPrintable(name)) << name << 46 << 18 << int(Rgba);
+        QTest::newRow(qPrintable(name)) << name << 46 << 18 << int(png_rgba);
     }
-    QTest::newRow("desk_icon") << "desk_icon" << 263 << 263 << int(Palette);
+    QTest::newRow("desk_icon") << "desk_icon" << 263 << 263 << int(png_palette);
 }
 
-void TestResources::pictureFormat()
+void test_resources::picture_format()
 {
     QFETCH(QString, name);
     QFETCH(int, width);
     QFETCH(int, height);
-    QFETCH(int, colourType);
+    QFETCH(int, colour_type);
 
-    const QByteArray bytes = readAll(":/image/" + name);
-    const PngHeader h = pngHeader(bytes);
+    const QByteArray bytes = read_all(":/image/" + name);
+    const png_header h = read_png_header(bytes);
     QVERIFY2(h.valid, "not a PNG with a leading IHDR chunk");
     QCOMPARE(h.width, quint32(width));
     QCOMPARE(h.height, quint32(height));
-    QCOMPARE(h.colourType, colourType);
-    QCOMPARE(h.bitDepth, 8);
+    QCOMPARE(h.colour_type, colour_type);
+    QCOMPARE(h.bit_depth, 8);
 
     // The header alone doesn't prove the rest of the file decodes.
     QImage img;
@@ -151,14 +151,14 @@ void TestResources::pictureFormat()
     QCOMPARE(img.size(), QSize(width, height));
 }
 
-void TestResources::disabledButtonIsPressedButton()
+void test_resources::disabled_button_is_pressed_button()
 {
-    const QByteArray press = readAll(":/image/pb_press");
+    const QByteArray press = read_all(":/image/pb_press");
     QVERIFY(!press.isEmpty());
-    QCOMPARE(readAll(":/image/pb_disabled"), press);
+    QCOMPARE(read_all(":/image/pb_disabled"), press);
 }
 
-void TestResources::buttonStatesDiffer_data()
+void test_resources::button_states_differ_data()
 {
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
@@ -170,7 +170,7 @@ void TestResources::buttonStatesDiffer_data()
     QTest::newRow("close hover/press") << "close_hover" << "close_press";
 }
 
-void TestResources::buttonStatesDiffer()
+void test_resources::button_states_differ()
 {
     // A state that looks like another gives the user no feedback.
     QFETCH(QString, a);
@@ -180,14 +180,14 @@ void TestResources::buttonStatesDiffer()
     QVERIFY(first != second);
 }
 
-void TestResources::buttonCornersAreTransparent_data()
+void test_resources::button_corners_are_transparent_data()
 {
     QTest::addColumn<QString>("name");
     for (const char *name : {"pb_normal", "pb_hover", "pb_press", "close_normal", "close_hover", "close_press"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
-void TestResources::buttonCornersAreTransparent()
+void test_resources::button_corners_are_transparent()
 {
     // Opaque corners would show as dark squares over the window background.
     QFETCH(QString, name);
@@ -199,7 +199,7 @@ void TestResources::buttonCornersAreTransparent()
     QCOMPARE(qAlpha(img.pixel(img.width() / 2, img.height() / 2)), 255);
 }
 
-void TestResources::backgroundIsDarkWithBlueBorder()
+void test_resources::background_is_dark_with_blue_border()
 {
     const QImage bg(":/image/bg");
     QVERIFY(!bg.isNull());
@@ -214,9 +214,9 @@ void TestResources::backgroundIsDarkWithBlueBorder()
     }
 }
 
-void TestResources::styleSheetIsPlainAscii()
+void test_resources::style_sheet_is_plain_ascii()
 {
-    const QByteArray qss = readAll(":/qss/qcef");
+    const QByteArray qss = read_all(":/qss/qcef");
     QVERIFY(!qss.isEmpty());
     QVERIFY(!qss.startsWith("\xef\xbb\xbf"));
     for (int i = 0; i < qss.size(); ++i) {
@@ -226,9 +226,9 @@ void TestResources::styleSheetIsPlainAscii()
     }
 }
 
-void TestResources::styleSheetRulesInOrder()
+void test_resources::style_sheet_rules_in_order()
 {
-    const QString qss = QString::fromLatin1(readAll(":/qss/qcef"));
+    const QString qss = QString::fromLatin1(read_all(":/qss/qcef"));
     QStringList selectors;
     // Each rule is "selector[, selector...] { ... }"; comments are not used.
     const QRegularExpression rule(QStringLiteral("([^{}]+)\\{[^{}]*\\}"));
@@ -251,10 +251,10 @@ void TestResources::styleSheetRulesInOrder()
     QCOMPARE(selectors, expected);
 }
 
-void TestResources::styleSheetPicturesExist()
+void test_resources::style_sheet_pictures_exist()
 {
     // Only the minimise/maximise/restore pictures may dangle: no such buttons exist.
-    const QString qss = QString::fromLatin1(readAll(":/qss/qcef"));
+    const QString qss = QString::fromLatin1(read_all(":/qss/qcef"));
     const QRegularExpression url(QStringLiteral("url\\(\"([^\"]+)\"\\)"));
     const QRegularExpression unused(QStringLiteral("^:/image/(min|max|med)_(normal|hover|press)$"));
     int checked = 0;
@@ -268,7 +268,7 @@ void TestResources::styleSheetPicturesExist()
     QCOMPARE(checked, 7);  // four update-button states, three close-button states
 }
 
-void TestResources::styleSheetParsesAndApplies()
+void test_resources::style_sheet_parses_and_applies()
 {
     // Qt drops an unparsable application style sheet with only a warning.
     static QStringList warnings;
@@ -278,7 +278,7 @@ void TestResources::styleSheetParsesAndApplies()
             if (type != QtDebugMsg && type != QtInfoMsg)
                 warnings << msg;
         });
-    qApp->setStyleSheet(QString::fromLatin1(readAll(":/qss/qcef")));
+    qApp->setStyleSheet(QString::fromLatin1(read_all(":/qss/qcef")));
     const auto restore = qScopeGuard([] { qApp->setStyleSheet(QString()); });
     QPushButton button(QStringLiteral("UPDATE"));
     button.setObjectName(QStringLiteral("pb_update"));
@@ -290,9 +290,9 @@ void TestResources::styleSheetParsesAndApplies()
     QCOMPARE(button.font().pixelSize(), 20);
 }
 
-void TestResources::settingsBytes()
+void test_resources::settings_bytes()
 {
-    const QByteArray ini = readAll(":/conf/conf.ini");
+    const QByteArray ini = read_all(":/conf/conf.ini");
     QVERIFY(ini.startsWith("\xef\xbb\xbf"));
     QVERIFY(ini.endsWith("\r\n"));
     for (int i = 0; i < ini.size(); ++i) {
@@ -316,10 +316,10 @@ void TestResources::settingsBytes()
     QCOMPARE(trimmed, expected);
 }
 
-void TestResources::windowsIconIsSinglePng()
+void test_resources::windows_icon_is_single_png()
 {
     // The .rc can only be compiled on Windows; at least prove its icon is sound.
-    const QByteArray ico = readAll(QStringLiteral(VYRN_RESOURCES_SOURCE_DIR "/vyrn.ico"));
+    const QByteArray ico = read_all(QStringLiteral(VYRN_RESOURCES_SOURCE_DIR "/vyrn.ico"));
     QVERIFY(ico.size() > 22);
     const auto *p = reinterpret_cast<const uchar *>(ico.constData());
     QCOMPARE(qFromLittleEndian<quint16>(p + 0), quint16(0));   // reserved
@@ -334,13 +334,13 @@ void TestResources::windowsIconIsSinglePng()
     QCOMPARE(quint64(offset) + size, quint64(ico.size()));
 
     const QByteArray png = ico.mid(int(offset));
-    const PngHeader h = pngHeader(png);
+    const png_header h = read_png_header(png);
     QVERIFY(h.valid);
     QCOMPARE(h.width, quint32(256));
     QCOMPARE(h.height, quint32(256));
-    QCOMPARE(h.colourType, int(Rgba));
+    QCOMPARE(h.colour_type, int(png_rgba));
     QVERIFY(!QImage::fromData(png, "PNG").isNull());
 }
 
-QTEST_MAIN(TestResources)
+QTEST_MAIN(test_resources)
 #include "test_resources.moc"

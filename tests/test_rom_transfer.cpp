@@ -31,7 +31,7 @@ class test_rom_transfer : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
-    SimLibrary sim;
+    sim_library sim;
     std::unique_ptr<devices_handler> handler;
     QVector<int> waits;
 
@@ -51,7 +51,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir.isValid());
-        QVERIFY2(sim.load(), qPrintable(sim.errorString()));
+        QVERIFY2(sim.load(), qPrintable(sim.error_string()));
         handler = std::make_unique<devices_handler>();
         QVERIFY(handler->is_bound());
     }

@@ -2,6 +2,7 @@
 // exactly as the tool drives the real one, and the image tool that feeds it.
 #include "image_builder.h"
 #include "sim_library.h"
+#include "test_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,8 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
-
-#include <zlib.h>
 
 #include <chrono>
 #include <climits>
@@ -25,7 +24,7 @@
 
 namespace {
 
-const char16_t *const bootId = dc_sim::boot_device_id;
+const char16_t *const boot_id = dc_sim::boot_device_id;
 constexpr quint32 product = dc::product_code;
 
 // A text from a _data row: a null QString stands for a null pointer.
@@ -34,12 +33,12 @@ const char16_t *u16(const QString &text)
     return text.isNull() ? nullptr : reinterpret_cast<const char16_t *>(text.utf16());
 }
 
-QString fromU16(const std::u16string &text)
+QString from_u16(const std::u16string &text)
 {
     return QString::fromUtf16(text.data(), int(text.size()));
 }
 
-std::u16string textAt(const QByteArray &buffer, int offset)
+std::u16string text_at(const QByteArray &buffer, int offset)
 {
     std::u16string text;
     for (int i = offset; i + 1 < buffer.size(); i += 2) {
@@ -51,20 +50,14 @@ std::u16string textAt(const QByteArray &buffer, int offset)
     return text;
 }
 
-dc::device_filter filterFor(quint16 usage, quint16 page, int slot = 0)
+dc::device_filter filter_for(quint16 usage, quint16 page, int slot = 0)
 {
     dc::device_filter filter{};
     filter.entries[slot] = {usage, page};
     return filter;
 }
 
-quint32 crcOf(const QByteArray &bytes)
-{
-    return quint32(crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef *>(bytes.constData()),
-                         uInt(bytes.size())));
-}
-
-bool waitFor(const std::function<bool()> &done, int ms = 2000)
+bool poll_until(const std::function<bool()> &done, int ms = 2000)
 {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (!done()) {
@@ -76,13 +69,13 @@ bool waitFor(const std::function<bool()> &done, int ms = 2000)
 }
 
 // What the callbacks saw, from whichever thread they ran on.
-struct Recorder {
+struct callback_recorder {
     std::mutex mutex;
     std::vector<quint32> codes;
     std::vector<std::thread::id> threads;
     std::vector<QByteArray> data;
     std::vector<quint32> extras;
-    int strayCalls = 0;
+    int stray_calls = 0;
 
     void clear()
     {
@@ -91,22 +84,22 @@ struct Recorder {
         threads.clear();
         data.clear();
         extras.clear();
-        strayCalls = 0;
+        stray_calls = 0;
     }
-    std::vector<quint32> codesNow()
+    std::vector<quint32> codes_now()
     {
         std::lock_guard<std::mutex> lock(mutex);
         return codes;
     }
-    size_t dataCount()
+    size_t data_count()
     {
         std::lock_guard<std::mutex> lock(mutex);
         return data.size();
     }
 };
-Recorder recorder;
+callback_recorder recorder;
 
-bool DC_CALL recordEvent(std::uint32_t code)
+bool DC_CALL record_event(std::uint32_t code)
 {
     std::lock_guard<std::mutex> lock(recorder.mutex);
     recorder.codes.push_back(code);
@@ -114,41 +107,41 @@ bool DC_CALL recordEvent(std::uint32_t code)
     return true;
 }
 
-bool DC_CALL strayEvent(std::uint32_t)
+bool DC_CALL stray_event(std::uint32_t)
 {
     std::lock_guard<std::mutex> lock(recorder.mutex);
-    ++recorder.strayCalls;
+    ++recorder.stray_calls;
     return true;
 }
 
-bool DC_CALL recordData(void **dataRef, std::uint32_t extra)
+bool DC_CALL record_data(void **data_ref, std::uint32_t extra)
 {
     std::lock_guard<std::mutex> lock(recorder.mutex);
-    recorder.data.push_back(QByteArray(static_cast<const char *>(*dataRef), 8));
+    recorder.data.push_back(QByteArray(static_cast<const char *>(*data_ref), 8));
     recorder.extras.push_back(extra);
     recorder.threads.push_back(std::this_thread::get_id());
     return true;
 }
 
-int threadCount()
+int thread_count()
 {
     return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
 }
 
-bool isMapped(const QString &path)
+bool is_mapped(const QString &path)
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(QFileInfo(path).canonicalFilePath().toUtf8());
 }
 
-struct Api {
+struct entry_points {
     dc::fn_device_exist exist = nullptr;
     dc::fn_devices devices = nullptr;
-    dc::fn_on_device_event onEvent = nullptr;
-    dc::fn_on_device_data onData = nullptr;
+    dc::fn_on_device_event on_event = nullptr;
+    dc::fn_on_device_data on_data = nullptr;
     dc::fn_ask ask = nullptr;
     dc::fn_reset reset = nullptr;
-    dc::fn_id_write idWrite = nullptr;
+    dc::fn_id_write id_write = nullptr;
     dc::fn_erase_rom erase = nullptr;
     dc::fn_born_rom born = nullptr;
     dc::fn_check_rom check = nullptr;
@@ -158,155 +151,155 @@ struct Api {
 
 } // namespace
 
-class TestSim : public QObject {
+class test_sim : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase();
     void init();
 
-    void exportedNames();
-    void configErrors_data();
-    void configErrors();
-    void logFormat();
+    void exported_names();
+    void config_errors_data();
+    void config_errors();
+    void log_format();
 
-    void devicesFilter_data();
-    void devicesFilter();
-    void devicesSizeBound_data();
-    void devicesSizeBound();
-    void textsInPlace();
+    void devices_filter_data();
+    void devices_filter();
+    void devices_size_bound_data();
+    void devices_size_bound();
+    void texts_in_place();
 
-    void bootAppearance_data();
-    void bootAppearance();
-    void normalCallsRefused_data();
-    void normalCallsRefused();
-    void bootloaderCallsRefused_data();
-    void bootloaderCallsRefused();
-    void bornRomBounds_data();
-    void bornRomBounds();
-    void checkRom_data();
-    void checkRom();
-    void restartTiming_data();
-    void restartTiming();
+    void boot_appearance_data();
+    void boot_appearance();
+    void normal_calls_refused_data();
+    void normal_calls_refused();
+    void bootloader_calls_refused_data();
+    void bootloader_calls_refused();
+    void born_rom_bounds_data();
+    void born_rom_bounds();
+    void check_rom_data();
+    void check_rom();
+    void restart_timing_data();
+    void restart_timing();
 
-    void identityWrite_data();
-    void identityWrite();
-    void askSizeBound_data();
-    void askSizeBound();
+    void identity_write_data();
+    void identity_write();
+    void ask_size_bound_data();
+    void ask_size_bound();
     void corruption_data();
     void corruption();
 
-    void faultInjection_data();
-    void faultInjection();
+    void fault_injection_data();
+    void fault_injection();
 
-    void stateFileReload_data();
-    void stateFileReload();
-    void stateFileRejected_data();
-    void stateFileRejected();
+    void state_file_reload_data();
+    void state_file_reload();
+    void state_file_rejected_data();
+    void state_file_rejected();
 
-    void deviceEvents_data();
-    void deviceEvents();
-    void eventRegistration();
-    void dataCallback();
-    void unloadStopsCallbackThread();
+    void device_events_data();
+    void device_events();
+    void event_registration();
+    void data_callback();
+    void unload_stops_callback_thread();
 
-    void imageLayout_data();
-    void imageLayout();
-    void imageRejected_data();
-    void imageRejected();
-    void imageTool_data();
-    void imageTool();
-    void sampleImageFlashes();
+    void image_layout_data();
+    void image_layout();
+    void image_rejected_data();
+    void image_rejected();
+    void image_tool_data();
+    void image_tool();
+    void sample_image_flashes();
 
 private:
-    bool resolveApi();
+    bool resolve_api();
     bool configure(const QString &config);
-    bool toBootloader();
+    bool to_bootloader();
     int flash(const QByteArray &rom);
-    QByteArray askIdentity();
-    QByteArray writeIdentity();
+    QByteArray ask_identity();
+    QByteArray write_identity();
 
-    SimLibrary m_sim;
-    Api m_api;
-    std::u16string m_id;
-    std::u16string m_subId;
+    sim_library sim;
+    entry_points api;
+    std::u16string mouse_id;
+    std::u16string mouse_sub_id;
 };
 
-bool TestSim::resolveApi()
+bool test_sim::resolve_api()
 {
-    m_api.exist = m_sim.entry<dc::fn_device_exist>("dcDeviceExist");
-    m_api.devices = m_sim.entry<dc::fn_devices>("dcDevices");
-    m_api.onEvent = m_sim.entry<dc::fn_on_device_event>("dcOnDeviceEvent");
-    m_api.onData = m_sim.entry<dc::fn_on_device_data>("dconDeviceData");
-    m_api.ask = m_sim.entry<dc::fn_ask>("dcAsk");
-    m_api.reset = m_sim.entry<dc::fn_reset>("dcReset");
-    m_api.idWrite = m_sim.entry<dc::fn_id_write>("dcIDWrite");
-    m_api.erase = m_sim.entry<dc::fn_erase_rom>("dcEraseRom");
-    m_api.born = m_sim.entry<dc::fn_born_rom>("dcBornRom");
-    m_api.check = m_sim.entry<dc::fn_check_rom>("dcCheckRom");
-    m_api.finish = m_sim.entry<dc::fn_finish_update_rom>("dcFinishUpdateRom");
-    m_api.notify = m_sim.entry<dc::fn_unused>("dcNotify");
-    return m_api.exist && m_api.devices && m_api.onEvent && m_api.onData && m_api.ask && m_api.reset
-           && m_api.idWrite && m_api.erase && m_api.born && m_api.check && m_api.finish && m_api.notify;
+    api.exist = sim.entry<dc::fn_device_exist>("dcDeviceExist");
+    api.devices = sim.entry<dc::fn_devices>("dcDevices");
+    api.on_event = sim.entry<dc::fn_on_device_event>("dcOnDeviceEvent");
+    api.on_data = sim.entry<dc::fn_on_device_data>("dconDeviceData");
+    api.ask = sim.entry<dc::fn_ask>("dcAsk");
+    api.reset = sim.entry<dc::fn_reset>("dcReset");
+    api.id_write = sim.entry<dc::fn_id_write>("dcIDWrite");
+    api.erase = sim.entry<dc::fn_erase_rom>("dcEraseRom");
+    api.born = sim.entry<dc::fn_born_rom>("dcBornRom");
+    api.check = sim.entry<dc::fn_check_rom>("dcCheckRom");
+    api.finish = sim.entry<dc::fn_finish_update_rom>("dcFinishUpdateRom");
+    api.notify = sim.entry<dc::fn_unused>("dcNotify");
+    return api.exist && api.devices && api.on_event && api.on_data && api.ask && api.reset
+           && api.id_write && api.erase && api.born && api.check && api.finish && api.notify;
 }
 
-void TestSim::initTestCase()
+void test_sim::initTestCase()
 {
-    QVERIFY2(m_sim.load(), qPrintable(m_sim.errorString()));
-    QVERIFY(resolveApi());
+    QVERIFY2(sim.load(), qPrintable(sim.error_string()));
+    QVERIFY(resolve_api());
     QVERIFY(configure(QString()));
     QByteArray list(dc::device_list_size, '\0');
-    QCOMPARE(m_api.devices(filterFor(1, 0xFFA0), list.data(), list.size()), 0);
-    m_subId = textAt(list, dc::device_list_sub_id_offset);
-    m_id = textAt(list, dc::device_list_id_offset);
-    QVERIFY(!m_id.empty());
-    QVERIFY(!m_subId.empty());
+    QCOMPARE(api.devices(filter_for(1, 0xFFA0), list.data(), list.size()), 0);
+    mouse_sub_id = text_at(list, dc::device_list_sub_id_offset);
+    mouse_id = text_at(list, dc::device_list_id_offset);
+    QVERIFY(!mouse_id.empty());
+    QVERIFY(!mouse_sub_id.empty());
 }
 
-void TestSim::init()
+void test_sim::init()
 {
     recorder.clear();
 }
 
-bool TestSim::configure(const QString &config)
+bool test_sim::configure(const QString &config)
 {
-    if (m_sim.configure(config))
+    if (sim.configure(config))
         return true;
-    qWarning("%s", qPrintable(m_sim.errorString()));
+    qWarning("%s", qPrintable(sim.error_string()));
     return false;
 }
 
-bool TestSim::toBootloader()
+bool test_sim::to_bootloader()
 {
     quint8 result = 0xEE;
-    return m_api.reset(m_id.c_str(), m_subId.c_str(), product, dc::reset_mode{{1, 0}}, &result, 0) == 0;
+    return api.reset(mouse_id.c_str(), mouse_sub_id.c_str(), product, dc::reset_mode{{1, 0}}, &result, 0) == 0;
 }
 
 // Erase and write in full blocks whose unused tail is zero, as the tool does.
-int TestSim::flash(const QByteArray &rom)
+int test_sim::flash(const QByteArray &rom)
 {
-    if (const int rc = m_api.erase(bootId, u"", product))
+    if (const int rc = api.erase(boot_id, u"", product))
         return rc;
     for (int offset = 0; offset < rom.size(); offset += dc::rom_block_size) {
         QByteArray block = rom.mid(offset, dc::rom_block_size);
         const int length = block.size();
         block.append(QByteArray(dc::rom_block_size - length, '\0'));
-        if (const int rc = m_api.born(bootId, u"", product, block.constData(), length, offset))
+        if (const int rc = api.born(boot_id, u"", product, block.constData(), length, offset))
             return rc;
     }
     return 0;
 }
 
-QByteArray TestSim::askIdentity()
+QByteArray test_sim::ask_identity()
 {
     QByteArray record(dc::device_identity_size, '\xAB');
-    if (m_api.ask(m_id.c_str(), m_subId.c_str(), product, record.data(), record.size()) != 0)
+    if (api.ask(mouse_id.c_str(), mouse_sub_id.c_str(), product, record.data(), record.size()) != 0)
         return {};
     return record;
 }
 
 // All three fields, with lower-case letters and a version shorter than its field.
-QByteArray TestSim::writeIdentity()
+QByteArray test_sim::write_identity()
 {
     const QByteArray identity = "vyrn-303-sn-0a1b2c3d4e5f-right-hand-blue";
     QByteArray version = "V303_1.05";
@@ -317,7 +310,7 @@ QByteArray TestSim::writeIdentity()
     const QByteArray fields[] = {identity, version, reserved};
     for (int field = 1; field <= 3; ++field) {
         const QByteArray &data = fields[field - 1];
-        if (m_api.idWrite(m_id.c_str(), m_subId.c_str(), product, field, data.constData(), data.size()) != 0)
+        if (api.id_write(mouse_id.c_str(), mouse_sub_id.c_str(), product, field, data.constData(), data.size()) != 0)
             return {};
     }
     return identity + version + reserved + QByteArray(2, '\0');
@@ -325,17 +318,17 @@ QByteArray TestSim::writeIdentity()
 
 // --- exports and configuration -------------------------------------------
 
-void TestSim::exportedNames()
+void test_sim::exported_names()
 {
-    SimLibrary nocb(SimLibrary::noCallbackPath());
-    QVERIFY2(nocb.load(), qPrintable(nocb.errorString()));
+    sim_library nocb(sim_library::no_callback_path());
+    QVERIFY2(nocb.load(), qPrintable(nocb.error_string()));
     for (const char *name : dc::entry_names) {
         const bool callback = qstrcmp(name, "dcOnDeviceEvent") == 0 || qstrcmp(name, "dconDeviceData") == 0;
-        QVERIFY2(m_sim.resolve(name), name);
+        QVERIFY2(sim.resolve(name), name);
         QVERIFY2(bool(nocb.resolve(name)) != callback, name);
     }
     for (const char *name : dc_sim::control_names)
-        QVERIFY2(m_sim.resolve(name), name);
+        QVERIFY2(sim.resolve(name), name);
 
     // Without registration there is nothing to deliver events through, and
     // the two builds keep separate worlds.
@@ -343,10 +336,10 @@ void TestSim::exportedNames()
     QVERIFY(!nocb.event(1));
     QCOMPARE(nocb.mode(), int(dc_sim::mode_boot));
     QVERIFY(configure(QString()));
-    QCOMPARE(m_sim.mode(), int(dc_sim::mode_normal));
+    QCOMPARE(sim.mode(), int(dc_sim::mode_normal));
 }
 
-void TestSim::configErrors_data()
+void test_sim::config_errors_data()
 {
     QTest::addColumn<QString>("config");
     QTest::newRow("unknown key") << "colour=red";
@@ -368,85 +361,85 @@ void TestSim::configErrors_data()
     QTest::newRow("valid items then a bad one") << "rom_size=4096;mode=boot;fail=dcAsk;bogus=1";
 }
 
-void TestSim::configErrors()
+void test_sim::config_errors()
 {
     QFETCH(QString, config);
     QVERIFY(configure(QStringLiteral("rom_size=2048;mode=boot")));
-    QVERIFY(!m_sim.configure(config));
-    QCOMPARE(m_sim.mode(), int(dc_sim::mode_normal));
-    QCOMPARE(m_sim.rom().size(), 65536);
-    QVERIFY(!askIdentity().isEmpty());
+    QVERIFY(!sim.configure(config));
+    QCOMPARE(sim.mode(), int(dc_sim::mode_normal));
+    QCOMPARE(sim.rom().size(), 65536);
+    QVERIFY(!ask_identity().isEmpty());
 }
 
 // Other tests read this log to prove the order of calls: pin its format.
-void TestSim::logFormat()
+void test_sim::log_format()
 {
     QVERIFY(configure(QStringLiteral("boot_delay_ms=0;restart_delay_ms=0;rom_size=4096")));
-    const QString id = fromU16(m_id);
-    const QString sub = fromU16(m_subId);
+    const QString id = from_u16(mouse_id);
+    const QString sub = from_u16(mouse_sub_id);
     QStringList expected;
 
-    dc::device_filter filter = filterFor(1, 0xFFA0);
+    dc::device_filter filter = filter_for(1, 0xFFA0);
     filter.entries[3] = {1, 0xFFAA};
     QByteArray list(dc::device_list_size, '\0');
-    QCOMPARE(m_api.devices(filter, list.data(), list.size()), 0);
+    QCOMPARE(api.devices(filter, list.data(), list.size()), 0);
     expected << QStringLiteral("dcDevices(1/ffa0 1/ffaa, 42102) = 0");
 
-    dc::data_callback noData = nullptr;
-    QCOMPARE(m_api.onData(m_id.c_str(), m_subId.c_str(), product, &noData), 0);
+    dc::data_callback no_data = nullptr;
+    QCOMPARE(api.on_data(mouse_id.c_str(), mouse_sub_id.c_str(), product, &no_data), 0);
     expected << QStringLiteral("dconDeviceData(%1, %2, 4118) = 0").arg(id, sub);
-    dc::event_callback noEvent = nullptr;
-    QCOMPARE(m_api.onEvent(&noEvent), 0);
+    dc::event_callback no_event = nullptr;
+    QCOMPARE(api.on_event(&no_event), 0);
     expected << QStringLiteral("dcOnDeviceEvent() = 0");
 
-    QVERIFY(!askIdentity().isEmpty());
+    QVERIFY(!ask_identity().isEmpty());
     expected << QStringLiteral("dcAsk(%1, %2, 4118, 73) = 0").arg(id, sub);
     const QByteArray version("V303_1.05\0\0\0\0\0\0\0\0", 17);
-    QCOMPARE(m_api.idWrite(m_id.c_str(), m_subId.c_str(), product, 2, version.constData(), 17), 0);
+    QCOMPARE(api.id_write(mouse_id.c_str(), mouse_sub_id.c_str(), product, 2, version.constData(), 17), 0);
     expected << QStringLiteral("dcIDWrite(%1, %2, 4118, 2, 17, 563330335f312e30350000000000000000) = 0").arg(id, sub);
 
-    QCOMPARE(m_api.erase(bootId, u"", product), dc_sim::rc_refused);
+    QCOMPARE(api.erase(boot_id, u"", product), dc_sim::rc_refused);
     expected << QStringLiteral("dcEraseRom(HID\\Vid_258a&Pid_ff12, , 4118) = 1");
 
-    QVERIFY(toBootloader());
+    QVERIFY(to_bootloader());
     expected << QStringLiteral("dcReset(%1, %2, 4118, 1 0, 0) = 0").arg(id, sub);
-    QCOMPARE(m_api.exist(bootId), 0);
+    QCOMPARE(api.exist(boot_id), 0);
     expected << QStringLiteral("dcDeviceExist(HID\\Vid_258a&Pid_ff12) = 0");
 
-    const QByteArray rom = vyrn_image::pseudoRandomRom(4096, 11);
+    const QByteArray rom = vyrn_image::pseudo_random_rom(4096, 11);
     QCOMPARE(flash(rom), 0);
     expected << QStringLiteral("dcEraseRom(HID\\Vid_258a&Pid_ff12, , 4118) = 0")
              << QStringLiteral("dcBornRom(HID\\Vid_258a&Pid_ff12, , 4118, 2000, 0, tail=zero) = 0")
              << QStringLiteral("dcBornRom(HID\\Vid_258a&Pid_ff12, , 4118, 2000, 2000, tail=zero) = 0")
              << QStringLiteral("dcBornRom(HID\\Vid_258a&Pid_ff12, , 4118, 96, 4000, tail=zero) = 0");
     const QByteArray dirty(dc::rom_block_size, '\x01');
-    QCOMPARE(m_api.born(bootId, u"", product, dirty.constData(), 96, 4000), 0);
+    QCOMPARE(api.born(boot_id, u"", product, dirty.constData(), 96, 4000), 0);
     expected << QStringLiteral("dcBornRom(HID\\Vid_258a&Pid_ff12, , 4118, 96, 4000, tail=dirty) = 0");
 
-    QCOMPARE(m_api.check(bootId, u"", product, 4096, 0x1a2b3c4d), dc_sim::rc_refused);
+    QCOMPARE(api.check(boot_id, u"", product, 4096, 0x1a2b3c4d), dc_sim::rc_refused);
     expected << QStringLiteral("dcCheckRom(HID\\Vid_258a&Pid_ff12, , 4118, 4096, 0x1a2b3c4d) = 1");
-    QCOMPARE(m_api.finish(bootId, u"", product), 0);
+    QCOMPARE(api.finish(boot_id, u"", product), 0);
     expected << QStringLiteral("dcFinishUpdateRom(HID\\Vid_258a&Pid_ff12, , 4118) = 0");
-    QCOMPARE(m_api.notify(), 0);
+    QCOMPARE(api.notify(), 0);
     expected << QStringLiteral("dcNotify() = 0");
 
-    QCOMPARE(m_sim.log(), expected);
-    QCOMPARE(m_sim.calls().first(), QStringLiteral("dcDevices"));
-    QCOMPARE(m_sim.calls().last(), QStringLiteral("dcNotify"));
+    QCOMPARE(sim.log(), expected);
+    QCOMPARE(sim.calls().first(), QStringLiteral("dcDevices"));
+    QCOMPARE(sim.calls().last(), QStringLiteral("dcNotify"));
     QVERIFY(configure(QString()));
-    QCOMPARE(m_sim.log(), QStringList());
+    QCOMPARE(sim.log(), QStringList());
 }
 
 // --- listing ---------------------------------------------------------------
 
-void TestSim::devicesFilter_data()
+void test_sim::devices_filter_data()
 {
     QTest::addColumn<QString>("config");
     QTest::addColumn<int>("usage");
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("slot");
     QTest::addColumn<int>("count");
-    QTest::addColumn<int>("listedMouse"); // -1 none, 0 the modelled one, 1 the other
+    QTest::addColumn<int>("listed_mouse"); // -1 none, 0 the modelled one, 1 the other
 
     QTest::newRow("page ffa0") << "" << 1 << 0xFFA0 << 0 << 1 << 0;
     QTest::newRow("page ffaa in the last slot") << "" << 1 << 0xFFAA << 19 << 1 << 0;
@@ -458,39 +451,39 @@ void TestSim::devicesFilter_data()
     QTest::newRow("two mice, one in bootloader") << "mice=2;mode=boot" << 1 << 0xFFA0 << 0 << 1 << 1;
 }
 
-void TestSim::devicesFilter()
+void test_sim::devices_filter()
 {
     QFETCH(QString, config);
     QFETCH(int, usage);
     QFETCH(int, page);
     QFETCH(int, slot);
     QFETCH(int, count);
-    QFETCH(int, listedMouse);
+    QFETCH(int, listed_mouse);
 
     QVERIFY(configure(config));
     QByteArray list(dc::device_list_size, '\xAB');
-    QCOMPARE(m_api.devices(filterFor(quint16(usage), quint16(page), slot), list.data(), list.size()), 0);
+    QCOMPARE(api.devices(filter_for(quint16(usage), quint16(page), slot), list.data(), list.size()), 0);
     QCOMPARE(int(qFromLittleEndian<quint16>(list.constData())), count);
 
-    const std::u16string sub = textAt(list, dc::device_list_sub_id_offset);
-    const std::u16string id = textAt(list, dc::device_list_id_offset);
-    switch (listedMouse) {
+    const std::u16string sub = text_at(list, dc::device_list_sub_id_offset);
+    const std::u16string id = text_at(list, dc::device_list_id_offset);
+    switch (listed_mouse) {
     case -1:
         QCOMPARE(list.mid(2), QByteArray(dc::device_list_size - 2, '\xAB'));
         break;
     case 0:
-        QVERIFY(id == m_id && sub == m_subId);
+        QVERIFY(id == mouse_id && sub == mouse_sub_id);
         break;
     default:
         QVERIFY(!id.empty() && !sub.empty());
-        QVERIFY(id != m_id && sub != m_subId);
+        QVERIFY(id != mouse_id && sub != mouse_sub_id);
         // Only the modelled mouse takes calls.
-        QCOMPARE(m_api.ask(id.c_str(), sub.c_str(), product, list.data(), 73), dc_sim::rc_refused);
+        QCOMPARE(api.ask(id.c_str(), sub.c_str(), product, list.data(), 73), dc_sim::rc_refused);
         break;
     }
 }
 
-void TestSim::devicesSizeBound_data()
+void test_sim::devices_size_bound_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<bool>("accepted");
@@ -499,17 +492,17 @@ void TestSim::devicesSizeBound_data()
     QTest::newRow("negative size") << -1 << false;
 }
 
-void TestSim::devicesSizeBound()
+void test_sim::devices_size_bound()
 {
     QFETCH(int, size);
     QFETCH(bool, accepted);
     QVERIFY(configure(QStringLiteral("mice=2")));
     const int guard = 64;
     QByteArray full(dc::device_list_size + guard, '\xAB');
-    QCOMPARE(m_api.devices(filterFor(1, 0xFFA0), full.data(), dc::device_list_size), 0);
+    QCOMPARE(api.devices(filter_for(1, 0xFFA0), full.data(), dc::device_list_size), 0);
 
     QByteArray small(dc::device_list_size + guard, '\xAB');
-    const int rc = m_api.devices(filterFor(1, 0xFFA0), small.data(), size);
+    const int rc = api.devices(filter_for(1, 0xFFA0), small.data(), size);
     QCOMPARE(rc == 0, accepted);
     const int written = qMax(size, 0);
     if (!accepted)
@@ -519,35 +512,35 @@ void TestSim::devicesSizeBound()
 }
 
 // The tool hands the texts on where dcDevices put them, at odd offsets.
-void TestSim::textsInPlace()
+void test_sim::texts_in_place()
 {
     QVERIFY(configure(QStringLiteral("boot_delay_ms=0")));
     QByteArray list(dc::device_list_size, '\0');
-    QCOMPARE(m_api.devices(filterFor(1, 0xFFA0), list.data(), list.size()), 0);
+    QCOMPARE(api.devices(filter_for(1, 0xFFA0), list.data(), list.size()), 0);
     const auto *id = reinterpret_cast<const char16_t *>(list.constData() + dc::device_list_id_offset);
     const auto *sub = reinterpret_cast<const char16_t *>(list.constData() + dc::device_list_sub_id_offset);
     QByteArray record(dc::device_identity_size, '\0');
-    QCOMPARE(m_api.ask(id, sub, product, record.data(), record.size()), 0);
-    QCOMPARE(m_sim.log().last(),
-             QStringLiteral("dcAsk(%1, %2, 4118, 73) = 0").arg(fromU16(m_id), fromU16(m_subId)));
-    QVERIFY(toBootloader());
+    QCOMPARE(api.ask(id, sub, product, record.data(), record.size()), 0);
+    QCOMPARE(sim.log().last(),
+             QStringLiteral("dcAsk(%1, %2, 4118, 73) = 0").arg(from_u16(mouse_id), from_u16(mouse_sub_id)));
+    QVERIFY(to_bootloader());
 
     // The bootloader's id and the empty sub id at odd addresses too.
-    const QString boot = QString::fromUtf16(bootId);
+    const QString boot = QString::fromUtf16(boot_id);
     QByteArray odd(1 + 2 * (boot.size() + 1) + 2, '\0');
     memcpy(odd.data() + 1, boot.utf16(), size_t(2 * boot.size()));
-    const auto *oddBoot = reinterpret_cast<const char16_t *>(odd.constData() + 1);
-    const auto *oddEmpty = reinterpret_cast<const char16_t *>(odd.constData() + odd.size() - 2);
-    QCOMPARE(m_api.exist(oddBoot), 0);
-    QCOMPARE(m_api.erase(oddBoot, oddEmpty, product), 0);
+    const auto *odd_boot = reinterpret_cast<const char16_t *>(odd.constData() + 1);
+    const auto *odd_empty = reinterpret_cast<const char16_t *>(odd.constData() + odd.size() - 2);
+    QCOMPARE(api.exist(odd_boot), 0);
+    QCOMPARE(api.erase(odd_boot, odd_empty, product), 0);
 }
 
 // --- bootloader ------------------------------------------------------------
 
-void TestSim::bootAppearance_data()
+void test_sim::boot_appearance_data()
 {
     QTest::addColumn<QString>("config");
-    QTest::addColumn<int>("testsBefore");
+    QTest::addColumn<int>("tests_before");
     // One step each: 'o' present, 'x' absent, 'w' a short wait.
     QTest::addColumn<QString>("steps");
 
@@ -560,20 +553,20 @@ void TestSim::bootAppearance_data()
     QTest::newRow("never, counting") << "boot=never;boot_after_tests=1" << 0 << "xxx";
 }
 
-void TestSim::bootAppearance()
+void test_sim::boot_appearance()
 {
     QFETCH(QString, config);
-    QFETCH(int, testsBefore);
+    QFETCH(int, tests_before);
     QFETCH(QString, steps);
 
     QVERIFY(configure(config));
-    for (int i = 0; i < testsBefore; ++i)
-        QVERIFY(m_api.exist(bootId) != 0);
-    QVERIFY(toBootloader());
-    QCOMPARE(m_sim.mode(), int(dc_sim::mode_boot));
+    for (int i = 0; i < tests_before; ++i)
+        QVERIFY(api.exist(boot_id) != 0);
+    QVERIFY(to_bootloader());
+    QCOMPARE(sim.mode(), int(dc_sim::mode_boot));
 
     QByteArray list(dc::device_list_size, '\0');
-    QCOMPARE(m_api.devices(filterFor(1, 0xFFA0), list.data(), list.size()), 0);
+    QCOMPARE(api.devices(filter_for(1, 0xFFA0), list.data(), list.size()), 0);
     QCOMPARE(int(qFromLittleEndian<quint16>(list.constData())), 0);
 
     for (int i = 0; i < steps.size(); ++i) {
@@ -582,16 +575,16 @@ void TestSim::bootAppearance()
             std::this_thread::sleep_for(std::chrono::milliseconds(60));
             continue;
         }
-        const bool present = m_api.exist(bootId) == 0;
+        const bool present = api.exist(boot_id) == 0;
         QVERIFY2(present == (step == QLatin1Char('o')), qPrintable(QStringLiteral("step %1").arg(i)));
     }
-    QVERIFY(m_api.exist(u"HID\\Vid_258a&Pid_ff13") != 0);
-    QVERIFY(m_api.exist(nullptr) != 0);
-    QCOMPARE(m_sim.mode(), int(dc_sim::mode_boot));
+    QVERIFY(api.exist(u"HID\\Vid_258a&Pid_ff13") != 0);
+    QVERIFY(api.exist(nullptr) != 0);
+    QCOMPARE(sim.mode(), int(dc_sim::mode_boot));
 }
 
 // Calls that name the listed mouse, each made wrong in one way.
-void TestSim::normalCallsRefused_data()
+void test_sim::normal_calls_refused_data()
 {
     QTest::addColumn<QString>("config");
     QTest::addColumn<QString>("id");  // "*" the listed mouse's
@@ -602,12 +595,12 @@ void TestSim::normalCallsRefused_data()
     QTest::newRow("wrong id") << "" << "HID\\VID_258A&PID_1007" << "*" << 4118;
     QTest::newRow("empty sub id") << "" << "*" << "" << 4118;
     QTest::newRow("null id") << "" << QString() << "*" << 4118;
-    QTest::newRow("bootloader ids") << "" << QString::fromUtf16(bootId) << "" << 4118;
+    QTest::newRow("bootloader ids") << "" << QString::fromUtf16(boot_id) << "" << 4118;
     QTest::newRow("mouse in bootloader") << "mode=boot" << "*" << "*" << 4118;
     QTest::newRow("no mouse") << "mice=0" << "*" << "*" << 4118;
 }
 
-void TestSim::normalCallsRefused()
+void test_sim::normal_calls_refused()
 {
     QFETCH(QString, config);
     QFETCH(QString, id);
@@ -615,37 +608,37 @@ void TestSim::normalCallsRefused()
     QFETCH(int, product);
 
     QVERIFY(configure(config));
-    const QString listedId = fromU16(m_id), listedSub = fromU16(m_subId);
-    const char16_t *idText = u16(id == QLatin1String("*") ? listedId : id);
-    const char16_t *subText = u16(sub == QLatin1String("*") ? listedSub : sub);
-    const int mode = m_sim.mode();
-    const QByteArray identity = m_sim.identity();
+    const QString listed_id = from_u16(mouse_id), listed_sub = from_u16(mouse_sub_id);
+    const char16_t *id_text = u16(id == QLatin1String("*") ? listed_id : id);
+    const char16_t *sub_text = u16(sub == QLatin1String("*") ? listed_sub : sub);
+    const int mode = sim.mode();
+    const QByteArray identity = sim.identity();
 
     QByteArray buffer(dc::device_identity_size, '\xAB');
-    QCOMPARE(m_api.ask(idText, subText, quint32(product), buffer.data(), buffer.size()), dc_sim::rc_refused);
+    QCOMPARE(api.ask(id_text, sub_text, quint32(product), buffer.data(), buffer.size()), dc_sim::rc_refused);
     QCOMPARE(buffer, QByteArray(dc::device_identity_size, '\xAB'));
     const QByteArray data(40, 'q');
-    QCOMPARE(m_api.idWrite(idText, subText, quint32(product), 1, data.constData(), 40), dc_sim::rc_refused);
-    dc::data_callback callback = &recordData;
-    QCOMPARE(m_api.onData(idText, subText, quint32(product), &callback), dc_sim::rc_refused);
+    QCOMPARE(api.id_write(id_text, sub_text, quint32(product), 1, data.constData(), 40), dc_sim::rc_refused);
+    dc::data_callback callback = &record_data;
+    QCOMPARE(api.on_data(id_text, sub_text, quint32(product), &callback), dc_sim::rc_refused);
     quint8 result = 0xEE;
-    QCOMPARE(m_api.reset(idText, subText, quint32(product), dc::reset_mode{{1, 0}}, &result, 0),
+    QCOMPARE(api.reset(id_text, sub_text, quint32(product), dc::reset_mode{{1, 0}}, &result, 0),
              dc_sim::rc_refused);
 
     QCOMPARE(result, quint8(0xEE));
-    QCOMPARE(m_sim.mode(), mode);
-    QCOMPARE(m_sim.identity(), identity);
-    QVERIFY(!waitFor([] { return recorder.dataCount() > 0; }, 30));
+    QCOMPARE(sim.mode(), mode);
+    QCOMPARE(sim.identity(), identity);
+    QVERIFY(!poll_until([] { return recorder.data_count() > 0; }, 30));
 }
 
-void TestSim::bootloaderCallsRefused_data()
+void test_sim::bootloader_calls_refused_data()
 {
     QTest::addColumn<QString>("config");
     QTest::addColumn<QString>("setup"); // "", "reset" or "finish"
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("sub");
     QTest::addColumn<int>("product");
-    const QString boot = QString::fromUtf16(bootId);
+    const QString boot = QString::fromUtf16(boot_id);
 
     QTest::newRow("normal mode") << "" << "" << boot << "" << 4118;
     QTest::newRow("bootloader not there yet") << "boot=never" << "reset" << boot << "" << 4118;
@@ -657,7 +650,7 @@ void TestSim::bootloaderCallsRefused_data()
     QTest::newRow("null sub id") << "mode=boot" << "" << boot << QString() << 4118;
 }
 
-void TestSim::bootloaderCallsRefused()
+void test_sim::bootloader_calls_refused()
 {
     QFETCH(QString, config);
     QFETCH(QString, setup);
@@ -667,24 +660,24 @@ void TestSim::bootloaderCallsRefused()
 
     QVERIFY(configure(config));
     if (setup == QLatin1String("reset"))
-        QVERIFY(toBootloader());
+        QVERIFY(to_bootloader());
     if (setup == QLatin1String("finish"))
-        QCOMPARE(m_api.finish(bootId, u"", dc::product_code), 0);
-    const int mode = m_sim.mode();
-    const QByteArray rom = m_sim.rom();
+        QCOMPARE(api.finish(boot_id, u"", dc::product_code), 0);
+    const int mode = sim.mode();
+    const QByteArray rom = sim.rom();
     const QByteArray block(dc::rom_block_size, '\x5A');
 
-    QCOMPARE(m_api.erase(u16(id), u16(sub), quint32(product)), dc_sim::rc_refused);
-    QCOMPARE(m_api.born(u16(id), u16(sub), quint32(product), block.constData(), 2000, 0), dc_sim::rc_refused);
-    QCOMPARE(m_api.check(u16(id), u16(sub), quint32(product), quint32(rom.size()), crcOf(rom)),
+    QCOMPARE(api.erase(u16(id), u16(sub), quint32(product)), dc_sim::rc_refused);
+    QCOMPARE(api.born(u16(id), u16(sub), quint32(product), block.constData(), 2000, 0), dc_sim::rc_refused);
+    QCOMPARE(api.check(u16(id), u16(sub), quint32(product), quint32(rom.size()), crc_of(rom)),
              dc_sim::rc_refused);
-    QCOMPARE(m_api.finish(u16(id), u16(sub), quint32(product)), dc_sim::rc_refused);
+    QCOMPARE(api.finish(u16(id), u16(sub), quint32(product)), dc_sim::rc_refused);
 
-    QCOMPARE(m_sim.rom(), rom);
-    QCOMPARE(m_sim.mode(), mode);
+    QCOMPARE(sim.rom(), rom);
+    QCOMPARE(sim.mode(), mode);
 }
 
-void TestSim::bornRomBounds_data()
+void test_sim::born_rom_bounds_data()
 {
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("offset");
@@ -703,33 +696,33 @@ void TestSim::bornRomBounds_data()
     QTest::newRow("offset + length overflows") << 2000 << INT_MAX - 100 << false;
 }
 
-void TestSim::bornRomBounds()
+void test_sim::born_rom_bounds()
 {
     QFETCH(int, length);
     QFETCH(int, offset);
     QFETCH(bool, accepted);
 
     QVERIFY(configure(QStringLiteral("mode=boot;rom_size=4096")));
-    QCOMPARE(m_api.erase(bootId, u"", product), 0);
-    QCOMPARE(m_sim.rom(), QByteArray(4096, '\xFF'));
+    QCOMPARE(api.erase(boot_id, u"", product), 0);
+    QCOMPARE(sim.rom(), QByteArray(4096, '\xFF'));
 
     // Non-zero past `length` too: only the first `length` bytes may land.
     QByteArray block(dc::rom_block_size + 8, '\0');
     for (int i = 0; i < block.size(); ++i)
         block[i] = char(i % 251);
-    const int rc = m_api.born(bootId, u"", product, block.constData(), length, offset);
+    const int rc = api.born(boot_id, u"", product, block.constData(), length, offset);
     QCOMPARE(rc == 0, accepted);
 
     QByteArray expected(4096, '\xFF');
     if (accepted)
         expected.replace(offset, length, block.left(length));
-    QCOMPARE(m_sim.rom(), expected);
+    QCOMPARE(sim.rom(), expected);
 }
 
-void TestSim::checkRom_data()
+void test_sim::check_rom_data()
 {
     QTest::addColumn<int>("length");
-    QTest::addColumn<int>("crcLength"); // -1: a wrong value
+    QTest::addColumn<int>("crc_length"); // -1: a wrong value
     QTest::addColumn<bool>("accepted");
     QTest::newRow("whole ROM") << 4096 << 4096 << true;
     QTest::newRow("prefix") << 1000 << 1000 << true;
@@ -739,66 +732,66 @@ void TestSim::checkRom_data()
     QTest::newRow("longer than the ROM") << 4097 << 4096 << false;
 }
 
-void TestSim::checkRom()
+void test_sim::check_rom()
 {
     QFETCH(int, length);
-    QFETCH(int, crcLength);
+    QFETCH(int, crc_length);
     QFETCH(bool, accepted);
 
     QVERIFY(configure(QStringLiteral("mode=boot;rom_size=4096")));
-    const QByteArray rom = vyrn_image::pseudoRandomRom(4096, 7);
+    const QByteArray rom = vyrn_image::pseudo_random_rom(4096, 7);
     QCOMPARE(flash(rom), 0);
-    const quint32 value = crcLength < 0 ? crcOf(rom) ^ 0x80u : crcOf(rom.left(crcLength));
-    QCOMPARE(m_api.check(bootId, u"", product, quint32(length), value) == 0, accepted);
-    QCOMPARE(m_sim.rom(), rom);
+    const quint32 value = crc_length < 0 ? crc_of(rom) ^ 0x80u : crc_of(rom.left(crc_length));
+    QCOMPARE(api.check(boot_id, u"", product, quint32(length), value) == 0, accepted);
+    QCOMPARE(sim.rom(), rom);
 }
 
-void TestSim::restartTiming_data()
+void test_sim::restart_timing_data()
 {
     QTest::addColumn<int>("delay");
     QTest::newRow("at once") << 0;
     QTest::newRow("after a delay") << 50;
 }
 
-void TestSim::restartTiming()
+void test_sim::restart_timing()
 {
     QFETCH(int, delay);
     QVERIFY(configure(QStringLiteral("boot_delay_ms=0;rom_size=4096;restart_delay_ms=%1").arg(delay)));
-    const QByteArray identity = writeIdentity();
+    const QByteArray identity = write_identity();
     QVERIFY(!identity.isEmpty());
-    QVERIFY(toBootloader());
-    const QByteArray rom = vyrn_image::pseudoRandomRom(4096, 3);
+    QVERIFY(to_bootloader());
+    const QByteArray rom = vyrn_image::pseudo_random_rom(4096, 3);
     QCOMPARE(flash(rom), 0);
-    QCOMPARE(m_api.finish(bootId, u"", product), 0);
+    QCOMPARE(api.finish(boot_id, u"", product), 0);
 
     QByteArray list(dc::device_list_size, '\0');
     const auto listed = [&] {
-        return m_api.devices(filterFor(1, 0xFFA0), list.data(), list.size()) == 0
+        return api.devices(filter_for(1, 0xFFA0), list.data(), list.size()) == 0
                && qFromLittleEndian<quint16>(list.constData()) == 1;
     };
     if (delay > 0) {
-        QCOMPARE(m_sim.mode(), int(dc_sim::mode_restarting));
+        QCOMPARE(sim.mode(), int(dc_sim::mode_restarting));
         QVERIFY(!listed());
-        QVERIFY(askIdentity().isEmpty());
-        QVERIFY(!toBootloader());
-        QVERIFY(m_api.exist(bootId) != 0);
-        QCOMPARE(m_api.erase(bootId, u"", product), dc_sim::rc_refused);
+        QVERIFY(ask_identity().isEmpty());
+        QVERIFY(!to_bootloader());
+        QVERIFY(api.exist(boot_id) != 0);
+        QCOMPARE(api.erase(boot_id, u"", product), dc_sim::rc_refused);
         std::this_thread::sleep_for(std::chrono::milliseconds(delay + 20));
     }
-    QCOMPARE(m_sim.mode(), int(dc_sim::mode_normal));
+    QCOMPARE(sim.mode(), int(dc_sim::mode_normal));
     QVERIFY(listed());
-    QCOMPARE(askIdentity(), identity);
-    QCOMPARE(m_sim.rom(), rom);
+    QCOMPARE(ask_identity(), identity);
+    QCOMPARE(sim.rom(), rom);
 }
 
 // --- identity --------------------------------------------------------------
 
-void TestSim::identityWrite_data()
+void test_sim::identity_write_data()
 {
     QTest::addColumn<int>("field");
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("offset"); // -1: refused
-    QTest::addColumn<bool>("nullData");
+    QTest::addColumn<bool>("null_data");
     QTest::newRow("identity") << 1 << 40 << 0 << false;
     QTest::newRow("version") << 2 << 17 << 40 << false;
     QTest::newRow("third field") << 3 << 14 << 57 << false;
@@ -811,21 +804,21 @@ void TestSim::identityWrite_data()
     QTest::newRow("no data") << 2 << 17 << -1 << true;
 }
 
-void TestSim::identityWrite()
+void test_sim::identity_write()
 {
     QFETCH(int, field);
     QFETCH(int, length);
     QFETCH(int, offset);
-    QFETCH(bool, nullData);
+    QFETCH(bool, null_data);
 
     QVERIFY(configure(QString()));
-    const QByteArray before = writeIdentity();
+    const QByteArray before = write_identity();
     QVERIFY(!before.isEmpty());
     QByteArray data(length, '\0');
     for (int i = 0; i < length; ++i)
         data[i] = char('A' + i % 26);
-    const int rc = m_api.idWrite(m_id.c_str(), m_subId.c_str(), product, field,
-                                 nullData ? nullptr : data.constData(), length);
+    const int rc = api.id_write(mouse_id.c_str(), mouse_sub_id.c_str(), product, field,
+                                 null_data ? nullptr : data.constData(), length);
     QByteArray expected = before;
     if (offset >= 0) {
         QCOMPARE(rc, 0);
@@ -833,11 +826,11 @@ void TestSim::identityWrite()
     } else {
         QCOMPARE(rc, dc_sim::rc_refused);
     }
-    QCOMPARE(m_sim.identity(), expected);
-    QCOMPARE(askIdentity(), expected);
+    QCOMPARE(sim.identity(), expected);
+    QCOMPARE(ask_identity(), expected);
 }
 
-void TestSim::askSizeBound_data()
+void test_sim::ask_size_bound_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<bool>("accepted");
@@ -846,23 +839,23 @@ void TestSim::askSizeBound_data()
     QTest::newRow("negative size") << -1 << false;
 }
 
-void TestSim::askSizeBound()
+void test_sim::ask_size_bound()
 {
     QFETCH(int, size);
     QFETCH(bool, accepted);
     QVERIFY(configure(QString()));
-    const QByteArray record = writeIdentity();
+    const QByteArray record = write_identity();
     QVERIFY(!record.isEmpty());
 
     QByteArray buffer(256, '\xAB');
-    const int rc = m_api.ask(m_id.c_str(), m_subId.c_str(), product, buffer.data(), size);
+    const int rc = api.ask(mouse_id.c_str(), mouse_sub_id.c_str(), product, buffer.data(), size);
     QCOMPARE(rc == 0, accepted);
     const int written = accepted ? qMin(size, dc::device_identity_size) : 0;
     QCOMPARE(buffer.left(written), record.left(written));
     QCOMPARE(buffer.mid(written), QByteArray(buffer.size() - written, '\xAB'));
 }
 
-void TestSim::corruption_data()
+void test_sim::corruption_data()
 {
     QTest::addColumn<QString>("corrupt");
     QTest::newRow("none") << "none";
@@ -873,15 +866,15 @@ void TestSim::corruption_data()
     QTest::newRow("short_identity") << "short_identity";
 }
 
-void TestSim::corruption()
+void test_sim::corruption()
 {
     QFETCH(QString, corrupt);
     QVERIFY(configure(QStringLiteral("corrupt=") + corrupt));
-    const QByteArray stored = writeIdentity();
+    const QByteArray stored = write_identity();
     QVERIFY(!stored.isEmpty());
-    const QByteArray got = askIdentity();
+    const QByteArray got = ask_identity();
     QCOMPARE(got.size(), dc::device_identity_size);
-    QCOMPARE(m_sim.identity(), stored); // the mouse keeps the real bytes
+    QCOMPARE(sim.identity(), stored); // the mouse keeps the real bytes
 
     QList<int> changed;
     for (int i = 0; i < got.size(); ++i) {
@@ -926,7 +919,7 @@ void TestSim::corruption()
 
 // --- faults on demand ------------------------------------------------------
 
-void TestSim::faultInjection_data()
+void test_sim::fault_injection_data()
 {
     QTest::addColumn<QString>("config");
     QTest::addColumn<QString>("entry");
@@ -946,55 +939,55 @@ void TestSim::faultInjection_data()
     QTest::newRow("keys add up") << "mode=boot;fail=dcEraseRom;fail=dcBornRom@2" << "dcBornRom" << "ofo";
 }
 
-void TestSim::faultInjection()
+void test_sim::fault_injection()
 {
     QFETCH(QString, config);
     QFETCH(QString, entry);
     QFETCH(QString, calls);
     QVERIFY(configure(config));
 
-    const char16_t *id = m_id.c_str(), *sub = m_subId.c_str();
+    const char16_t *id = mouse_id.c_str(), *sub = mouse_sub_id.c_str();
     for (int i = 0; i < calls.size(); ++i) {
-        const int mode = m_sim.mode();
-        const QByteArray rom = m_sim.rom(), identity = m_sim.identity();
+        const int mode = sim.mode();
+        const QByteArray rom = sim.rom(), identity = sim.identity();
         QByteArray out(dc::device_list_size, '\xAB');
         quint8 result = 0xEE;
         int rc = -1;
         if (entry == QLatin1String("dcEraseRom")) {
-            rc = m_api.erase(bootId, u"", product);
+            rc = api.erase(boot_id, u"", product);
         } else if (entry == QLatin1String("dcBornRom")) {
             const QByteArray block(dc::rom_block_size, char(0x10 + i));
-            rc = m_api.born(bootId, u"", product, block.constData(), 2000, 2000 * i);
+            rc = api.born(boot_id, u"", product, block.constData(), 2000, 2000 * i);
         } else if (entry == QLatin1String("dcCheckRom")) {
-            rc = m_api.check(bootId, u"", product, quint32(rom.size()), crcOf(rom));
+            rc = api.check(boot_id, u"", product, quint32(rom.size()), crc_of(rom));
         } else if (entry == QLatin1String("dcFinishUpdateRom")) {
-            rc = m_api.finish(bootId, u"", product);
+            rc = api.finish(boot_id, u"", product);
         } else if (entry == QLatin1String("dcDeviceExist")) {
-            rc = m_api.exist(bootId);
+            rc = api.exist(boot_id);
         } else if (entry == QLatin1String("dcDevices")) {
-            rc = m_api.devices(filterFor(1, 0xFFA0), out.data(), out.size());
+            rc = api.devices(filter_for(1, 0xFFA0), out.data(), out.size());
         } else if (entry == QLatin1String("dcAsk")) {
-            rc = m_api.ask(id, sub, product, out.data(), dc::device_identity_size);
+            rc = api.ask(id, sub, product, out.data(), dc::device_identity_size);
         } else if (entry == QLatin1String("dcIDWrite")) {
             const QByteArray data(40, char('a' + i));
-            rc = m_api.idWrite(id, sub, product, 1, data.constData(), 40);
+            rc = api.id_write(id, sub, product, 1, data.constData(), 40);
         } else if (entry == QLatin1String("dcReset")) {
-            rc = m_api.reset(id, sub, product, dc::reset_mode{{1, 0}}, &result, 0);
+            rc = api.reset(id, sub, product, dc::reset_mode{{1, 0}}, &result, 0);
         } else {
             QFAIL("unknown entry");
         }
 
         const QString where = QStringLiteral("call %1").arg(i + 1);
-        QVERIFY2(m_sim.log().last().startsWith(entry + QLatin1Char('(')), qPrintable(where));
+        QVERIFY2(sim.log().last().startsWith(entry + QLatin1Char('(')), qPrintable(where));
         if (calls.at(i) == QLatin1Char('o')) {
             QVERIFY2(rc == 0, qPrintable(where));
             continue;
         }
         QVERIFY2(rc == dc_sim::rc_injected, qPrintable(where));
-        QVERIFY2(m_sim.log().last().endsWith(QStringLiteral(") = %1").arg(dc_sim::rc_injected)), qPrintable(where));
-        QVERIFY2(m_sim.mode() == mode, qPrintable(where));
-        QVERIFY2(m_sim.rom() == rom, qPrintable(where));
-        QVERIFY2(m_sim.identity() == identity, qPrintable(where));
+        QVERIFY2(sim.log().last().endsWith(QStringLiteral(") = %1").arg(dc_sim::rc_injected)), qPrintable(where));
+        QVERIFY2(sim.mode() == mode, qPrintable(where));
+        QVERIFY2(sim.rom() == rom, qPrintable(where));
+        QVERIFY2(sim.identity() == identity, qPrintable(where));
         QVERIFY2(out == QByteArray(out.size(), '\xAB'), qPrintable(where));
         QVERIFY2(result == 0xEE, qPrintable(where));
     }
@@ -1002,11 +995,11 @@ void TestSim::faultInjection()
 
 // --- state file ------------------------------------------------------------
 
-void TestSim::stateFileReload_data()
+void test_sim::state_file_reload_data()
 {
     QTest::addColumn<QString>("config");
     QTest::addColumn<QString>("progress"); // how far the first run got before it was killed
-    QTest::addColumn<int>("modeAfter");
+    QTest::addColumn<int>("mode_after");
 
     QTest::newRow("identity written") << "" << "identity" << int(dc_sim::mode_normal);
     QTest::newRow("waiting for the bootloader") << "boot=never" << "reset" << int(dc_sim::mode_boot);
@@ -1014,11 +1007,11 @@ void TestSim::stateFileReload_data()
     QTest::newRow("restarting") << "boot_delay_ms=0;restart_delay_ms=60000" << "finish" << int(dc_sim::mode_normal);
 }
 
-void TestSim::stateFileReload()
+void test_sim::state_file_reload()
 {
     QFETCH(QString, config);
     QFETCH(QString, progress);
-    QFETCH(int, modeAfter);
+    QFETCH(int, mode_after);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -1026,39 +1019,39 @@ void TestSim::stateFileReload()
     QVERIFY(configure(state + QLatin1Char(';') + config));
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("mouse.state"))));
 
-    QVERIFY(!writeIdentity().isEmpty());
+    QVERIFY(!write_identity().isEmpty());
     if (progress != QLatin1String("identity")) {
-        QVERIFY(toBootloader());
+        QVERIFY(to_bootloader());
         if (progress != QLatin1String("reset")) {
-            QCOMPARE(m_api.erase(bootId, u"", product), 0);
+            QCOMPARE(api.erase(boot_id, u"", product), 0);
             const QByteArray block(dc::rom_block_size, '\x42');
-            QCOMPARE(m_api.born(bootId, u"", product, block.constData(), 1000, 500), 0);
+            QCOMPARE(api.born(boot_id, u"", product, block.constData(), 1000, 500), 0);
         }
         if (progress == QLatin1String("finish"))
-            QCOMPARE(m_api.finish(bootId, u"", product), 0);
+            QCOMPARE(api.finish(boot_id, u"", product), 0);
     }
-    const QByteArray rom = m_sim.rom();
-    const QByteArray identity = m_sim.identity();
+    const QByteArray rom = sim.rom();
+    const QByteArray identity = sim.identity();
 
     // A later run: the defaults, then the same file.
     QVERIFY(configure(QStringLiteral("rom_size=4096")));
-    QVERIFY(m_sim.identity() != identity);
+    QVERIFY(sim.identity() != identity);
     QVERIFY(configure(state));
-    QCOMPARE(m_sim.mode(), modeAfter);
-    QCOMPARE(m_sim.rom(), rom);
-    QCOMPARE(m_sim.identity(), identity);
-    if (modeAfter == dc_sim::mode_boot)
-        QCOMPARE(m_api.exist(bootId), 0);
+    QCOMPARE(sim.mode(), mode_after);
+    QCOMPARE(sim.rom(), rom);
+    QCOMPARE(sim.identity(), identity);
+    if (mode_after == dc_sim::mode_boot)
+        QCOMPARE(api.exist(boot_id), 0);
     else
-        QCOMPARE(askIdentity(), identity);
+        QCOMPARE(ask_identity(), identity);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("mouse.state")});
 }
 
-void TestSim::stateFileRejected_data()
+void test_sim::state_file_rejected_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("config");
-    QTest::addColumn<QString>("acceptedWith"); // a config that takes the same file, if any
+    QTest::addColumn<QString>("accepted_with"); // a config that takes the same file, if any
     const QByteArray identity = "identity=" + QByteArray(146, '0') + "\n";
     const QByteArray rom4096 = "rom=" + QByteArray(8192, 'f') + "\n";
     QTest::newRow("not a state file") << QByteArray("hello\n") << "rom_size=4096" << "";
@@ -1069,30 +1062,30 @@ void TestSim::stateFileRejected_data()
                                       << "rom_size=8192" << "rom_size=4096";
 }
 
-void TestSim::stateFileRejected()
+void test_sim::state_file_rejected()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, config);
-    QFETCH(QString, acceptedWith);
+    QFETCH(QString, accepted_with);
     QTemporaryDir dir;
     QFile file(dir.filePath(QStringLiteral("mouse.state")));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
     file.close();
 
-    if (!acceptedWith.isEmpty()) {
-        QVERIFY(configure(acceptedWith + QStringLiteral(";state=") + file.fileName()));
-        QCOMPARE(m_sim.mode(), int(dc_sim::mode_boot));
+    if (!accepted_with.isEmpty()) {
+        QVERIFY(configure(accepted_with + QStringLiteral(";state=") + file.fileName()));
+        QCOMPARE(sim.mode(), int(dc_sim::mode_boot));
     }
-    QVERIFY(!m_sim.configure(config + QStringLiteral(";state=") + file.fileName()));
-    QCOMPARE(m_sim.mode(), int(dc_sim::mode_normal));
+    QVERIFY(!sim.configure(config + QStringLiteral(";state=") + file.fileName()));
+    QCOMPARE(sim.mode(), int(dc_sim::mode_normal));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), content); // left for a person to look at
 }
 
 // --- callbacks -------------------------------------------------------------
 
-void TestSim::deviceEvents_data()
+void test_sim::device_events_data()
 {
     QTest::addColumn<QString>("config");
     QTest::addColumn<bool>("finish");
@@ -1104,7 +1097,7 @@ void TestSim::deviceEvents_data()
     QTest::newRow("restart after an update") << "mode=boot;restart_delay_ms=5" << true << true;
 }
 
-void TestSim::deviceEvents()
+void test_sim::device_events()
 {
     QFETCH(QString, config);
     QFETCH(bool, finish);
@@ -1112,18 +1105,18 @@ void TestSim::deviceEvents()
 
     QVERIFY(configure(config));
     // The library must keep the address, not the caller's variable.
-    dc::event_callback callback = &recordEvent;
-    QCOMPARE(m_api.onEvent(&callback), 0);
-    callback = &strayEvent;
+    dc::event_callback callback = &record_event;
+    QCOMPARE(api.on_event(&callback), 0);
+    callback = &stray_event;
 
     if (finish)
-        QCOMPARE(m_api.finish(bootId, u"", product), 0);
+        QCOMPARE(api.finish(boot_id, u"", product), 0);
     else
-        QVERIFY(toBootloader());
-    QVERIFY(waitFor([] { return !recorder.codesNow().empty(); }));
+        QVERIFY(to_bootloader());
+    QVERIFY(poll_until([] { return !recorder.codes_now().empty(); }));
     if (arrives) {
-        m_api.exist(bootId);
-        QVERIFY(waitFor([] { return recorder.codesNow().size() >= 2; }));
+        api.exist(boot_id);
+        QVERIFY(poll_until([] { return recorder.codes_now().size() >= 2; }));
     } else {
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
     }
@@ -1131,49 +1124,49 @@ void TestSim::deviceEvents()
     std::vector<quint32> expected{dc_sim::event_removed};
     if (arrives)
         expected.push_back(dc_sim::event_arrived);
-    QCOMPARE(recorder.codesNow(), expected);
+    QCOMPARE(recorder.codes_now(), expected);
     for (quint32 code : expected)
         QVERIFY((code >> 16) != 0);
     std::lock_guard<std::mutex> lock(recorder.mutex);
-    QCOMPARE(recorder.strayCalls, 0);
+    QCOMPARE(recorder.stray_calls, 0);
     for (const auto &thread : recorder.threads)
         QVERIFY(thread != std::this_thread::get_id());
 }
 
-void TestSim::eventRegistration()
+void test_sim::event_registration()
 {
     QVERIFY(configure(QString()));
-    dc::event_callback callback = &recordEvent;
-    QCOMPARE(m_api.onEvent(&callback), 0);
-    QVERIFY(m_sim.event(0xABCD1234));
+    dc::event_callback callback = &record_event;
+    QCOMPARE(api.on_event(&callback), 0);
+    QVERIFY(sim.event(0xABCD1234));
     // Delivered before event() returned, on the library's thread.
-    QCOMPARE(recorder.codesNow(), std::vector<quint32>{0xABCD1234});
+    QCOMPARE(recorder.codes_now(), std::vector<quint32>{0xABCD1234});
     {
         std::lock_guard<std::mutex> lock(recorder.mutex);
         QVERIFY(recorder.threads.at(0) != std::this_thread::get_id());
     }
 
-    QCOMPARE(m_api.onEvent(nullptr), dc_sim::rc_refused);
-    QVERIFY(m_sim.event(2)); // still registered
+    QCOMPARE(api.on_event(nullptr), dc_sim::rc_refused);
+    QVERIFY(sim.event(2)); // still registered
 
     QVERIFY(configure(QStringLiteral("fail=dcOnDeviceEvent")));
     dc::event_callback none = nullptr;
-    QCOMPARE(m_api.onEvent(&none), dc_sim::rc_injected);
-    QVERIFY(m_sim.event(3)); // the failed call changed nothing
+    QCOMPARE(api.on_event(&none), dc_sim::rc_injected);
+    QVERIFY(sim.event(3)); // the failed call changed nothing
 
     QVERIFY(configure(QString()));
-    QCOMPARE(m_api.onEvent(&none), 0);
-    QVERIFY(!m_sim.event(4));
-    QCOMPARE(recorder.codesNow(), (std::vector<quint32>{0xABCD1234, 2, 3}));
+    QCOMPARE(api.on_event(&none), 0);
+    QVERIFY(!sim.event(4));
+    QCOMPARE(recorder.codes_now(), (std::vector<quint32>{0xABCD1234, 2, 3}));
 }
 
-void TestSim::dataCallback()
+void test_sim::data_callback()
 {
     QVERIFY(configure(QString()));
-    dc::data_callback callback = &recordData;
-    QCOMPARE(m_api.onData(m_id.c_str(), m_subId.c_str(), product, &callback), 0);
+    dc::data_callback callback = &record_data;
+    QCOMPARE(api.on_data(mouse_id.c_str(), mouse_sub_id.c_str(), product, &callback), 0);
     callback = nullptr;
-    QVERIFY(waitFor([] { return recorder.dataCount() > 0; }));
+    QVERIFY(poll_until([] { return recorder.data_count() > 0; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
 
     std::lock_guard<std::mutex> lock(recorder.mutex);
@@ -1185,36 +1178,36 @@ void TestSim::dataCallback()
 
 // dlclose runs the library's destructors: its thread must be gone before the
 // code it runs is unmapped.
-void TestSim::unloadStopsCallbackThread()
+void test_sim::unload_stops_callback_thread()
 {
 #if !defined(Q_OS_LINUX)
     QSKIP("counts threads through /proc");
 #else
-    QVERIFY(m_sim.unload());
-    QVERIFY(!isMapped(SimLibrary::defaultPath()));
-    const int before = threadCount();
-    QVERIFY(m_sim.load());
-    QVERIFY(resolveApi());
-    dc::event_callback callback = &recordEvent;
-    QCOMPARE(m_api.onEvent(&callback), 0);
-    QVERIFY(m_sim.event(7));
-    QCOMPARE(threadCount(), before + 1);
+    QVERIFY(sim.unload());
+    QVERIFY(!is_mapped(sim_library::default_path()));
+    const int before = thread_count();
+    QVERIFY(sim.load());
+    QVERIFY(resolve_api());
+    dc::event_callback callback = &record_event;
+    QCOMPARE(api.on_event(&callback), 0);
+    QVERIFY(sim.event(7));
+    QCOMPARE(thread_count(), before + 1);
 
-    QVERIFY(m_sim.unload());
-    QVERIFY(!isMapped(SimLibrary::defaultPath()));
-    QCOMPARE(threadCount(), before);
-    QCOMPARE(recorder.codesNow(), std::vector<quint32>{7});
+    QVERIFY(sim.unload());
+    QVERIFY(!is_mapped(sim_library::default_path()));
+    QCOMPARE(thread_count(), before);
+    QCOMPARE(recorder.codes_now(), std::vector<quint32>{7});
 
-    QVERIFY(m_sim.load());
-    QVERIFY(resolveApi());
+    QVERIFY(sim.load());
+    QVERIFY(resolve_api());
 #endif
 }
 
 // --- image tool ------------------------------------------------------------
 
-void TestSim::imageLayout_data()
+void test_sim::image_layout_data()
 {
-    QTest::addColumn<int>("romSize");
+    QTest::addColumn<int>("rom_size");
     QTest::addColumn<int>("seed");
     QTest::addColumn<QString>("version");
     QTest::newRow("sample") << 65536 << 303 << "V303_1.05";
@@ -1223,16 +1216,16 @@ void TestSim::imageLayout_data()
     QTest::newRow("non-ASCII version") << 1000 << 4 << QStringLiteral("V\u00ff\u4e2d_2");
 }
 
-void TestSim::imageLayout()
+void test_sim::image_layout()
 {
-    QFETCH(int, romSize);
+    QFETCH(int, rom_size);
     QFETCH(int, seed);
     QFETCH(QString, version);
 
-    const QByteArray rom = vyrn_image::pseudoRandomRom(romSize, quint32(seed));
-    QCOMPARE(rom.size(), romSize);
+    const QByteArray rom = vyrn_image::pseudo_random_rom(rom_size, quint32(seed));
+    QCOMPARE(rom.size(), rom_size);
     QString error;
-    const QByteArray image = vyrn_image::buildImage(rom, version, &error);
+    const QByteArray image = vyrn_image::build_image(rom, version, &error);
     QVERIFY2(!image.isEmpty(), qPrintable(error));
     QCOMPARE(image.size(), 67170);
 
@@ -1240,8 +1233,8 @@ void TestSim::imageLayout()
     QCOMPARE(qFromLittleEndian<quint32>(bytes + 0), quint32(4118));
     QCOMPARE(qFromLittleEndian<quint32>(bytes + 4), quint32(0));
     QCOMPARE(image.mid(8, 256), QByteArray(256, '\0'));
-    QCOMPARE(image.mid(264, romSize), rom);
-    QCOMPARE(image.mid(264 + romSize, 66083 - 264 - romSize), QByteArray(66083 - 264 - romSize, '\0'));
+    QCOMPARE(image.mid(264, rom_size), rom);
+    QCOMPARE(image.mid(264 + rom_size, 66083 - 264 - rom_size), QByteArray(66083 - 264 - rom_size, '\0'));
     QString text;
     for (int i = 0; i < 15; ++i) {
         const quint16 unit = qFromLittleEndian<quint16>(bytes + 66083 + 2 * i);
@@ -1252,14 +1245,14 @@ void TestSim::imageLayout()
     QCOMPARE(text, version);
     QCOMPARE(image.mid(66083 + 2 * version.size(), 30 - 2 * version.size()),
              QByteArray(30 - 2 * version.size(), '\0'));
-    QCOMPARE(qFromLittleEndian<qint64>(bytes + 66113), qint64(romSize));
-    QCOMPARE(qFromLittleEndian<quint32>(bytes + 66121), crcOf(rom));
+    QCOMPARE(qFromLittleEndian<qint64>(bytes + 66113), qint64(rom_size));
+    QCOMPARE(qFromLittleEndian<quint32>(bytes + 66121), crc_of(rom));
     QCOMPARE(image.mid(66125), QByteArray(67170 - 66125, '\0'));
 }
 
-void TestSim::imageRejected_data()
+void test_sim::image_rejected_data()
 {
-    QTest::addColumn<int>("romSize");
+    QTest::addColumn<int>("rom_size");
     QTest::addColumn<QString>("version");
     QTest::newRow("empty ROM") << 0 << "V1";
     QTest::newRow("ROM too large") << vyrn_image::rom_capacity + 1 << "V1";
@@ -1268,43 +1261,43 @@ void TestSim::imageRejected_data()
     QTest::newRow("zero in version") << 100 << QString(QStringLiteral("V1") + QChar(0) + QStringLiteral("2"));
 }
 
-void TestSim::imageRejected()
+void test_sim::image_rejected()
 {
-    QFETCH(int, romSize);
+    QFETCH(int, rom_size);
     QFETCH(QString, version);
     QString error;
-    QVERIFY(vyrn_image::buildImage(QByteArray(romSize, 'r'), version, &error).isEmpty());
+    QVERIFY(vyrn_image::build_image(QByteArray(rom_size, 'r'), version, &error).isEmpty());
     QVERIFY(!error.isEmpty());
 }
 
-void TestSim::imageTool_data()
+void test_sim::image_tool_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("rom"); // empty: the tool must fail and write nothing
     QTest::addColumn<QString>("version");
 
-    const QByteArray romFile = vyrn_image::pseudoRandomRom(777, 42);
+    const QByteArray rom_file = vyrn_image::pseudo_random_rom(777, 42);
     QTest::newRow("seeded ROM") << QStringList{"--rom-size", "1000", "--seed", "5", "--version", "V1"}
-                                << vyrn_image::pseudoRandomRom(1000, 5) << "V1";
-    QTest::newRow("defaults") << QStringList{} << vyrn_image::pseudoRandomRom(65536, 1) << "V303_1.05";
-    QTest::newRow("ROM from a file") << QStringList{"--rom-file", "@rom"} << romFile << "V303_1.05";
+                                << vyrn_image::pseudo_random_rom(1000, 5) << "V1";
+    QTest::newRow("defaults") << QStringList{} << vyrn_image::pseudo_random_rom(65536, 1) << "V303_1.05";
+    QTest::newRow("ROM from a file") << QStringList{"--rom-file", "@rom"} << rom_file << "V303_1.05";
     QTest::newRow("version too long") << QStringList{"--version", "V303_12.3456789"} << QByteArray() << "";
     QTest::newRow("ROM too large") << QStringList{"--rom-size", "65820"} << QByteArray() << "";
     QTest::newRow("file and size") << QStringList{"--rom-file", "@rom", "--rom-size", "10"} << QByteArray() << "";
 }
 
-void TestSim::imageTool()
+void test_sim::image_tool()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, rom);
     QFETCH(QString, version);
 
     QTemporaryDir dir;
-    QFile romFile(dir.filePath(QStringLiteral("rom.bin")));
-    QVERIFY(romFile.open(QIODevice::WriteOnly));
-    romFile.write(vyrn_image::pseudoRandomRom(777, 42));
-    romFile.close();
-    arguments.replaceInStrings(QStringLiteral("@rom"), romFile.fileName());
+    QFile rom_file(dir.filePath(QStringLiteral("rom.bin")));
+    QVERIFY(rom_file.open(QIODevice::WriteOnly));
+    rom_file.write(vyrn_image::pseudo_random_rom(777, 42));
+    rom_file.close();
+    arguments.replaceInStrings(QStringLiteral("@rom"), rom_file.fileName());
     const QString output = dir.filePath(QStringLiteral("update.bin"));
 
     QProcess tool;
@@ -1319,11 +1312,11 @@ void TestSim::imageTool()
     }
     QFile file(output);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), vyrn_image::buildImage(rom, version));
+    QCOMPARE(file.readAll(), vyrn_image::build_image(rom, version));
 }
 
 // The sample image in bin/ goes through a whole update of the simulated mouse.
-void TestSim::sampleImageFlashes()
+void test_sim::sample_image_flashes()
 {
     QFile file(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("update.bin")));
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
@@ -1335,15 +1328,15 @@ void TestSim::sampleImageFlashes()
     const QByteArray rom = image.mid(vyrn_image::rom_offset, int(length));
 
     QVERIFY(configure(QStringLiteral("boot_delay_ms=0;restart_delay_ms=0")));
-    QVERIFY(m_sim.rom() != rom);
-    QVERIFY(toBootloader());
-    QCOMPARE(m_api.exist(bootId), 0);
+    QVERIFY(sim.rom() != rom);
+    QVERIFY(to_bootloader());
+    QCOMPARE(api.exist(boot_id), 0);
     QCOMPARE(flash(rom), 0);
-    QCOMPARE(m_api.check(bootId, u"", product, quint32(length), value), 0);
-    QCOMPARE(m_api.finish(bootId, u"", product), 0);
-    QCOMPARE(m_sim.mode(), int(dc_sim::mode_normal));
-    QCOMPARE(m_sim.rom(), rom);
+    QCOMPARE(api.check(boot_id, u"", product, quint32(length), value), 0);
+    QCOMPARE(api.finish(boot_id, u"", product), 0);
+    QCOMPARE(sim.mode(), int(dc_sim::mode_normal));
+    QCOMPARE(sim.rom(), rom);
 }
 
-QTEST_GUILESS_MAIN(TestSim)
+QTEST_GUILESS_MAIN(test_sim)
 #include "test_sim.moc"

@@ -76,39 +76,33 @@ private slots:
         QDir(path()).removeRecursively();
     }
 
-    void missing_file_keeps_area_and_label()
+    void unreadable_file_keeps_area_and_label_data()
     {
-        firmware_updater updater(nullptr, path());
-        QVERIFY(test_image::file().write(path()));
-        QVERIFY(updater.load_update_image());
-        const QByteArray before = area_bytes(updater);
-        QVERIFY(QFile::remove(path()));
-
-        QSignalSpy status(&updater, &firmware_updater::status_text_changed);
-        QSignalSpy label(&updater, &firmware_updater::version_label_changed);
-        QVERIFY(!updater.load_update_image());
-        QCOMPARE(status.count(), 1);
-        QCOMPARE(status.at(0).at(0).toString(), QStringLiteral("Not find update.bin!"));
-        QCOMPARE(label.count(), 0);
-        QCOMPARE(area_bytes(updater), before);
+        QTest::addColumn<bool>("folder_in_place");
+        QTest::addColumn<QString>("expected_status");
+        QTest::newRow("missing") << false << QStringLiteral("Not find update.bin!");
+        // Running as root, permission bits do not stop a read; a folder in
+        // the file's place does.
+        QTest::newRow("cannot be opened") << true << QStringLiteral("Open updateFile failed!");
     }
 
-    // Running as root, permission bits do not stop a read; a folder in the
-    // file's place does.
-    void unopenable_file_keeps_area_and_label()
+    void unreadable_file_keeps_area_and_label()
     {
+        QFETCH(bool, folder_in_place);
+        QFETCH(QString, expected_status);
         firmware_updater updater(nullptr, path());
         QVERIFY(test_image::file().write(path()));
         QVERIFY(updater.load_update_image());
         const QByteArray before = area_bytes(updater);
         QVERIFY(QFile::remove(path()));
-        QVERIFY(QDir().mkpath(path()));
+        if (folder_in_place)
+            QVERIFY(QDir().mkpath(path()));
 
         QSignalSpy status(&updater, &firmware_updater::status_text_changed);
         QSignalSpy label(&updater, &firmware_updater::version_label_changed);
         QVERIFY(!updater.load_update_image());
         QCOMPARE(status.count(), 1);
-        QCOMPARE(status.at(0).at(0).toString(), QStringLiteral("Open updateFile failed!"));
+        QCOMPARE(status.at(0).at(0).toString(), expected_status);
         QCOMPARE(label.count(), 0);
         QCOMPARE(area_bytes(updater), before);
     }

@@ -3,6 +3,7 @@
 #include "firmware_updater.h"
 #include "image_builder.h"
 #include "sim_library.h"
+#include "test_support.h"
 #include "tools.h"
 
 #include <QLabel>
@@ -31,7 +32,7 @@ class test_update_sequence : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
-    SimLibrary sim;
+    sim_library sim;
 
     QString image_path() const { return dir.filePath(QStringLiteral("update.bin")); }
 
@@ -43,12 +44,7 @@ class test_update_sequence : public QObject {
 
     static QByteArray valid_image(int rom_size, quint32 seed = 1)
     {
-        return vyrn_image::buildImage(vyrn_image::pseudoRandomRom(rom_size, seed), QStringLiteral("V303_1.05"));
-    }
-
-    template <typename T> static T *child(tools &w, const char *name)
-    {
-        return w.findChild<T *>(QLatin1String(name));
+        return vyrn_image::build_image(vyrn_image::pseudo_random_rom(rom_size, seed), QStringLiteral("V303_1.05"));
     }
 
     static QColor status_colour(tools &w)

@@ -1,5 +1,6 @@
 #include "devices_handler.h"
 #include "modal.h"
+#include "test_support.h"
 #include "tools.h"
 #include "window_chrome.h"
 
@@ -29,6 +30,8 @@ class test_window : public QObject {
     Q_OBJECT
 
     shown_box box;
+    // The hit-test rows share one window; no other test may see it.
+    std::unique_ptr<tools> hit_test_window;
 
     std::unique_ptr<tools> make_window()
     {
@@ -56,17 +59,18 @@ class test_window : public QObject {
         return window;
     }
 
-    template <typename T> static T *child(tools &w, const char *name)
-    {
-        return w.findChild<T *>(QLatin1String(name));
-    }
-
 private slots:
     void initTestCase()
     {
         QFile qss(QStringLiteral(":/qss/qcef"));
         QVERIFY(qss.open(QIODevice::ReadOnly));
         qApp->setStyleSheet(QString::fromUtf8(qss.readAll().constData()));
+    }
+
+    void init()
+    {
+        if (qstrcmp(QTest::currentTestFunction(), "hit_test") != 0)
+            hit_test_window.reset();
     }
 
     void window_properties()
@@ -236,9 +240,11 @@ private slots:
         QFETCH(bool, maximised);
         QFETCH(int, expected);
 
-        auto w = make_window();
-        const bool on_frame = w->childAt(point) == child<QFrame>(*w, "frame_t");
-        QCOMPARE(int(chrome::hit_test(point, w->size(), 5, on_frame, maximised)), expected);
+        if (!hit_test_window)
+            hit_test_window = make_window();
+        const tools &w = *hit_test_window;
+        const bool on_frame = w.childAt(point) == child<QFrame>(w, "frame_t");
+        QCOMPARE(int(chrome::hit_test(point, w.size(), 5, on_frame, maximised)), expected);
     }
 
     void hit_test_bottom_zones()

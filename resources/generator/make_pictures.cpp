@@ -34,9 +34,9 @@
 
 namespace {
 
-const QColor kAccent(0x1E, 0x90, 0xFF);
+const QColor accent(0x1E, 0x90, 0xFF);
 
-QByteArray encodePng(QImage img)
+QByteArray encode_png(QImage img)
 {
     // A fixed density keeps the pHYs chunk independent of the host's screen.
     img.setDotsPerMeterX(3780);
@@ -49,7 +49,7 @@ QByteArray encodePng(QImage img)
     return bytes;
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
+bool write_file(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly))
@@ -59,7 +59,7 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 
 // ---------------------------------------------------------------- background
 
-QImage makeBackground()
+QImage make_background()
 {
     QImage img(500, 250, QImage::Format_RGB32);
     QPainter p(&img);
@@ -91,7 +91,7 @@ QImage makeBackground()
     p.drawRect(0, 0, img.width() - 1, img.height() - 1);
 
     // Brighter corner ticks give the frame a "HUD" feel without thickening it.
-    p.setPen(kAccent);
+    p.setPen(accent);
     const int w = img.width() - 1, h = img.height() - 1, n = 14;
     p.drawLine(0, 0, n, 0);         p.drawLine(0, 0, 0, n);
     p.drawLine(w - n, 0, w, 0);     p.drawLine(w, 0, w, n);
@@ -104,7 +104,7 @@ QImage makeBackground()
 
 // Letters are stroked centre lines clipped to their cell, which keeps every
 // stroke the same weight and gives flat tops and bottoms.
-QPainterPath strokedGlyph(const QPainterPath &centreLine, qreal width, qreal cellW, qreal cellH)
+QPainterPath stroked_glyph(const QPainterPath &centre_line, qreal width, qreal cell_w, qreal cell_h)
 {
     QPainterPathStroker stroker;
     stroker.setWidth(width);
@@ -112,11 +112,11 @@ QPainterPath strokedGlyph(const QPainterPath &centreLine, qreal width, qreal cel
     stroker.setMiterLimit(6);
     stroker.setCapStyle(Qt::FlatCap);
     QPainterPath cell;
-    cell.addRect(0, 0, cellW, cellH);
-    return stroker.createStroke(centreLine).intersected(cell).simplified();
+    cell.addRect(0, 0, cell_w, cell_h);
+    return stroker.createStroke(centre_line).intersected(cell).simplified();
 }
 
-QPainterPath wordmark(qreal h, qreal t, qreal *totalWidth)
+QPainterPath wordmark(qreal h, qreal t, qreal *total_width)
 {
     const qreal e = h;  // centre lines run past the cell so the clip squares them off
     const qreal gap = t * 0.8;
@@ -125,31 +125,31 @@ QPainterPath wordmark(qreal h, qreal t, qreal *totalWidth)
     all.setFillRule(Qt::WindingFill);
     qreal x = 0;
 
-    auto place = [&](const QPainterPath &glyph, qreal cellW) {
+    auto place = [&](const QPainterPath &glyph, qreal cell_w) {
         all.addPath(glyph.translated(x, 0));
-        x += cellW + gap;
+        x += cell_w + gap;
     };
 
     {  // V
         const qreal w = h * 0.92;
         QPainterPath c;
-        const QPointF tipL(ht + 0.6, 0), tipR(w - ht - 0.6, 0), bottom(w / 2, h);
-        c.moveTo(tipL + (tipL - bottom) * (e / h));
+        const QPointF tip_left(ht + 0.6, 0), tip_right(w - ht - 0.6, 0), bottom(w / 2, h);
+        c.moveTo(tip_left + (tip_left - bottom) * (e / h));
         c.lineTo(bottom);
-        c.lineTo(tipR + (tipR - bottom) * (e / h));
-        place(strokedGlyph(c, t, w, h), w);
+        c.lineTo(tip_right + (tip_right - bottom) * (e / h));
+        place(stroked_glyph(c, t, w, h), w);
     }
     {  // Y
         const qreal w = h * 0.92;
         const QPointF join(w / 2, h * 0.52);
-        const QPointF tipL(ht + 0.6, 0), tipR(w - ht - 0.6, 0);
+        const QPointF tip_left(ht + 0.6, 0), tip_right(w - ht - 0.6, 0);
         QPainterPath c;
-        c.moveTo(tipL + (tipL - join) * (e / h));
+        c.moveTo(tip_left + (tip_left - join) * (e / h));
         c.lineTo(join);
         c.lineTo(w / 2, h + e);
-        c.moveTo(tipR + (tipR - join) * (e / h));
+        c.moveTo(tip_right + (tip_right - join) * (e / h));
         c.lineTo(join);
-        place(strokedGlyph(c, t, w, h), w);
+        place(stroked_glyph(c, t, w, h), w);
     }
     {  // R, with a chamfered bowl to match the angular V/Y
         const qreal w = h * 0.82;
@@ -163,10 +163,10 @@ QPainterPath wordmark(qreal h, qreal t, qreal *totalWidth)
         c.lineTo(w - ht, mid - ch);
         c.lineTo(w - ht - ch, mid);
         c.lineTo(ht, mid);
-        const QPointF legTop(w * 0.42, mid), legEnd(w - ht, h);
-        c.moveTo(legTop);
-        c.lineTo(legEnd + (legEnd - legTop) * 0.5);
-        place(strokedGlyph(c, t, w, h), w);
+        const QPointF leg_top(w * 0.42, mid), leg_end(w - ht, h);
+        c.moveTo(leg_top);
+        c.lineTo(leg_end + (leg_end - leg_top) * 0.5);
+        place(stroked_glyph(c, t, w, h), w);
     }
     {  // N
         const qreal w = h * 0.86;
@@ -175,13 +175,13 @@ QPainterPath wordmark(qreal h, qreal t, qreal *totalWidth)
         c.lineTo(ht, -e * 0.2);
         c.lineTo(w - ht, h + e * 0.2);
         c.lineTo(w - ht, -e);
-        place(strokedGlyph(c, t, w, h), w);
+        place(stroked_glyph(c, t, w, h), w);
     }
-    *totalWidth = x - gap;
+    *total_width = x - gap;
     return all;
 }
 
-QImage makeLogo()
+QImage make_logo()
 {
     QImage img(189, 51, QImage::Format_RGB32);
     img.fill(Qt::black);
@@ -209,23 +209,23 @@ QImage makeLogo()
     p.fillPath(text, fill);
 
     // Accent rule under the word, fading out at both ends.
-    const qreal ruleY = top + h + 3;
+    const qreal rule_y = top + h + 3;
     QLinearGradient rule(left, 0, left + width, 0);
     rule.setColorAt(0.0, QColor(30, 144, 255, 0));
-    rule.setColorAt(0.25, kAccent);
-    rule.setColorAt(0.75, kAccent);
+    rule.setColorAt(0.25, accent);
+    rule.setColorAt(0.75, accent);
     rule.setColorAt(1.0, QColor(30, 144, 255, 0));
-    p.fillRect(QRectF(left, ruleY, width, 2), rule);
+    p.fillRect(QRectF(left, rule_y, width, 2), rule);
     return img;
 }
 
 // ------------------------------------------------------------------- buttons
 
-struct ButtonLook {
+struct button_look {
     QColor top, bottom, edge, highlight;
 };
 
-QImage makeButton(QSize size, qreal radius, const ButtonLook &look)
+QImage make_button(QSize size, qreal radius, const button_look &look)
 {
     QImage img(size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -249,9 +249,9 @@ QImage makeButton(QSize size, qreal radius, const ButtonLook &look)
     return img.convertToFormat(QImage::Format_ARGB32);
 }
 
-QImage makeCloseButton(const ButtonLook &look, const QColor &cross)
+QImage make_close_button(const button_look &look, const QColor &cross)
 {
-    QImage img = makeButton(QSize(46, 18), 3, look).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage img = make_button(QSize(46, 18), 3, look).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(cross, 1.5, Qt::SolidLine, Qt::RoundCap));
@@ -265,12 +265,12 @@ QImage makeCloseButton(const ButtonLook &look, const QColor &cross)
 
 // ---------------------------------------------------------------------- icon
 
-QPainterPath mouseBody(qreal s)
+QPainterPath mouse_body(qreal s)
 {
     // Right half of a gaming-mouse outline in unit space, mirrored for the left.
-    struct Seg { QPointF c1, c2, end; };
+    struct segment { QPointF c1, c2, end; };
     const QPointF start(0.50, 0.20);
-    const std::array<Seg, 3> right{{
+    const std::array<segment, 3> right{{
         {{0.63, 0.20}, {0.69, 0.28}, {0.69, 0.42}},
         {{0.69, 0.50}, {0.655, 0.54}, {0.665, 0.62}},
         {{0.68, 0.76}, {0.61, 0.82}, {0.50, 0.82}},
@@ -279,7 +279,7 @@ QPainterPath mouseBody(qreal s)
 
     QPainterPath path;
     path.moveTo(start * s);
-    for (const Seg &g : right)
+    for (const segment &g : right)
         path.cubicTo(g.c1 * s, g.c2 * s, g.end * s);
     // Walk the mirrored half back up to the start.
     for (int i = int(right.size()) - 1; i >= 0; --i) {
@@ -290,7 +290,7 @@ QPainterPath mouseBody(qreal s)
     return path;
 }
 
-QImage renderIcon(int size)
+QImage render_icon(int size)
 {
     QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -306,7 +306,7 @@ QImage renderIcon(int size)
     disc.setColorAt(0.0, QColor(34, 42, 58));
     disc.setColorAt(1.0, QColor(8, 10, 14));
     p.setPen(Qt::NoPen);
-    p.setBrush(kAccent);
+    p.setBrush(accent);
     p.drawEllipse(centre, outer, outer);
     p.setBrush(disc);
     p.drawEllipse(centre, outer - rim, outer - rim);
@@ -324,7 +324,7 @@ QImage renderIcon(int size)
     p.drawEllipse(centre, inner, inner);
 
     // Mouse body.
-    const QPainterPath body = mouseBody(s);
+    const QPainterPath body = mouse_body(s);
     QLinearGradient metal(s * 0.32, s * 0.2, s * 0.68, s * 0.82);
     metal.setColorAt(0.0, QColor(236, 241, 247));
     metal.setColorAt(0.5, QColor(178, 189, 203));
@@ -348,7 +348,7 @@ QImage renderIcon(int size)
     // Scroll wheel.
     const QRectF wheel(s * 0.478, s * 0.265, s * 0.044, s * 0.10);
     p.setPen(QPen(QColor(20, 24, 32), s * 0.008));
-    p.setBrush(kAccent);
+    p.setBrush(accent);
     p.drawRoundedRect(wheel, s * 0.02, s * 0.02);
 
     // Chevron on the palm: the product's "V".
@@ -356,7 +356,7 @@ QImage renderIcon(int size)
     chevron.moveTo(s * 0.415, s * 0.55);
     chevron.lineTo(s * 0.5, s * 0.66);
     chevron.lineTo(s * 0.585, s * 0.55);
-    p.setPen(QPen(kAccent, s * 0.03, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.setPen(QPen(accent, s * 0.03, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(chevron);
     p.end();
@@ -366,30 +366,30 @@ QImage renderIcon(int size)
 // Median-cut palette reduction. Works on premultiplied values so that nearly
 // transparent edge pixels cost little palette space; index 0 is kept for full
 // transparency so the outside of the disc stays exactly clear.
-QImage toPalette(const QImage &source)
+QImage to_palette(const QImage &source)
 {
-    using Px = std::array<int, 4>;  // premultiplied r, g, b and alpha
-    auto toPx = [](QRgb c) {
+    using pixel = std::array<int, 4>;  // premultiplied r, g, b and alpha
+    auto to_pixel = [](QRgb c) {
         const int a = qAlpha(c);
-        return Px{qRed(c) * a / 255, qGreen(c) * a / 255, qBlue(c) * a / 255, a};
+        return pixel{qRed(c) * a / 255, qGreen(c) * a / 255, qBlue(c) * a / 255, a};
     };
 
-    std::map<Px, int> histogram;
+    std::map<pixel, int> histogram;
     for (int y = 0; y < source.height(); ++y)
         for (int x = 0; x < source.width(); ++x) {
             const QRgb c = source.pixel(x, y);
             if (qAlpha(c) != 0)
-                ++histogram[toPx(c)];
+                ++histogram[to_pixel(c)];
         }
 
-    struct Entry { Px px; int count; };
-    std::vector<Entry> entries;
+    struct colour_entry { pixel px; int count; };
+    std::vector<colour_entry> entries;
     for (const auto &h : histogram)
         entries.push_back({h.first, h.second});
 
-    struct Box { size_t begin, end; };
-    std::vector<Box> boxes{{0, entries.size()}};
-    auto widestChannel = [&](const Box &b, int *range) {
+    struct colour_box { size_t begin, end; };
+    std::vector<colour_box> boxes{{0, entries.size()}};
+    auto widest_channel = [&](const colour_box &b, int *range) {
         int best = 0;
         *range = -1;
         for (int ch = 0; ch < 4; ++ch) {
@@ -409,28 +409,28 @@ QImage toPalette(const QImage &source)
     while (boxes.size() < 255) {
         // Split the box whose spread, weighted by pixel count, is largest.
         int pick = -1;
-        double bestScore = 0;
+        double best_score = 0;
         for (size_t i = 0; i < boxes.size(); ++i) {
             if (boxes[i].end - boxes[i].begin < 2)
                 continue;
             int range = 0;
-            widestChannel(boxes[i], &range);
+            widest_channel(boxes[i], &range);
             long pixels = 0;
             for (size_t k = boxes[i].begin; k < boxes[i].end; ++k)
                 pixels += entries[k].count;
             const double score = double(range) * double(pixels);
-            if (score > bestScore) {
-                bestScore = score;
+            if (score > best_score) {
+                best_score = score;
                 pick = int(i);
             }
         }
         if (pick < 0)
             break;
-        Box box = boxes[pick];
+        colour_box box = boxes[pick];
         int range = 0;
-        const int ch = widestChannel(box, &range);
+        const int ch = widest_channel(box, &range);
         std::sort(entries.begin() + box.begin, entries.begin() + box.end,
-                  [ch](const Entry &a, const Entry &b) {
+                  [ch](const colour_entry &a, const colour_entry &b) {
                       return a.px[ch] != b.px[ch] ? a.px[ch] < b.px[ch] : a.px < b.px;
                   });
         long total = 0;
@@ -445,8 +445,8 @@ QImage toPalette(const QImage &source)
         boxes.push_back({cut, box.end});
     }
 
-    std::vector<Px> palette{{0, 0, 0, 0}};
-    for (const Box &b : boxes) {
+    std::vector<pixel> palette{{0, 0, 0, 0}};
+    for (const colour_box &b : boxes) {
         std::array<double, 4> sum{};
         double n = 0;
         for (size_t k = b.begin; k < b.end; ++k) {
@@ -454,14 +454,14 @@ QImage toPalette(const QImage &source)
                 sum[ch] += double(entries[k].px[ch]) * entries[k].count;
             n += entries[k].count;
         }
-        Px mean;
+        pixel mean;
         for (int ch = 0; ch < 4; ++ch)
             mean[ch] = int(sum[ch] / n + 0.5);
         palette.push_back(mean);
     }
 
     QVector<QRgb> table;
-    for (const Px &px : palette) {
+    for (const pixel &px : palette) {
         const int a = px[3];
         auto un = [a](int v) { return a == 0 ? 0 : std::min(255, (v * 255 + a / 2) / a); };
         table.push_back(qRgba(un(px[0]), un(px[1]), un(px[2]), a));
@@ -480,17 +480,17 @@ QImage toPalette(const QImage &source)
             }
             auto found = nearest.find(c);
             if (found == nearest.end()) {
-                const Px px = toPx(c);
+                const pixel px = to_pixel(c);
                 int best = 1;
-                long bestDist = -1;
+                long best_dist = -1;
                 for (size_t i = 1; i < palette.size(); ++i) {
                     long d = 0;
                     for (int ch = 0; ch < 4; ++ch) {
                         const long diff = px[ch] - palette[i][ch];
                         d += diff * diff;
                     }
-                    if (bestDist < 0 || d < bestDist) {
-                        bestDist = d;
+                    if (best_dist < 0 || d < best_dist) {
+                        best_dist = d;
                         best = int(i);
                     }
                 }
@@ -503,7 +503,7 @@ QImage toPalette(const QImage &source)
 }
 
 // Windows wants a 256 px icon as PNG inside an ICO container; Qt can't write ICO.
-QByteArray wrapInIco(const QByteArray &png, int size)
+QByteArray wrap_in_ico(const QByteArray &png, int size)
 {
     QByteArray ico;
     auto u16 = [&ico](quint16 v) { ico.append(char(v & 0xff)).append(char(v >> 8)); };
@@ -534,34 +534,34 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    const ButtonLook normal{QColor(62, 68, 78), QColor(30, 34, 40), QColor(12, 14, 17), QColor(255, 255, 255, 38)};
-    const ButtonLook hover{QColor(78, 85, 97), QColor(40, 45, 53), QColor(30, 144, 255, 150), QColor(255, 255, 255, 52)};
-    const ButtonLook press{QColor(20, 23, 27), QColor(34, 38, 45), QColor(8, 9, 11), QColor(0, 0, 0, 0)};
-    const ButtonLook closeNormal{QColor(36, 40, 48), QColor(22, 25, 30), QColor(10, 11, 14), QColor(255, 255, 255, 24)};
-    const ButtonLook closeHover{QColor(226, 60, 68), QColor(178, 30, 40), QColor(110, 16, 22), QColor(255, 255, 255, 50)};
-    const ButtonLook closePress{QColor(120, 20, 28), QColor(150, 26, 34), QColor(70, 10, 14), QColor(0, 0, 0, 0)};
+    const button_look normal{QColor(62, 68, 78), QColor(30, 34, 40), QColor(12, 14, 17), QColor(255, 255, 255, 38)};
+    const button_look hover{QColor(78, 85, 97), QColor(40, 45, 53), QColor(30, 144, 255, 150), QColor(255, 255, 255, 52)};
+    const button_look press{QColor(20, 23, 27), QColor(34, 38, 45), QColor(8, 9, 11), QColor(0, 0, 0, 0)};
+    const button_look close_normal{QColor(36, 40, 48), QColor(22, 25, 30), QColor(10, 11, 14), QColor(255, 255, 255, 24)};
+    const button_look close_hover{QColor(226, 60, 68), QColor(178, 30, 40), QColor(110, 16, 22), QColor(255, 255, 255, 50)};
+    const button_look close_press{QColor(120, 20, 28), QColor(150, 26, 34), QColor(70, 10, 14), QColor(0, 0, 0, 0)};
 
-    const QByteArray pressPng = encodePng(makeButton({160, 38}, 6, press));
-    const QByteArray iconPng = encodePng(renderIcon(256));
+    const QByteArray press_png = encode_png(make_button({160, 38}, 6, press));
+    const QByteArray icon_png = encode_png(render_icon(256));
 
     const std::vector<std::pair<const char *, QByteArray>> files{
-        {"image/bg.png", encodePng(makeBackground())},
-        {"image/logo.png", encodePng(makeLogo())},
-        {"image/pb_normal.png", encodePng(makeButton({160, 38}, 6, normal))},
-        {"image/pb_hover.png", encodePng(makeButton({160, 38}, 6, hover))},
-        {"image/pb_press.png", pressPng},
+        {"image/bg.png", encode_png(make_background())},
+        {"image/logo.png", encode_png(make_logo())},
+        {"image/pb_normal.png", encode_png(make_button({160, 38}, 6, normal))},
+        {"image/pb_hover.png", encode_png(make_button({160, 38}, 6, hover))},
+        {"image/pb_press.png", press_png},
         // Disabled reuses the pressed picture byte for byte.
-        {"image/pb_disabled.png", pressPng},
-        {"image/close_normal.png", encodePng(makeCloseButton(closeNormal, QColor(214, 220, 228)))},
-        {"image/close_hover.png", encodePng(makeCloseButton(closeHover, QColor(255, 255, 255)))},
-        {"image/close_press.png", encodePng(makeCloseButton(closePress, QColor(235, 225, 226)))},
-        {"image/desk_icon.png", encodePng(toPalette(renderIcon(263)))},
-        {"vyrn.ico", wrapInIco(iconPng, 256)},
+        {"image/pb_disabled.png", press_png},
+        {"image/close_normal.png", encode_png(make_close_button(close_normal, QColor(214, 220, 228)))},
+        {"image/close_hover.png", encode_png(make_close_button(close_hover, QColor(255, 255, 255)))},
+        {"image/close_press.png", encode_png(make_close_button(close_press, QColor(235, 225, 226)))},
+        {"image/desk_icon.png", encode_png(to_palette(render_icon(263)))},
+        {"vyrn.ico", wrap_in_ico(icon_png, 256)},
     };
 
     for (const auto &f : files) {
         const QString path = dir.filePath(QString::fromLatin1(f.first));
-        if (!writeFile(path, f.second)) {
+        if (!write_file(path, f.second)) {
             std::fprintf(stderr, "make-pictures: cannot write %s\n", qPrintable(path));
             return 1;
         }
