@@ -22,7 +22,7 @@ class test_image_choice : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
-    SimLibrary sim;
+    sim_library sim;
 
     QString put(const QString &name, const QByteArray &bytes)
     {
@@ -34,7 +34,7 @@ class test_image_choice : public QObject {
 
     static QByteArray image(const QString &version)
     {
-        return vyrn_image::buildImage(vyrn_image::pseudoRandomRom(4001, 9), version);
+        return vyrn_image::build_image(vyrn_image::pseudo_random_rom(4001, 9), version);
     }
 
     static QLabel *label(tools &w, const char *name) { return w.findChild<QLabel *>(QLatin1String(name)); }
@@ -58,7 +58,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir.isValid());
-        QVERIFY2(sim.load(), qPrintable(sim.errorString()));
+        QVERIFY2(sim.load(), qPrintable(sim.error_string()));
         QVERIFY(!put(QStringLiteral("update.bin"), image(QStringLiteral("V303_1.05"))).isEmpty());
     }
 

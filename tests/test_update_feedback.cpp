@@ -46,7 +46,7 @@ class test_update_feedback : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
-    SimLibrary sim;
+    sim_library sim;
 
     QString image_path() const { return dir.filePath(QStringLiteral("update.bin")); }
     QString log_folder() const { return dir.filePath(QStringLiteral("logs")); }
@@ -59,7 +59,7 @@ class test_update_feedback : public QObject {
 
     static QByteArray valid_image(int rom_size)
     {
-        return vyrn_image::buildImage(vyrn_image::pseudoRandomRom(rom_size, 5), QStringLiteral("V303_1.07"));
+        return vyrn_image::build_image(vyrn_image::pseudo_random_rom(rom_size, 5), QStringLiteral("V303_1.07"));
     }
 
     // Waits cost no time here; a long wait ticks in virtual time as the real
@@ -103,7 +103,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir.isValid());
-        QVERIFY2(sim.load(), qPrintable(sim.errorString()));
+        QVERIFY2(sim.load(), qPrintable(sim.error_string()));
     }
 
     void outcomes_data()
