@@ -13,7 +13,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <vector>
 
 int main(int argc, char *argv[])
 {
@@ -37,15 +40,27 @@ int main(int argc, char *argv[])
     firmware_updater updater(nullptr, path);
     updater.set_handler(&handler);
     updater.set_identity_settings(QStringLiteral("KTL-VRN-"), QStringLiteral("KTL-VRN-V1.0.0.0"));
+    // As the tool runs it: waits that tick the progress, a log file of the run.
+    updater.set_log_folder(dir.filePath(QStringLiteral("logs")));
     qint64 mandated_ms = 0;
-    updater.set_wait([&mandated_ms](int ms) {
+    updater.set_wait([&mandated_ms](int ms, const firmware_updater::tick_function &tick) {
         mandated_ms += ms;
-        delay_ms(ms);
+        delay_ms(ms, firmware_updater::tick_interval_ms, tick);
     });
+    int progress_reports = 0;
+    // (time since the start, estimated ms left) once the bootloader is there.
+    std::vector<std::pair<qint64, double>> estimates;
+    QElapsedTimer wall;
+    QObject::connect(&updater, &firmware_updater::progress_changed,
+                     [&progress_reports, &estimates, &wall](const update_progress &p) {
+                         ++progress_reports;
+                         if (p.phase != update_phase::switching_to_bootloader
+                             && p.phase != update_phase::waiting_for_bootloader && p.phase != update_phase::finished)
+                             estimates.emplace_back(wall.elapsed(), p.seconds_left * 1000.0);
+                     });
     bool ok = false;
     QObject::connect(&updater, &firmware_updater::update_succeeded, [&ok] { ok = true; });
 
-    QElapsedTimer wall;
     const double cpu_start = cpu_seconds();
     wall.start();
     updater.run_update();
@@ -54,6 +69,15 @@ int main(int argc, char *argv[])
     const double mandated_s = double(mandated_ms) / 1000.0;
 
     std::printf("outcome:        %s\n", ok ? "success" : "FAILED");
+    const qint64 end_ms = qint64(wall_s * 1000.0);
+    double worst_error = 0.0;
+    for (const auto &[at_ms, left_ms] : estimates) {
+        const double real_ms = double(end_ms - at_ms);
+        if (real_ms >= 1000.0)
+            worst_error = std::max(worst_error, std::abs(left_ms - real_ms) / real_ms);
+    }
+    std::printf("progress:       %d reports; seconds left off by %.1f %% at worst (more than 1 s to go)\n",
+                progress_reports, 100.0 * worst_error);
     std::printf("wall time:      %.3f s\n", wall_s);
     std::printf("CPU time:       %.3f s\n", cpu_s);
     std::printf("CPU / wall:     %.2f %%   (target <= 2 %%)\n", 100.0 * cpu_s / wall_s);
