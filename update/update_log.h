@@ -1,0 +1,60 @@
+// A log file per update run, kept so a failed update can be looked into
+// afterwards. Logging never holds up an update: add() only fills a buffer in
+// memory, and whatever goes wrong with the file costs one warning on stderr
+// and turns the log off, never the update.
+//
+// File format: UTF-8 text, one entry per line ending in LF,
+//   <ms>\t<category>\t<text>
+// where <ms> is the time since the click, right-aligned in 8 characters.
+// Line breaks, tabs and other control characters inside category and text
+// become spaces, so an entry is always exactly one line.
+//
+// Use from one thread.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QFile>
+#include <QString>
+
+class update_log {
+public:
+    // How many update-*.log files a folder keeps: the newest ones.
+    static constexpr int kept_logs = 20;
+
+    // Linux: $XDG_STATE_HOME/vyrn-updater, by default ~/.local/state/vyrn-updater.
+    // Windows: vyrn-updater/logs in the local application-data folder.
+    static QString default_folder();
+
+    explicit update_log(const QString &folder = default_folder());
+    update_log(const update_log &) = delete;
+    update_log &operator=(const update_log &) = delete;
+    ~update_log(); // finishes
+
+    // Creates the folder if needed and the file update-YYYYMMDD-hhmmss.log
+    // named after `now` (update-YYYYMMDD-hhmmss-N.log when that second is
+    // taken), then deletes the oldest update logs beyond kept_logs. False,
+    // after one warning on stderr, when no log can be kept: add(), flush()
+    // and finish() then do nothing. Starting again finishes the earlier file.
+    bool start(const QDateTime &now);
+    // The file this run logs into, also after a failed write; empty when
+    // start() failed or never ran.
+    QString file_path() const { return path; }
+    // True from a successful start() until finish() or a failed write.
+    bool active() const { return file.isOpen(); }
+
+    // Buffers one entry; touches no file.
+    void add(qint64 ms_since_click, const QString &category, const QString &text);
+    // Appends the buffer to the file and hands it to the operating system.
+    void flush();
+    void finish();
+
+private:
+    void give_up(const QString &why);
+    void prune_old_logs();
+
+    QString log_folder;
+    QString path;
+    QFile file;
+    QByteArray buffer;
+};
