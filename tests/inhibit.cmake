@@ -12,4 +12,8 @@ if(NOT WIN32)
   target_compile_definitions(vyrn_dbus_testlib PRIVATE VYRN_LOGIN1_STAND_IN="$<TARGET_FILE:login1_stand_in>")
   # Whoever links the helper needs the stand-in built.
   add_dependencies(vyrn_dbus_testlib login1_stand_in)
+
+  vyrn_add_test(test_sleep_inhibitor
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_sleep_inhibitor.cpp
+    LIBS vyrn_update vyrn_dbus_testlib)
 endif()
