@@ -11,6 +11,7 @@
 //   QVERIFY(logind.wait_for(QStringLiteral("released")));
 #pragma once
 
+#include <QByteArray>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -59,7 +60,7 @@ public:
     void stop();
     QString error() const { return failure; }
 
-    // The lines of one kind ("inhibit", "released") come so far, each split
+    // The lines of one kind ("inhibit", "released") that have come so far, each split
     // at its tabs, without the kind.
     QVector<QStringList> seen(const QString &kind);
     // Waits until `count` lines of the kind have come; false on timeout.
