@@ -69,7 +69,7 @@ QString update_log::default_folder()
 #endif
 }
 
-update_log::update_log(const QString &folder) : folder(folder) {}
+update_log::update_log(const QString &folder) : log_folder(folder) {}
 
 update_log::~update_log()
 {
@@ -80,7 +80,7 @@ bool update_log::start(const QDateTime &now)
 {
     finish();
     path.clear();
-    if (folder.isEmpty()) {
+    if (log_folder.isEmpty()) {
         give_up(QStringLiteral("No update log is kept: no folder for it is known."));
         return false;
     }
@@ -89,15 +89,15 @@ bool update_log::start(const QDateTime &now)
         return false;
     }
     std::error_code error;
-    std::filesystem::create_directories(native_path(folder), error);
+    std::filesystem::create_directories(native_path(log_folder), error);
     if (error) {
         give_up(QStringLiteral("No update log is kept: cannot create the folder %1: %2")
-                    .arg(QDir::toNativeSeparators(folder), QString::fromLocal8Bit(error.message().c_str())));
+                    .arg(QDir::toNativeSeparators(log_folder), QString::fromLocal8Bit(error.message().c_str())));
         return false;
     }
 
     const QString stem = name_prefix + now.toString(stamp_format);
-    const QDir dir(folder);
+    const QDir dir(log_folder);
     for (int number = 1; number <= max_same_second; ++number) {
         const QString name = number == 1 ? stem + name_suffix
                                          : QStringLiteral("%1-%2%3").arg(stem).arg(number).arg(name_suffix);
@@ -182,7 +182,7 @@ void update_log::prune_old_logs()
     static const QRegularExpression own_name(QStringLiteral("^update-(\\d{8}-\\d{6})(?:-(\\d{1,9}))?\\.log$"));
     const QString current = QFileInfo(path).fileName();
     QVector<log_name> others;
-    QDir dir(folder);
+    QDir dir(log_folder);
     for (const QString &name : dir.entryList({name_prefix + QLatin1Char('*') + name_suffix}, QDir::Files)) {
         const QRegularExpressionMatch match = own_name.match(name);
         if (!match.hasMatch() || name == current)

@@ -56,7 +56,7 @@ private:
     void give_up(const QString &why);
     void prune_old_logs();
 
-    QString folder;
+    QString log_folder;
     QString path;
     QFile file;
     QByteArray buffer;

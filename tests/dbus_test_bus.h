@@ -1,0 +1,76 @@
+// D-Bus for tests: a private bus daemon per test, and the login1 stand-in
+// (login1_stand_in.cpp) on it with what it saw. Both processes die with the
+// test process, however it ends.
+//
+//   dbus_test_bus bus;
+//   QVERIFY2(bus.start(), qPrintable(bus.error()));
+//   qputenv("DBUS_SYSTEM_BUS_ADDRESS", bus.address().toUtf8());
+//   login1_stand_in_process logind;
+//   QVERIFY2(logind.start(bus), qPrintable(logind.error()));
+//   ... code under test ...
+//   QVERIFY(logind.wait_for(QStringLiteral("released")));
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVector>
+
+// A child process the kernel ends when the test process ends.
+class guarded_process : public QProcess {
+protected:
+    void setupChildProcess() override;
+};
+
+class dbus_test_bus {
+public:
+    dbus_test_bus() = default;
+    dbus_test_bus(const dbus_test_bus &) = delete;
+    dbus_test_bus &operator=(const dbus_test_bus &) = delete;
+    ~dbus_test_bus() { stop(); }
+
+    // Starts dbus-daemon on a socket in a temporary folder; false with error().
+    bool start();
+    void stop();
+    // For DBUS_SYSTEM_BUS_ADDRESS; empty until started.
+    QString address() const { return bus_address; }
+    QString error() const { return failure; }
+
+private:
+    QTemporaryDir folder;
+    guarded_process daemon;
+    QString bus_address;
+    QString failure;
+};
+
+class login1_stand_in_process {
+public:
+    enum class reply { lock, error, silent }; // as --reply= of the program
+    static constexpr int default_wait_ms = 5000;
+
+    login1_stand_in_process() = default;
+    login1_stand_in_process(const login1_stand_in_process &) = delete;
+    login1_stand_in_process &operator=(const login1_stand_in_process &) = delete;
+    ~login1_stand_in_process() { stop(); }
+
+    // Starts it on `bus` and waits until it owns the name; false with error().
+    bool start(const dbus_test_bus &bus, reply how = reply::lock);
+    void stop();
+    QString error() const { return failure; }
+
+    // The lines of one kind ("inhibit", "released") that have come so far, each split
+    // at its tabs, without the kind.
+    QVector<QStringList> seen(const QString &kind);
+    // Waits until `count` lines of the kind have come; false on timeout.
+    bool wait_for(const QString &kind, int count = 1, int timeout_ms = default_wait_ms);
+
+private:
+    void read_lines();
+
+    guarded_process process;
+    QByteArray partial;
+    QVector<QStringList> lines;
+    QString failure;
+};

@@ -1,0 +1,4 @@
+# The per-run update log.
+vyrn_add_test(test_update_log
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_update_log.cpp
+  LIBS vyrn_update)

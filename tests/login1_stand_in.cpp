@@ -1,0 +1,121 @@
+// login1_stand_in: plays logind's Manager.Inhibit on a test bus, for tests of
+// the sleep and shutdown lock. Start it through login1_stand_in_process
+// (dbus_test_bus.h), which reads its lines for the test.
+//
+// Command line:
+//   DBUS_SYSTEM_BUS_ADDRESS=<test bus> login1_stand_in [--reply=lock|error|silent]
+// It owns org.freedesktop.login1 on that bus and serves Inhibit at
+// /org/freedesktop/login1, interface org.freedesktop.login1.Manager:
+//   lock (default)  answers with the write end of a fresh pipe as the lock
+//   error           answers with org.freedesktop.DBus.Error.AccessDenied
+//   silent          never answers, like a hung logind
+// What it sees, one line each on stdout, fields separated by tabs:
+//   ready                                   the name is owned; calls may come
+//   inhibit <n> <what> <who> <why> <mode>   the n-th call (from 1) arrived
+//   released <n>                            every copy of lock n is closed
+// It runs until killed; exit code 2 when it cannot take the name.
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QDBusUnixFileDescriptor>
+#include <QSocketNotifier>
+#include <QStringList>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+void say(const QStringList &fields)
+{
+    std::fputs(qUtf8Printable(fields.join(QLatin1Char('\t')) + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+
+enum class reply_kind { lock, error, silent };
+
+class manager : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
+
+public:
+    explicit manager(reply_kind how) : kind(how) {}
+
+public slots:
+    QDBusUnixFileDescriptor Inhibit(const QString &what, const QString &who, const QString &why, const QString &mode)
+    {
+        const int number = ++calls;
+        say({QStringLiteral("inhibit"), QString::number(number), what, who, why, mode});
+        if (kind == reply_kind::error) {
+            sendErrorReply(QDBusError::AccessDenied, QStringLiteral("Permission denied"));
+            return {};
+        }
+        if (kind == reply_kind::silent) {
+            setDelayedReply(true);
+            return {};
+        }
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) {
+            sendErrorReply(QDBusError::Failed, QStringLiteral("no pipe"));
+            return {};
+        }
+        watch_for_release(ends[0], number);
+        // The descriptor object holds its own copy; ours must go, or the pipe never ends.
+        QDBusUnixFileDescriptor lock(ends[1]);
+        close(ends[1]);
+        return lock;
+    }
+
+private:
+    // Reading gives EOF once every copy of the write end is closed.
+    void watch_for_release(int read_end, int number)
+    {
+        auto *notifier = new QSocketNotifier(read_end, QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, [notifier, read_end, number] {
+            char byte;
+            if (read(read_end, &byte, 1) > 0)
+                return;
+            say({QStringLiteral("released"), QString::number(number)});
+            notifier->setEnabled(false);
+            notifier->deleteLater();
+            close(read_end);
+        });
+    }
+
+    reply_kind kind;
+    int calls = 0;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = application.arguments().mid(1);
+    reply_kind kind = reply_kind::lock;
+    for (const QString &argument : arguments) {
+        if (argument == QLatin1String("--reply=error"))
+            kind = reply_kind::error;
+        else if (argument == QLatin1String("--reply=silent"))
+            kind = reply_kind::silent;
+        else if (argument != QLatin1String("--reply=lock")) {
+            std::fprintf(stderr, "login1_stand_in: unknown argument %s\n", qUtf8Printable(argument));
+            return 1;
+        }
+    }
+
+    manager login1(kind);
+    QDBusConnection bus = QDBusConnection::systemBus();
+    if (!bus.registerObject(QStringLiteral("/org/freedesktop/login1"), &login1, QDBusConnection::ExportAllSlots)
+        || !bus.registerService(QStringLiteral("org.freedesktop.login1"))) {
+        std::fprintf(stderr, "login1_stand_in: cannot serve on the bus: %s\n", qUtf8Printable(bus.lastError().message()));
+        return 2;
+    }
+    say({QStringLiteral("ready")});
+    return application.exec();
+}
+
+#include "login1_stand_in.moc"

@@ -1,0 +1,354 @@
+// The per-run update log: where it goes, what it holds, how many stay, and
+// that a log which cannot be written costs one warning and nothing else.
+
+#include "update_log.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+QStringList warnings;
+QtMessageHandler previous_handler = nullptr;
+
+void record_warnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg)
+        warnings << message;
+    else
+        previous_handler(type, context, message);
+}
+
+const QDateTime run_time(QDate(2024, 6, 1), QTime(12, 0, 0));
+
+QString log_name_at(const QDateTime &time, int number = 1)
+{
+    const QString stem = QStringLiteral("update-") + time.toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    return number == 1 ? stem + QStringLiteral(".log") : QStringLiteral("%1-%2.log").arg(stem).arg(number);
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool write_file(const QString &path, const QByteArray &data = QByteArray())
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+// Sets an environment variable (or clears it, for a null value) until the end of the scope.
+class scoped_env {
+public:
+    scoped_env(const char *variable, const QByteArray &value)
+        : name(variable), had(qEnvironmentVariableIsSet(variable)), old(qgetenv(variable))
+    {
+        value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    }
+    ~scoped_env() { had ? qputenv(name, old) : qunsetenv(name); }
+
+private:
+    const char *name;
+    bool had;
+    QByteArray old;
+};
+
+// Files of the process may grow to `bytes` and no further: writes past it fail
+// like on a full disk, even for root and on any file system.
+class file_size_limit {
+public:
+    explicit file_size_limit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old_limit);
+        rlimit limit = old_limit;
+        limit.rlim_cur = bytes;
+        applied = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+        // Without this the kernel ends the process instead of failing the write.
+        old_signal = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~file_size_limit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_limit);
+        std::signal(SIGXFSZ, old_signal);
+    }
+    bool applied = false;
+
+private:
+    rlimit old_limit{};
+    void (*old_signal)(int) = nullptr;
+};
+
+} // namespace
+
+class test_update_log : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir *dir = nullptr;
+
+    QString in_dir(const QString &name) const { return dir->filePath(name); }
+
+private slots:
+    void init()
+    {
+        dir = new QTemporaryDir;
+        QVERIFY(dir->isValid());
+        warnings.clear();
+        previous_handler = qInstallMessageHandler(record_warnings);
+    }
+
+    void cleanup()
+    {
+        qInstallMessageHandler(previous_handler);
+        delete dir;
+        dir = nullptr;
+    }
+
+    void default_folder_data()
+    {
+        QTest::addColumn<QByteArray>("xdg_state_home");
+        QTest::addColumn<QString>("expected"); // below the case's folder, which is also HOME
+
+        QTest::newRow("XDG_STATE_HOME set") << QByteArray("/state/") << "state/vyrn-updater";
+        QTest::newRow("XDG_STATE_HOME unset") << QByteArray() << "home/.local/state/vyrn-updater";
+        QTest::newRow("XDG_STATE_HOME empty") << QByteArray("") << "home/.local/state/vyrn-updater";
+        QTest::newRow("XDG_STATE_HOME relative") << QByteArray("state") << "home/.local/state/vyrn-updater";
+    }
+
+    void default_folder()
+    {
+#if defined(Q_OS_WIN)
+        QSKIP("The XDG rules are for Linux");
+#endif
+        QFETCH(QByteArray, xdg_state_home);
+        QFETCH(QString, expected);
+        const QByteArray root = QFile::encodeName(dir->path());
+        // An absolute value is made absolute inside this case's folder.
+        const scoped_env state("XDG_STATE_HOME", xdg_state_home.startsWith('/') ? root + xdg_state_home
+                                                                                : xdg_state_home);
+        const scoped_env home("HOME", root + "/home");
+
+        QCOMPARE(update_log::default_folder(), in_dir(expected));
+        update_log log;
+        QVERIFY(log.start(run_time));
+        QCOMPARE(log.file_path(), in_dir(expected) + QLatin1Char('/') + log_name_at(run_time));
+        QVERIFY(QFileInfo::exists(log.file_path()));
+    }
+
+    void names_the_file_after_the_start_time_and_creates_the_folder()
+    {
+        const QString folder = in_dir(QStringLiteral("not/yet/there"));
+        update_log log(folder);
+        QVERIFY(log.file_path().isEmpty());
+        QVERIFY(log.start(QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9))));
+        QCOMPARE(log.file_path(), folder + QStringLiteral("/update-20240305-070809.log"));
+        QVERIFY(QFileInfo(log.file_path()).isFile());
+        QVERIFY(log.active());
+        QVERIFY(warnings.isEmpty());
+    }
+
+    void runs_in_the_same_second_get_their_own_files()
+    {
+        update_log first(dir->path());
+        QVERIFY(first.start(run_time));
+        first.add(1, QStringLiteral("run"), QStringLiteral("first"));
+        first.finish();
+        update_log second(dir->path());
+        update_log third(dir->path());
+        QVERIFY(second.start(run_time));
+        QVERIFY(third.start(run_time));
+
+        QCOMPARE(QFileInfo(second.file_path()).fileName(), log_name_at(run_time, 2));
+        QCOMPARE(QFileInfo(third.file_path()).fileName(), log_name_at(run_time, 3));
+        QCOMPARE(contents(first.file_path()), QByteArray("       1\trun\tfirst\n"));
+    }
+
+    void entries_reach_the_file_on_flush_in_order()
+    {
+        update_log log(dir->path());
+        QVERIFY(log.start(run_time));
+        log.add(0, QStringLiteral("start"), QStringLiteral("UPDATE pressed"));
+        log.add(1234, QStringLiteral("boot"), QStringLiteral("two\nlines\tand\r\na tab"));
+        log.add(-5, QStringLiteral("mo\nde"), QStringLiteral("Maus \u9f20 \u00fc\u2028end"));
+        // Only the buffer: the block rhythm must not wait for the disk.
+        QCOMPARE(contents(log.file_path()), QByteArray());
+
+        log.flush();
+        const QByteArray first_three = "       0\tstart\tUPDATE pressed\n"
+                                       "    1234\tboot\ttwo lines and  a tab\n"
+                                       "      -5\tmo de\tMaus \xe9\xbc\xa0 \xc3\xbc end\n";
+        QCOMPARE(contents(log.file_path()), first_three);
+
+        log.add(987654321, QStringLiteral("end"), QStringLiteral("ok"));
+        log.flush();
+        log.flush();
+        QCOMPARE(contents(log.file_path()), first_three + "987654321\tend\tok\n");
+        QVERIFY(warnings.isEmpty());
+    }
+
+    void every_way_of_ending_writes_the_rest_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("finish") << "finish";
+        QTest::newRow("destructor") << "destructor";
+        QTest::newRow("starting again") << "start";
+    }
+
+    void every_way_of_ending_writes_the_rest()
+    {
+        QFETCH(QString, ending);
+        const QByteArray expected = "      42\tend\tlast words\n";
+        QString path;
+        {
+            update_log log(dir->path());
+            QVERIFY(log.start(run_time));
+            path = log.file_path();
+            log.add(42, QStringLiteral("end"), QStringLiteral("last words"));
+            if (ending == QLatin1String("finish")) {
+                log.finish();
+                QVERIFY(!log.active());
+                QCOMPARE(log.file_path(), path);
+                log.add(43, QStringLiteral("late"), QStringLiteral("ignored"));
+                log.flush();
+            } else if (ending == QLatin1String("start")) {
+                QVERIFY(log.start(run_time));
+                QVERIFY(log.file_path() != path);
+            }
+        }
+        QCOMPARE(contents(path), expected);
+        QVERIFY(warnings.isEmpty());
+    }
+
+    void keeps_only_the_newest_logs_data()
+    {
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<QStringList>("removed");
+        const QDateTime older(QDate(2024, 1, 1), QTime(0, 0, 0));
+
+        QStringList runs;
+        for (int i = 0; i < 25; ++i)
+            runs << log_name_at(older.addSecs(i * 61));
+        // 25 and the new one: the six oldest go.
+        QTest::newRow("25 older runs") << runs << QStringList(runs.mid(0, 6));
+        QTest::newRow("19 older runs") << QStringList(runs.mid(0, 19)) << QStringList();
+
+        QStringList same_second;
+        for (int number = 1; number <= 11; ++number)
+            same_second << log_name_at(older, number);
+        for (int i = 1; i <= 10; ++i)
+            same_second << log_name_at(older.addDays(i));
+        // -10 and -11 sort before -2 as text but were made after it.
+        QTest::newRow("same-second variants past 9")
+            << same_second << QStringList{log_name_at(older, 1), log_name_at(older, 2)};
+
+        QStringList later;
+        for (int i = 0; i < 20; ++i)
+            later << log_name_at(run_time.addDays(30 + i));
+        // The clock was set back: the new log looks oldest but is the one this run writes.
+        QTest::newRow("clock set back") << later << QStringList(later.mid(0, 1));
+    }
+
+    void keeps_only_the_newest_logs()
+    {
+        QFETCH(QStringList, existing);
+        QFETCH(QStringList, removed);
+        for (const QString &name : existing)
+            QVERIFY(write_file(in_dir(name), "old\n"));
+        const QStringList foreign{"notes.txt", "update-notes.log", "update-20000101-000000.log.bak",
+                                  "update-20000101-000000-x.log", "Update-20000101-000000.log"};
+        for (const QString &name : foreign)
+            QVERIFY(write_file(in_dir(name)));
+        // A folder named like the oldest log of all.
+        QVERIFY(QDir(dir->path()).mkdir(log_name_at(QDateTime(QDate(1999, 1, 1), QTime(0, 0, 0)))));
+
+        update_log log(dir->path());
+        QVERIFY(log.start(run_time));
+
+        QSet<QString> expected(existing.begin(), existing.end());
+        for (const QString &name : removed)
+            expected.remove(name);
+        expected << QFileInfo(log.file_path()).fileName();
+        QCOMPARE(expected.size(), qMin(existing.size() + 1, update_log::kept_logs));
+        const QStringList left_logs = QDir(dir->path()).entryList({"update-2*.log"}, QDir::Files);
+        const QStringList own = left_logs.filter(QRegularExpression("^update-\\d{8}-\\d{6}(-\\d+)?\\.log$"));
+        QCOMPARE(QSet<QString>(own.begin(), own.end()), expected);
+        for (const QString &name : foreign)
+            QVERIFY2(QFileInfo::exists(in_dir(name)), qPrintable(name));
+        QVERIFY(QFileInfo(in_dir(log_name_at(QDateTime(QDate(1999, 1, 1), QTime(0, 0, 0))))).isDir());
+        QVERIFY(warnings.isEmpty());
+    }
+
+    void unusable_folder_data()
+    {
+        QTest::addColumn<QString>("folder"); // "<dir>" stands for the case's folder
+        // Paths under a file or in /proc stay unwritable for root too.
+        QTest::newRow("parent is a file") << "<dir>/a_file/logs";
+        QTest::newRow("folder is a file") << "<dir>/a_file";
+        QTest::newRow("folder takes no files") << "/proc";
+    }
+
+    void unusable_folder()
+    {
+        QFETCH(QString, folder);
+        folder.replace(QLatin1String("<dir>"), dir->path());
+        QVERIFY(write_file(in_dir(QStringLiteral("a_file")), "not a folder"));
+
+        update_log log(folder);
+        QVERIFY(!log.start(run_time));
+        QVERIFY(log.file_path().isEmpty());
+        QVERIFY(!log.active());
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings[0].contains(QLatin1String("No update log is kept"))
+                     && warnings[0].contains(QDir::toNativeSeparators(folder)),
+                 qPrintable(warnings[0]));
+
+        log.add(1, QStringLiteral("boot"), QStringLiteral("nowhere to go"));
+        log.flush();
+        log.finish();
+        log.add(2, QStringLiteral("boot"), QStringLiteral("still nowhere"));
+        QCOMPARE(warnings.size(), 1);
+        QCOMPARE(contents(in_dir(QStringLiteral("a_file"))), QByteArray("not a folder"));
+    }
+
+    void failed_write_warns_once_and_stops()
+    {
+        update_log log(dir->path());
+        QVERIFY(log.start(run_time));
+        log.add(1, QStringLiteral("start"), QStringLiteral("fits"));
+        log.flush();
+        const QByteArray before_full = contents(log.file_path());
+        for (int i = 0; i < 50; ++i)
+            log.add(i, QStringLiteral("block"), QStringLiteral("more than the disk takes"));
+        {
+            // Only around the flush: the limit holds for every file, the test's output too.
+            const rlim_t room = 100;
+            file_size_limit limit(rlim_t(before_full.size()) + room);
+            QVERIFY(limit.applied);
+            log.flush();
+        }
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings[0].contains(QDir::toNativeSeparators(log.file_path())), qPrintable(warnings[0]));
+        QVERIFY(!log.active());
+
+        // The disk has room again, but the log stays off for the rest of the run.
+        log.add(99, QStringLiteral("block"), QStringLiteral("after the failure"));
+        log.flush();
+        log.finish();
+        QCOMPARE(warnings.size(), 1);
+        const QByteArray after = contents(log.file_path());
+        QVERIFY(after.startsWith(before_full));
+        QVERIFY(!after.contains("after the failure"));
+    }
+};
+
+QTEST_GUILESS_MAIN(test_update_log)
+#include "test_update_log.moc"
