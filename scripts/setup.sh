@@ -4,7 +4,8 @@ set -euo pipefail
 
 packages=(build-essential cmake qtbase5-dev qtbase5-dev-tools libgl-dev zlib1g-dev
           xvfb xauth imagemagick fonts-dejavu-core fonts-droid-fallback
-          dbus-daemon)
+          dbus-daemon
+          dpkg-dev file help2man lintian desktop-file-utils appstream)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,5 +1,6 @@
 // Draws every picture the updater embeds, plus the Windows icon.
 // Usage: make-pictures [resources-dir]
+//        make-pictures --icons DIR   (the desktop icon at the hicolor theme's sizes, as DIR/NxN.png)
 //
 // Everything is drawn from shapes (no fonts, no system themes) so that any
 // machine with the same Qt produces the same bytes; the PNGs are committed and
@@ -523,10 +524,35 @@ QByteArray wrap_in_ico(const QByteArray &png, int size)
     return ico;
 }
 
+// The sizes desktops look up in the hicolor icon theme, menus up to software centres.
+constexpr std::array<int, 8> hicolor_sizes{16, 22, 24, 32, 48, 64, 128, 256};
+
+int write_hicolor_icons(const QString &root)
+{
+    const QDir dir(root);
+    if (!dir.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "make-pictures: cannot create %s\n", qPrintable(root));
+        return 1;
+    }
+    for (const int size : hicolor_sizes) {
+        const QString path = dir.filePath(QStringLiteral("%1x%1.png").arg(size));
+        const QByteArray png = encodePng(renderIcon(size));
+        if (!writeFile(path, png)) {
+            std::fprintf(stderr, "make-pictures: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        std::printf("%s (%d bytes)\n", qPrintable(path), int(png.size()));
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc == 3 && QByteArray(argv[1]) == "--icons")
+        return write_hicolor_icons(QString::fromLocal8Bit(argv[2]));
+
     const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(VYRN_RESOURCES_DIR);
     const QDir dir(root);
     if (!dir.mkpath(QStringLiteral("image"))) {

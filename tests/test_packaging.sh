@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# Builds both Debian packages from a fresh Release build of the source tree,
+# unpacks them the way dpkg would, and checks what a user gets: lint, menu
+# entry, AppStream data, icons, and programs that run from the unpacked tree
+# with nothing of the build tree left.
+# Usage: test_packaging.sh SOURCE_DIR PROJECT_VERSION
+set -euo pipefail
+
+source_dir=$(cd "$1" && pwd)
+version=$2
+app_id=example.vyrn.FirmwareUpdater
+private_dir=usr/lib/vyrn-updater
+hicolor_sizes=(16 22 24 32 48 64 128 256)
+# The command-line program's exit code when the device library is missing.
+exit_no_library=70
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+step() { echo "== $* ($SECONDS s)"; }
+
+for tool in cpack dpkg-deb dpkg-shlibdeps lintian desktop-file-validate appstreamcli file readelf ldd; do
+  command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/setup.sh"
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/vyrn-packaging.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+build=$work/build
+root=$work/root            # both packages, as installed together
+root_main=$work/root-main  # vyrn-updater alone: no device library
+
+step "configure and build (Release)"
+cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVYRN_WERROR=ON >/dev/null
+cmake --build "$build" -j"$(nproc)" >"$work/build.log" 2>&1 || { cat "$work/build.log"; fail "build"; }
+
+step "cpack -G DEB"
+(cd "$build" && cpack -G DEB) >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack"; }
+main_deb=$(echo "$build"/vyrn-updater_*.deb)
+sim_deb=$(echo "$build"/vyrn-updater-sim_*.deb)
+[ -f "$main_deb" ] && [ -f "$sim_deb" ] || fail "expected vyrn-updater and vyrn-updater-sim packages in $build"
+mv "$main_deb" "$sim_deb" "$work/"
+main_deb=$work/$(basename "$main_deb")
+sim_deb=$work/$(basename "$sim_deb")
+echo "built: $(basename "$main_deb") $(basename "$sim_deb") ($(du -k "$main_deb" "$sim_deb" | awk '{s+=$1} END {print s}') KiB)"
+# Whatever the programs need must come from the unpacked packages from here on.
+rm -rf "$build"
+
+step "control fields"
+for deb in "$main_deb" "$sim_deb"; do
+  [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "$(basename "$deb"): version is not the project's $version"
+done
+# Empty Depends means dpkg-shlibdeps didn't run: the package would install without Qt.
+dpkg-deb -f "$main_deb" Depends | grep -q 'libqt5widgets5' || fail "vyrn-updater doesn't depend on Qt Widgets"
+sim_depends=$(dpkg-deb -f "$sim_deb" Depends)
+for needed in "vyrn-updater (= $version)" libqt5core5a zlib1g; do
+  [[ $sim_depends == *"$needed"* ]] || fail "vyrn-updater-sim doesn't depend on $needed: $sim_depends"
+done
+dpkg-deb -f "$sim_deb" Description | grep -q 'SIMULATES the mouse' || fail "vyrn-updater-sim's description doesn't say it simulates the mouse"
+
+step "the changelog and the AppStream releases name this version"
+dpkg-deb -x "$main_deb" "$root_main"
+changelog_version=$(gzip -dc "$root_main/usr/share/doc/vyrn-updater/changelog.gz" | sed -n '1s/^[^(]*(\([^)]*\)).*/\1/p')
+[ "$changelog_version" = "$version" ] || fail "changelog's newest entry is $changelog_version, not $version"
+metainfo=$root_main/usr/share/metainfo/$app_id.metainfo.xml
+release_version=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
+[ "$release_version" = "$version" ] || fail "metainfo's newest release is $release_version, not $version"
+
+step "which package holds what"
+main_files=$(dpkg-deb -c "$main_deb" | awk '{print $6}')
+sim_files=$(dpkg-deb -c "$sim_deb" | awk '{print $6}')
+if grep -q 'libdc\.so' <<<"$main_files"; then
+  fail "vyrn-updater must not carry a device library"
+fi
+for path in ./$private_dir/libdc.so ./usr/bin/vyrn-image ./usr/share/vyrn-updater/update.bin; do
+  grep -qxF "$path" <<<"$sim_files" || fail "vyrn-updater-sim lacks $path"
+done
+
+step "lintian"
+# Kept warning: CPack calls ldconfig for any library below /usr/lib, although
+# ours is in a private folder ldconfig never reads; the call is harmless.
+lintian --fail-on error,warning --suppress-tags maintscript-calls-ldconfig "$main_deb" "$sim_deb"
+
+step "desktop entry, AppStream data, icons"
+dpkg-deb -x "$main_deb" "$root"
+dpkg-deb -x "$sim_deb" "$root"
+desktop=$root/usr/share/applications/$app_id.desktop
+desktop-file-validate "$desktop"
+grep -qx 'Exec=vyrn-updater %f' "$desktop" || fail "the desktop entry doesn't start vyrn-updater with a file"
+[ -x "$root/usr/bin/vyrn-updater" ] || fail "the desktop entry's command isn't on PATH"
+# Only the id's top-level domain, reserved for examples, is unknown to the validator.
+appstreamcli validate --no-net --strict --override=cid-maybe-not-rdns=pedantic "$root/usr/share/metainfo/$app_id.metainfo.xml"
+# The tree check also proves the metainfo's launchable names the desktop entry shipped.
+appstreamcli validate-tree --no-net --override=cid-maybe-not-rdns=pedantic "$root"
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+for size in "${hicolor_sizes[@]}"; do
+  png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$icon.png
+  file "$png" | grep -q "PNG image data, $size x $size," || fail "no ${size} px icon $icon: $(file "$png")"
+done
+
+step "programs find their libraries, none in the build tree"
+mapfile -t elves < <(find "$root" -type f -exec file {} + | grep ': *ELF' | cut -d: -f1)
+[ ${#elves[@]} -ge 3 ] || fail "expected at least vyrn-updater, libdc.so and vyrn-image, found: ${elves[*]}"
+for elf in "${elves[@]}"; do
+  search_path=$(readelf -d "$elf" | grep -E '\((RPATH|RUNPATH)\)' || true)
+  if grep -qE "$work|$source_dir" <<<"$search_path"; then
+    fail "$elf searches the build tree: $search_path"
+  fi
+  libraries=$(env -u LD_LIBRARY_PATH ldd "$elf")
+  if grep -qE "not found|$work|$source_dir" <<<"$libraries"; then
+    fail "$elf: $libraries"
+  fi
+done
+if grep -rlaE "$work|$source_dir" "$root"; then
+  fail "the files above name the build or source tree"
+fi
+for link in "$root"/usr/bin/*; do
+  [ -e "$link" ] || fail "dangling link $link -> $(readlink "$link")"
+done
+
+step "run from the unpacked tree"
+cd "$work"
+sample=$root/usr/share/vyrn-updater/update.bin
+env -u LD_LIBRARY_PATH "$root/usr/bin/vyrn-image" -o "$work/image.bin" || fail "unpacked vyrn-image"
+# Every image has the same size, so this also shows the sample is an image.
+[ "$(stat -c %s "$work/image.bin")" = "$(stat -c %s "$sample")" ] || fail "the sample isn't an image vyrn-image makes"
+if [ -x "$root/$private_dir/vyrn-update" ]; then
+  [ -e "$root/usr/share/man/man1/vyrn-update.1.gz" ] || fail "no manual page for vyrn-update"
+  env -u LD_LIBRARY_PATH "$root/usr/bin/vyrn-update" --version | grep -qF "$version" \
+    || fail "vyrn-update --version doesn't print $version"
+  # Through the /usr/bin link, from another folder: it must load the unpacked
+  # simulated library from its own folder.
+  env -u LD_LIBRARY_PATH VYRN_SIM= "$root/usr/bin/vyrn-update" info --image "$sample" \
+    || fail "vyrn-update info against the unpacked simulated mouse"
+  status=0
+  env -u LD_LIBRARY_PATH VYRN_SIM= "$root_main/usr/bin/vyrn-update" info --image "$sample" || status=$?
+  [ "$status" -eq "$exit_no_library" ] \
+    || fail "vyrn-update without a device library exited $status, not $exit_no_library"
+else
+  echo "SKIPPED: vyrn-update is not in the package yet; its --version, info and missing-library runs were not checked"
+fi
+
+echo "packages fine ($SECONDS s)"
