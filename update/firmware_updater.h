@@ -51,7 +51,7 @@ public:
     // Where each run leaves its log file; empty keeps no log.
     void set_log_folder(const QString &folder) { log_folder = folder; }
     // A further file that receives the same lines (the command line's --log).
-    void set_extra_log_file(const QString &path) { extra_log_file = path; }
+    void set_extra_log_file(const QString &file_path) { extra_log_file = file_path; }
     // Whether a run holds off sleep and shutdown while the mouse is written.
     void set_inhibit_sleep(bool inhibit) { inhibit_sleep = inhibit; }
     // Another image than update.bin beside the program.
