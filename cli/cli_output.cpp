@@ -15,6 +15,10 @@ constexpr double fraction_step = 1e-4;
 constexpr double seconds_step = 0.1;
 
 const QString program_prefix = QStringLiteral("vyrn-update: ");
+#if !defined(Q_OS_WIN)
+// The VT100 sequence every Unix terminal knows; older Windows consoles print it.
+const char *const erase_to_line_end = "\x1b[K";
+#endif
 
 double rounded(double value, double step)
 {
@@ -162,11 +166,16 @@ void cli_output::json_line(const QJsonObject &object)
 
 void cli_output::draw(const QString &line)
 {
+    QString shown = QLatin1Char('\r') + line;
+#if defined(Q_OS_WIN)
     // Spaces cover what a longer earlier line left behind.
     const int covered = line_cleared ? 0 : drawn_line.size();
-    QString shown = QLatin1Char('\r') + line;
     if (line.size() < covered)
         shown += QString(covered - line.size(), QLatin1Char(' '));
+#else
+    // Erasing to the end of the line also takes a "^C" the terminal echoed there.
+    shown += erase_to_line_end;
+#endif
     out.write(shown.toUtf8());
     drawn_line = line;
     line_cleared = false;
@@ -176,7 +185,11 @@ void cli_output::clear_line()
 {
     if (!redraw || drawn_line.isEmpty() || line_cleared)
         return;
+#if defined(Q_OS_WIN)
     out.write((QLatin1Char('\r') + QString(drawn_line.size(), QLatin1Char(' ')) + QLatin1Char('\r')).toUtf8());
+#else
+    out.write(QByteArray("\r") + erase_to_line_end);
+#endif
     line_cleared = true;
 }
 

@@ -30,14 +30,21 @@ struct run_result {
 };
 
 // What a terminal shows after the bytes: carriage returns go back to the
-// start of the line and overwrite it, line feeds end it.
+// start of the line and overwrite it, line feeds end it, and ESC [ K erases
+// from the cursor to the end of the line.
 QStringList visible_lines(const QByteArray &bytes)
 {
+    const QString erase = QStringLiteral("\x1b[K");
+    const QString text = QString::fromUtf8(bytes);
     QStringList lines;
     QString line;
     int column = 0;
-    for (const QChar c : QString::fromUtf8(bytes)) {
-        if (c == QLatin1Char('\r')) {
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (text.midRef(i).startsWith(erase)) {
+            line.truncate(column);
+            i += erase.size() - 1;
+        } else if (c == QLatin1Char('\r')) {
             column = 0;
         } else if (c == QLatin1Char('\n')) {
             lines << line;
