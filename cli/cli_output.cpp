@@ -10,9 +10,10 @@
 namespace {
 constexpr int bar_width = 20;
 constexpr int percent = 100;
-// Enough for a machine to follow, short enough to read.
-constexpr double fraction_step = 1e-4;
-constexpr double seconds_step = 0.1;
+// Enough for a machine to follow, short enough to read: steps of 1/10000
+// and of a tenth of a second.
+constexpr double fraction_steps = 10000.0;
+constexpr double seconds_steps = 10.0;
 
 const QString program_prefix = QStringLiteral("vyrn-update: ");
 #if !defined(Q_OS_WIN)
@@ -20,9 +21,10 @@ const QString program_prefix = QStringLiteral("vyrn-update: ");
 const char *const erase_to_line_end = "\x1b[K";
 #endif
 
-double rounded(double value, double step)
+double rounded(double value, double steps_per_unit)
 {
-    return std::round(value / step) * step;
+    // Dividing last gives the double nearest the short decimal, which JSON then prints short.
+    return std::round(value * steps_per_unit) / steps_per_unit;
 }
 
 // Trace lines of the logging categories are written by Qt's message
@@ -103,8 +105,8 @@ void cli_output::progress(const update_progress &progress)
                    {QStringLiteral("phase_text"), phase_text(progress)},
                    {QStringLiteral("block"), progress.block},
                    {QStringLiteral("block_count"), progress.block_count},
-                   {QStringLiteral("fraction"), rounded(progress.fraction, fraction_step)},
-                   {QStringLiteral("seconds_left"), rounded(progress.seconds_left, seconds_step)}});
+                   {QStringLiteral("fraction"), rounded(progress.fraction, fraction_steps)},
+                   {QStringLiteral("seconds_left"), rounded(progress.seconds_left, seconds_steps)}});
         return;
     }
     if (redraw)
