@@ -18,6 +18,8 @@
 #include <QSettings>
 #include <QSharedMemory>
 
+#include <csignal>
+
 namespace {
 const QString command_info = QStringLiteral("info");
 const QString command_flash = QStringLiteral("flash");
@@ -116,11 +118,26 @@ int fail(cli_output &output, int code, const QString &message)
     return code;
 }
 
+QString stop_request_name(int signal_number)
+{
+    switch (signal_number) {
+    case SIGINT:
+        return QStringLiteral("Ctrl+C");
+    case SIGTERM:
+        return QStringLiteral("SIGTERM");
+#if defined(SIGHUP)
+    case SIGHUP:
+        return QStringLiteral("a closed terminal");
+#endif
+    }
+    return QStringLiteral("signal %1").arg(signal_number);
+}
+
 int stopped(cli_output &output, int signal_number)
 {
-    return fail(
-        output, exit_code::signal_base + signal_number,
-        QStringLiteral("stopped by signal %1 before the mouse was touched; nothing was changed").arg(signal_number));
+    return fail(output, exit_code::signal_base + signal_number,
+                QStringLiteral("stopped by %1 before the mouse was touched; nothing was changed")
+                    .arg(stop_request_name(signal_number)));
 }
 
 QString hex_word(quint32 value)
@@ -387,6 +404,12 @@ int run_command(const QStringList &arguments, const cli_streams &streams, const 
     if (hooks.wait)
         engine.set_wait(hooks.wait);
 
+    // Loading a real library can take a moment; a stop asked for meanwhile
+    // is taken up here, before any device call.
+    if (hooks.stops) {
+        if (const int number = hooks.stops->take_pending())
+            return stopped(output, number);
+    }
     if (line.command == command_info)
         return run_info(engine, handler, library_path, settings, output);
 
