@@ -288,8 +288,7 @@ int run_flash(firmware_updater &engine, const command_line &line, const cli_stre
 
     for (const QMetaObject::Connection &connection : connections)
         QObject::disconnect(connection);
-    if (stops)
-        stops->set_holding(false);
+    // Still held: a stop now would only lose the outcome's exit code.
     const update_outcome &result = engine.last_outcome();
     const int code = exit_code_for(result.kind);
     output.outcome(result, code, engine.last_log_file());
