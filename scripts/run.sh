@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the tool and starts it beside the simulated mouse and a sample update.bin.
-# Without a display it starts on a virtual one, saves a screenshot and ends.
+# Without a display it starts on a virtual one, saves a screenshot, closes it and
+# runs one whole update of the simulated mouse through the command line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -8,7 +9,7 @@ bash scripts/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build build -j"$(nproc)"
 bin="$PWD/build/bin"
-echo "Ready to run: $bin (vyrn-updater, libdc.so, update.bin)"
+echo "Ready to run: $bin (vyrn-updater, vyrn-update, libdc.so, update.bin)"
 
 if [ -n "${DISPLAY:-}" ]; then
   exec "$bin/vyrn-updater" "$@"
@@ -25,3 +26,9 @@ app=$!
 sleep 3
 DISPLAY="$display" import -window root "$shot"
 echo "No display: the tool ran on a virtual display; its window is in $shot"
+
+# The window holds the one-copy guard; the command line may flash only once it is gone.
+kill "$app" 2>/dev/null || true
+wait "$app" 2>/dev/null || true
+echo "One whole update of the simulated mouse through the command line (about 17 s):"
+"$bin/vyrn-update" flash --yes

@@ -1,0 +1,41 @@
+// The command line `vyrn-update` as a library: main() and the tests call
+// run_command with the arguments, the streams and the seams the tests replace.
+//
+//   vyrn-update info  [--image FILE] [--json] [-v]
+//   vyrn-update flash [--image FILE] [--yes] [--json] [-v] [--log FILE]
+//
+// The exit codes are in exit_codes.h and in the --help text.
+#pragma once
+
+#include "firmware_updater.h"
+#include "single_instance.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QIODevice;
+class QSharedMemory;
+class stop_signals;
+
+struct cli_streams {
+    QIODevice *out = nullptr;
+    QIODevice *err = nullptr;
+    bool out_is_terminal = false; // the progress line is redrawn in place
+    bool in_is_terminal = false;  // a confirmation can be asked on standard input
+};
+
+struct cli_hooks {
+    // Empty: the engine's own waits, which keep processing events.
+    firmware_updater::wait_function wait;
+    // Empty: devices_handler::default_library_path(), as the window.
+    QString library_path;
+    // Empty: claim_single_instance, the guard the window takes too.
+    std::function<instance_claim(QSharedMemory &guard, QString *why)> claim;
+    // Ctrl+C and SIGTERM; null: no stop request is watched.
+    stop_signals *stops = nullptr;
+};
+
+// Runs one command line (arguments[0] is the program) and returns its exit code.
+int run_command(const QStringList &arguments, const cli_streams &streams, const cli_hooks &hooks = {});

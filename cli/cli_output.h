@@ -1,0 +1,60 @@
+// Everything the command line tells its user, in one of two forms:
+// - human: status lines on stdout, and on a terminal a progress line
+//   redrawn in place under them; warnings and errors on stderr;
+// - JSON (--json): one compact object per line on stdout and nothing else
+//   there; human warnings and errors still go to stderr.
+//
+// JSON events, told apart by "event":
+//   {"event":"status","text":…}
+//   {"event":"progress","phase":…,"phase_text":…,"block":…,"block_count":…,"fraction":…,"seconds_left":…}
+//   {"event":"outcome","outcome":…,"status":…,"reason":…,"exit_code":…,"log_file":…}
+//   {"event":"error","exit_code":…,"message":…}   a run that ended before the engine's outcome
+//   {"event":"info","image":{…},"mouse":{…},"tool":{…},"exit_code":…}
+#pragma once
+
+#include "update_report.h"
+
+#include <QJsonObject>
+#include <QString>
+
+class QIODevice;
+
+// "Writing block 7 of 33  [####----------------]  21%  12 s left"
+QString progress_line(const update_progress &progress);
+
+class cli_output {
+public:
+    // out and err must outlive the object.
+    cli_output(QIODevice &out, QIODevice &err, bool json, bool out_is_terminal);
+    ~cli_output();
+    cli_output(const cli_output &) = delete;
+    cli_output &operator=(const cli_output &) = delete;
+
+    bool is_json() const { return json; }
+
+    // A line for people on stdout (help, version, info); nothing under --json.
+    void text(const QString &line);
+    void status(const QString &status_text);
+    void progress(const update_progress &progress);
+    void outcome(const update_outcome &outcome, int code, const QString &log_file);
+    // The run ends here with `code`, before or instead of an engine outcome.
+    void error(int code, const QString &message);
+    void warning(const QString &message);
+    void info(const QJsonObject &facts, const QString &human_text);
+    // Takes the progress line off the terminal before someone else writes
+    // there; the next progress draws it again.
+    void clear_line();
+
+private:
+    void json_line(const QJsonObject &object);
+    void draw(const QString &line);
+    void end_line();
+
+    QIODevice &out;
+    QIODevice &err;
+    const bool json;
+    const bool redraw;
+    QString last_status;
+    QString drawn_line; // the progress line on the terminal, empty when none
+    bool line_cleared = false;
+};

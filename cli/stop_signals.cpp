@@ -1,0 +1,147 @@
+#include "stop_signals.h"
+
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <csignal>
+
+#if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#elif defined(Q_OS_WIN)
+#include <windows.h>
+
+#include <atomic>
+#endif
+
+namespace {
+#if defined(Q_OS_UNIX)
+constexpr int caught_signals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int caught_count = int(sizeof caught_signals / sizeof caught_signals[0]);
+constexpr int read_end = 0;
+constexpr int write_end = 1;
+
+int signal_pipe[2] = {-1, -1};
+struct sigaction previous_actions[caught_count];
+struct sigaction previous_pipe_action;
+
+void on_signal(int number)
+{
+    // Only async-signal-safe calls here; errno belongs to the interrupted code.
+    const int saved_errno = errno;
+    const unsigned char byte = static_cast<unsigned char>(number);
+    if (::write(signal_pipe[write_end], &byte, 1) < 0) {
+        // A full pipe already holds a request; one is enough.
+    }
+    errno = saved_errno;
+}
+
+bool make_non_blocking(int fd)
+{
+    const int flags = ::fcntl(fd, F_GETFL);
+    return flags >= 0 && ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0 && ::fcntl(fd, F_SETFD, FD_CLOEXEC) == 0;
+}
+#elif defined(Q_OS_WIN)
+// How often a held-off console request is picked up.
+constexpr int poll_interval_ms = 100;
+
+std::atomic<int> pending_request{0};
+std::atomic<bool> holding_requests{false};
+
+BOOL WINAPI on_console_event(DWORD type)
+{
+    if (type != CTRL_C_EVENT && type != CTRL_BREAK_EVENT)
+        return FALSE;
+    if (!holding_requests.load())
+        return FALSE; // the console's own handler ends the program
+    int none = 0;
+    pending_request.compare_exchange_strong(none, SIGINT);
+    return TRUE;
+}
+#endif
+} // namespace
+
+stop_signals::stop_signals(QObject *parent)
+    : QObject(parent)
+{
+#if defined(Q_OS_UNIX)
+    if (::pipe(signal_pipe) != 0 || !make_non_blocking(signal_pipe[read_end])
+        || !make_non_blocking(signal_pipe[write_end])) {
+        qWarning("vyrn-update: cannot watch for Ctrl+C; it will end the program at once");
+        return;
+    }
+    struct sigaction action {};
+    action.sa_handler = on_signal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int i = 0; i < caught_count; ++i)
+        ::sigaction(caught_signals[i], &action, &previous_actions[i]);
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGPIPE, &ignore, &previous_pipe_action);
+
+    notifier = new QSocketNotifier(signal_pipe[read_end], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &stop_signals::report_pending);
+#elif defined(Q_OS_WIN)
+    pending_request.store(0);
+    SetConsoleCtrlHandler(on_console_event, TRUE);
+    poll_timer = new QTimer(this);
+    connect(poll_timer, &QTimer::timeout, this, &stop_signals::report_pending);
+    poll_timer->start(poll_interval_ms);
+#endif
+}
+
+stop_signals::~stop_signals()
+{
+#if defined(Q_OS_UNIX)
+    if (!notifier)
+        return;
+    delete notifier;
+    for (int i = 0; i < caught_count; ++i)
+        ::sigaction(caught_signals[i], &previous_actions[i], nullptr);
+    ::sigaction(SIGPIPE, &previous_pipe_action, nullptr);
+    for (int &fd : signal_pipe) {
+        ::close(fd);
+        fd = -1;
+    }
+#elif defined(Q_OS_WIN)
+    SetConsoleCtrlHandler(on_console_event, FALSE);
+    holding_requests.store(false);
+#endif
+}
+
+int stop_signals::take_pending()
+{
+    int first = 0;
+#if defined(Q_OS_UNIX)
+    if (signal_pipe[read_end] < 0)
+        return 0;
+    unsigned char bytes[16];
+    ssize_t n = 0;
+    while ((n = ::read(signal_pipe[read_end], bytes, sizeof bytes)) > 0) {
+        if (first == 0)
+            first = bytes[0];
+    }
+#elif defined(Q_OS_WIN)
+    first = pending_request.exchange(0);
+#endif
+    return first;
+}
+
+void stop_signals::set_holding(bool on)
+{
+#if defined(Q_OS_WIN)
+    holding_requests.store(on);
+#else
+    // Caught all the time; the command decides what a request means.
+    Q_UNUSED(on)
+#endif
+}
+
+void stop_signals::report_pending()
+{
+    if (const int number = take_pending())
+        emit arrived(number);
+}

@@ -1,0 +1,48 @@
+// Requests to stop the program (Ctrl+C, SIGTERM, a closed terminal) turned
+// into a Qt signal, so the command decides what a stop means where it is: at
+// once before the mouse is touched, not at all while it is being written.
+//
+// Unix: SIGINT, SIGTERM and SIGHUP are caught for the object's lifetime; the
+// handler only writes the signal's number into a pipe, which a socket
+// notifier reads whenever events are processed (the update's waits process
+// them). SIGPIPE is ignored meanwhile, so a reader of the output that goes
+// away cannot end the program mid-update.
+//
+// Windows: Ctrl+C and Ctrl+Break are only held off while holding(true);
+// otherwise the console ends the program as usual. Held-off requests are
+// picked up by a timer.
+//
+// One object at a time.
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+class QTimer;
+
+class stop_signals : public QObject {
+    Q_OBJECT
+
+public:
+    explicit stop_signals(QObject *parent = nullptr);
+    ~stop_signals() override;
+    stop_signals(const stop_signals &) = delete;
+    stop_signals &operator=(const stop_signals &) = delete;
+
+    // The first stop requested and not yet reported (its signal number), or 0.
+    int take_pending();
+    // While holding, a stop request never ends the program by itself.
+    void set_holding(bool on);
+
+signals:
+    void arrived(int signal_number);
+
+private:
+    void report_pending();
+
+#if defined(Q_OS_WIN)
+    QTimer *poll_timer = nullptr;
+#else
+    QSocketNotifier *notifier = nullptr;
+#endif
+};

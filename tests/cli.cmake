@@ -1,0 +1,16 @@
+# The command line: its commands in-process against the simulated mouse, and
+# the built program itself where only a separate process shows the behaviour
+# (terminal, signals, the real guard, linked libraries).
+vyrn_add_test(test_cli SOURCES test_cli.cpp json_lines.h
+  LIBS vyrn_cli vyrn_resources vyrn_sim_testlib vyrn_image_builder)
+add_dependencies(test_cli dc)
+# Any loadable library without the device entry points.
+target_compile_definitions(test_cli PRIVATE VYRN_FOREIGN_LIBRARY="$<TARGET_FILE:ZLIB::ZLIB>")
+
+if(UNIX)
+  vyrn_add_test(test_cli_process SOURCES test_cli_process.cpp json_lines.h
+    LIBS vyrn_single_instance vyrn_image_builder util LOCK single_instance)
+  add_dependencies(test_cli_process vyrn-update dc)
+  # Two whole updates with real waits.
+  set_tests_properties(test_cli_process PROPERTIES TIMEOUT 300)
+endif()

@@ -1,0 +1,451 @@
+// The command line's commands run in-process against the simulated mouse:
+// how every update ends (exit code, status text, reason, device calls and
+// waits), what info reads, the refusals before any device call, and the
+// forms of the output.
+#include "cli_app.h"
+#include "image_builder.h"
+#include "json_lines.h"
+#include "sim_library.h"
+
+#include <QBuffer>
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(instance_claim)
+
+namespace {
+const QString success_text = QStringLiteral("Update Success\u3002\u3002\u3002");
+// Made by loading the library, before anything the command does.
+const QStringList registered = {"dcOnDeviceEvent"};
+const QStringList writing_calls = {"dcReset",    "dcEraseRom",        "dcBornRom",
+                                   "dcCheckRom", "dcFinishUpdateRom", "dcIDWrite"};
+
+struct run_result {
+    int code = -1;
+    QByteArray out;
+    QByteArray err;
+    QStringList calls;
+    QString waits;
+};
+
+// What a terminal shows after the bytes: carriage returns go back to the
+// start of the line and overwrite it, line feeds end it, and ESC [ K erases
+// from the cursor to the end of the line.
+QStringList visible_lines(const QByteArray &bytes)
+{
+    const QString erase = QStringLiteral("\x1b[K");
+    const QString text = QString::fromUtf8(bytes);
+    QStringList lines;
+    QString line;
+    int column = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (text.midRef(i).startsWith(erase)) {
+            line.truncate(column);
+            i += erase.size() - 1;
+        } else if (c == QLatin1Char('\r')) {
+            column = 0;
+        } else if (c == QLatin1Char('\n')) {
+            lines << line;
+            line.clear();
+            column = 0;
+        } else {
+            if (column < line.size())
+                line[column] = c;
+            else
+                line += c;
+            ++column;
+        }
+    }
+    if (!line.isEmpty())
+        lines << line;
+    for (QString &l : lines) {
+        while (l.endsWith(QLatin1Char(' ')))
+            l.chop(1);
+    }
+    return lines;
+}
+} // namespace
+
+class test_cli : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    SimLibrary sim;
+
+    QString image_path() const { return dir.filePath(QStringLiteral("update.bin")); }
+
+    bool put_image(const QByteArray &bytes)
+    {
+        QFile::remove(image_path());
+        if (bytes.isEmpty())
+            return true;
+        QFile file(image_path());
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+
+    static QByteArray valid_image()
+    {
+        // Three blocks: 2000, 2000 and 1 bytes.
+        return vyrn_image::buildImage(vyrn_image::pseudoRandomRom(4001, 5), QStringLiteral("V303_1.07"));
+    }
+
+    // One command line with the waits recorded instead of slept (each wait
+    // ticks at its middle and end) and the guard always granted, so that a
+    // copy of the tool running elsewhere on this machine cannot interfere.
+    run_result run(const QStringList &arguments, const QString &library = QString(), bool terminal_out = false,
+                   std::function<instance_claim(QSharedMemory &, QString *)> claim = {})
+    {
+        QBuffer out;
+        QBuffer err;
+        out.open(QIODevice::WriteOnly);
+        err.open(QIODevice::WriteOnly);
+        cli_streams streams;
+        streams.out = &out;
+        streams.err = &err;
+        streams.out_is_terminal = terminal_out;
+        QStringList waits;
+        cli_hooks hooks;
+        hooks.wait = [&waits](int ms, const firmware_updater::tick_function &tick) {
+            waits << QString::number(ms);
+            if (tick) {
+                tick(ms / 2);
+                tick(ms);
+            }
+        };
+        hooks.library_path = library;
+        hooks.claim = claim ? claim : [](QSharedMemory &, QString *) { return instance_claim::claimed; };
+        run_result result;
+        result.code = run_command(QStringList{"vyrn-update"} + arguments, streams, hooks);
+        result.out = out.data();
+        result.err = err.data();
+        result.calls = sim.calls();
+        result.waits = waits.join(QLatin1Char(' '));
+        return result;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        QVERIFY2(sim.load(), qPrintable(sim.errorString()));
+    }
+
+    void flash_outcomes_data()
+    {
+        QTest::addColumn<QString>("config");
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<QString>("library");
+        QTest::addColumn<int>("code");
+        // The final status text; empty when the command ends before the engine runs.
+        QTest::addColumn<QString>("status");
+        // A piece of the reason (or of the error message).
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QString>("waits");
+
+        const QString quick = QStringLiteral("boot_delay_ms=0;restart_delay_ms=0;");
+        const QByteArray image = valid_image();
+        QByteArray other_product = image;
+        other_product[0] = 0x17;
+
+        const QStringList listed = registered + QStringList{"dcDevices", "dconDeviceData"};
+        const QStringList switched = listed + QStringList{"dcReset", "dcDeviceExist", "dcDeviceExist"};
+        const QStringList written =
+            QStringList{"dcEraseRom", "dcBornRom", "dcBornRom", "dcBornRom", "dcCheckRom", "dcFinishUpdateRom"};
+        const QStringList stamp = {"dcDevices", "dconDeviceData", "dcIDWrite", "dcIDWrite", "dcIDWrite", "dcAsk"};
+        const QStringList flashed = switched + written;
+        const QString all_waits = QStringLiteral("1000 1000 20 20 20 100 14000");
+
+        QTest::newRow("success") << quick << image << "" << 0 << success_text << "" << flashed + stamp << all_waits;
+        QTest::newRow("recovery from the bootloader")
+            << quick + "mode=boot" << image << "" << 0 << success_text << ""
+            << registered + QStringList{"dcDevices", "dcDeviceExist"} + written + stamp << "1000 20 20 20 100 14000";
+        QTest::newRow("no mouse") << quick + "mice=0" << image << "" << 69 << "Device is not connected!"
+                                  << "No mouse was listed" << registered + QStringList{"dcDevices", "dcDeviceExist"}
+                                  << "";
+        QTest::newRow("two mice") << quick + "mice=2" << image << "" << 69 << "Update Failed!"
+                                  << "2 mice are connected" << listed << "";
+        QTest::newRow("missing image") << quick << QByteArray() << "" << 65 << "Update Failed!"
+                                       << "No file at" << registered << "";
+        QTest::newRow("damaged image") << quick << image.left(100) << "" << 65 << "Update Failed!"
+                                       << "too short: 100 bytes" << registered << "";
+        QTest::newRow("other product") << quick << other_product << "" << 65 << "Update Failed!"
+                                       << "another product" << registered << "";
+        QTest::newRow("bootloader never")
+            << quick + "boot=never" << image << "" << 74 << "Update Failed!"
+            << "did not appear after 3 presence tests"
+            << listed + QStringList{"dcReset", "dcDeviceExist", "dcDeviceExist", "dcDeviceExist"}
+            << "1000 2000 2000 5000";
+        QTest::newRow("erase refused") << quick + "fail=dcEraseRom" << image << "" << 74 << "Update Failed!"
+                                       << "dcEraseRom returned 99" << switched + QStringList{"dcEraseRom"} << "1000";
+        QTest::newRow("second block refused")
+            << quick + "fail=dcBornRom@2" << image << "" << 74 << "Update Failed!"
+            << "block 2 of 3, offset 2000" << switched + QStringList{"dcEraseRom", "dcBornRom", "dcBornRom"}
+            << "1000 1000 20";
+        QTest::newRow("check refused") << quick + "fail=dcCheckRom" << image << "" << 74 << "Update Failed!"
+                                       << "dcCheckRom returned 99" << QStringList(flashed.mid(0, flashed.size() - 1))
+                                       << "1000 1000 20 20 20";
+        QTest::newRow("restart refused") << quick + "fail=dcFinishUpdateRom" << image << "" << 74
+                                         << "Reboot the device fails..."
+                                         << "dcFinishUpdateRom returned 99" << flashed << "1000 1000 20 20 20 100";
+        QTest::newRow("identity write refused")
+            << quick + "fail=dcIDWrite" << image << "" << 74 << "Write FWVer Failed..."
+            << "dcIDWrite returned 99" << flashed + QStringList{"dcDevices", "dconDeviceData", "dcIDWrite"}
+            << all_waits;
+        QTest::newRow("identity read back changed")
+            << quick + "corrupt=identity" << image << "" << 74 << "Write FWVer Failed..."
+            << "the identity read back as" << flashed + stamp << all_waits;
+        QTest::newRow("no device library")
+            << quick << image << dir.filePath(QStringLiteral("none/libdc.so")) << 70 << ""
+            << "could not be loaded" << QStringList() << "";
+        QTest::newRow("incomplete device library") << quick << image << QStringLiteral(VYRN_FOREIGN_LIBRARY) << 70 << ""
+                                                   << "lacks dcDevices, dcDeviceExist, dcReset" << QStringList() << "";
+    }
+
+    // Every row also holds the --json form to its promise.
+    void flash_outcomes()
+    {
+        QFETCH(QString, config);
+        QFETCH(QByteArray, image);
+        QFETCH(QString, library);
+        QFETCH(int, code);
+        QFETCH(QString, status);
+        QFETCH(QString, reason);
+        QFETCH(QStringList, calls);
+        QFETCH(QString, waits);
+
+        QVERIFY(put_image(image));
+        QVERIFY2(sim.configure(config), qPrintable(sim.errorString()));
+        const run_result r = run({"flash", "--yes", "--json", "--image", image_path()}, library);
+
+        QCOMPARE(r.code, code);
+        QCOMPARE(r.calls, calls);
+        QCOMPARE(r.waits, waits);
+        const json_lines json(r.out);
+        QVERIFY2(json.problem.isEmpty(), qPrintable(json.problem));
+        const QJsonObject end = json.last();
+        QCOMPARE(end.value("exit_code").toInt(), code);
+        if (status.isEmpty()) {
+            QCOMPARE(end.value("event").toString(), QStringLiteral("error"));
+            QVERIFY2(end.value("message").toString().contains(reason), qPrintable(end.value("message").toString()));
+            QVERIFY(r.err.contains(reason.toUtf8()));
+            return;
+        }
+        QCOMPARE(end.value("event").toString(), QStringLiteral("outcome"));
+        QCOMPARE(json.of("outcome").size(), 1);
+        QCOMPARE(end.value("status").toString(), status);
+        QVERIFY2(end.value("reason").toString().contains(reason), qPrintable(end.value("reason").toString()));
+        const QList<QJsonObject> progress = json.of("progress");
+        if (code == 0) {
+            QCOMPARE(progress.last().value("fraction").toDouble(), 1.0);
+            QCOMPARE(progress.last().value("phase").toString(), QStringLiteral("finished"));
+            QCOMPARE(sim.rom().left(4001), image.mid(vyrn_image::rom_offset, 4001));
+            QVERIFY(sim.identity().startsWith("KTL-VRN-"));
+        } else {
+            for (const QJsonObject &p : progress)
+                QVERIFY(p.value("fraction").toDouble() < 1.0);
+        }
+    }
+
+    void info_reads_the_image_and_the_mouse_data()
+    {
+        QTest::addColumn<QString>("config");
+        QTest::addColumn<bool>("image_ok");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<bool>("bootloader");
+        QTest::addColumn<bool>("identity_read");
+
+        QTest::newRow("one mouse") << "" << true << 0 << 1 << false << true;
+        QTest::newRow("left in its bootloader") << "mode=boot" << true << 0 << 0 << true << false;
+        QTest::newRow("no mouse") << "mice=0" << true << 69 << 0 << false << false;
+        QTest::newRow("two mice") << "mice=2" << true << 69 << 2 << false << false;
+        QTest::newRow("damaged image") << "" << false << 65 << 1 << false << true;
+    }
+
+    void info_reads_the_image_and_the_mouse()
+    {
+        QFETCH(QString, config);
+        QFETCH(bool, image_ok);
+        QFETCH(int, code);
+        QFETCH(int, listed);
+        QFETCH(bool, bootloader);
+        QFETCH(bool, identity_read);
+
+        const QByteArray image = valid_image();
+        QByteArray damaged = image;
+        damaged[4] = 1; // the reserved word
+        QVERIFY(put_image(image_ok ? image : damaged));
+        QVERIFY(sim.configure(config));
+        const run_result r = run({"info", "--json", "--image", image_path()});
+
+        QCOMPARE(r.code, code);
+        const json_lines json(r.out);
+        QVERIFY2(json.problem.isEmpty(), qPrintable(json.problem));
+        QCOMPARE(json.events.size(), 1);
+        const QJsonObject info = json.last();
+        QCOMPARE(info.value("exit_code").toInt(), code);
+        const QJsonObject image_facts = info.value("image").toObject();
+        QCOMPARE(image_facts.value("writable").toBool(), image_ok);
+        QCOMPARE(image_facts.value("problem").toString().isEmpty(), image_ok);
+        QCOMPARE(image_facts.value("version").toString(), QStringLiteral("V303_1.07"));
+        QCOMPARE(image_facts.value("version_label").toString(), QStringLiteral("Ver1.07"));
+        QCOMPARE(image_facts.value("rom_length").toInt(), 4001);
+        QCOMPARE(image_facts.value("product").toInt(), 4118);
+        QCOMPARE(image_facts.value("check_value").toString(),
+                 QStringLiteral("0x%1").arg(vyrn_image::crc32Of(image.mid(vyrn_image::rom_offset, 4001)), 8, 16,
+                                            QLatin1Char('0')));
+        const QJsonObject mouse = info.value("mouse").toObject();
+        QCOMPARE(mouse.value("listed").toInt(), listed);
+        QCOMPARE(mouse.value("bootloader").toBool(), bootloader);
+        QCOMPARE(mouse.contains("identity"), identity_read);
+        QCOMPARE(info.value("tool").toObject().value("identity_prefix").toString(), QStringLiteral("KTL-VRN-"));
+        // Reads only, and names only the mouse it reads.
+        for (const QString &call : writing_calls)
+            QVERIFY2(!r.calls.contains(call), qPrintable(r.calls.join(' ')));
+        QCOMPARE(r.calls.contains("dcAsk"), identity_read);
+    }
+
+    void info_shows_the_identity_a_flash_stamped()
+    {
+        QVERIFY(put_image(valid_image()));
+        QVERIFY(sim.configure(QStringLiteral("boot_delay_ms=0;restart_delay_ms=0")));
+        QCOMPARE(run({"flash", "--yes", "--image", image_path()}).code, 0);
+        const QByteArray stamped = sim.identity();
+
+        const run_result r = run({"info", "--json", "--image", image_path()});
+        QCOMPARE(r.code, 0);
+        const QJsonObject mouse = json_lines(r.out).last().value("mouse").toObject();
+        QCOMPARE(mouse.value("identity").toString().toUtf8(), stamped.left(40));
+        QCOMPARE(mouse.value("version").toString(), QStringLiteral("KTL-VRN-V1.0.0.0"));
+    }
+
+    void refusals_before_any_device_call_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<instance_claim>("claim");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+
+        const auto claimed = instance_claim::claimed;
+        QTest::newRow("no command") << QStringList() << claimed << 64 << "name one command";
+        QTest::newRow("unknown command") << QStringList{"erase"} << claimed << 64 << "name one command";
+        QTest::newRow("two commands") << QStringList{"info", "flash"} << claimed << 64 << "name one command";
+        QTest::newRow("unknown option") << QStringList{"flash", "--force"} << claimed << 64 << "Unknown option";
+        QTest::newRow("image without a file") << QStringList{"info", "--image"} << claimed << 64 << "Missing value";
+        QTest::newRow("--yes for info") << QStringList{"info", "--yes"} << claimed << 64 << "belong to flash";
+        QTest::newRow("flash unconfirmed without a terminal")
+            << QStringList{"flash"} << claimed << 64 << "no terminal to confirm on";
+        QTest::newRow("flash while another copy runs")
+            << QStringList{"flash", "--yes"} << instance_claim::other_copy_running << 75 << "another copy";
+        QTest::newRow("info while another copy runs")
+            << QStringList{"info"} << instance_claim::other_copy_running << 75 << "another copy";
+        QTest::newRow("guard cannot be made")
+            << QStringList{"flash", "--yes"} << instance_claim::failed << 70 << "only one copy runs: no room";
+    }
+
+    void refusals_before_any_device_call()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(instance_claim, claim);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+
+        QVERIFY(put_image(valid_image()));
+        QVERIFY(sim.configure());
+        bool asked = false;
+        const run_result r =
+            run(QStringList{"--json"} + arguments, QString(), false, [&asked, claim](QSharedMemory &, QString *why) {
+                asked = true;
+                *why = QStringLiteral("no room");
+                return claim;
+            });
+        QCOMPARE(r.code, code);
+        QVERIFY2(r.err.contains(message.toUtf8()), r.err.constData());
+        const json_lines json(r.out);
+        QVERIFY2(json.problem.isEmpty(), qPrintable(json.problem));
+        QCOMPARE(json.events.size(), 1);
+        QCOMPARE(json.last().value("event").toString(), QStringLiteral("error"));
+        QCOMPARE(json.last().value("exit_code").toInt(), code);
+        QCOMPARE(r.calls, QStringList());
+        // A usage error is found before the guard is even asked for.
+        QCOMPARE(asked, code != 64);
+    }
+
+    void help_and_version_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("help") << "--help" << QStringList{"info|flash", "--json", "--log <file>", "64 ", "65 ",
+                                                         "69 ",        "70 ",    "74 ",          "75 ", "130 "};
+        QTest::newRow("version") << "--version" << QStringList{"vyrn-update 1.0.0.1"};
+    }
+
+    void help_and_version()
+    {
+        QFETCH(QString, option);
+        QFETCH(QStringList, expected);
+        const run_result r = run({option});
+        QCOMPARE(r.code, 0);
+        for (const QString &piece : expected)
+            QVERIFY2(r.out.contains(piece.toUtf8()), qPrintable(piece));
+        QVERIFY(r.err.isEmpty());
+    }
+
+    void human_output_data()
+    {
+        QTest::addColumn<QString>("config");
+        QTest::addColumn<bool>("terminal");
+        // Patterns of the lines left visible.
+        QTest::addColumn<QStringList>("lines");
+
+        const auto exactly = [](const QStringList &texts) {
+            QStringList patterns;
+            for (const QString &text : texts)
+                patterns << QRegularExpression::escape(text);
+            return patterns;
+        };
+        const QStringList statuses = exactly(
+            {"Updating\u3002\u3002\u3002", "Find update device...", "Initializing the device...",
+             "Writing to the device...", "Start checking Rom...", "Restarting the device......", "Update Complete!"});
+        const QStringList checked = statuses.mid(0, 5);
+        const QStringList failed = exactly({"Update Failed!"})
+                                   + QStringList{"Reason: Check Rom failure! dcCheckRom returned 99 for ROM length "
+                                                 "4001, check value 0x[0-9a-f]{8}"};
+        QTest::newRow("piped success") << "" << false << statuses + exactly({success_text});
+        QTest::newRow("piped failure") << "fail=dcCheckRom" << false << checked + failed;
+        // On a terminal the progress line is redrawn under the status lines;
+        // the last one drawn stays above the outcome.
+        QTest::newRow("terminal success")
+            << "" << true << statuses + exactly({"Finished  [####################] 100%", success_text});
+        QTest::newRow("terminal failure")
+            << "fail=dcCheckRom" << true
+            << checked + QStringList{"Checking the ROM  \\[#+-+\\] +[1-9][0-9]?%  [1-9][0-9]? s left"} + failed;
+    }
+
+    void human_output()
+    {
+        QFETCH(QString, config);
+        QFETCH(bool, terminal);
+        QFETCH(QStringList, lines);
+
+        QVERIFY(put_image(valid_image()));
+        QVERIFY(sim.configure(QStringLiteral("boot_delay_ms=0;restart_delay_ms=0;") + config));
+        const run_result r = run({"flash", "--yes", "--image", image_path()}, QString(), terminal);
+
+        QCOMPARE(r.out.contains('\r'), terminal);
+        const QStringList shown = visible_lines(r.out);
+        QVERIFY2(shown.size() == lines.size(), qPrintable(shown.join(QLatin1Char('\n'))));
+        for (int i = 0; i < lines.size(); ++i) {
+            const QRegularExpression pattern(QRegularExpression::anchoredPattern(lines[i]));
+            QVERIFY2(pattern.match(shown[i]).hasMatch(), qPrintable(shown[i] + QStringLiteral(" !~ ") + lines[i]));
+        }
+        // Where to look when it failed goes to stderr with the warnings.
+        QCOMPARE(r.err.contains("the log of this run is"), !config.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(test_cli)
+#include "test_cli.moc"
