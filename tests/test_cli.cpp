@@ -72,7 +72,7 @@ class test_cli : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
-    SimLibrary sim;
+    sim_library sim;
 
     QString image_path() const { return dir.filePath(QStringLiteral("update.bin")); }
 
@@ -88,7 +88,7 @@ class test_cli : public QObject {
     static QByteArray valid_image()
     {
         // Three blocks: 2000, 2000 and 1 bytes.
-        return vyrn_image::buildImage(vyrn_image::pseudoRandomRom(4001, 5), QStringLiteral("V303_1.07"));
+        return vyrn_image::build_image(vyrn_image::pseudo_random_rom(4001, 5), QStringLiteral("V303_1.07"));
     }
 
     // One command line with the waits recorded instead of slept (each wait
@@ -129,7 +129,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir.isValid());
-        QVERIFY2(sim.load(), qPrintable(sim.errorString()));
+        QVERIFY2(sim.load(), qPrintable(sim.error_string()));
     }
 
     void flash_outcomes_data()
@@ -217,7 +217,7 @@ private slots:
         QFETCH(QString, waits);
 
         QVERIFY(put_image(image));
-        QVERIFY2(sim.configure(config), qPrintable(sim.errorString()));
+        QVERIFY2(sim.configure(config), qPrintable(sim.error_string()));
         const run_result r = run({"flash", "--yes", "--json", "--image", image_path()}, library);
 
         QCOMPARE(r.code, code);
@@ -295,7 +295,7 @@ private slots:
         QCOMPARE(image_facts.value("rom_length").toInt(), 4001);
         QCOMPARE(image_facts.value("product").toInt(), 4118);
         QCOMPARE(image_facts.value("check_value").toString(),
-                 QStringLiteral("0x%1").arg(vyrn_image::crc32Of(image.mid(vyrn_image::rom_offset, 4001)), 8, 16,
+                 QStringLiteral("0x%1").arg(vyrn_image::crc32_of(image.mid(vyrn_image::rom_offset, 4001)), 8, 16,
                                             QLatin1Char('0')));
         const QJsonObject mouse = info.value("mouse").toObject();
         QCOMPARE(mouse.value("listed").toInt(), listed);

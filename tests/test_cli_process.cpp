@@ -200,7 +200,7 @@ class test_cli_process : public QObject {
     bool put_image(const QByteArray &rom, const QString &version)
     {
         QFile file(image_path());
-        const QByteArray bytes = vyrn_image::buildImage(rom, version);
+        const QByteArray bytes = vyrn_image::build_image(rom, version);
         return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
     }
 
@@ -262,7 +262,7 @@ private slots:
 
     void flash_without_a_terminal_needs_yes()
     {
-        QVERIFY(put_image(vyrn_image::pseudoRandomRom(4001, 3), QStringLiteral("V303_1.05")));
+        QVERIFY(put_image(vyrn_image::pseudo_random_rom(4001, 3), QStringLiteral("V303_1.05")));
         QProcess process;
         start(process, {"flash", "--json", "--image", image_path()}, QStringLiteral("trace=1"));
         QVERIFY(process.waitForFinished(quick_ms));
@@ -303,7 +303,7 @@ private slots:
         QFETCH(QString, said);
         QFETCH(QStringList, calls);
 
-        QVERIFY(put_image(vyrn_image::pseudoRandomRom(4001, 3), QStringLiteral("V303_1.05")));
+        QVERIFY(put_image(vyrn_image::pseudo_random_rom(4001, 3), QStringLiteral("V303_1.05")));
         std::unique_ptr<terminal_run> started;
         for (int attempt = 0; attempt < guard_attempts && !started; ++attempt) {
             started = std::make_unique<terminal_run>(QStringList{"flash", "--image", image_path()},
@@ -334,7 +334,7 @@ private slots:
 
     void whole_update_in_real_time()
     {
-        const QByteArray rom = vyrn_image::pseudoRandomRom(65536, 21);
+        const QByteArray rom = vyrn_image::pseudo_random_rom(65536, 21);
         QVERIFY(put_image(rom, QStringLiteral("V303_1.06")));
         QFile::remove(state_path());
         const QJsonObject before = mouse_info();
@@ -378,7 +378,7 @@ private slots:
 
     void stop_requests_while_writing_are_held_off()
     {
-        const QByteArray rom = vyrn_image::pseudoRandomRom(65536, 22);
+        const QByteArray rom = vyrn_image::pseudo_random_rom(65536, 22);
         QVERIFY(put_image(rom, QStringLiteral("V303_1.05")));
         QFile::remove(state_path());
         QProcess flash;
