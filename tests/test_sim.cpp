@@ -818,7 +818,7 @@ void test_sim::identity_write()
     for (int i = 0; i < length; ++i)
         data[i] = char('A' + i % 26);
     const int rc = api.id_write(mouse_id.c_str(), mouse_sub_id.c_str(), product, field,
-                                 null_data ? nullptr : data.constData(), length);
+                                null_data ? nullptr : data.constData(), length);
     QByteArray expected = before;
     if (offset >= 0) {
         QCOMPARE(rc, 0);
