@@ -17,9 +17,13 @@ fi
 
 shot="${SCREENSHOT:-$PWD/build/screenshot.png}"
 display=":$(( 90 + RANDOM % 100 ))"
+# Both set before the trap: under set -u a trap naming an unset variable fails
+# and would leave Xvfb running after an early interrupt.
+app=""
+xvfb=""
+trap 'kill ${app:+"$app"} ${xvfb:+"$xvfb"} 2>/dev/null || true' EXIT
 Xvfb "$display" -screen 0 640x360x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill "$app" "$xvfb" 2>/dev/null || true' EXIT
 sleep 1
 DISPLAY="$display" "$bin/vyrn-updater" "$@" &
 app=$!

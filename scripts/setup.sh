@@ -5,7 +5,8 @@ set -euo pipefail
 packages=(build-essential cmake qtbase5-dev qtbase5-dev-tools libgl-dev zlib1g-dev
           xvfb xauth imagemagick fonts-dejavu-core fonts-droid-fallback
           dbus-daemon
-          dpkg-dev file help2man lintian desktop-file-utils appstream)
+          dpkg-dev file help2man lintian desktop-file-utils appstream
+          g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

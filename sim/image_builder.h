@@ -29,6 +29,6 @@ std::uint32_t crc32_of(const QByteArray &bytes);
 
 // The image, or an empty array and a reason in *error.
 QByteArray build_image(const QByteArray &rom, const QString &version, QString *error = nullptr,
-                      std::uint32_t product = default_product);
+                       std::uint32_t product = default_product);
 
 } // namespace vyrn_image

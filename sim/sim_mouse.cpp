@@ -192,7 +192,7 @@ std::int32_t sim_mouse::device_exist(const char16_t *id)
 }
 
 std::int32_t sim_mouse::ask(const char16_t *id, const char16_t *sub_id, std::uint32_t product, void *buffer,
-                        std::int32_t size) const
+                            std::int32_t size) const
 {
     if (!is_listed_mouse(id, sub_id, product) || !buffer || size < 0)
         return refused();
@@ -231,7 +231,7 @@ std::int32_t sim_mouse::ask(const char16_t *id, const char16_t *sub_id, std::uin
 }
 
 std::int32_t sim_mouse::reset(const char16_t *id, const char16_t *sub_id, std::uint32_t product,
-                          std::uint8_t *result)
+                              std::uint8_t *result)
 {
     if (!is_listed_mouse(id, sub_id, product))
         return refused();
@@ -246,7 +246,7 @@ std::int32_t sim_mouse::reset(const char16_t *id, const char16_t *sub_id, std::u
 }
 
 std::int32_t sim_mouse::id_write(const char16_t *id, const char16_t *sub_id, std::uint32_t product,
-                             std::int32_t field, const void *data, std::int32_t length)
+                                 std::int32_t field, const void *data, std::int32_t length)
 {
     static const struct {
         std::int32_t field, length, offset;
@@ -277,7 +277,7 @@ std::int32_t sim_mouse::erase_rom(const char16_t *id, const char16_t *sub_id, st
 }
 
 std::int32_t sim_mouse::born_rom(const char16_t *id, const char16_t *sub_id, std::uint32_t product,
-                             const void *block, std::int32_t length, std::int32_t offset)
+                                 const void *block, std::int32_t length, std::int32_t offset)
 {
     if (!is_bootloader(id, sub_id, product) || !block || length < 0 || length > dc::rom_block_size
         || offset < 0 || static_cast<std::int64_t>(offset) + length > static_cast<std::int64_t>(rom_.size()))
@@ -288,7 +288,7 @@ std::int32_t sim_mouse::born_rom(const char16_t *id, const char16_t *sub_id, std
 }
 
 std::int32_t sim_mouse::check_rom(const char16_t *id, const char16_t *sub_id, std::uint32_t product,
-                              std::uint32_t rom_length, std::uint32_t check_value) const
+                                  std::uint32_t rom_length, std::uint32_t check_value) const
 {
     if (!is_bootloader(id, sub_id, product) || rom_length > rom_.size())
         return refused();

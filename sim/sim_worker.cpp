@@ -5,7 +5,10 @@
 #include <system_error>
 
 #if defined(_WIN32)
+// MinGW's C++ library defines NOMINMAX already.
+#if !defined(NOMINMAX)
 #define NOMINMAX
+#endif
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #endif

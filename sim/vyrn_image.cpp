@@ -36,10 +36,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("Image file to write."), QStringLiteral("file"));
     const QCommandLineOption rom_file(QStringLiteral("rom-file"), QStringLiteral("Take the ROM bytes from this file."),
-                                     QStringLiteral("file"));
+                                      QStringLiteral("file"));
     const QCommandLineOption rom_size(QStringLiteral("rom-size"),
-                                     QStringLiteral("Pseudo-random ROM of this many bytes (default 65536)."),
-                                     QStringLiteral("bytes"), QStringLiteral("65536"));
+                                      QStringLiteral("Pseudo-random ROM of this many bytes (default 65536)."),
+                                      QStringLiteral("bytes"), QStringLiteral("65536"));
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the pseudo-random ROM (default 1)."),
                                   QStringLiteral("number"), QStringLiteral("1"));
     const QCommandLineOption version(QStringLiteral("version"),
@@ -76,7 +76,7 @@ int main(int argc, char *argv[])
 
     QString error;
     const QByteArray image = vyrn_image::build_image(rom, parser.value(version), &error,
-                                                    static_cast<std::uint32_t>(product_value));
+                                                     static_cast<std::uint32_t>(product_value));
     if (image.isEmpty())
         return fail_with(error);
 

@@ -50,7 +50,7 @@ png_header read_png_header(const QByteArray &bytes)
 enum png_colour { png_rgb = 2, png_palette = 3, png_rgba = 6 };
 
 const QStringList image_names{"bg", "logo", "pb_normal", "pb_hover", "pb_press", "pb_disabled",
-                          "close_normal", "close_hover", "close_press", "desk_icon"};
+                              "close_normal", "close_hover", "close_press", "desk_icon"};
 
 }  // namespace
 

@@ -589,7 +589,7 @@ void test_sim::normal_calls_refused_data()
     QTest::addColumn<QString>("config");
     QTest::addColumn<QString>("id");  // "*" the listed mouse's
     QTest::addColumn<QString>("sub"); // "*" the listed mouse's
-    QTest::addColumn<int>("product");
+    QTest::addColumn<int>("named_product");
 
     QTest::newRow("wrong product") << "" << "*" << "*" << 4119;
     QTest::newRow("wrong id") << "" << "HID\\VID_258A&PID_1007" << "*" << 4118;
@@ -605,7 +605,7 @@ void test_sim::normal_calls_refused()
     QFETCH(QString, config);
     QFETCH(QString, id);
     QFETCH(QString, sub);
-    QFETCH(int, product);
+    QFETCH(int, named_product);
 
     QVERIFY(configure(config));
     const QString listed_id = from_u16(mouse_id), listed_sub = from_u16(mouse_sub_id);
@@ -615,14 +615,14 @@ void test_sim::normal_calls_refused()
     const QByteArray identity = sim.identity();
 
     QByteArray buffer(dc::device_identity_size, '\xAB');
-    QCOMPARE(api.ask(id_text, sub_text, quint32(product), buffer.data(), buffer.size()), dc_sim::rc_refused);
+    QCOMPARE(api.ask(id_text, sub_text, quint32(named_product), buffer.data(), buffer.size()), dc_sim::rc_refused);
     QCOMPARE(buffer, QByteArray(dc::device_identity_size, '\xAB'));
     const QByteArray data(40, 'q');
-    QCOMPARE(api.id_write(id_text, sub_text, quint32(product), 1, data.constData(), 40), dc_sim::rc_refused);
+    QCOMPARE(api.id_write(id_text, sub_text, quint32(named_product), 1, data.constData(), 40), dc_sim::rc_refused);
     dc::data_callback callback = &record_data;
-    QCOMPARE(api.on_data(id_text, sub_text, quint32(product), &callback), dc_sim::rc_refused);
+    QCOMPARE(api.on_data(id_text, sub_text, quint32(named_product), &callback), dc_sim::rc_refused);
     quint8 result = 0xEE;
-    QCOMPARE(api.reset(id_text, sub_text, quint32(product), dc::reset_mode{{1, 0}}, &result, 0),
+    QCOMPARE(api.reset(id_text, sub_text, quint32(named_product), dc::reset_mode{{1, 0}}, &result, 0),
              dc_sim::rc_refused);
 
     QCOMPARE(result, quint8(0xEE));
@@ -637,7 +637,7 @@ void test_sim::bootloader_calls_refused_data()
     QTest::addColumn<QString>("setup"); // "", "reset" or "finish"
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("sub");
-    QTest::addColumn<int>("product");
+    QTest::addColumn<int>("named_product");
     const QString boot = QString::fromUtf16(boot_id);
 
     QTest::newRow("normal mode") << "" << "" << boot << "" << 4118;
@@ -656,7 +656,7 @@ void test_sim::bootloader_calls_refused()
     QFETCH(QString, setup);
     QFETCH(QString, id);
     QFETCH(QString, sub);
-    QFETCH(int, product);
+    QFETCH(int, named_product);
 
     QVERIFY(configure(config));
     if (setup == QLatin1String("reset"))
@@ -667,11 +667,11 @@ void test_sim::bootloader_calls_refused()
     const QByteArray rom = sim.rom();
     const QByteArray block(dc::rom_block_size, '\x5A');
 
-    QCOMPARE(api.erase(u16(id), u16(sub), quint32(product)), dc_sim::rc_refused);
-    QCOMPARE(api.born(u16(id), u16(sub), quint32(product), block.constData(), 2000, 0), dc_sim::rc_refused);
-    QCOMPARE(api.check(u16(id), u16(sub), quint32(product), quint32(rom.size()), crc_of(rom)),
+    QCOMPARE(api.erase(u16(id), u16(sub), quint32(named_product)), dc_sim::rc_refused);
+    QCOMPARE(api.born(u16(id), u16(sub), quint32(named_product), block.constData(), 2000, 0), dc_sim::rc_refused);
+    QCOMPARE(api.check(u16(id), u16(sub), quint32(named_product), quint32(rom.size()), crc_of(rom)),
              dc_sim::rc_refused);
-    QCOMPARE(api.finish(u16(id), u16(sub), quint32(product)), dc_sim::rc_refused);
+    QCOMPARE(api.finish(u16(id), u16(sub), quint32(named_product)), dc_sim::rc_refused);
 
     QCOMPARE(sim.rom(), rom);
     QCOMPARE(sim.mode(), mode);
@@ -818,7 +818,7 @@ void test_sim::identity_write()
     for (int i = 0; i < length; ++i)
         data[i] = char('A' + i % 26);
     const int rc = api.id_write(mouse_id.c_str(), mouse_sub_id.c_str(), product, field,
-                                 null_data ? nullptr : data.constData(), length);
+                                null_data ? nullptr : data.constData(), length);
     QByteArray expected = before;
     if (offset >= 0) {
         QCOMPARE(rc, 0);
