@@ -3,7 +3,8 @@
 # and with the build's own warnings, so a warning on a Windows-only line fails
 # here as it would in a Windows build.
 if(NOT WIN32)
-  set(windows_syntax_options -std=c++${CMAKE_CXX_STANDARD})
+  # The definitions that targets set for themselves.
+  set(windows_syntax_options -std=c++${CMAKE_CXX_STANDARD} "-DVYRN_VERSION=\"${PROJECT_VERSION}\"")
   get_directory_property(build_options COMPILE_OPTIONS)
   separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
   foreach(option ${build_options} ${flags})
