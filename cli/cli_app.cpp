@@ -4,6 +4,7 @@
 #include "devices_handler.h"
 #include "exit_codes.h"
 #include "firmware_image.h"
+#include "identity_settings.h"
 #include "identity_stamp.h"
 #include "stop_signals.h"
 #include "terminal.h"
@@ -13,9 +14,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QLibrary>
 #include <QLoggingCategory>
-#include <QSettings>
 #include <QSharedMemory>
 
 #include <csignal>
@@ -23,13 +22,6 @@
 namespace {
 const QString command_info = QStringLiteral("info");
 const QString command_flash = QStringLiteral("flash");
-const QString settings_path = QStringLiteral(":/conf/conf.ini");
-
-// The entry points an update calls. The two callback registrations are left
-// out: the tool works without them, as the window does.
-constexpr const char *required_entry_points[] = {"dcDevices",         "dcDeviceExist", "dcReset",
-                                                 "dcEraseRom",        "dcBornRom",     "dcCheckRom",
-                                                 "dcFinishUpdateRom", "dcIDWrite",     "dcAsk"};
 
 const char *const description =
     "Updates the firmware of the VYRN 303 Optical Gaming Mouse, on the same engine as the window\n"
@@ -66,11 +58,6 @@ struct command_line {
     bool verbose = false;
 };
 
-struct identity_settings {
-    QString id_prefix;
-    QString version;
-};
-
 // The trace of the logging categories with -v. Without it, bare qDebug
 // lines (the device library's event notes) stay off stderr, which is for
 // people. QT_LOGGING_RULES still overrides both.
@@ -85,32 +72,6 @@ public:
     logging_rules(const logging_rules &) = delete;
     logging_rules &operator=(const logging_rules &) = delete;
 };
-
-// The settings the window reads: the identity prefix and the version stamped
-// into the mouse.
-bool read_settings(identity_settings &settings_read)
-{
-    if (!QFileInfo::exists(settings_path))
-        return false;
-    QSettings settings(settings_path, QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
-    settings.beginGroup(QStringLiteral("info"));
-    settings_read.id_prefix = settings.value(QStringLiteral("deviceid")).toString();
-    settings_read.version = settings.value(QStringLiteral("fversion")).toString();
-    return true;
-}
-
-QStringList missing_entry_points(const QString &library_path)
-{
-    // The handler has loaded it already; this only looks names up.
-    QLibrary library(library_path);
-    QStringList missing;
-    for (const char *name : required_entry_points) {
-        if (!library.resolve(name))
-            missing << QLatin1String(name);
-    }
-    return missing;
-}
 
 int fail(cli_output &output, int code, const QString &message)
 {
@@ -189,7 +150,7 @@ int run_info(firmware_updater &engine, devices_handler &handler, const QString &
         text += row(QStringLiteral("loaded"), QStringLiteral("no: %1").arg(handler.load_error()));
         code = exit_code::cannot_work;
     } else {
-        const QStringList missing = missing_entry_points(library_path);
+        const QStringList missing = handler.missing_entry_points();
         if (!missing.isEmpty()) {
             mouse_json.insert(QStringLiteral("missing_entry_points"), QJsonArray::fromStringList(missing));
             text +=
@@ -224,11 +185,11 @@ int run_info(firmware_updater &engine, devices_handler &handler, const QString &
             code = exit_code::no_single_mouse;
     }
 
-    const QJsonObject tool_json{{QStringLiteral("identity_prefix"), settings.id_prefix},
-                                {QStringLiteral("version"), settings.version}};
+    const QJsonObject tool_json{{QStringLiteral("identity_prefix"), settings.deviceid},
+                                {QStringLiteral("version"), settings.fversion}};
     text += QStringLiteral("Tool\n")
             + row(QStringLiteral("stamps"),
-                  QStringLiteral("identity %1 and a fresh GUID, version %2").arg(settings.id_prefix, settings.version));
+                  QStringLiteral("identity %1 and a fresh GUID, version %2").arg(settings.deviceid, settings.fversion));
     output.info({{QStringLiteral("image"), image_json},
                  {QStringLiteral("mouse"), mouse_json},
                  {QStringLiteral("tool"), tool_json},
@@ -387,16 +348,16 @@ int run_command(const QStringList &arguments, const cli_streams &streams, const 
     }
 
     identity_settings settings;
-    if (!read_settings(settings))
+    if (!read_identity_settings(settings))
         return fail(output, exit_code::cannot_work,
-                    QStringLiteral("the built-in settings %1 are missing").arg(settings_path));
+                    QStringLiteral("the built-in settings %1 are missing").arg(QLatin1String(identity_settings_path)));
 
     const QString library_path =
         hooks.library_path.isEmpty() ? devices_handler::default_library_path() : hooks.library_path;
     devices_handler handler(nullptr, library_path);
     firmware_updater engine(nullptr, line.image_path);
     engine.set_handler(&handler);
-    engine.set_identity_settings(settings.id_prefix, settings.version);
+    engine.set_identity_settings(settings.deviceid, settings.fversion);
     engine.set_log_folder(update_log::default_folder());
     engine.set_extra_log_file(line.log_file);
     engine.set_inhibit_sleep(true);
@@ -415,7 +376,7 @@ int run_command(const QStringList &arguments, const cli_streams &streams, const 
     if (!handler.is_bound())
         return fail(output, exit_code::cannot_work,
                     QStringLiteral("the device library could not be loaded: %1").arg(handler.load_error()));
-    const QStringList missing = missing_entry_points(library_path);
+    const QStringList missing = handler.missing_entry_points();
     if (!missing.isEmpty())
         return fail(output, exit_code::cannot_work,
                     QStringLiteral("the device library %1 is incomplete: it lacks %2")

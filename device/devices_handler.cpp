@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 
 #include <cstring>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lc_device, "vyrn.device", QtWarningMsg)
 
@@ -73,6 +74,27 @@ devices_handler::~devices_handler()
 QString devices_handler::default_library_path()
 {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(dc::library_file_name);
+}
+
+QStringList devices_handler::missing_entry_points() const
+{
+    const std::pair<const void *, const char *> called[] = {
+        {reinterpret_cast<const void *>(dcDevices), "dcDevices"},
+        {reinterpret_cast<const void *>(dcDeviceExist), "dcDeviceExist"},
+        {reinterpret_cast<const void *>(dcReset), "dcReset"},
+        {reinterpret_cast<const void *>(dcEraseRom), "dcEraseRom"},
+        {reinterpret_cast<const void *>(dcBornRom), "dcBornRom"},
+        {reinterpret_cast<const void *>(dcCheckRom), "dcCheckRom"},
+        {reinterpret_cast<const void *>(dcFinishUpdateRom), "dcFinishUpdateRom"},
+        {reinterpret_cast<const void *>(dcIDWrite), "dcIDWrite"},
+        {reinterpret_cast<const void *>(dcAsk), "dcAsk"},
+    };
+    QStringList missing;
+    for (const auto &[entry, name] : called) {
+        if (!entry)
+            missing << QLatin1String(name);
+    }
+    return missing;
 }
 
 template <typename F> void devices_handler::resolve(F &slot, const char *name)

@@ -8,6 +8,7 @@
 #include <QLoggingCategory>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 // Every library call with its arguments, result and duration; off unless
 // QT_LOGGING_RULES turns it on ("vyrn.device.debug=true").
@@ -27,6 +28,10 @@ public:
     // False when the library could not be loaded; the front end reports it.
     bool is_bound() const { return bound; }
     QString load_error() const { return library.errorString(); }
+    // The entry points an update calls that the loaded library lacks (all of
+    // them when it did not load). The two callback registrations are not
+    // among them: the tool works without them.
+    QStringList missing_entry_points() const;
 
     bool device_exists(dc::text device_id);
     dc::device_list list_devices();

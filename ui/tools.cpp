@@ -2,6 +2,7 @@
 
 #include "devices_handler.h"
 #include "firmware_updater.h"
+#include "identity_settings.h"
 #include "modal.h"
 #include "update_log.h"
 #include "update_report.h"
@@ -25,7 +26,6 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSettings>
 #include <QUrl>
 #include <QWindow>
 
@@ -67,11 +67,10 @@ tools::~tools() = default;
 
 void tools::read_settings()
 {
-    QSettings settings(QStringLiteral(":/conf/conf.ini"), QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
-    settings.beginGroup(QStringLiteral("info"));
-    deviceid = settings.value(QStringLiteral("deviceid")).toString();
-    fversion = settings.value(QStringLiteral("fversion")).toString();
+    identity_settings settings;
+    read_identity_settings(settings);
+    deviceid = settings.deviceid;
+    fversion = settings.fversion;
 }
 
 void tools::finish_setup()
