@@ -91,8 +91,17 @@ bool dbus_test_bus::start()
     return true;
 }
 
+void dbus_test_bus::freeze()
+{
+    if (daemon.state() == QProcess::Running)
+        ::kill(pid_t(daemon.processId()), SIGSTOP);
+}
+
 void dbus_test_bus::stop()
 {
+    // A frozen daemon takes its SIGTERM only once it runs again.
+    if (daemon.state() == QProcess::Running)
+        ::kill(pid_t(daemon.processId()), SIGCONT);
     end_process(daemon);
     bus_address.clear();
 }

@@ -34,6 +34,8 @@ public:
     // Starts dbus-daemon on a socket in a temporary folder; false with error().
     bool start();
     void stop();
+    // Stops the daemon in its tracks (SIGSTOP): a hung bus. stop() ends it all the same.
+    void freeze();
     // For DBUS_SYSTEM_BUS_ADDRESS; empty until started.
     QString address() const { return bus_address; }
     QString error() const { return failure; }

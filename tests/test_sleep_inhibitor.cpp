@@ -121,6 +121,9 @@ private slots:
         QTest::newRow("logind refuses") << true << "error" << "logind refused the lock" << 0 << quick_failure_ms;
         QTest::newRow("logind hangs") << true << "silent" << "logind did not answer"
                                       << earliest_timeout_ms << timeout + late_ms;
+        // Without a bound of our own the connect would wait for ever.
+        QTest::newRow("bus daemon hangs") << true << "frozen" << "the system bus does not answer" << 0
+                                          << timeout + late_ms;
     }
 
     void goes_on_without_a_lock()
@@ -137,6 +140,8 @@ private slots:
             QVERIFY(start_logind(login1_stand_in_process::reply::error));
         else if (stand_in == QLatin1String("silent"))
             QVERIFY(start_logind(login1_stand_in_process::reply::silent));
+        else if (stand_in == QLatin1String("frozen"))
+            bus->freeze();
 
         sleep_inhibitor inhibitor;
         QElapsedTimer clock;
@@ -148,7 +153,7 @@ private slots:
         QVERIFY2(inhibitor.error().startsWith(reason), qPrintable(inhibitor.error()));
         QVERIFY2(elapsed >= min_ms && elapsed < max_ms, qPrintable(QString::number(elapsed)));
         // The failure came from logind's answer, not from before the call.
-        if (!stand_in.isEmpty())
+        if (stand_in == QLatin1String("error") || stand_in == QLatin1String("silent"))
             QCOMPARE(logind->seen(QStringLiteral("inhibit")).size(), 1);
         inhibitor.release();
     }
