@@ -136,7 +136,9 @@ void firmware_updater::run_update()
 
     trace(category_update, QStringLiteral("image %1").arg(path));
     const bool image_ok = load_update_image();
-    log_image_facts(QFileInfo(path).isFile() ? QFileInfo(path).size() : -1);
+    const QFileInfo file(path);
+    if (file.isFile())
+        log_image_facts(file.size());
     if (!image_ok) {
         const failure refused{outcome_kind::image_refused, failed_text, image_refusal};
         finish(&refused);
