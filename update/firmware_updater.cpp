@@ -147,12 +147,13 @@ void firmware_updater::run_update()
 
     running = true;
     emit device_phase_started();
+    // Held until the run's outcome; released before it is announced.
+    sleep_inhibitor inhibitor;
     if (inhibit_sleep) {
-        inhibitor = std::make_unique<sleep_inhibitor>();
-        if (inhibitor->acquire())
+        if (inhibitor.acquire())
             trace(category_update, QStringLiteral("holding off sleep and shutdown until the end"));
         else
-            trace(category_update, QStringLiteral("cannot hold off sleep: %1").arg(inhibitor->error()));
+            trace(category_update, QStringLiteral("cannot hold off sleep: %1").arg(inhibitor.error()));
     }
 
     failure failed{outcome_kind::device_failed, failed_text, QString()};
@@ -170,10 +171,7 @@ void firmware_updater::run_update()
         ok = run_device_phase(*handler, failed);
         disconnect(calls);
     }
-    if (inhibitor) {
-        inhibitor->release();
-        inhibitor.reset();
-    }
+    inhibitor.release();
     running = false;
     finish(ok ? nullptr : &failed);
 }

@@ -21,7 +21,6 @@
 #include <memory>
 
 class update_log;
-class sleep_inhibitor;
 
 class firmware_updater : public QObject {
     Q_OBJECT
@@ -127,7 +126,6 @@ private:
 
     std::unique_ptr<update_log> log;
     std::unique_ptr<update_log> extra_log;
-    std::unique_ptr<sleep_inhibitor> inhibitor;
     QElapsedTimer since_click;
 
     // The progress estimate, in expected milliseconds.
