@@ -6,6 +6,7 @@
 #include "firmware_image.h"
 #include "identity_settings.h"
 #include "identity_stamp.h"
+#include "image_digest.h"
 #include "stop_signals.h"
 #include "terminal.h"
 #include "update_log.h"
@@ -33,6 +34,11 @@ const char *const description =
     "  flash  The whole update, as the window's UPDATE button runs it, including the\n"
     "         recovery of a mouse left in its bootloader. Asks first when standard input is\n"
     "         a terminal; without a terminal --yes is required.\n"
+    "         --if-needed: when the mouse already carries the identity and version this tool\n"
+    "         stamps (as info reads them back), writes nothing and ends with success.\n"
+    "\n"
+    "--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.\n"
+    "--json never asks: flash --json needs --yes. Every JSON object carries \"schema\":1.\n"
     "\n"
     "Both commands take the one-copy guard the window takes too, so that nothing disturbs a\n"
     "mouse another copy is writing: while another copy runs they end with 75 at once.\n"
@@ -54,7 +60,9 @@ struct command_line {
     QString command;
     QString image_path;
     QString log_file;
+    QString sha256;
     bool yes = false;
+    bool if_needed = false;
     bool verbose = false;
 };
 
@@ -163,6 +171,7 @@ int run_info(firmware_updater &engine, devices_handler &handler, const QString &
         const bool bootloader = handler.device_exists(dc::boot_device_id);
         mouse_json.insert(QStringLiteral("listed"), listed);
         mouse_json.insert(QStringLiteral("bootloader"), bootloader);
+        mouse_json.insert(QStringLiteral("up_to_date"), false);
         text += row(QStringLiteral("listed"), QString::number(listed))
                 + row(QStringLiteral("bootloader"), bootloader ? QStringLiteral("present") : QStringLiteral("absent"));
         if (listed == 1) {
@@ -179,6 +188,9 @@ int run_info(firmware_updater &engine, devices_handler &handler, const QString &
             if (!asked.resolved || asked.result != 0) {
                 mouse_json.insert(QStringLiteral("identity_error"), devices_handler::describe(asked));
                 text += row(QStringLiteral("read"), devices_handler::describe(asked));
+            } else if (identity_stamp::carries_stamp(identity, settings.deviceid, settings.fversion)) {
+                mouse_json.insert(QStringLiteral("up_to_date"), true);
+                text += row(QStringLiteral("up to date"), QStringLiteral("yes: it carries this tool's stamp"));
             }
         }
         if (code == exit_code::success && (listed > 1 || (listed == 0 && !bootloader)))
@@ -198,12 +210,35 @@ int run_info(firmware_updater &engine, devices_handler &handler, const QString &
     return code;
 }
 
-int run_flash(firmware_updater &engine, const command_line &line, const cli_streams &streams, stop_signals *stops,
-              cli_output &output)
+// Read as info reads: exactly one mouse listed, and its identity record
+// carries this tool's stamp. A bootloader, or a record that cannot be read,
+// needs the update.
+bool mouse_carries_stamp(devices_handler &handler, const identity_settings &settings)
+{
+    const dc::device_list list = handler.list_devices();
+    if (device_count_of(list) != 1)
+        return false;
+    const dc::device_identity identity = handler.read_identity(first_device_id(list), first_device_sub_id(list));
+    const devices_handler::call_record asked = handler.last_call();
+    return asked.resolved && asked.result == 0
+           && identity_stamp::carries_stamp(identity, settings.deviceid, settings.fversion);
+}
+
+int run_flash(firmware_updater &engine, devices_handler &handler, const identity_settings &settings,
+              const command_line &line, const cli_streams &streams, stop_signals *stops, cli_output &output)
 {
     // A refused image is left to the run below, which reports it exactly as
     // the window does without touching the mouse; only a good one is asked about.
-    if (engine.load_update_image() && !line.yes) {
+    const bool image_ok = engine.load_update_image();
+    if (image_ok && line.if_needed && mouse_carries_stamp(handler, settings)) {
+        update_outcome unchanged;
+        unchanged.status_text =
+            QStringLiteral("Up to date: the mouse already carries version %1; nothing was written").arg(settings.fversion);
+        unchanged.reason = QStringLiteral("--if-needed: the mouse carries the identity and version this tool stamps");
+        output.outcome(unchanged, exit_code::success, QString(), false);
+        return exit_code::success;
+    }
+    if (image_ok && !line.yes) {
         const QString version = image::version_text(engine.update_image());
         const terminal_answer answer =
             ask_on_terminal(*streams.err,
@@ -252,7 +287,9 @@ int run_flash(firmware_updater &engine, const command_line &line, const cli_stre
     // Still held: a stop now would only lose the outcome's exit code.
     const update_outcome &result = engine.last_outcome();
     const int code = exit_code_for(result.kind);
-    output.outcome(result, code, engine.last_log_file());
+    // A failing mouse may have been changed before it failed: say so rather than too little.
+    const bool changed = result.succeeded() || result.kind == outcome_kind::device_failed;
+    output.outcome(result, code, engine.last_log_file(), changed);
     return code;
 }
 } // namespace
@@ -295,7 +332,14 @@ int run_command(const QStringList &arguments, const cli_streams &streams, const 
     const QCommandLineOption log_option(QStringLiteral("log"),
                                         QStringLiteral("flash: also log into this file, besides the usual log folder."),
                                         QStringLiteral("file"));
-    parser.addOptions({version_option, image_option, yes_option, json_option, verbose_option, log_option});
+    const QCommandLineOption if_needed_option(
+        QStringLiteral("if-needed"),
+        QStringLiteral("flash: write nothing when the mouse already carries this tool's identity and version."));
+    const QCommandLineOption sha256_option(QStringLiteral("sha256"),
+                                           QStringLiteral("Refuse the image unless its SHA-256 is this (64 hex digits)."),
+                                           QStringLiteral("hex"));
+    parser.addOptions({version_option, image_option, yes_option, json_option, verbose_option, log_option,
+                       if_needed_option, sha256_option});
 
     const bool parsed = parser.parse(arguments);
     cli_output output(*streams.out, *streams.err, parser.isSet(json_option), streams.out_is_terminal);
@@ -322,14 +366,27 @@ int run_command(const QStringList &arguments, const cli_streams &streams, const 
     line.log_file = parser.value(log_option);
     line.yes = parser.isSet(yes_option);
     line.verbose = parser.isSet(verbose_option);
-    if (line.command == command_info && (line.yes || parser.isSet(log_option)))
-        return usage_error(QStringLiteral("--yes and --log belong to flash"));
+    line.if_needed = parser.isSet(if_needed_option);
+    line.sha256 = parser.value(sha256_option);
+    if (line.command == command_info && (line.yes || parser.isSet(log_option) || line.if_needed))
+        return usage_error(QStringLiteral("--yes, --log and --if-needed belong to flash"));
     if (line.image_path.isEmpty() || (parser.isSet(log_option) && line.log_file.isEmpty()))
         return usage_error(QStringLiteral("an empty file name"));
+    if (parser.isSet(sha256_option) && !image_digest::is_sha256_text(line.sha256))
+        return usage_error(QStringLiteral("--sha256 takes 64 hex digits"));
     if (line.command == command_flash && !line.yes && !streams.in_is_terminal)
         return fail(output, exit_code::usage,
                     QStringLiteral("no terminal to confirm on: add --yes to write the mouse without asking; "
                                    "nothing was changed"));
+    // A script reading JSON cannot answer a question.
+    if (line.command == command_flash && !line.yes && output.is_json())
+        return fail(output, exit_code::usage,
+                    QStringLiteral("--json never asks: add --yes to write the mouse; nothing was changed"));
+    if (!line.sha256.isEmpty()) {
+        const QString mismatch = image_digest::sha256_mismatch(line.image_path, line.sha256);
+        if (!mismatch.isEmpty())
+            return fail(output, exit_code::image_refused, mismatch + QStringLiteral("; nothing was changed"));
+    }
 
     const logging_rules rules(line.verbose);
 
@@ -381,5 +438,5 @@ int run_command(const QStringList &arguments, const cli_streams &streams, const 
         return fail(output, exit_code::cannot_work,
                     QStringLiteral("the device library %1 is incomplete: it lacks %2")
                         .arg(library_path, missing.join(QStringLiteral(", "))));
-    return run_flash(engine, line, streams, hooks.stops, output);
+    return run_flash(engine, handler, settings, line, streams, hooks.stops, output);
 }

@@ -1,8 +1,8 @@
 // The command line `vyrn-update` as a library: main() and the tests call
 // run_command with the arguments, the streams and the seams the tests replace.
 //
-//   vyrn-update info  [--image FILE] [--json] [-v]
-//   vyrn-update flash [--image FILE] [--yes] [--json] [-v] [--log FILE]
+//   vyrn-update info  [--image FILE] [--sha256 HEX] [--json] [-v]
+//   vyrn-update flash [--image FILE] [--sha256 HEX] [--if-needed] [--yes] [--json] [-v] [--log FILE]
 //
 // The exit codes are in exit_codes.h and in the --help text.
 #pragma once

@@ -8,6 +8,8 @@
 #include <cmath>
 
 namespace {
+// The version of the JSON events' form; scripts check it.
+constexpr int json_schema = 1;
 constexpr int bar_width = 20;
 constexpr int percent = 100;
 // Enough for a machine to follow, short enough to read: steps of 1/10000
@@ -113,7 +115,7 @@ void cli_output::progress(const update_progress &progress)
         draw(progress_line(progress));
 }
 
-void cli_output::outcome(const update_outcome &result, int code, const QString &log_file)
+void cli_output::outcome(const update_outcome &result, int code, const QString &log_file, bool changed)
 {
     if (json) {
         json_line({{QStringLiteral("event"), QStringLiteral("outcome")},
@@ -121,7 +123,8 @@ void cli_output::outcome(const update_outcome &result, int code, const QString &
                    {QStringLiteral("status"), result.status_text},
                    {QStringLiteral("reason"), result.reason},
                    {QStringLiteral("exit_code"), code},
-                   {QStringLiteral("log_file"), log_file}});
+                   {QStringLiteral("log_file"), log_file},
+                   {QStringLiteral("changed"), changed}});
         return;
     }
     end_line();
@@ -163,7 +166,9 @@ void cli_output::info(const QJsonObject &facts, const QString &human_text)
 
 void cli_output::json_line(const QJsonObject &object)
 {
-    out.write(QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n');
+    QJsonObject versioned = object;
+    versioned.insert(QStringLiteral("schema"), json_schema);
+    out.write(QJsonDocument(versioned).toJson(QJsonDocument::Compact) + '\n');
 }
 
 void cli_output::draw(const QString &line)

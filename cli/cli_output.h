@@ -4,10 +4,11 @@
 // - JSON (--json): one compact object per line on stdout and nothing else
 //   there; human warnings and errors still go to stderr.
 //
-// JSON events, told apart by "event":
+// JSON events, told apart by "event", each also carrying "schema":1 (the
+// README's table is the contract; a change that breaks it raises the number):
 //   {"event":"status","text":…}
 //   {"event":"progress","phase":…,"phase_text":…,"block":…,"block_count":…,"fraction":…,"seconds_left":…}
-//   {"event":"outcome","outcome":…,"status":…,"reason":…,"exit_code":…,"log_file":…}
+//   {"event":"outcome","outcome":…,"status":…,"reason":…,"exit_code":…,"log_file":…,"changed":…}
 //   {"event":"error","exit_code":…,"message":…}   a run that ended before the engine's outcome
 //   {"event":"info","image":{…},"mouse":{…},"tool":{…},"exit_code":…}
 #pragma once
@@ -36,7 +37,8 @@ public:
     void text(const QString &line);
     void status(const QString &status_text);
     void progress(const update_progress &progress);
-    void outcome(const update_outcome &outcome, int code, const QString &log_file);
+    // changed: the mouse was written, or failed while being worked on.
+    void outcome(const update_outcome &outcome, int code, const QString &log_file, bool changed);
     // The run ends here with `code`, before or instead of an engine outcome.
     void error(int code, const QString &message);
     void warning(const QString &message);

@@ -1,5 +1,5 @@
 // Reads the command line's --json output: every line must be one JSON
-// object with an "event", and the progress in it must never go down.
+// object with an "event" and "schema":1, and the progress in it must never go down.
 #pragma once
 
 #include <QByteArray>
@@ -21,8 +21,9 @@ struct json_lines {
         for (int i = 0; i + 1 < lines.size() && problem.isEmpty(); ++i) {
             QJsonParseError error{};
             const QJsonDocument document = QJsonDocument::fromJson(lines[i], &error);
-            if (!document.isObject() || !document.object().contains(QStringLiteral("event"))) {
-                problem = QStringLiteral("line %1 is no JSON event: %2").arg(i + 1).arg(QString::fromUtf8(lines[i]));
+            if (!document.isObject() || !document.object().contains(QStringLiteral("event"))
+                || document.object().value(QStringLiteral("schema")) != QJsonValue(1)) {
+                problem = QStringLiteral("line %1 is no JSON event of schema 1: %2").arg(i + 1).arg(QString::fromUtf8(lines[i]));
                 break;
             }
             const QJsonObject object = document.object();

@@ -8,6 +8,7 @@
 #include "sim_library.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -73,6 +74,7 @@ class test_cli : public QObject {
 
     QTemporaryDir dir;
     sim_library sim;
+    bool stdin_is_terminal = false;
 
     QString image_path() const { return dir.filePath(QStringLiteral("update.bin")); }
 
@@ -105,6 +107,7 @@ class test_cli : public QObject {
         streams.out = &out;
         streams.err = &err;
         streams.out_is_terminal = terminal_out;
+        streams.in_is_terminal = stdin_is_terminal;
         QStringList waits;
         cli_hooks hooks;
         hooks.wait = [&waits](int ms, const firmware_updater::tick_function &tick) {
@@ -235,6 +238,8 @@ private slots:
         }
         QCOMPARE(end.value("event").toString(), QStringLiteral("outcome"));
         QCOMPARE(json.of("outcome").size(), 1);
+        // Said whenever the mouse was worked on, even when it then failed.
+        QCOMPARE(end.value("changed"), QJsonValue(code == 0 || code == 74));
         QCOMPARE(end.value("status").toString(), status);
         QVERIFY2(end.value("reason").toString().contains(reason), qPrintable(end.value("reason").toString()));
         const QList<QJsonObject> progress = json.of("progress");
@@ -372,6 +377,142 @@ private slots:
         QCOMPARE(r.calls, QStringList());
         // A usage error is found before the guard is even asked for.
         QCOMPARE(asked, code != 64);
+    }
+
+    void flash_if_needed_data()
+    {
+        // Plain flashes of the same mouse before, each with its own extra settings.
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("config");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("changed");
+
+        const QStringList stamped{""};
+        QTest::newRow("stamped by this tool") << stamped << "" << 0 << false;
+        QTest::newRow("never stamped") << QStringList() << "" << 0 << true;
+        QTest::newRow("stamped, then left in its bootloader by a failed update")
+            << QStringList{"", "fail=dcBornRom@2"} << "" << 0 << true;
+        // The read-back after the new stamp is wrong again, so these end in 74: but the mouse was written.
+        QTest::newRow("stamped, version reads back wrong") << stamped << "corrupt=version" << 74 << true;
+        QTest::newRow("stamped, identity reads back short") << stamped << "corrupt=short_identity" << 74 << true;
+        QTest::newRow("stamped, record unreadable") << stamped << "fail=dcAsk@1" << 0 << true;
+        QTest::newRow("two mice") << QStringList() << "mice=2" << 69 << false;
+    }
+
+    // Leaves the mouse alone only when it reads back as a flash of this tool left it.
+    void flash_if_needed()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, config);
+        QFETCH(int, code);
+        QFETCH(bool, changed);
+
+        QVERIFY(put_image(valid_image()));
+        const QString state = dir.filePath(QStringLiteral("mouse.state"));
+        QFile::remove(state);
+        const QString mouse = QStringLiteral("boot_delay_ms=0;restart_delay_ms=0;state=") + state;
+        for (const QString &earlier : before) {
+            QVERIFY(sim.configure(mouse + QLatin1Char(';') + earlier));
+            QCOMPARE(run({"flash", "--yes", "--image", image_path()}).code, earlier.isEmpty() ? 0 : 74);
+        }
+        QVERIFY2(sim.configure(mouse + QLatin1Char(';') + config), qPrintable(sim.error_string()));
+        const QByteArray identity_before = sim.identity();
+        const run_result r = run({"flash", "--if-needed", "--yes", "--json", "--image", image_path()});
+
+        QCOMPARE(r.code, code);
+        const json_lines json(r.out);
+        QVERIFY2(json.problem.isEmpty(), qPrintable(json.problem));
+        const QJsonObject end = json.last();
+        QCOMPARE(end.value("event").toString(), QStringLiteral("outcome"));
+        QCOMPARE(end.value("changed"), QJsonValue(changed));
+        QCOMPARE(end.value("exit_code").toInt(), code);
+        bool wrote = false;
+        for (const QString &call : writing_calls)
+            wrote = wrote || r.calls.contains(call);
+        QCOMPARE(wrote, changed);
+        if (code == 0 && !changed) {
+            QCOMPARE(json.events.size(), 1);
+            QVERIFY2(end.value("status").toString().contains("KTL-VRN-V1.0.0.0"), qPrintable(end.value("status").toString()));
+            QCOMPARE(end.value("log_file").toString(), QString());
+            QCOMPARE(sim.identity(), identity_before);
+            // Read as info reads, and info says the same.
+            QCOMPARE(r.calls, registered + QStringList({"dcDevices", "dconDeviceData", "dcAsk"}));
+            const run_result info = run({"info", "--json", "--image", image_path()});
+            QCOMPARE(json_lines(info.out).last().value("mouse").toObject().value("up_to_date"), QJsonValue(true));
+        }
+    }
+
+    // The digest is checked before the guard and any device call; a good one lets the command go on.
+    void sha256_pins_the_image_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("digest"); // "right", "RIGHT" (upper case) or the text given
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+
+        const QString other = QString(64, QLatin1Char('a'));
+        QTest::newRow("flash, other digest") << "flash" << other << 65 << "its SHA-256 is ";
+        QTest::newRow("info, other digest") << "info" << other << 65 << "its SHA-256 is ";
+        QTest::newRow("info, right digest") << "info" << "right" << 0 << "";
+        QTest::newRow("flash, right digest in upper case") << "flash" << "RIGHT" << 0 << "";
+        QTest::newRow("not a digest") << "flash" << other.left(63) << 64 << "64 hex digits";
+        QTest::newRow("not hex") << "info" << QString(64, QLatin1Char('g')) << 64 << "64 hex digits";
+    }
+
+    void sha256_pins_the_image()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, digest);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+
+        const QByteArray image = valid_image();
+        QVERIFY(put_image(image));
+        QVERIFY(sim.configure(QStringLiteral("boot_delay_ms=0;restart_delay_ms=0")));
+        const QString actual = QString::fromLatin1(QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex());
+        const QString given = digest == "right" ? actual : digest == "RIGHT" ? actual.toUpper() : digest;
+        bool guarded = false;
+        QStringList arguments{command, "--json", "--sha256", given, "--image", image_path()};
+        if (command == "flash")
+            arguments << "--yes";
+        const run_result r = run(arguments, QString(), false, [&guarded](QSharedMemory &, QString *) {
+            guarded = true;
+            return instance_claim::claimed;
+        });
+
+        QCOMPARE(r.code, code);
+        const json_lines json(r.out);
+        QVERIFY2(json.problem.isEmpty(), qPrintable(json.problem));
+        QCOMPARE(json.last().value("exit_code").toInt(), code);
+        QCOMPARE(guarded, code == 0);
+        if (code == 0) {
+            QVERIFY(r.calls.contains("dcDevices"));
+            return;
+        }
+        QCOMPARE(r.calls, QStringList());
+        const QString said = json.last().value("message").toString();
+        QVERIFY2(said.contains(message), qPrintable(said));
+        if (code == 65) {
+            QVERIFY2(said.contains(actual) && said.contains(digest), qPrintable(said));
+            QVERIFY(r.err.contains(actual.toUtf8()));
+        }
+    }
+
+    // A script reading JSON cannot answer, so --json never asks, even with a terminal there.
+    void json_never_asks()
+    {
+        QVERIFY(put_image(valid_image()));
+        QVERIFY(sim.configure());
+        stdin_is_terminal = true;
+        const run_result r = run({"flash", "--json", "--image", image_path()});
+        stdin_is_terminal = false;
+        QCOMPARE(r.code, 64);
+        QCOMPARE(r.calls, QStringList());
+        QVERIFY2(!r.err.contains("[y/N]"), r.err.constData());
+        const json_lines json(r.out);
+        QVERIFY2(json.problem.isEmpty(), qPrintable(json.problem));
+        QCOMPARE(json.events.size(), 1);
+        QVERIFY(json.last().value("message").toString().contains("--yes"));
     }
 
     void help_and_version_data()

@@ -1,5 +1,6 @@
 #include "identity_stamp.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -27,6 +28,23 @@ bool read_back_matches(const dc::device_identity &read_back, const QString &iden
     if (read_back_text(read_back.identity, dc::identity_field_length) != identity_text)
         return false;
     return read_back_text(read_back.version, dc::version_field_length) == version_text;
+}
+
+bool carries_stamp(const dc::device_identity &read_back, const QString &identity_prefix, const QString &version_text)
+{
+    // format_guid_text's length.
+    constexpr int guid_digits = 32;
+    if (read_back_text(read_back.version, dc::version_field_length) != version_text)
+        return false;
+    const QString identity = read_back_text(read_back.identity, dc::identity_field_length);
+    if (!identity.startsWith(identity_prefix) || identity.size() != identity_prefix.size() + guid_digits)
+        return false;
+    const auto is_hex_digit = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
+    };
+    const QStringRef guid = identity.midRef(identity_prefix.size());
+    return std::all_of(guid.begin(), guid.end(), is_hex_digit);
 }
 
 } // namespace identity_stamp

@@ -20,4 +20,8 @@ QString read_back_text(const std::uint8_t *field, int size);
 bool read_back_matches(const dc::device_identity &read_back, const QString &identity_text,
                        const QString &version_text);
 
+// The record carries what a stamp with this prefix and version leaves: the
+// version text exactly, and an identity of the prefix and a GUID text.
+bool carries_stamp(const dc::device_identity &read_back, const QString &identity_prefix, const QString &version_text);
+
 } // namespace identity_stamp

@@ -1,0 +1,34 @@
+#include "image_digest.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace image_digest {
+
+bool is_sha256_text(const QString &text)
+{
+    static const QRegularExpression sha256_text(QStringLiteral("\\A[0-9A-Fa-f]{64}\\z"));
+    return sha256_text.match(text).hasMatch();
+}
+
+QString sha256_mismatch(const QString &path, const QString &expected)
+{
+    // A FIFO or a device would block the read.
+    if (!QFileInfo(path).isFile())
+        return QString();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return QStringLiteral("image %1 refused: it could not be read to check its SHA-256 (%2)")
+            .arg(path, file.errorString());
+    const QString actual = QString::fromLatin1(hash.result().toHex());
+    if (actual.compare(expected, Qt::CaseInsensitive) == 0)
+        return QString();
+    return QStringLiteral("image %1 refused: its SHA-256 is %2, not the expected %3").arg(path, actual, expected.toLower());
+}
+
+} // namespace image_digest
