@@ -175,10 +175,9 @@ INFO_EXIT_MEANINGS = {
 
 
 class tool_run(object):
-    def __init__(self, rc, events, stderr):
+    def __init__(self, rc, events):
         self.rc = rc
         self.events = events
-        self.stderr = stderr
 
     def last(self, name):
         found = [e for e in self.events if e.get('event') == name]
@@ -200,7 +199,7 @@ def run_tool(module, executable, arguments, stderr_lines):
             module.fail_json(msg='%s speaks another JSON schema than %d: %r' % (executable, JSON_SCHEMA, line),
                              exit_code=rc, stderr_lines=stderr_lines)
         events.append(event)
-    return tool_run(rc, events, err)
+    return tool_run(rc, events)
 
 
 def image_arguments(params, with_digest=True):
@@ -270,8 +269,9 @@ def main():
         run, report, error = inspect(module, executable, stderr_lines)
         if report is None:
             result['exit_code'] = error.get('exit_code', run.rc) if error else run.rc
-            module.fail_json(msg=error.get('message') if error else 'vyrn-update info gave no report (exit code %d)'
-                             % run.rc, **result)
+            result['reason'] = (error.get('message', '') if error else
+                                'vyrn-update info gave no report (exit code %d)' % run.rc)
+            module.fail_json(msg=result['reason'], **result)
         result.update(report_fields(report))
         result['exit_code'] = report.get('exit_code', run.rc)
         if params['state'] == 'inspected':
@@ -280,7 +280,8 @@ def main():
             module.exit_json(ansible_facts=dict(vyrn_mouse_firmware=facts), **result)
         # Check mode of state=updated: a mouse the update could not reach fails here as it would there.
         if result['exit_code'] != 0:
-            module.fail_json(msg=info_failure(report), **result)
+            result['reason'] = info_failure(report)
+            module.fail_json(msg=result['reason'], **result)
         up_to_date = report.get('mouse', {}).get('up_to_date', False)
         result['changed'] = params['force'] or not up_to_date
         result['reason'] = ('check mode: the mouse would be written' if result['changed'] else
