@@ -149,8 +149,7 @@ class test_ansible(unittest.TestCase):
         self.dir = tempfile.mkdtemp(prefix='test-ansible-')
 
     def tearDown(self):
-        if sys.exc_info() == (None, None, None):
-            shutil.rmtree(self.dir, ignore_errors=True)
+        shutil.rmtree(self.dir, ignore_errors=True)
 
     def explain(self):
         return '\n--- ansible-playbook said:\n' + self.last_output
