@@ -132,7 +132,9 @@ void sim_worker::run()
                 return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
             });
         if (next->due > steady_clock::now()) {
-            wake_.wait_until(lock, next->due);
+            // A copy: a task posted while we wait may move the vector's storage.
+            const steady_clock::time_point due = next->due;
+            wake_.wait_until(lock, due);
             continue;
         }
         std::function<void()> task = std::move(next->run);
