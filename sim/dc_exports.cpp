@@ -24,6 +24,9 @@ using namespace vyrn_sim;
 
 // Keeps a long run of the ready-to-run tool, which polls, from growing without end.
 constexpr std::size_t max_log_lines = 200000;
+// How often the state file is looked at for a change another process made:
+// well inside the 200 ms in which a plug or unplug must be noticed.
+constexpr int state_watch_ms = 100;
 
 struct sim_state {
     sim_state();
@@ -35,6 +38,8 @@ struct sim_state {
     std::string log_text;
     dc::event_callback on_event = nullptr;
     dc::data_callback on_data = nullptr;
+    // The state-file watch of the current configuration; older ones stop.
+    unsigned watch_generation = 0;
     sim_worker worker; // last, so its thread stops before the rest goes away
 };
 
@@ -49,6 +54,8 @@ void warn(const std::string &message)
     std::fprintf(stderr, "libdc (simulated): %s\n", message.c_str());
 }
 
+void watch_state_file(sim_state &s, unsigned generation);
+
 std::int32_t configure(sim_state &s, const char *text)
 {
     sim_config config;
@@ -62,14 +69,21 @@ std::int32_t configure(sim_state &s, const char *text)
     s.call_counts.clear();
     s.log.clear();
     s.worker.clear_pending();
+    const unsigned generation = ++s.watch_generation;
+    if (!s.mouse.config().state_file.empty()) {
+        sim_state *owner = &s;
+        s.worker.post(state_watch_ms, [owner, generation] { watch_state_file(*owner, generation); });
+    }
     return ok ? 0 : dc_sim::rc_refused;
 }
 
 sim_state::sim_state()
 {
     // A run of the real tool has no other way to set the mouse up.
-    if (const char *config = std::getenv("VYRN_SIM"))
+    if (const char *config = std::getenv("VYRN_SIM")) {
+        std::lock_guard<std::mutex> lock(mutex);
         configure(*this, config);
+    }
 }
 
 // Builds the library's thread and config at load time, not at the first call.
@@ -88,6 +102,36 @@ void deliver_event(sim_state &s, std::uint32_t code)
         callback(code);
 }
 
+// Hands the events the mouse queued to the library's thread. Lock held.
+void post_events(sim_state &s)
+{
+    for (const timed_event &event : s.mouse.take_events()) {
+        if (s.on_event) {
+            sim_state *owner = &s;
+            const std::uint32_t code = event.code;
+            s.worker.post(event.delay_ms, [owner, code] { deliver_event(*owner, code); });
+        }
+    }
+    const std::string warning = s.mouse.take_warning();
+    if (!warning.empty())
+        warn(warning);
+}
+
+// On the library's thread, every state_watch_ms while the configuration names
+// a state file: a mouse plugged or unplugged by `vyrn-sim` arrives or leaves.
+void watch_state_file(sim_state &s, unsigned generation)
+{
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (generation != s.watch_generation)
+            return;
+        s.mouse.settle();
+        s.mouse.follow_state_file();
+        post_events(s);
+    }
+    sim_state *owner = &s;
+    s.worker.post(state_watch_ms, [owner, generation] { watch_state_file(*owner, generation); });
+}
 
 // One call of an entry point: holds the lock for the call's whole length.
 class entry_call {
@@ -128,16 +172,7 @@ public:
         s_.log.push_back(std::move(line_));
         if (s_.log.size() > max_log_lines)
             s_.log.pop_front();
-        for (const timed_event &event : s_.mouse.take_events()) {
-            if (s_.on_event) {
-                sim_state *owner = &s_;
-                const std::uint32_t code = event.code;
-                s_.worker.post(event.delay_ms, [owner, code] { deliver_event(*owner, code); });
-            }
-        }
-        const std::string warning = s_.mouse.take_warning();
-        if (!warning.empty())
-            warn(warning);
+        post_events(s_);
         return rc;
     }
 

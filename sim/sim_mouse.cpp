@@ -82,6 +82,8 @@ sim_mouse::sim_mouse()
 bool sim_mouse::configure(const sim_config &config, std::string &error)
 {
     config_ = config;
+    mice_ = config.mice;
+    saved_stamp_ = 0;
     rom_ = factory_rom(config.rom_size);
     identity_.fill(0);
     events_.clear();
@@ -111,9 +113,50 @@ bool sim_mouse::configure(const sim_config &config, std::string &error)
     }
     rom_ = state.rom;
     identity_ = state.identity;
+    if (state.mice >= 0)
+        mice_ = state.mice;
+    saved_stamp_ = state_stamp(config.state_file);
     // A mouse that was in or waiting for its bootloader has had all the time it needed.
     enter(state.boot ? mouse_mode::boot : mouse_mode::normal);
     return true;
+}
+
+bool sim_mouse::follow_state_file()
+{
+    if (config_.state_file.empty())
+        return false;
+    const long long stamp = state_stamp(config_.state_file);
+    if (stamp == 0 || stamp == saved_stamp_)
+        return false;
+    saved_stamp_ = stamp;
+    saved_state state;
+    std::string error;
+    if (load_state(config_.state_file, state, error) != load_result::loaded || state.rom.size() != rom_.size()) {
+        warning_ = error.empty() ? "state file " + config_.state_file + " holds a ROM of another size" : error;
+        return false;
+    }
+    const int mice = state.mice >= 0 ? state.mice : mice_;
+    const bool was_boot = mode_ == mouse_mode::boot || mode_ == mouse_mode::waiting_boot;
+    const bool plugged_before = mice_ > 0;
+    bool changed = false;
+    if (state.boot != was_boot && mice > 0) {
+        // The mouse drops off the bus and comes back in the other mode.
+        enter(state.boot ? mouse_mode::boot : mouse_mode::normal);
+        if (plugged_before)
+            events_.push_back({dc_sim::event_removed, 0});
+        events_.push_back({dc_sim::event_arrived, 0});
+        changed = true;
+    } else if (state.boot != was_boot) {
+        enter(state.boot ? mouse_mode::boot : mouse_mode::normal);
+    }
+    if (mice != mice_) {
+        // Another mouse coming or going, or this one plugged in or pulled out.
+        if (!changed)
+            events_.push_back({mice > mice_ ? dc_sim::event_arrived : dc_sim::event_removed, 0});
+        mice_ = mice;
+        changed = true;
+    }
+    return changed;
 }
 
 void sim_mouse::enter(mouse_mode mode)
@@ -136,13 +179,13 @@ void sim_mouse::settle()
 
 bool sim_mouse::is_listed_mouse(const char16_t *id, const char16_t *sub_id, std::uint32_t product) const
 {
-    return config_.mice > 0 && mode_ == mouse_mode::normal && product == dc::product_code
+    return mice_ > 0 && mode_ == mouse_mode::normal && product == dc::product_code
            && same_text(id, mouse_texts[0].id) && same_text(sub_id, mouse_texts[0].sub_id);
 }
 
 bool sim_mouse::is_bootloader(const char16_t *id, const char16_t *sub_id, std::uint32_t product) const
 {
-    return config_.mice > 0 && mode_ == mouse_mode::boot && product == dc::product_code
+    return mice_ > 0 && mode_ == mouse_mode::boot && product == dc::product_code
            && same_text(id, dc_sim::boot_device_id) && same_text(sub_id, u"");
 }
 
@@ -157,11 +200,11 @@ std::int32_t sim_mouse::devices(const dc::device_filter &filter, void *buffer, s
     }
     std::uint16_t count = 0;
     const mouse_text_pair *first = nullptr;
-    if (asked && config_.mice > 0) {
+    if (asked && mice_ > 0) {
         if (mode_ == mouse_mode::normal) {
-            count = static_cast<std::uint16_t>(config_.mice);
+            count = static_cast<std::uint16_t>(mice_);
             first = &mouse_texts[0];
-        } else if (config_.mice == 2) {
+        } else if (mice_ == 2) {
             // The other mouse stays plugged in while this one restarts.
             count = 1;
             first = &mouse_texts[1];
@@ -181,7 +224,7 @@ std::int32_t sim_mouse::devices(const dc::device_filter &filter, void *buffer, s
 
 std::int32_t sim_mouse::device_exist(const char16_t *id)
 {
-    if (config_.mice == 0 || !same_text(id, dc_sim::boot_device_id))
+    if (mice_ == 0 || !same_text(id, dc_sim::boot_device_id))
         return refused();
     if (mode_ == mouse_mode::waiting_boot && !config_.boot_never && config_.boot_after_tests > 0
         && ++presence_tests_ >= config_.boot_after_tests) {
@@ -327,11 +370,14 @@ void sim_mouse::save()
         return;
     saved_state state;
     state.boot = mode_ == mouse_mode::boot || mode_ == mouse_mode::waiting_boot;
+    state.mice = mice_;
     state.rom = rom_;
     state.identity = identity_;
     std::string error;
     if (!save_state(config_.state_file, state, error))
         warning_ = error;
+    // Our own write is no news to follow_state_file.
+    saved_stamp_ = state_stamp(config_.state_file);
 }
 
 } // namespace vyrn_sim

@@ -33,6 +33,12 @@ public:
     // Moves on the transitions whose time has come.
     void settle();
 
+    // Takes up what another process changed in the state file (mice plugged
+    // in, mode), queueing the events a real mouse would cause. False when
+    // the file is as this mouse last left it.
+    bool follow_state_file();
+    int mice() const { return mice_; }
+
     std::int32_t devices(const dc::device_filter &filter, void *buffer, std::int32_t size) const;
     std::int32_t device_exist(const char16_t *id);
     std::int32_t ask(const char16_t *id, const char16_t *sub_id, std::uint32_t product,
@@ -67,6 +73,8 @@ private:
     void save();
 
     sim_config config_;
+    int mice_ = 1;
+    long long saved_stamp_ = 0;
     mouse_mode mode_ = mouse_mode::normal;
     steady_clock::time_point entered_;
     int presence_tests_ = 0;

@@ -7,6 +7,10 @@
 #include <fstream>
 #include <system_error>
 
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
+
 namespace vyrn_sim {
 
 namespace {
@@ -75,6 +79,8 @@ load_result load_state(const std::string &path, saved_state &state, std::string 
         if (key == "mode" && (value == "normal" || value == "boot")) {
             loaded.boot = value == "boot";
             have_mode = true;
+        } else if (key == "mice" && value.size() == 1 && value[0] >= '0' && value[0] <= '2') {
+            loaded.mice = value[0] - '0';
         } else if (key == "identity") {
             std::vector<std::uint8_t> bytes;
             bad = !from_hex(value, bytes) || bytes.size() != loaded.identity.size();
@@ -96,16 +102,17 @@ load_result load_state(const std::string &path, saved_state &state, std::string 
     return load_result::loaded;
 }
 
-bool save_state(const std::string &path, const saved_state &state, std::string &error)
+bool save_state(const std::string &path, const saved_state &state, std::string &error, const char *temp_suffix)
 {
     const std::filesystem::path target = fs_path(path);
     std::filesystem::path temp = target;
-    temp += ".tmp";
+    temp += temp_suffix;
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << header << '\n'
-            << "mode=" << (state.boot ? "boot" : "normal") << '\n'
-            << "identity=" << to_hex(state.identity.data(), state.identity.size()) << '\n'
+        out << header << '\n' << "mode=" << (state.boot ? "boot" : "normal") << '\n';
+        if (state.mice >= 0)
+            out << "mice=" << state.mice << '\n';
+        out << "identity=" << to_hex(state.identity.data(), state.identity.size()) << '\n'
             << "rom=" << to_hex(state.rom.data(), state.rom.size()) << '\n';
         out.flush();
         if (!out) {
@@ -121,6 +128,23 @@ bool save_state(const std::string &path, const saved_state &state, std::string &
         return false;
     }
     return true;
+}
+
+long long state_stamp(const std::string &path)
+{
+#if defined(_WIN32)
+    std::error_code ec;
+    const auto time = std::filesystem::last_write_time(fs_path(path), ec);
+    return ec ? 0 : static_cast<long long>(time.time_since_epoch().count());
+#else
+    // Every write renames a fresh file over the old one: a new inode, even
+    // within the file system's clock tick.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return 0;
+    return static_cast<long long>(info.st_ino) * 1000003LL
+           + static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+#endif
 }
 
 } // namespace vyrn_sim

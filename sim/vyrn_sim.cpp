@@ -1,0 +1,104 @@
+// vyrn-sim: plugs and unplugs the simulated mouse of a running program, or
+// switches its mode, by changing the state file the simulated library keeps
+// (VYRN_SIM=state=FILE). The library notices within 200 ms and sends the
+// events a real mouse would.
+#include "sim_config.h"
+#include "sim_mouse.h"
+#include "sim_state_file.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr int exit_ok = 0;
+constexpr int exit_usage = 64;
+constexpr int exit_failed = 74;
+constexpr int most_mice = 2;
+
+const char *const usage_text = "Usage: vyrn-sim --state FILE plug|unplug|mice N|mode normal|boot\n"
+                               "Changes the simulated VYRN 303 mouse kept in FILE, the state file of a program\n"
+                               "started with VYRN_SIM='state=FILE'; that program's library notices within 200 ms\n"
+                               "and reports the mouse arriving or leaving, as a real one would.\n"
+                               "\n"
+                               "  plug           one mouse plugged in\n"
+                               "  unplug         no mouse\n"
+                               "  mice N         N mice plugged in (0, 1 or 2)\n"
+                               "  mode normal    the mouse runs its firmware\n"
+                               "  mode boot      the mouse waits in its bootloader, as after an interrupted update\n"
+                               "\n"
+                               "A missing FILE is made with a mouse as the library starts it.\n"
+                               "Exit codes: 0 done, 64 usage error, 74 the state file cannot be read or written.\n";
+
+int usage_error(const std::string &message)
+{
+    std::fprintf(stderr, "vyrn-sim: %s\n%s", message.c_str(), usage_text);
+    return exit_usage;
+}
+
+int failed(const std::string &message)
+{
+    std::fprintf(stderr, "vyrn-sim: %s\n", message.c_str());
+    return exit_failed;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        std::fputs(usage_text, stdout);
+        return exit_ok;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("vyrn-sim %s\n", VYRN_VERSION);
+        return exit_ok;
+    }
+    if (argc < 4 || std::strcmp(argv[1], "--state") != 0 || argv[2][0] == '\0')
+        return usage_error("name the state file with --state FILE, then what to do");
+    const std::string path = argv[2];
+    const std::string command = argv[3];
+    const int extra = argc - 4;
+
+    int mice = -1;
+    int boot = -1;
+    if (command == "plug" && extra == 0) {
+        mice = 1;
+    } else if (command == "unplug" && extra == 0) {
+        mice = 0;
+    } else if (command == "mice" && extra == 1 && std::strlen(argv[4]) == 1 && argv[4][0] >= '0'
+               && argv[4][0] <= '0' + most_mice) {
+        mice = argv[4][0] - '0';
+    } else if (command == "mode" && extra == 1
+               && (std::strcmp(argv[4], "normal") == 0 || std::strcmp(argv[4], "boot") == 0)) {
+        boot = std::strcmp(argv[4], "boot") == 0 ? 1 : 0;
+    } else {
+        return usage_error("unknown command or value: " + command);
+    }
+
+    vyrn_sim::saved_state state;
+    std::string error;
+    vyrn_sim::load_result loaded = vyrn_sim::load_state(path, state, error);
+    if (loaded == vyrn_sim::load_result::missing) {
+        // The library's own start: default mouse, factory ROM.
+        vyrn_sim::sim_config config;
+        config.state_file = path;
+        vyrn_sim::sim_mouse mouse;
+        if (!mouse.configure(config, error))
+            return failed(error);
+        loaded = vyrn_sim::load_state(path, state, error);
+    }
+    if (loaded != vyrn_sim::load_result::loaded)
+        return failed(error.empty() ? "cannot read " + path : error);
+    if (mice >= 0)
+        state.mice = mice;
+    if (boot >= 0)
+        state.boot = boot == 1;
+    if (state.mice < 0)
+        state.mice = 1;
+    // Not the library's temporary name: both may write at the same moment.
+    if (!vyrn_sim::save_state(path, state, error, ".vyrn-sim.tmp"))
+        return failed(error);
+    return exit_ok;
+}
