@@ -1,11 +1,10 @@
-#include "single_instance.h"
 #include "tools.h"
+#include "update_session.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QPalette>
 #include <QPixmap>
-#include <QSharedMemory>
 
 #include <cstdio>
 
@@ -19,9 +18,9 @@ int main(int argc, char *argv[])
     style_sheet.close();
 
     // Outlives the window, so the claim ends only after the device library is unloaded.
-    QSharedMemory guard;
+    update_session session;
     QString why;
-    switch (claim_single_instance(guard, &why)) {
+    switch (session.claim_instance(&why)) {
     case instance_claim::claimed:
         break;
     case instance_claim::other_copy_running:
@@ -31,7 +30,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    tools window;
+    tools window(nullptr, QString(), &session);
     QPalette palette;
     const QPixmap background(QStringLiteral(":/image/bg"));
     palette.setBrush(QPalette::All, QPalette::Window, QBrush(background));

@@ -1,27 +1,21 @@
 #include "cli_app.h"
 
 #include "cli_output.h"
-#include "devices_handler.h"
 #include "exit_codes.h"
 #include "firmware_image.h"
-#include "identity_settings.h"
-#include "identity_stamp.h"
 #include "image_digest.h"
+#include "inspect_commands.h"
 #include "stop_signals.h"
 #include "terminal.h"
-#include "update_log.h"
 
 #include <QCommandLineParser>
-#include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QLoggingCategory>
-#include <QSharedMemory>
 
 #include <csignal>
 
 namespace {
 const QString command_info = QStringLiteral("info");
+const QString command_status = QStringLiteral("status");
 const QString command_flash = QStringLiteral("flash");
 
 const char *const description =
@@ -31,6 +25,9 @@ const char *const description =
     "Commands:\n"
     "  info   Shows the image (and whether it would be written) and the mouse: how many are\n"
     "         listed, whether a bootloader answers, and the identity and version it holds.\n"
+    "  status The image and the mouse in one report (a JSON object with --json): no\n"
+    "         mouse, one in normal mode, one in its bootloader, several, or no library.\n"
+    "         With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).\n"
     "  flash  The whole update, as the window's UPDATE button runs it, including the\n"
     "         recovery of a mouse left in its bootloader. Asks first when standard input is\n"
     "         a terminal; without a terminal --yes is required.\n"
@@ -40,7 +37,7 @@ const char *const description =
     "--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.\n"
     "--json never asks: flash --json needs --yes. Every JSON object carries \"schema\":1.\n"
     "\n"
-    "Both commands take the one-copy guard the window takes too, so that nothing disturbs a\n"
+    "Every command takes the one-copy guard the window takes too, so that nothing disturbs a\n"
     "mouse another copy is writing: while another copy runs they end with 75 at once.\n"
     "Ctrl+C and SIGTERM end the tool at once before the mouse is touched; while it is being\n"
     "written they are held off (and said so once) and the update goes on to its end.\n"
@@ -64,6 +61,7 @@ struct command_line {
     bool yes = false;
     bool if_needed = false;
     bool verbose = false;
+    bool watch = false;
 };
 
 // The trace of the logging categories with -v. Without it, bare qDebug
@@ -109,128 +107,14 @@ int stopped(cli_output &output, int signal_number)
                     .arg(stop_request_name(signal_number)));
 }
 
-QString hex_word(quint32 value)
-{
-    return QStringLiteral("0x%1").arg(value, 8, 16, QLatin1Char('0'));
-}
-
-QString row(const QString &label, const QString &value)
-{
-    // Wide enough for the longest label.
-    constexpr int label_width = 13;
-    return QStringLiteral("  %1%2\n").arg(label.leftJustified(label_width), value);
-}
-
-int run_info(firmware_updater &engine, devices_handler &handler, const QString &library_path,
-             const identity_settings &settings, cli_output &output)
-{
-    const bool image_ok = engine.load_update_image();
-    const image::area &area = engine.update_image();
-    const QFileInfo file(engine.image_path());
-    const QString version = image::version_text(area);
-
-    QJsonObject image_json{{QStringLiteral("path"), engine.image_path()},
-                           {QStringLiteral("writable"), image_ok},
-                           {QStringLiteral("problem"), engine.image_problem()}};
-    QString text = QStringLiteral("Image        %1\n").arg(engine.image_path());
-    if (file.isFile()) {
-        image_json.insert(QStringLiteral("size"), double(file.size()));
-        image_json.insert(QStringLiteral("product"), double(image::product_code(area)));
-        image_json.insert(QStringLiteral("rom_length"), double(image::rom_length(area)));
-        image_json.insert(QStringLiteral("version"), version);
-        image_json.insert(QStringLiteral("version_label"), image::version_label(version));
-        image_json.insert(QStringLiteral("check_value"), hex_word(image::check_value(area)));
-        text += row(QStringLiteral("size"), QStringLiteral("%1 bytes").arg(file.size()))
-                + row(QStringLiteral("product"), QString::number(image::product_code(area)))
-                + row(QStringLiteral("ROM length"), QStringLiteral("%1 bytes").arg(image::rom_length(area)))
-                + row(QStringLiteral("version"), QStringLiteral("%1 (%2)").arg(version, image::version_label(version)))
-                + row(QStringLiteral("check value"), hex_word(image::check_value(area)));
-    }
-    text += row(QStringLiteral("verdict"), image_ok ? QStringLiteral("would be written")
-                                                    : QStringLiteral("refused: %1").arg(engine.image_problem()));
-
-    QJsonObject mouse_json{{QStringLiteral("library"), library_path},
-                           {QStringLiteral("library_loaded"), handler.is_bound()}};
-    text += QStringLiteral("Mouse\n") + row(QStringLiteral("library"), library_path);
-    int code = image_ok ? exit_code::success : exit_code::image_refused;
-    if (!handler.is_bound()) {
-        mouse_json.insert(QStringLiteral("library_error"), handler.load_error());
-        text += row(QStringLiteral("loaded"), QStringLiteral("no: %1").arg(handler.load_error()));
-        code = exit_code::cannot_work;
-    } else {
-        const QStringList missing = handler.missing_entry_points();
-        if (!missing.isEmpty()) {
-            mouse_json.insert(QStringLiteral("missing_entry_points"), QJsonArray::fromStringList(missing));
-            text +=
-                row(QStringLiteral("incomplete"), QStringLiteral("lacks %1").arg(missing.join(QStringLiteral(", "))));
-            code = exit_code::cannot_work;
-        }
-        // Only reads: a listing, a presence test and the identity record.
-        const dc::device_list list = handler.list_devices();
-        const int listed = device_count_of(list);
-        const bool bootloader = handler.device_exists(dc::boot_device_id);
-        mouse_json.insert(QStringLiteral("listed"), listed);
-        mouse_json.insert(QStringLiteral("bootloader"), bootloader);
-        mouse_json.insert(QStringLiteral("up_to_date"), false);
-        text += row(QStringLiteral("listed"), QString::number(listed))
-                + row(QStringLiteral("bootloader"), bootloader ? QStringLiteral("present") : QStringLiteral("absent"));
-        if (listed == 1) {
-            const dc::device_identity identity =
-                handler.read_identity(first_device_id(list), first_device_sub_id(list));
-            const devices_handler::call_record asked = handler.last_call();
-            const QString identity_text = identity_stamp::read_back_text(identity.identity, dc::identity_field_length);
-            const QString version_text = identity_stamp::read_back_text(identity.version, dc::version_field_length);
-            mouse_json.insert(QStringLiteral("identity"), identity_text);
-            mouse_json.insert(QStringLiteral("version"), version_text);
-            const QString none = QStringLiteral("(none)");
-            text += row(QStringLiteral("identity"), identity_text.isEmpty() ? none : identity_text)
-                    + row(QStringLiteral("version"), version_text.isEmpty() ? none : version_text);
-            if (!asked.resolved || asked.result != 0) {
-                mouse_json.insert(QStringLiteral("identity_error"), devices_handler::describe(asked));
-                text += row(QStringLiteral("read"), devices_handler::describe(asked));
-            } else if (identity_stamp::carries_stamp(identity, settings.deviceid, settings.fversion)) {
-                mouse_json.insert(QStringLiteral("up_to_date"), true);
-                text += row(QStringLiteral("up to date"), QStringLiteral("yes: it carries this tool's stamp"));
-            }
-        }
-        if (code == exit_code::success && (listed > 1 || (listed == 0 && !bootloader)))
-            code = exit_code::no_single_mouse;
-    }
-
-    const QJsonObject tool_json{{QStringLiteral("identity_prefix"), settings.deviceid},
-                                {QStringLiteral("version"), settings.fversion}};
-    text += QStringLiteral("Tool\n")
-            + row(QStringLiteral("stamps"),
-                  QStringLiteral("identity %1 and a fresh GUID, version %2").arg(settings.deviceid, settings.fversion));
-    output.info({{QStringLiteral("image"), image_json},
-                 {QStringLiteral("mouse"), mouse_json},
-                 {QStringLiteral("tool"), tool_json},
-                 {QStringLiteral("exit_code"), code}},
-                text);
-    return code;
-}
-
-// Read as info reads: exactly one mouse listed, and its identity record
-// carries this tool's stamp. A bootloader, or a record that cannot be read,
-// needs the update.
-bool mouse_carries_stamp(devices_handler &handler, const identity_settings &settings)
-{
-    const dc::device_list list = handler.list_devices();
-    if (device_count_of(list) != 1)
-        return false;
-    const dc::device_identity identity = handler.read_identity(first_device_id(list), first_device_sub_id(list));
-    const devices_handler::call_record asked = handler.last_call();
-    return asked.resolved && asked.result == 0
-           && identity_stamp::carries_stamp(identity, settings.deviceid, settings.fversion);
-}
-
-int run_flash(firmware_updater &engine, devices_handler &handler, const identity_settings &settings,
-              const command_line &line, const cli_streams &streams, stop_signals *stops, cli_output &output)
+int run_flash(update_session &engine, const command_line &line, const cli_streams &streams, stop_signals *stops,
+              cli_output &output)
 {
     // A refused image is left to the run below, which reports it exactly as
     // the window does without touching the mouse; only a good one is asked about.
     const bool image_ok = engine.load_update_image();
-    if (image_ok && line.if_needed && mouse_carries_stamp(handler, settings)) {
+    const identity_settings &settings = engine.settings();
+    if (image_ok && line.if_needed && engine.inspect_mouse().up_to_date) {
         update_outcome unchanged;
         unchanged.status_text =
             QStringLiteral("Up to date: the mouse already carries version %1; nothing was written").arg(settings.fversion);
@@ -258,11 +142,11 @@ int run_flash(firmware_updater &engine, devices_handler &handler, const identity
     bool writing = false;
     bool warned = false;
     const QMetaObject::Connection connections[] = {
-        QObject::connect(&engine, &firmware_updater::status_text_changed, &engine,
+        QObject::connect(&engine, &update_session::status_text_changed, &engine,
                          [&output](const QString &text) { output.status(text); }),
-        QObject::connect(&engine, &firmware_updater::progress_changed, &engine,
+        QObject::connect(&engine, &update_session::progress_changed, &engine,
                          [&output](const update_progress &progress) { output.progress(progress); }),
-        QObject::connect(&engine, &firmware_updater::device_phase_started, &engine,
+        QObject::connect(&engine, &update_session::device_phase_started, &engine,
                          [&writing, stops] {
                              writing = true;
                              if (stops)
@@ -280,7 +164,7 @@ int run_flash(firmware_updater &engine, devices_handler &handler, const identity
               : QMetaObject::Connection(),
     };
 
-    engine.run_update();
+    engine.start_update();
 
     for (const QMetaObject::Connection &connection : connections)
         QObject::disconnect(connection);
@@ -316,8 +200,8 @@ int run_command(const QStringList &arguments, const cli_streams &streams, const 
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromUtf8(description));
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("info or flash."),
-                                 QStringLiteral("info|flash"));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("info, status or flash."),
+                                 QStringLiteral("info|status|flash"));
     const QCommandLineOption help_option = parser.addHelpOption();
     const QCommandLineOption version_option(QStringLiteral("version"), QStringLiteral("Shows the version."));
     const QCommandLineOption image_option(QStringLiteral("image"),
@@ -338,8 +222,10 @@ int run_command(const QStringList &arguments, const cli_streams &streams, const 
     const QCommandLineOption sha256_option(QStringLiteral("sha256"),
                                            QStringLiteral("Refuse the image unless its SHA-256 is this (64 hex digits)."),
                                            QStringLiteral("hex"));
+    const QCommandLineOption watch_option(QStringLiteral("watch"),
+                                          QStringLiteral("status: report again on every change until stopped."));
     parser.addOptions({version_option, image_option, yes_option, json_option, verbose_option, log_option,
-                       if_needed_option, sha256_option});
+                       if_needed_option, sha256_option, watch_option});
 
     const bool parsed = parser.parse(arguments);
     cli_output output(*streams.out, *streams.err, parser.isSet(json_option), streams.out_is_terminal);
@@ -358,18 +244,22 @@ int run_command(const QStringList &arguments, const cli_streams &streams, const 
     }
 
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 1 || (positional[0] != command_info && positional[0] != command_flash))
-        return usage_error(QStringLiteral("name one command: info or flash"));
+    if (positional.size() != 1
+        || (positional[0] != command_info && positional[0] != command_status && positional[0] != command_flash))
+        return usage_error(QStringLiteral("name one command: info, status or flash"));
     command_line line;
     line.command = positional[0];
-    line.image_path = parser.isSet(image_option) ? parser.value(image_option) : firmware_updater::default_image_path();
+    line.image_path = parser.isSet(image_option) ? parser.value(image_option) : update_session::default_image_path();
     line.log_file = parser.value(log_option);
     line.yes = parser.isSet(yes_option);
     line.verbose = parser.isSet(verbose_option);
     line.if_needed = parser.isSet(if_needed_option);
     line.sha256 = parser.value(sha256_option);
-    if (line.command == command_info && (line.yes || parser.isSet(log_option) || line.if_needed))
+    line.watch = parser.isSet(watch_option);
+    if (line.command != command_flash && (line.yes || parser.isSet(log_option) || line.if_needed))
         return usage_error(QStringLiteral("--yes, --log and --if-needed belong to flash"));
+    if (line.command != command_status && line.watch)
+        return usage_error(QStringLiteral("--watch belongs to status"));
     if (line.image_path.isEmpty() || (parser.isSet(log_option) && line.log_file.isEmpty()))
         return usage_error(QStringLiteral("an empty file name"));
     if (parser.isSet(sha256_option) && !image_digest::is_sha256_text(line.sha256))
@@ -390,10 +280,10 @@ int run_command(const QStringList &arguments, const cli_streams &streams, const 
 
     const logging_rules rules(line.verbose);
 
-    // Declared first so that the claim ends only after the library is unloaded.
-    QSharedMemory guard;
+    // Its claim ends only after the library is unloaded.
+    update_session engine;
     QString why;
-    switch (hooks.claim ? hooks.claim(guard, &why) : claim_single_instance(guard, &why)) {
+    switch (hooks.claim ? hooks.claim(&why) : engine.claim_instance(&why)) {
     case instance_claim::claimed:
         break;
     case instance_claim::other_copy_running:
@@ -404,22 +294,17 @@ int run_command(const QStringList &arguments, const cli_streams &streams, const 
         return fail(output, exit_code::cannot_work, QStringLiteral("cannot make sure only one copy runs: %1").arg(why));
     }
 
-    identity_settings settings;
-    if (!read_identity_settings(settings))
+    if (!engine.read_settings())
         return fail(output, exit_code::cannot_work,
                     QStringLiteral("the built-in settings %1 are missing").arg(QLatin1String(identity_settings_path)));
 
-    const QString library_path =
-        hooks.library_path.isEmpty() ? devices_handler::default_library_path() : hooks.library_path;
-    devices_handler handler(nullptr, library_path);
-    firmware_updater engine(nullptr, line.image_path);
-    engine.set_handler(&handler);
-    engine.set_identity_settings(settings.deviceid, settings.fversion);
-    engine.set_log_folder(update_log::default_folder());
+    engine.set_image_path(line.image_path);
+    if (!hooks.library_path.isEmpty())
+        engine.set_library_path(hooks.library_path);
     engine.set_extra_log_file(line.log_file);
-    engine.set_inhibit_sleep(true);
     if (hooks.wait)
         engine.set_wait(hooks.wait);
+    const library_check library = engine.check_library();
 
     // Loading a real library can take a moment; a stop asked for meanwhile
     // is taken up here, before any device call.
@@ -428,15 +313,11 @@ int run_command(const QStringList &arguments, const cli_streams &streams, const 
             return stopped(output, number);
     }
     if (line.command == command_info)
-        return run_info(engine, handler, library_path, settings, output);
+        return run_info(engine, output);
+    if (line.command == command_status)
+        return run_status(engine, output, line.watch, hooks.stops);
 
-    if (!handler.is_bound())
-        return fail(output, exit_code::cannot_work,
-                    QStringLiteral("the device library could not be loaded: %1").arg(handler.load_error()));
-    const QStringList missing = handler.missing_entry_points();
-    if (!missing.isEmpty())
-        return fail(output, exit_code::cannot_work,
-                    QStringLiteral("the device library %1 is incomplete: it lacks %2")
-                        .arg(library_path, missing.join(QStringLiteral(", "))));
-    return run_flash(engine, handler, settings, line, streams, hooks.stops, output);
+    if (!library.usable())
+        return fail(output, exit_code::cannot_work, library.problem);
+    return run_flash(engine, line, streams, hooks.stops, output);
 }

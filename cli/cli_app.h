@@ -1,14 +1,15 @@
 // The command line `vyrn-update` as a library: main() and the tests call
 // run_command with the arguments, the streams and the seams the tests replace.
 //
-//   vyrn-update info  [--image FILE] [--sha256 HEX] [--json] [-v]
-//   vyrn-update flash [--image FILE] [--sha256 HEX] [--if-needed] [--yes] [--json] [-v] [--log FILE]
+//   vyrn-update info   [--image FILE] [--sha256 HEX] [--json] [-v]
+//   vyrn-update status [--image FILE] [--watch] [--json] [-v]
+//   vyrn-update flash  [--image FILE] [--sha256 HEX] [--if-needed] [--yes] [--json] [-v] [--log FILE]
 //
 // The exit codes are in exit_codes.h and in the --help text.
 #pragma once
 
-#include "firmware_updater.h"
 #include "single_instance.h"
+#include "update_session.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,7 +17,6 @@
 #include <functional>
 
 class QIODevice;
-class QSharedMemory;
 class stop_signals;
 
 struct cli_streams {
@@ -28,11 +28,11 @@ struct cli_streams {
 
 struct cli_hooks {
     // Empty: the engine's own waits, which keep processing events.
-    firmware_updater::wait_function wait;
-    // Empty: devices_handler::default_library_path(), as the window.
+    update_session::wait_function wait;
+    // Empty: beside the program, as the window.
     QString library_path;
-    // Empty: claim_single_instance, the guard the window takes too.
-    std::function<instance_claim(QSharedMemory &guard, QString *why)> claim;
+    // Empty: the session's claim, the guard the window takes too.
+    std::function<instance_claim(QString *why)> claim;
     // Ctrl+C and SIGTERM; null: no stop request is watched.
     stop_signals *stops = nullptr;
 };

@@ -155,12 +155,17 @@ void cli_output::warning(const QString &message)
 
 void cli_output::info(const QJsonObject &facts, const QString &human_text)
 {
+    report("info", facts, human_text);
+}
+
+void cli_output::report(const char *event, const QJsonObject &facts, const QString &human_text)
+{
     if (!json) {
         out.write(human_text.toUtf8());
         return;
     }
     QJsonObject object = facts;
-    object.insert(QStringLiteral("event"), QStringLiteral("info"));
+    object.insert(QStringLiteral("event"), QLatin1String(event));
     json_line(object);
 }
 

@@ -11,6 +11,7 @@
 //   {"event":"outcome","outcome":…,"status":…,"reason":…,"exit_code":…,"log_file":…,"changed":…}
 //   {"event":"error","exit_code":…,"message":…}   a run that ended before the engine's outcome
 //   {"event":"info","image":{…},"mouse":{…},"tool":{…},"exit_code":…}
+//   {"event":"status","mouse":{"state":…,…},"image":{…}}   what `status` reports
 #pragma once
 
 #include "update_report.h"
@@ -43,6 +44,8 @@ public:
     void error(int code, const QString &message);
     void warning(const QString &message);
     void info(const QJsonObject &facts, const QString &human_text);
+    // One report: the object with "event" added, or the human text as it is.
+    void report(const char *event, const QJsonObject &facts, const QString &human_text);
     // Takes the progress line off the terminal before someone else writes
     // there; the next progress draws it again.
     void clear_line();

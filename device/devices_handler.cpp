@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QList>
 
 #include <cstring>
 #include <utility>
@@ -30,11 +31,30 @@ QString plain_text(dc::text text)
 {
     return text ? QString::fromUtf16(text) : QString();
 }
+
+// Events reach the handlers through this object on the GUI thread. It is never
+// destroyed: the library's thread may still post to it while the program ends.
+QObject *event_relay()
+{
+    static QObject *const relay = new QObject;
+    return relay;
+}
+
+// The live handlers; touched on the relay's thread only.
+QList<devices_handler *> &live_handlers()
+{
+    static QList<devices_handler *> handlers;
+    return handlers;
+}
 } // namespace
 
 devices_handler::devices_handler(QObject *parent, const QString &library_path)
     : QObject(parent)
 {
+    // Made here, on the GUI thread, before the library can call back.
+    event_relay();
+    live_handlers().append(this);
+    path = library_path;
     library.setFileName(library_path);
     if (!library.load())
         return;
@@ -68,6 +88,7 @@ devices_handler::devices_handler(QObject *parent, const QString &library_path)
 
 devices_handler::~devices_handler()
 {
+    live_handlers().removeAll(this);
     library.unload();
 }
 
@@ -277,7 +298,20 @@ dc::device_identity devices_handler::read_identity(dc::text device_id, dc::text 
 
 bool DC_CALL devices_handler::on_device_event(std::uint32_t code)
 {
-    qDebug().noquote() << "OnDeviceEvent" << static_cast<quint16>(code & 0xFFFFu);
+    const quint16 low = static_cast<quint16>(code & 0xFFFFu);
+    qDebug().noquote() << "OnDeviceEvent" << low;
+    // The library's thread: hand the event over and touch nothing else.
+    QMetaObject::invokeMethod(
+        event_relay(),
+        [low] {
+            // A receiver may delete a handler; only those still alive hear it.
+            const QList<devices_handler *> handlers = live_handlers();
+            for (devices_handler *handler : handlers) {
+                if (live_handlers().contains(handler))
+                    emit handler->device_event(low);
+            }
+        },
+        Qt::QueuedConnection);
     return true;
 }
 

@@ -28,6 +28,8 @@ public:
     // False when the library could not be loaded; the front end reports it.
     bool is_bound() const { return bound; }
     QString load_error() const { return library.errorString(); }
+    // Where the library was looked for.
+    QString library_path() const { return path; }
     // The entry points an update calls that the loaded library lacks (all of
     // them when it did not load). The two callback registrations are not
     // among them: the tool works without them.
@@ -58,9 +60,16 @@ public:
     // "dcEraseRom returned 99", "dcBornRom is missing from the device library"
     static QString describe(const call_record &call);
 
+    // Whether the loaded library took the event callback: without it the
+    // tool learns of plugging and unplugging only by asking.
+    bool has_event_callback() const { return dcOnDeviceEvent != nullptr; }
+
 signals:
     // One line per library call: "dcBornRom(offset 2000, length 2000) = 0 in 0.12 ms".
     void call_logged(const QString &line);
+    // A device event from the library, on the thread the handler lives on;
+    // only the low 16 bits of the code are kept.
+    void device_event(quint16 code);
 
 private:
     template <typename F, typename... Args>
@@ -87,6 +96,7 @@ private:
     dc::fn_born_rom dcBornRom = nullptr;
     dc::fn_erase_rom dcEraseRom = nullptr;
     QLibrary library;
+    QString path;
     bool bound = false;
 
     template <typename F> void resolve(F &slot, const char *name);

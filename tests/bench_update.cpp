@@ -59,7 +59,7 @@ int main(int argc, char *argv[])
                              estimates.emplace_back(wall.elapsed(), p.seconds_left * 1000.0);
                      });
     bool ok = false;
-    QObject::connect(&updater, &firmware_updater::update_succeeded, [&ok] { ok = true; });
+    QObject::connect(&updater, &firmware_updater::finished, [&ok](const update_outcome &outcome) { ok = outcome.succeeded(); });
 
     const double cpu_start = cpu_seconds();
     wall.start();

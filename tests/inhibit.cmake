@@ -19,6 +19,6 @@ if(NOT WIN32)
 
   vyrn_add_test(test_update_inhibit
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_update_inhibit.cpp
-    LIBS vyrn_update vyrn_dbus_testlib vyrn_sim_testlib vyrn_image_builder)
+    LIBS vyrn_update vyrn_device vyrn_dbus_testlib vyrn_sim_testlib vyrn_image_builder)
   add_dependencies(test_update_inhibit dc)
 endif()

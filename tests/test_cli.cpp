@@ -97,7 +97,7 @@ class test_cli : public QObject {
     // ticks at its middle and end) and the guard always granted, so that a
     // copy of the tool running elsewhere on this machine cannot interfere.
     run_result run(const QStringList &arguments, const QString &library = QString(), bool terminal_out = false,
-                   std::function<instance_claim(QSharedMemory &, QString *)> claim = {})
+                   std::function<instance_claim(QString *)> claim = {})
     {
         QBuffer out;
         QBuffer err;
@@ -110,7 +110,7 @@ class test_cli : public QObject {
         streams.in_is_terminal = stdin_is_terminal;
         QStringList waits;
         cli_hooks hooks;
-        hooks.wait = [&waits](int ms, const firmware_updater::tick_function &tick) {
+        hooks.wait = [&waits](int ms, const update_session::tick_function &tick) {
             waits << QString::number(ms);
             if (tick) {
                 tick(ms / 2);
@@ -118,7 +118,7 @@ class test_cli : public QObject {
             }
         };
         hooks.library_path = library;
-        hooks.claim = claim ? claim : [](QSharedMemory &, QString *) { return instance_claim::claimed; };
+        hooks.claim = claim ? claim : [](QString *) { return instance_claim::claimed; };
         run_result result;
         result.code = run_command(QStringList{"vyrn-update"} + arguments, streams, hooks);
         result.out = out.data();
@@ -202,7 +202,9 @@ private slots:
             << "the identity read back as" << flashed + stamp << all_waits;
         QTest::newRow("no device library")
             << quick << image << dir.filePath(QStringLiteral("none/libdc.so")) << 70 << ""
-            << "could not be loaded" << QStringList() << "";
+            << "No device library at " + dir.filePath(QStringLiteral("none/libdc.so")) + ": put the vendor's libdc.so into "
+                   + dir.filePath(QStringLiteral("none"))
+            << QStringList() << "";
         QTest::newRow("incomplete device library") << quick << image << QStringLiteral(VYRN_FOREIGN_LIBRARY) << 70 << ""
                                                    << "lacks dcDevices, dcDeviceExist, dcReset" << QStringList() << "";
     }
@@ -257,32 +259,35 @@ private slots:
     void info_reads_the_image_and_the_mouse_data()
     {
         QTest::addColumn<QString>("config");
-        QTest::addColumn<bool>("image_ok");
+        // "good", "damaged" (a field that makes it unwritable) or "short" (not an image at all).
+        QTest::addColumn<QString>("image");
         QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("state");
         QTest::addColumn<int>("listed");
-        QTest::addColumn<bool>("bootloader");
         QTest::addColumn<bool>("identity_read");
 
-        QTest::newRow("one mouse") << "" << true << 0 << 1 << false << true;
-        QTest::newRow("left in its bootloader") << "mode=boot" << true << 0 << 0 << true << false;
-        QTest::newRow("no mouse") << "mice=0" << true << 69 << 0 << false << false;
-        QTest::newRow("two mice") << "mice=2" << true << 69 << 2 << false << false;
-        QTest::newRow("damaged image") << "" << false << 65 << 1 << false << true;
+        QTest::newRow("one mouse") << "" << "good" << 0 << "normal" << 1 << true;
+        QTest::newRow("left in its bootloader") << "mode=boot" << "good" << 0 << "bootloader" << 0 << false;
+        QTest::newRow("no mouse") << "mice=0" << "good" << 69 << "absent" << 0 << false;
+        QTest::newRow("two mice") << "mice=2" << "good" << 69 << "several" << 2 << false;
+        QTest::newRow("damaged image") << "" << "damaged" << 65 << "normal" << 1 << true;
+        QTest::newRow("not an image") << "" << "short" << 65 << "normal" << 1 << true;
     }
 
     void info_reads_the_image_and_the_mouse()
     {
         QFETCH(QString, config);
-        QFETCH(bool, image_ok);
+        QFETCH(QString, image);
         QFETCH(int, code);
+        QFETCH(QString, state);
         QFETCH(int, listed);
-        QFETCH(bool, bootloader);
         QFETCH(bool, identity_read);
 
-        const QByteArray image = valid_image();
-        QByteArray damaged = image;
+        const QByteArray good = valid_image();
+        QByteArray damaged = good;
         damaged[4] = 1; // the reserved word
-        QVERIFY(put_image(image_ok ? image : damaged));
+        const QByteArray bytes = image == "good" ? good : image == "damaged" ? damaged : good.left(100);
+        QVERIFY(put_image(bytes));
         QVERIFY(sim.configure(config));
         const run_result r = run({"info", "--json", "--image", image_path()});
 
@@ -293,18 +298,25 @@ private slots:
         const QJsonObject info = json.last();
         QCOMPARE(info.value("exit_code").toInt(), code);
         const QJsonObject image_facts = info.value("image").toObject();
-        QCOMPARE(image_facts.value("writable").toBool(), image_ok);
-        QCOMPARE(image_facts.value("problem").toString().isEmpty(), image_ok);
-        QCOMPARE(image_facts.value("version").toString(), QStringLiteral("V303_1.07"));
-        QCOMPARE(image_facts.value("version_label").toString(), QStringLiteral("Ver1.07"));
-        QCOMPARE(image_facts.value("rom_length").toInt(), 4001);
+        QCOMPARE(image_facts.value("writable").toBool(), image == "good");
+        QCOMPARE(image_facts.value("problem").toString().isEmpty(), image == "good");
+        QCOMPARE(image_facts.value("size").toInt(), bytes.size());
         QCOMPARE(image_facts.value("product").toInt(), 4118);
-        QCOMPARE(image_facts.value("check_value").toString(),
-                 QStringLiteral("0x%1").arg(vyrn_image::crc32_of(image.mid(vyrn_image::rom_offset, 4001)), 8, 16,
-                                            QLatin1Char('0')));
+        if (image == "short") {
+            // Nothing past the file's end is made up.
+            for (const char *key : {"version", "version_label", "rom_length", "check_value"})
+                QVERIFY2(!image_facts.contains(QLatin1String(key)), key);
+        } else {
+            QCOMPARE(image_facts.value("version").toString(), QStringLiteral("V303_1.07"));
+            QCOMPARE(image_facts.value("version_label").toString(), QStringLiteral("Ver1.07"));
+            QCOMPARE(image_facts.value("rom_length").toInt(), 4001);
+            QCOMPARE(image_facts.value("check_value").toString(),
+                     QStringLiteral("0x%1").arg(vyrn_image::crc32_of(good.mid(vyrn_image::rom_offset, 4001)), 8, 16,
+                                                QLatin1Char('0')));
+        }
         const QJsonObject mouse = info.value("mouse").toObject();
+        QCOMPARE(mouse.value("state").toString(), state);
         QCOMPARE(mouse.value("listed").toInt(), listed);
-        QCOMPARE(mouse.value("bootloader").toBool(), bootloader);
         QCOMPARE(mouse.contains("identity"), identity_read);
         QCOMPARE(info.value("tool").toObject().value("identity_prefix").toString(), QStringLiteral("KTL-VRN-"));
         // Reads only, and names only the mouse it reads.
@@ -341,12 +353,15 @@ private slots:
         QTest::newRow("unknown option") << QStringList{"flash", "--force"} << claimed << 64 << "Unknown option";
         QTest::newRow("image without a file") << QStringList{"info", "--image"} << claimed << 64 << "Missing value";
         QTest::newRow("--yes for info") << QStringList{"info", "--yes"} << claimed << 64 << "belong to flash";
+        QTest::newRow("--watch for flash") << QStringList{"flash", "--watch"} << claimed << 64 << "belongs to status";
         QTest::newRow("flash unconfirmed without a terminal")
             << QStringList{"flash"} << claimed << 64 << "no terminal to confirm on";
         QTest::newRow("flash while another copy runs")
             << QStringList{"flash", "--yes"} << instance_claim::other_copy_running << 75 << "another copy";
         QTest::newRow("info while another copy runs")
             << QStringList{"info"} << instance_claim::other_copy_running << 75 << "another copy";
+        QTest::newRow("status while another copy runs")
+            << QStringList{"status"} << instance_claim::other_copy_running << 75 << "another copy";
         QTest::newRow("guard cannot be made")
             << QStringList{"flash", "--yes"} << instance_claim::failed << 70 << "only one copy runs: no room";
     }
@@ -362,7 +377,7 @@ private slots:
         QVERIFY(sim.configure());
         bool asked = false;
         const run_result r =
-            run(QStringList{"--json"} + arguments, QString(), false, [&asked, claim](QSharedMemory &, QString *why) {
+            run(QStringList{"--json"} + arguments, QString(), false, [&asked, claim](QString *why) {
                 asked = true;
                 *why = QStringLiteral("no room");
                 return claim;
@@ -475,7 +490,7 @@ private slots:
         QStringList arguments{command, "--json", "--sha256", given, "--image", image_path()};
         if (command == "flash")
             arguments << "--yes";
-        const run_result r = run(arguments, QString(), false, [&guarded](QSharedMemory &, QString *) {
+        const run_result r = run(arguments, QString(), false, [&guarded](QString *) {
             guarded = true;
             return instance_claim::claimed;
         });
@@ -519,7 +534,7 @@ private slots:
     {
         QTest::addColumn<QString>("option");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("help") << "--help" << QStringList{"info|flash", "--json", "--log <file>", "64 ", "65 ",
+        QTest::newRow("help") << "--help" << QStringList{"info|status|flash", "--json", "--log <file>", "64 ", "65 ",
                                                          "69 ",        "70 ",    "74 ",          "75 ", "130 "};
         QTest::newRow("version") << "--version" << QStringList{"vyrn-update 1.0.0.1"};
     }

@@ -1,6 +1,6 @@
 // Two whole updates with every real wait, through the window and the
 // simulated mouse, as a user would run them.
-#include "firmware_updater.h"
+#include "update_session.h"
 #include "image_builder.h"
 #include "sim_library.h"
 #include "test_support.h"

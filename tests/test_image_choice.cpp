@@ -1,7 +1,7 @@
 // An image chosen by the user instead of update.bin beside the program: as
 // the tool's first argument or dropped on the window. It is read and shown
 // at once and reaches the mouse only on UPDATE.
-#include "firmware_updater.h"
+#include "update_session.h"
 #include "image_builder.h"
 #include "sim_library.h"
 #include "tools.h"
@@ -100,14 +100,14 @@ private slots:
         QCOMPARE(label(w, "lb_progress")->text(), status);
         QCOMPARE(label(w, "lb_progress")->palette().color(QPalette::WindowText), colour);
         QCOMPARE(sim.log().size(), before);
-        QCOMPARE(w.updater()->image_path(), chosen);
+        QCOMPARE(w.session()->image_path(), chosen);
     }
 
     void dropped_image_is_written_on_update()
     {
         QVERIFY(sim.configure(quick));
         tools w(nullptr, dir.filePath(QStringLiteral("update.bin")));
-        w.updater()->set_wait([](int) {});
+        w.session()->set_wait([](int) {});
         const QByteArray chosen = image(QStringLiteral("V303_2.00"));
         const QString path = put(QStringLiteral("dropped.bin"), chosen);
 
@@ -132,7 +132,7 @@ private slots:
         tools w(nullptr, dir.filePath(QStringLiteral("update.bin")));
         const QString path = put(QStringLiteral("late.bin"), image(QStringLiteral("V303_3.00")));
         bool taken = true;
-        w.updater()->set_wait([&](int) {
+        w.session()->set_wait([&](int) {
             if (taken)
                 taken = drop(w, {QUrl::fromLocalFile(path)});
         });
@@ -143,7 +143,8 @@ private slots:
     }
 
     // The executable itself: a file argument is shown and nothing but the
-    // callback registration reaches the library.
+    // callback registration and the look at the mouse at rest (which only
+    // reads) reaches the library.
     void argument_reaches_no_device()
     {
         const QString path = put(QStringLiteral("argument.bin"), image(QStringLiteral("V303_4.00")));
@@ -163,8 +164,9 @@ private slots:
                                       .split(QLatin1Char('\n'))
                                       .filter(QRegularExpression(QStringLiteral("^libdc: dc[A-Za-z]+\\(")));
         QVERIFY2(!calls.isEmpty(), "the simulated library traced nothing");
+        const QRegularExpression reading(QStringLiteral("^libdc: (dcOnDeviceEvent|dcDevices|dconDeviceData|dcAsk)\\("));
         for (const QString &call : calls)
-            QVERIFY2(call.contains(QStringLiteral("dcOnDeviceEvent(")), qPrintable(call));
+            QVERIFY2(reading.match(call).hasMatch(), qPrintable(call));
     }
 };
 

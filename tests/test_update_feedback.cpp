@@ -3,6 +3,7 @@
 // log file of a run, and how the window shows them.
 #include "devices_handler.h"
 #include "firmware_updater.h"
+#include "update_session.h"
 #include "image_builder.h"
 #include "sim_library.h"
 #include "tools.h"
@@ -302,7 +303,7 @@ private slots:
         std::vector<int> values;
         std::vector<bool> visible;
         QString tooltip_seen;
-        w.updater()->set_wait([&](int, const firmware_updater::tick_function &) {
+        w.session()->set_wait([&](int, const firmware_updater::tick_function &) {
             values.push_back(bar->value());
             visible.push_back(bar->isVisible());
             tooltip_seen = bar->toolTip();
@@ -330,14 +331,14 @@ private slots:
         const QString details = QGuiApplication::clipboard()->text();
         QVERIFY2(details.contains(status->toolTip()), qPrintable(details));
         QVERIFY2(details.contains(QStringLiteral("V303_1.07")), qPrintable(details));
-        QVERIFY2(details.contains(w.updater()->last_log_file()), qPrintable(details));
-        QVERIFY(!w.updater()->last_log_file().isEmpty());
+        QVERIFY2(details.contains(w.session()->last_log_file()), qPrintable(details));
+        QVERIFY(!w.session()->last_log_file().isEmpty());
 
         QString opened;
         tools::set_open_folder_hook([&opened](const QString &folder) { opened = folder; });
         actions[1]->trigger();
         tools::set_open_folder_hook({});
-        QCOMPARE(QFileInfo(opened).absoluteFilePath(), QFileInfo(w.updater()->last_log_file()).absolutePath());
+        QCOMPARE(QFileInfo(opened).absoluteFilePath(), QFileInfo(w.session()->last_log_file()).absolutePath());
 
         // The next run starts a fresh bar and a success fills it.
         QVERIFY(sim.configure(quick));
@@ -359,17 +360,17 @@ private slots:
         tools w(nullptr, fifo);
         QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lb_progress"))->text(), QStringLiteral("Open updateFile failed!"));
         QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("pb_update")), Qt::LeftButton);
-        QCOMPARE(w.updater()->last_outcome().kind, outcome_kind::image_refused);
-        QVERIFY2(w.updater()->last_outcome().reason.contains(QStringLiteral("is not a regular file")),
-                 qPrintable(w.updater()->last_outcome().reason));
+        QCOMPARE(w.session()->last_outcome().kind, outcome_kind::image_refused);
+        QVERIFY2(w.session()->last_outcome().reason.contains(QStringLiteral("is not a regular file")),
+                 qPrintable(w.session()->last_outcome().reason));
         QVERIFY(timer.elapsed() < 5000);
 
         // A link to a regular file is still an image.
         QVERIFY(write_image(valid_image(10)));
         const QString link = dir.filePath(QStringLiteral("link.bin"));
         QVERIFY(QFile::link(image_path(), link));
-        w.updater()->set_image_path(link);
-        QVERIFY(w.updater()->load_update_image());
+        w.session()->set_image_path(link);
+        QVERIFY(w.session()->load_update_image());
     }
 
     // Without a fresh GUID the identity would be the bare prefix, which reads
@@ -416,7 +417,7 @@ private slots:
         tools w(nullptr, image_path());
         w.show();
         bool handler_during_update = false;
-        w.updater()->set_wait([&](int, const firmware_updater::tick_function &) {
+        w.session()->set_wait([&](int, const firmware_updater::tick_function &) {
             QTest::keyClick(&w, Qt::Key_Escape);
             handler_during_update = w.device_handler() != nullptr;
         });

@@ -1,6 +1,6 @@
 // The UPDATE button against the simulated mouse: every way an update can end,
 // what the user sees, and which device calls were made up to the end.
-#include "firmware_updater.h"
+#include "update_session.h"
 #include "image_builder.h"
 #include "sim_library.h"
 #include "test_support.h"
@@ -56,7 +56,7 @@ class test_update_sequence : public QObject {
     // device calls made after the click.
     QStringList run(tools &w, std::vector<wait_seen> &waits)
     {
-        w.updater()->set_wait([&w, &waits](int ms) {
+        w.session()->set_wait([&w, &waits](int ms) {
             const bool closed = w.close();
             waits.push_back({ms, child<QLabel>(w, "lb_progress")->text(), status_colour(w),
                              child<QPushButton>(w, "pb_update")->isEnabled(),
@@ -166,7 +166,7 @@ private slots:
         QVERIFY(sim.configure(config));
         tools w(nullptr, image_path());
         w.show();
-        QSignalSpy phase(w.updater(), &firmware_updater::device_phase_started);
+        QSignalSpy phase(w.session(), &update_session::device_phase_started);
 
         std::vector<wait_seen> seen;
         const QStringList made = run(w, seen);
@@ -178,7 +178,7 @@ private slots:
         QVERIFY(child<QPushButton>(w, "pb_update")->isEnabled());
         QVERIFY(child<QPushButton>(w, "pb_close")->isEnabled());
         QCOMPARE(child<QPushButton>(w, "pb_update")->text(), QStringLiteral("UPDATE"));
-        QVERIFY(!w.updater()->is_running());
+        QVERIFY(!w.session()->is_running());
         // An image that cannot be written never gets as far as the buttons.
         QCOMPARE(phase.count(), calls.isEmpty() ? 0 : 1);
         for (const wait_seen &s : seen) {
@@ -221,11 +221,11 @@ private slots:
 
         // The white must be there before the image is even read.
         QColor at_load;
-        connect(w.updater(), &firmware_updater::version_label_changed, this,
+        connect(w.session(), &update_session::version_label_changed, this,
                 [&] { at_load = status_colour(w); });
         run(w, seen);
         QCOMPARE(at_load, QColor(Qt::white));
-        QCOMPARE(w.updater()->device_count(), 0);
+        QCOMPARE(w.session()->device_count(), 0);
     }
 
     void rom_check_gets_the_image_fields()

@@ -2,18 +2,18 @@
 # mouse need libdc built beside them.
 vyrn_add_test(test_update_image
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_update_image.cpp ${CMAKE_CURRENT_LIST_DIR}/update_image_file.h
-  LIBS vyrn_update)
+  LIBS vyrn_update vyrn_device)
 
 vyrn_add_test(test_rom_transfer
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_rom_transfer.cpp ${CMAKE_CURRENT_LIST_DIR}/update_image_file.h
-  LIBS vyrn_update vyrn_sim_testlib)
+  LIBS vyrn_update vyrn_device vyrn_sim_testlib)
 add_dependencies(test_rom_transfer dc)
 
 vyrn_add_test(test_identity_stamp
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_identity_stamp.cpp
-  LIBS vyrn_update vyrn_sim_testlib)
+  LIBS vyrn_update vyrn_device vyrn_sim_testlib)
 add_dependencies(test_identity_stamp dc)
 
 vyrn_add_test(test_delay
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_delay.cpp
-  LIBS vyrn_update)
+  LIBS vyrn_update vyrn_device)

@@ -1,11 +1,11 @@
 #include "tools.h"
 
 #include "devices_handler.h"
-#include "firmware_updater.h"
 #include "identity_settings.h"
 #include "modal.h"
 #include "update_log.h"
 #include "update_report.h"
+#include "update_session.h"
 #include "window_chrome.h"
 
 #include <QClipboard>
@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QMimeData>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -43,6 +44,53 @@ constexpr int progress_bar_height = 8;
 constexpr int progress_steps = 1000;
 // Only the bar's own sheet changes, so the embedded style sheet stays as it is.
 const QString failed_bar_style = QStringLiteral("QProgressBar::chunk { background: #ff0000; border-radius: 3px; }");
+// The mouse's state at rest: quieter than the white of a running update.
+const QColor at_rest_colour(0xb4, 0xbe, 0xc8);
+// The status line's text must fit inside the window's margins.
+constexpr int status_text_width = 480;
+
+// The status line at rest, in a few words of our own.
+QString mouse_text(const mouse_report &report)
+{
+    switch (report.state) {
+    case mouse_state::absent:
+        return QStringLiteral("Plug in the mouse");
+    case mouse_state::several:
+        return QStringLiteral("%1 mice are plugged in: unplug all but one").arg(report.listed);
+    case mouse_state::bootloader:
+        return QStringLiteral("The mouse is waiting in its bootloader: press UPDATE to repair it");
+    case mouse_state::library_missing:
+        return report.library.file_found
+                   ? QStringLiteral("The device library in %1 cannot be used").arg(report.library.folder)
+                   : QStringLiteral("Put the vendor's device library into %1").arg(report.library.folder);
+    case mouse_state::normal:
+        break;
+    }
+    if (!report.identity_read)
+        return QStringLiteral("Mouse connected; it did not say its version");
+    if (report.version.isEmpty())
+        return QStringLiteral("Mouse connected, no version stamped yet");
+    if (report.current)
+        return QStringLiteral("Mouse connected with %1: already up to date").arg(report.version);
+    return QStringLiteral("Mouse connected with %1: UPDATE stamps %2").arg(report.version, report.tool_version);
+}
+
+QString mouse_details(const mouse_report &report)
+{
+    switch (report.state) {
+    case mouse_state::library_missing:
+        return report.library.problem;
+    case mouse_state::normal:
+        return report.identity_read ? QStringLiteral("Identity %1, version %2")
+                                          .arg(report.identity.isEmpty() ? QStringLiteral("none") : report.identity,
+                                               report.version.isEmpty() ? QStringLiteral("none") : report.version)
+                                    : report.read_problem;
+    case mouse_state::bootloader:
+        return QStringLiteral("An update was interrupted; UPDATE writes the firmware again");
+    default:
+        return QString();
+    }
+}
 
 tools::open_folder_hook &folder_hook()
 {
@@ -51,11 +99,12 @@ tools::open_folder_hook &folder_hook()
 }
 } // namespace
 
-tools::tools(QWidget *parent, const QString &image_path)
+tools::tools(QWidget *parent, const QString &image_path, update_session *session)
     : QWidget(parent),
-      update_engine(
-          new firmware_updater(this, image_path.isEmpty() ? firmware_updater::default_image_path() : image_path))
+      engine(session ? session : new update_session(this))
 {
+    if (!image_path.isEmpty())
+        engine->set_image_path(image_path);
     ui.setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint);
     setAutoFillBackground(true);
@@ -67,10 +116,9 @@ tools::~tools() = default;
 
 void tools::read_settings()
 {
-    identity_settings settings;
-    read_identity_settings(settings);
-    deviceid = settings.deviceid;
-    fversion = settings.fversion;
+    engine->read_settings();
+    deviceid = engine->settings().deviceid;
+    fversion = engine->settings().fversion;
 }
 
 void tools::finish_setup()
@@ -109,32 +157,28 @@ void tools::finish_setup()
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     setFixedSize(width(), height());
 
-    update_engine->set_handler(handler);
-    update_engine->set_identity_settings(deviceid, fversion);
-    update_engine->set_log_folder(update_log::default_folder());
-    update_engine->set_inhibit_sleep(true);
-    connect(update_engine, &firmware_updater::status_text_changed, ui.lb_progress, &QLabel::setText);
-    connect(update_engine, &firmware_updater::version_label_changed, this, [this](const QString &label) {
+    engine->set_handler(handler);
+    connect(engine, &update_session::status_text_changed, ui.lb_progress, &QLabel::setText);
+    connect(engine, &update_session::version_label_changed, this, [this](const QString &label) {
         ui.lb_fversion->setAlignment(Qt::AlignCenter);
         ui.lb_fversion->setText(label);
     });
-    connect(update_engine, &firmware_updater::device_phase_started, this, [this] {
+    connect(engine, &update_session::device_phase_started, this, [this] {
         ui.pb_close->setEnabled(false);
         ui.pb_update->setEnabled(false);
         progress_bar->setStyleSheet(QString());
         progress_bar->setValue(0);
         progress_bar->show();
     });
-    connect(update_engine, &firmware_updater::progress_changed, this, &tools::show_progress);
-    // The outcome is kept before the presentation so that the final
-    // presentation stays the last thing the update does.
-    connect(update_engine, &firmware_updater::update_finished, this, &tools::keep_outcome);
-    connect(update_engine, &firmware_updater::update_failed, this, &tools::show_failure);
-    connect(update_engine, &firmware_updater::update_succeeded, this, &tools::show_success);
+    connect(engine, &update_session::progress_changed, this, &tools::show_progress);
+    connect(engine, &update_session::finished, this, &tools::show_outcome);
+    connect(engine, &update_session::mouse_inspected, this, &tools::show_mouse);
     make_progress_bar();
     set_accessible_texts();
     setAcceptDrops(true);
-    update_engine->load_update_image();
+    engine->load_update_image();
+    // A missing image said so on the status line; the mouse waits behind it.
+    keep_status = !ui.lb_progress->text().isEmpty();
 }
 
 void tools::make_progress_bar()
@@ -173,10 +217,43 @@ void tools::show_progress(const update_progress &progress)
     progress_bar->setAccessibleDescription(text);
 }
 
+void tools::show_outcome(const update_outcome &outcome)
+{
+    // The outcome is kept before the presentation so that the final
+    // presentation stays the last thing the update does.
+    keep_outcome(outcome);
+    if (outcome.succeeded())
+        show_success();
+    else
+        show_failure(outcome.status_text);
+    keep_status = true;
+    seen_after_status = false;
+}
+
+void tools::show_mouse(const mouse_report &report)
+{
+    if (engine->is_running())
+        return;
+    if (keep_status) {
+        if (!seen_after_status) {
+            mouse_after_status = report;
+            seen_after_status = true;
+            return;
+        }
+        if (report.same_mouse(mouse_after_status))
+            return;
+        keep_status = false;
+    }
+    const QFontMetrics metrics(ui.lb_progress->font());
+    set_status_colour(at_rest_colour);
+    ui.lb_progress->setText(metrics.elidedText(mouse_text(report), Qt::ElideMiddle, status_text_width));
+    ui.lb_progress->setToolTip(mouse_details(report));
+}
+
 void tools::keep_outcome(const update_outcome &outcome)
 {
     last_reason = outcome.reason;
-    last_version = image::version_text(update_engine->update_image());
+    last_version = image::version_text(engine->update_image());
     last_finished = QDateTime::currentDateTime().toString(Qt::ISODate);
     ui.lb_progress->setToolTip(outcome.reason);
     if (!outcome.succeeded() && progress_bar->isVisible())
@@ -192,8 +269,7 @@ QString tools::details_text() const
           << QStringLiteral("Image version: %1").arg(last_version.isEmpty() ? ui.lb_fversion->text() : last_version)
           << QStringLiteral("Time: %1").arg(last_finished.isEmpty() ? QStringLiteral("no update yet") : last_finished)
           << QStringLiteral("Log file: %1")
-                 .arg(update_engine->last_log_file().isEmpty() ? QStringLiteral("none")
-                                                               : update_engine->last_log_file());
+                 .arg(engine->last_log_file().isEmpty() ? QStringLiteral("none") : engine->last_log_file());
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -232,19 +308,26 @@ void tools::open_log_folder()
 
 void tools::open_image(const QString &image_path)
 {
-    if (update_engine->is_running())
+    if (engine->is_running())
         return;
-    update_engine->set_image_path(image_path);
+    engine->set_image_path(image_path);
     set_status_colour(Qt::white);
     ui.lb_progress->clear();
     ui.lb_progress->setToolTip(QString());
-    if (!update_engine->load_update_image()) {
+    keep_status = false;
+    if (!engine->load_update_image()) {
         // The loader says "missing" and "unopenable" itself; a damaged file
         // is said here, in the failure colour.
         if (ui.lb_progress->text().isEmpty())
-            ui.lb_progress->setText(update_engine->image_problem());
-        ui.lb_progress->setToolTip(update_engine->image_problem());
+            ui.lb_progress->setText(engine->image_problem());
+        ui.lb_progress->setToolTip(engine->image_problem());
         set_status_colour(Qt::red);
+        keep_status = true;
+        seen_after_status = false;
+    } else {
+        // The status line is free again: the last thing seen of the mouse.
+        if (engine->inspections_made() > 0)
+            show_mouse(engine->last_mouse_report());
     }
 }
 
@@ -260,7 +343,7 @@ QString dragged_file(const QMimeData *mime)
 
 void tools::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!update_engine->is_running() && !dragged_file(event->mimeData()).isEmpty())
+    if (!engine->is_running() && !dragged_file(event->mimeData()).isEmpty())
         event->acceptProposedAction();
     else
         event->ignore();
@@ -269,7 +352,7 @@ void tools::dragEnterEvent(QDragEnterEvent *event)
 void tools::dropEvent(QDropEvent *event)
 {
     const QString file = dragged_file(event->mimeData());
-    if (update_engine->is_running() || file.isEmpty()) {
+    if (engine->is_running() || file.isEmpty()) {
         event->ignore();
         return;
     }
@@ -280,7 +363,7 @@ void tools::dropEvent(QDropEvent *event)
 void tools::keyPressEvent(QKeyEvent *event)
 {
     // The close button is disabled during an update, and so is this.
-    if (event->key() == Qt::Key_Escape && ui.pb_close->isEnabled() && !update_engine->is_running()) {
+    if (event->key() == Qt::Key_Escape && ui.pb_close->isEnabled() && !engine->is_running()) {
         ui.pb_close->click();
         return;
     }
@@ -329,7 +412,7 @@ void tools::on_pb_update_clicked()
 {
     set_status_colour(Qt::white);
     progress_bar->hide();
-    update_engine->run_update();
+    engine->start_update();
 }
 
 void tools::on_pb_close_clicked()
@@ -362,10 +445,22 @@ void tools::on_valueChanged(int value)
 void tools::closeEvent(QCloseEvent *event)
 {
     // Closing mid-flash would hide the window while the mouse is half written.
-    if (update_engine->is_running())
+    if (engine->is_running())
         event->ignore();
     else
         event->accept();
+}
+
+void tools::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    engine->watch_presence(true);
+}
+
+void tools::hideEvent(QHideEvent *event)
+{
+    engine->watch_presence(false);
+    QWidget::hideEvent(event);
 }
 
 bool tools::nativeEvent(const QByteArray &eventType, void *message, long *result)

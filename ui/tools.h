@@ -9,8 +9,10 @@
 
 #include <functional>
 
+#include "inspection.h"
+
 class devices_handler;
-class firmware_updater;
+class update_session;
 class QMenu;
 class QProgressBar;
 struct update_outcome;
@@ -20,12 +22,16 @@ class tools : public QWidget {
     Q_OBJECT
 
 public:
-    // image_path: where update.bin is read from; empty means beside the executable.
-    explicit tools(QWidget *parent = nullptr, const QString &image_path = QString());
+    // image_path: where update.bin is read from; empty means beside the
+    // executable. session: the engine's front door, made by the program's
+    // entry so that its one-copy claim outlives the window; without one the
+    // window makes its own.
+    explicit tools(QWidget *parent = nullptr, const QString &image_path = QString(),
+                   update_session *session = nullptr);
     ~tools() override;
 
     devices_handler *device_handler() const { return handler; }
-    firmware_updater *updater() const { return update_engine; }
+    update_session *session() const { return engine; }
     QString device_id_prefix() const { return deviceid; }
     QString firmware_version() const { return fversion; }
 
@@ -53,6 +59,8 @@ protected:
     bool nativeEvent(const QByteArray &eventType, void *message, long *result) override;
     void mousePressEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -68,6 +76,8 @@ private:
     void make_progress_bar();
     void show_progress(const update_progress &progress);
     void keep_outcome(const update_outcome &outcome);
+    void show_outcome(const update_outcome &outcome);
+    void show_mouse(const mouse_report &report);
     void set_accessible_texts();
     void open_log_folder();
 
@@ -76,9 +86,14 @@ private:
     QString deviceid;
     QString fversion;
     int border_width = 5;
-    firmware_updater *update_engine = nullptr;
+    update_session *engine = nullptr;
     QProgressBar *progress_bar = nullptr;
     QString last_reason;
     QString last_version;
     QString last_finished;
+    // An outcome or an image problem stays on the status line until the next
+    // update or until the mouse changes from what was seen after it.
+    bool keep_status = false;
+    bool seen_after_status = false;
+    mouse_report mouse_after_status;
 };

@@ -3,6 +3,7 @@
 #include "delay.h"
 #include "devices_handler.h"
 #include "identity_stamp.h"
+#include "library_check.h"
 #include "rom_transfer.h"
 #include "sleep_inhibitor.h"
 #include "update_log.h"
@@ -158,12 +159,12 @@ void firmware_updater::run_update()
 
     failure failed{outcome_kind::device_failed, failed_text, QString()};
     bool ok = false;
-    if (!handler || !handler->is_bound()) {
-        // Without the library nothing can be listed: the user sees what an
-        // empty listing shows.
+    const library_check library = check_library(handler, QString());
+    if (!library.usable()) {
+        // Nothing is called on a library that could not finish the job: the
+        // user sees what an empty listing shows, the reason says what to do.
         failed = {outcome_kind::library_missing, not_connected_text,
-                  QStringLiteral("%1 The device library could not be loaded: %2")
-                      .arg(not_connected_text, handler ? handler->load_error() : QStringLiteral("none"))};
+                  QStringLiteral("%1 %2").arg(not_connected_text, library.problem)};
     } else {
         const QMetaObject::Connection calls =
             connect(handler, &devices_handler::call_logged, this,
@@ -195,11 +196,7 @@ void firmware_updater::finish(const failure *failed)
         if (l)
             l->finish();
     }
-    if (failed)
-        emit update_failed(failed->text);
-    else
-        emit update_succeeded();
-    emit update_finished(outcome);
+    emit finished(outcome);
 }
 
 bool firmware_updater::run_device_phase(devices_handler &device, failure &failed)

@@ -60,8 +60,8 @@ public:
     bool load_update_image();
     // Why the last load_update_image refused the image; empty when it took it.
     QString image_problem() const { return image_refusal; }
-    // The whole update; ends with update_finished (and update_failed or
-    // update_succeeded) whether or not the device phase was reached.
+    // The whole update; ends with finished whether or not the device phase
+    // was reached.
     void run_update();
     bool write_rom_blocks(devices_handler *device);
     bool stamp_identity();
@@ -83,9 +83,7 @@ signals:
     // From here until the outcome the user must not start or close anything.
     void device_phase_started();
     void progress_changed(const update_progress &progress);
-    void update_failed(const QString &text);
-    void update_succeeded();
-    void update_finished(const update_outcome &outcome);
+    void finished(const update_outcome &outcome);
 
 private:
     struct failure {

@@ -31,7 +31,7 @@ struct update_progress {
 enum class outcome_kind {
     success,
     image_refused,   // missing, unreadable, damaged or for another product
-    library_missing, // no device library, or one without the listing entry point
+    library_missing, // no device library, or one that lacks an entry point the update calls
     no_device,
     several_devices,
     device_failed, // the mouse was being worked on and a step failed

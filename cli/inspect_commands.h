@@ -1,0 +1,13 @@
+// The commands that only look: `info` (everything known about the image and
+// the mouse, once) and `status` (image and mouse in a line or a JSON object;
+// with --watch again on every change until a stop request).
+#pragma once
+
+class cli_output;
+class stop_signals;
+class update_session;
+
+// Ends with the code a flash would end with before touching the mouse.
+int run_info(update_session &session, cli_output &output);
+// Ends with 0 once reported (--watch: once stopped by Ctrl+C or SIGTERM).
+int run_status(update_session &session, cli_output &output, bool watch, stop_signals *stops);

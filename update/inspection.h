@@ -1,0 +1,62 @@
+// What the tool finds without changing anything: the image it would write and
+// the mouse it would write it into. The window shows it at rest; the command
+// line's info and status print it.
+#pragma once
+
+#include "library_check.h"
+
+#include <QMetaType>
+#include <QString>
+
+#include <optional>
+
+enum class mouse_state {
+    absent,          // nothing listed and no bootloader answers
+    normal,          // one mouse, running its firmware
+    bootloader,      // none listed, but a bootloader answers: an interrupted update
+    several,         // more than one listed
+    library_missing, // no usable device library: nothing could be asked
+};
+
+struct mouse_report {
+    mouse_state state = mouse_state::absent;
+    int listed = 0;
+    // Normal mode only: what the mouse answered (dcAsk), and the call's
+    // trouble when it did not answer.
+    bool identity_read = false;
+    QString identity;
+    QString version;
+    QString read_problem;
+    // The version text this tool stamps, whether the mouse carries that
+    // version, and whether it carries a whole stamp of this tool (the
+    // identity prefix with a GUID, and the version).
+    QString tool_version;
+    bool current = false;
+    bool up_to_date = false;
+    library_check library;
+
+    // Equal states show the same; a change of the mouse is a change of these.
+    bool same_mouse(const mouse_report &other) const
+    {
+        return state == other.state && listed == other.listed && identity == other.identity && version == other.version;
+    }
+};
+
+struct image_report {
+    QString path;
+    bool is_file = false;
+    qint64 size = 0;
+    bool writable = false;
+    QString problem; // why it would be refused; empty when it would be written
+    // Each field only when the file reaches it: nothing is made up for a
+    // short or foreign file.
+    std::optional<quint32> product;
+    std::optional<QString> version;
+    std::optional<qint64> rom_length;
+    std::optional<quint32> check_value;
+};
+
+// Stable lower-case names for machine-readable output: "absent", "normal", …
+const char *mouse_state_name(mouse_state state);
+
+Q_DECLARE_METATYPE(mouse_report)

@@ -1,0 +1,272 @@
+#include "update_session.h"
+
+#include "devices_handler.h"
+#include "firmware_updater.h"
+#include "identity_stamp.h"
+#include "presence_watch.h"
+#include "resume_watch.h"
+#include "update_log.h"
+
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QSharedMemory>
+
+Q_DECLARE_LOGGING_CATEGORY(lc_update)
+
+update_session::update_session(QObject *parent)
+    : QObject(parent), sequence(new firmware_updater(this, firmware_updater::default_image_path())),
+      presence(new presence_watch(this))
+{
+    qRegisterMetaType<mouse_report>();
+    sequence->set_log_folder(update_log::default_folder());
+    sequence->set_inhibit_sleep(true);
+    connect(sequence, &firmware_updater::status_text_changed, this, &update_session::status_text_changed);
+    connect(sequence, &firmware_updater::version_label_changed, this, &update_session::version_label_changed);
+    connect(sequence, &firmware_updater::device_phase_started, this, &update_session::device_phase_started);
+    connect(sequence, &firmware_updater::progress_changed, this, &update_session::progress_changed);
+    connect(sequence, &firmware_updater::finished, this, &update_session::finished);
+    connect(presence, &presence_watch::due, this, &update_session::inspect_for_presence);
+}
+
+update_session::~update_session()
+{
+    // The library goes before the claim does.
+    own_handler.reset();
+}
+
+instance_claim update_session::claim_instance(QString *why)
+{
+    if (guard)
+        return instance_claim::claimed;
+    auto made = std::make_unique<QSharedMemory>();
+    const instance_claim claim = claim_single_instance(*made, why);
+    if (claim == instance_claim::claimed)
+        guard = std::move(made);
+    return claim;
+}
+
+bool update_session::read_settings()
+{
+    if (!settings_read) {
+        settings_read = read_identity_settings(identity);
+        sequence->set_identity_settings(identity.deviceid, identity.fversion);
+    }
+    return settings_read;
+}
+
+void update_session::set_handler(devices_handler *device_handler)
+{
+    handed_handler = true;
+    handler = device_handler;
+    sequence->set_handler(device_handler);
+    if (device_handler)
+        connect(device_handler, &devices_handler::device_event, this, &update_session::on_device_event);
+}
+
+void update_session::set_library_path(const QString &path)
+{
+    library_file = path;
+}
+
+QString update_session::library_path() const
+{
+    if (handler)
+        return handler->library_path();
+    return library_file.isEmpty() ? devices_handler::default_library_path() : library_file;
+}
+
+devices_handler *update_session::ensure_handler()
+{
+    if (handed_handler || own_handler)
+        return handler;
+    own_handler = std::make_unique<devices_handler>(nullptr, library_path());
+    handler = own_handler.get();
+    sequence->set_handler(handler);
+    connect(handler, &devices_handler::device_event, this, &update_session::on_device_event);
+    return handler;
+}
+
+void update_session::set_image_path(const QString &path)
+{
+    sequence->set_image_path(path);
+}
+
+QString update_session::image_path() const
+{
+    return sequence->image_path();
+}
+
+QString update_session::default_image_path()
+{
+    return firmware_updater::default_image_path();
+}
+
+void update_session::set_log_folder(const QString &folder)
+{
+    sequence->set_log_folder(folder);
+}
+
+void update_session::set_extra_log_file(const QString &file_path)
+{
+    sequence->set_extra_log_file(file_path);
+}
+
+void update_session::set_wait(wait_function wait_with_ticks)
+{
+    sequence->set_wait(std::move(wait_with_ticks));
+}
+
+void update_session::set_wait(plain_wait_function plain_wait)
+{
+    sequence->set_wait(std::move(plain_wait));
+}
+
+library_check update_session::check_library()
+{
+    return ::check_library(ensure_handler(), library_path());
+}
+
+bool update_session::load_update_image()
+{
+    return sequence->load_update_image();
+}
+
+QString update_session::image_problem() const
+{
+    return sequence->image_problem();
+}
+
+const image::area &update_session::update_image() const
+{
+    return sequence->update_image();
+}
+
+image_report update_session::inspect_image()
+{
+    image_report report;
+    report.path = image_path();
+    report.writable = sequence->load_update_image();
+    report.problem = sequence->image_problem();
+    const QFileInfo file(report.path);
+    report.is_file = file.isFile();
+    if (!report.is_file)
+        return report;
+    report.size = file.size();
+    const image::area &area = sequence->update_image();
+    const auto reaches = [&report](int offset, int length) { return report.size >= qint64(offset) + length; };
+    if (reaches(0, 4))
+        report.product = image::product_code(area);
+    // The version text ends at its first zero, so a file cut inside the
+    // field still holds a text; only the field's start must be there.
+    if (reaches(image::version_offset, 2))
+        report.version = image::version_text(area);
+    if (reaches(image::rom_length_offset, 8))
+        report.rom_length = image::rom_length(area);
+    if (reaches(image::check_value_offset, 4))
+        report.check_value = image::check_value(area);
+    return report;
+}
+
+mouse_report update_session::inspect_mouse()
+{
+    if (sequence->is_running())
+        return last_report;
+    ++inspections;
+    read_settings();
+    mouse_report report;
+    report.tool_version = identity.fversion;
+    devices_handler *device = ensure_handler();
+    report.library = ::check_library(device, library_path());
+    if (!report.library.usable()) {
+        report.state = mouse_state::library_missing;
+    } else {
+        // Only reads: a listing, then the identity record or a presence test.
+        const dc::device_list list = device->list_devices();
+        report.listed = device_count_of(list);
+        if (report.listed > 1) {
+            report.state = mouse_state::several;
+        } else if (report.listed == 1) {
+            report.state = mouse_state::normal;
+            const dc::device_identity read = device->read_identity(first_device_id(list), first_device_sub_id(list));
+            const devices_handler::call_record asked = device->last_call();
+            report.identity_read = asked.resolved && asked.result == 0;
+            if (report.identity_read) {
+                report.identity = identity_stamp::read_back_text(read.identity, dc::identity_field_length);
+                report.version = identity_stamp::read_back_text(read.version, dc::version_field_length);
+                report.current = !report.tool_version.isEmpty() && report.version == report.tool_version;
+                report.up_to_date = identity_stamp::carries_stamp(read, identity.deviceid, identity.fversion);
+            } else {
+                report.read_problem = devices_handler::describe(asked);
+            }
+        } else {
+            report.state = device->device_exists(dc::boot_device_id) ? mouse_state::bootloader : mouse_state::absent;
+        }
+    }
+    qCDebug(lc_update).noquote() << "inspected: mouse" << mouse_state_name(report.state);
+    last_report = report;
+    emit mouse_inspected(report);
+    return report;
+}
+
+void update_session::start_update()
+{
+    if (sequence->is_running())
+        return;
+    read_settings();
+    ensure_handler();
+    presence->set_busy(true);
+    sequence->run_update();
+    // The watch looks at the mouse again once the outcome is shown.
+    presence->set_busy(false);
+}
+
+bool update_session::is_running() const
+{
+    return sequence->is_running();
+}
+
+const update_outcome &update_session::last_outcome() const
+{
+    return sequence->last_outcome();
+}
+
+QString update_session::last_log_file() const
+{
+    return sequence->last_log_file();
+}
+
+int update_session::device_count() const
+{
+    return sequence->device_count();
+}
+
+void update_session::watch_presence(bool on)
+{
+    if (!on) {
+        presence->stop();
+        return;
+    }
+    if (!resume) {
+        resume = new resume_watch(this);
+        if (resume->start())
+            connect(resume, &resume_watch::resumed, presence, &presence_watch::resumed);
+        else
+            qCDebug(lc_update).noquote() << "not watching for the machine waking:" << resume->why();
+    }
+    presence->start(true);
+}
+
+bool update_session::is_watching_presence() const
+{
+    return presence->is_started();
+}
+
+void update_session::on_device_event()
+{
+    presence->library_event();
+}
+
+void update_session::inspect_for_presence()
+{
+    inspect_mouse();
+}

@@ -1,0 +1,135 @@
+// The one front door to the engine: the window and the command line build a
+// session and render what it reports; neither calls the device.
+//
+// It owns the device handler (or is handed the window's), the built-in
+// identity settings, the log policy, the sleep lock (through the run) and the
+// one-copy guard, and offers:
+// - check_library(): whether the device library can carry an update, before
+//   any device call;
+// - inspect_mouse() / inspect_image(): what is plugged in and what would be
+//   written, changing nothing;
+// - start_update(): the whole update; it returns once finished(outcome) was
+//   emitted (its waits keep the event loop running meanwhile);
+// - presence: with watch_presence(true) it inspects again when the library
+//   reports plugging or unplugging, after every update and after the machine
+//   wakes, and reports each inspection through mouse_inspected.
+#pragma once
+
+#include "firmware_image.h"
+#include "identity_settings.h"
+#include "inspection.h"
+#include "library_check.h"
+#include "single_instance.h"
+#include "update_report.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class devices_handler;
+class firmware_updater;
+class presence_watch;
+class resume_watch;
+class QSharedMemory;
+
+class update_session : public QObject {
+    Q_OBJECT
+
+public:
+    // Called during a long wait with the milliseconds waited so far.
+    using tick_function = std::function<void(int waited_ms)>;
+    // Every pause of the update goes through this (see firmware_updater).
+    using wait_function = std::function<void(int milliseconds, const tick_function &tick)>;
+    using plain_wait_function = std::function<void(int milliseconds)>;
+
+    explicit update_session(QObject *parent = nullptr);
+    ~update_session() override;
+
+    // The one copy of the tool that may work on the mouse; the claim lasts
+    // until the session is destroyed.
+    instance_claim claim_instance(QString *why = nullptr);
+
+    // The built-in identity prefix and version text; false when the program
+    // carries none.
+    bool read_settings();
+    const identity_settings &settings() const { return identity; }
+
+    // The window hands its own handler; the session never makes one then,
+    // also not after the handler is gone.
+    void set_handler(devices_handler *handler);
+    // Without a handed handler the session loads the library from here
+    // (default: beside the program) at its first need.
+    void set_library_path(const QString &path);
+    QString library_path() const;
+
+    void set_image_path(const QString &path);
+    QString image_path() const;
+    static QString default_image_path();
+
+    // Logs: a file per run in this folder (default: the usual log folder;
+    // empty keeps none), and a further file with the same lines.
+    void set_log_folder(const QString &folder);
+    void set_extra_log_file(const QString &file_path);
+
+    // Tests record the waits instead of sleeping.
+    void set_wait(wait_function wait_with_ticks);
+    void set_wait(plain_wait_function plain_wait);
+
+    library_check check_library();
+    // Reads the image file again (the version label follows).
+    bool load_update_image();
+    QString image_problem() const;
+    const image::area &update_image() const;
+    image_report inspect_image();
+    // Device calls that change nothing; never during an update (then the
+    // last report comes back).
+    mouse_report inspect_mouse();
+    const mouse_report &last_mouse_report() const { return last_report; }
+
+    void start_update();
+    bool is_running() const;
+    const update_outcome &last_outcome() const;
+    QString last_log_file() const;
+    int device_count() const;
+
+    // Presence on or off (the window: while shown; status --watch: always).
+    void watch_presence(bool on);
+    bool is_watching_presence() const;
+    // Inspections made so far (for the tests' and the benchmark's counts).
+    int inspections_made() const { return inspections; }
+
+    // Test seam: the sequence itself, for the steps only tests call alone.
+    firmware_updater *engine() const { return sequence; }
+
+signals:
+    void status_text_changed(const QString &text);
+    void version_label_changed(const QString &label);
+    // From here until finished the user must not start or close anything.
+    void device_phase_started();
+    void progress_changed(const update_progress &progress);
+    void finished(const update_outcome &outcome);
+    // After every inspection, whoever asked for it.
+    void mouse_inspected(const mouse_report &report);
+
+private:
+    devices_handler *ensure_handler();
+    void on_device_event();
+    void inspect_for_presence();
+
+    // First, so that it is released last: after the library is unloaded.
+    std::unique_ptr<QSharedMemory> guard;
+    firmware_updater *sequence;
+    presence_watch *presence;
+    resume_watch *resume = nullptr;
+    QPointer<devices_handler> handler;
+    std::unique_ptr<devices_handler> own_handler;
+    bool handed_handler = false;
+    QString library_file;
+    identity_settings identity;
+    bool settings_read = false;
+    mouse_report last_report;
+    int inspections = 0;
+};
