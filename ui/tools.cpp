@@ -49,9 +49,14 @@ const QColor at_rest_colour(0xb4, 0xbe, 0xc8);
 // The status line's text must fit inside the window's margins.
 constexpr int status_text_width = 480;
 
-// The status line at rest, in a few words of our own.
-QString mouse_text(const mouse_report &report)
+// The status line at rest, in a few words of our own, at most `width` wide:
+// a long folder is shortened in its middle, the words around it never.
+QString mouse_text(const mouse_report &report, const QFontMetrics &metrics, int width)
 {
+    const auto with_folder = [&](const QString &pattern) {
+        const int room = width - metrics.horizontalAdvance(pattern.arg(QString()));
+        return pattern.arg(metrics.elidedText(report.library.folder, Qt::ElideMiddle, qMax(0, room)));
+    };
     switch (report.state) {
     case mouse_state::absent:
         return QStringLiteral("Plug in the mouse");
@@ -60,9 +65,8 @@ QString mouse_text(const mouse_report &report)
     case mouse_state::bootloader:
         return QStringLiteral("The mouse is waiting in its bootloader: press UPDATE to repair it");
     case mouse_state::library_missing:
-        return report.library.file_found
-                   ? QStringLiteral("The device library in %1 cannot be used").arg(report.library.folder)
-                   : QStringLiteral("Put the vendor's device library into %1").arg(report.library.folder);
+        return with_folder(report.library.file_found ? QStringLiteral("The device library in %1 cannot be used")
+                                                     : QStringLiteral("Put the vendor's device library into %1"));
     case mouse_state::normal:
         break;
     }
@@ -246,7 +250,8 @@ void tools::show_mouse(const mouse_report &report)
     }
     const QFontMetrics metrics(ui.lb_progress->font());
     set_status_colour(at_rest_colour);
-    ui.lb_progress->setText(metrics.elidedText(mouse_text(report), Qt::ElideMiddle, status_text_width));
+    ui.lb_progress->setText(
+        metrics.elidedText(mouse_text(report, metrics, status_text_width), Qt::ElideMiddle, status_text_width));
     ui.lb_progress->setToolTip(mouse_details(report));
 }
 
