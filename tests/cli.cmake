@@ -1,7 +1,7 @@
 # The command line: its commands in-process against the simulated mouse, and
 # the built program itself where only a separate process shows the behaviour
 # (terminal, signals, the real guard, linked libraries).
-vyrn_add_test(test_cli SOURCES test_cli.cpp json_lines.h
+vyrn_add_test(test_cli SOURCES test_cli.cpp json_lines.h update_outcomes.h
   LIBS vyrn_cli vyrn_resources vyrn_sim_testlib vyrn_image_builder)
 add_dependencies(test_cli dc)
 # Any loadable library without the device entry points.

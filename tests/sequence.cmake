@@ -1,9 +1,11 @@
-vyrn_add_test(test_update_sequence SOURCES test_update_sequence.cpp LIBS vyrn_ui vyrn_resources vyrn_sim_testlib vyrn_image_builder)
+vyrn_add_test(test_update_sequence SOURCES test_update_sequence.cpp update_outcomes.h LIBS vyrn_ui vyrn_resources vyrn_sim_testlib vyrn_image_builder)
 add_dependencies(test_update_sequence dc)
 vyrn_add_test(test_end_to_end SOURCES test_end_to_end.cpp LIBS vyrn_ui vyrn_resources vyrn_sim_testlib vyrn_image_builder)
 add_dependencies(test_end_to_end dc)
 set_tests_properties(test_end_to_end PROPERTIES TIMEOUT 300)
-vyrn_add_test(test_update_feedback SOURCES test_update_feedback.cpp LIBS vyrn_ui vyrn_resources vyrn_sim_testlib vyrn_image_builder)
+vyrn_add_test(test_update_feedback SOURCES test_update_feedback.cpp update_outcomes.h LIBS vyrn_ui vyrn_resources vyrn_sim_testlib vyrn_image_builder)
 add_dependencies(test_update_feedback dc)
+# Any loadable library without the device entry points.
+target_compile_definitions(test_update_feedback PRIVATE VYRN_FOREIGN_LIBRARY="$<TARGET_FILE:ZLIB::ZLIB>")
 vyrn_add_test(test_image_choice SOURCES test_image_choice.cpp LIBS vyrn_ui vyrn_resources vyrn_sim_testlib vyrn_image_builder)
 add_dependencies(test_image_choice dc vyrn-updater)

@@ -6,6 +6,7 @@
 #include "image_builder.h"
 #include "json_lines.h"
 #include "sim_library.h"
+#include "update_outcomes.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -137,89 +138,27 @@ private slots:
 
     void flash_outcomes_data()
     {
-        QTest::addColumn<QString>("config");
-        QTest::addColumn<QByteArray>("image");
-        QTest::addColumn<QString>("library");
-        QTest::addColumn<int>("code");
-        // The final status text; empty when the command ends before the engine runs.
-        QTest::addColumn<QString>("status");
-        // A piece of the reason (or of the error message).
-        QTest::addColumn<QString>("reason");
-        QTest::addColumn<QStringList>("calls");
-        QTest::addColumn<QString>("waits");
-
-        const QString quick = QStringLiteral("boot_delay_ms=0;restart_delay_ms=0;");
-        const QByteArray image = valid_image();
-        QByteArray other_product = image;
-        other_product[0] = 0x17;
-
-        const QStringList listed = registered + QStringList{"dcDevices", "dconDeviceData"};
-        const QStringList switched = listed + QStringList{"dcReset", "dcDeviceExist", "dcDeviceExist"};
-        const QStringList written =
-            QStringList{"dcEraseRom", "dcBornRom", "dcBornRom", "dcBornRom", "dcCheckRom", "dcFinishUpdateRom"};
-        const QStringList stamp = {"dcDevices", "dconDeviceData", "dcIDWrite", "dcIDWrite", "dcIDWrite", "dcAsk"};
-        const QStringList flashed = switched + written;
-        const QString all_waits = QStringLiteral("1000 1000 20 20 20 100 14000");
-
-        QTest::newRow("success") << quick << image << "" << 0 << success_text << "" << flashed + stamp << all_waits;
-        QTest::newRow("recovery from the bootloader")
-            << quick + "mode=boot" << image << "" << 0 << success_text << ""
-            << registered + QStringList{"dcDevices", "dcDeviceExist"} + written + stamp << "1000 20 20 20 100 14000";
-        QTest::newRow("no mouse") << quick + "mice=0" << image << "" << 69 << "Device is not connected!"
-                                  << "No mouse was listed" << registered + QStringList{"dcDevices", "dcDeviceExist"}
-                                  << "";
-        QTest::newRow("two mice") << quick + "mice=2" << image << "" << 69 << "Update Failed!"
-                                  << "2 mice are connected" << listed << "";
-        QTest::newRow("missing image") << quick << QByteArray() << "" << 65 << "Update Failed!"
-                                       << "No file at" << registered << "";
-        QTest::newRow("damaged image") << quick << image.left(100) << "" << 65 << "Update Failed!"
-                                       << "too short: 100 bytes" << registered << "";
-        QTest::newRow("other product") << quick << other_product << "" << 65 << "Update Failed!"
-                                       << "another product" << registered << "";
-        QTest::newRow("bootloader never")
-            << quick + "boot=never" << image << "" << 74 << "Update Failed!"
-            << "did not appear after 3 presence tests"
-            << listed + QStringList{"dcReset", "dcDeviceExist", "dcDeviceExist", "dcDeviceExist"}
-            << "1000 2000 2000 5000";
-        QTest::newRow("erase refused") << quick + "fail=dcEraseRom" << image << "" << 74 << "Update Failed!"
-                                       << "dcEraseRom returned 99" << switched + QStringList{"dcEraseRom"} << "1000";
-        QTest::newRow("second block refused")
-            << quick + "fail=dcBornRom@2" << image << "" << 74 << "Update Failed!"
-            << "block 2 of 3, offset 2000" << switched + QStringList{"dcEraseRom", "dcBornRom", "dcBornRom"}
-            << "1000 1000 20";
-        QTest::newRow("check refused") << quick + "fail=dcCheckRom" << image << "" << 74 << "Update Failed!"
-                                       << "dcCheckRom returned 99" << QStringList(flashed.mid(0, flashed.size() - 1))
-                                       << "1000 1000 20 20 20";
-        QTest::newRow("restart refused") << quick + "fail=dcFinishUpdateRom" << image << "" << 74
-                                         << "Reboot the device fails..."
-                                         << "dcFinishUpdateRom returned 99" << flashed << "1000 1000 20 20 20 100";
-        QTest::newRow("identity write refused")
-            << quick + "fail=dcIDWrite" << image << "" << 74 << "Write FWVer Failed..."
-            << "dcIDWrite returned 99" << flashed + QStringList{"dcDevices", "dconDeviceData", "dcIDWrite"}
-            << all_waits;
-        QTest::newRow("identity read back changed")
-            << quick + "corrupt=identity" << image << "" << 74 << "Write FWVer Failed..."
-            << "the identity read back as" << flashed + stamp << all_waits;
-        QTest::newRow("no device library")
-            << quick << image << dir.filePath(QStringLiteral("none/libdc.so")) << 70 << ""
-            << "No device library at " + dir.filePath(QStringLiteral("none/libdc.so")) + ": put the vendor's libdc.so into "
-                   + dir.filePath(QStringLiteral("none"))
-            << QStringList() << "";
-        QTest::newRow("incomplete device library") << quick << image << QStringLiteral(VYRN_FOREIGN_LIBRARY) << 70 << ""
-                                                   << "lacks dcDevices, dcDeviceExist, dcReset" << QStringList() << "";
+        update_outcomes::add_rows();
     }
 
-    // Every row also holds the --json form to its promise.
+    // Every row also holds the --json form to its promise. A library that
+    // cannot carry the update ends the command before the engine runs.
     void flash_outcomes()
     {
-        QFETCH(QString, config);
-        QFETCH(QByteArray, image);
-        QFETCH(QString, library);
-        QFETCH(int, code);
-        QFETCH(QString, status);
-        QFETCH(QString, reason);
-        QFETCH(QStringList, calls);
-        QFETCH(QString, waits);
+        QFETCH(int, index);
+        const update_outcomes::update_case &c = update_outcomes::cases()[std::size_t(index)];
+        const QString config = update_outcomes::quick + c.config;
+        const QByteArray image = update_outcomes::image_bytes(c.image);
+        const bool before_the_engine = c.library != update_outcomes::library_kind::simulated;
+        const QString library = c.library == update_outcomes::library_kind::missing
+                                    ? dir.filePath(QStringLiteral("none/libdc.so"))
+                                : c.library == update_outcomes::library_kind::foreign ? QStringLiteral(VYRN_FOREIGN_LIBRARY)
+                                                                                       : QString();
+        const int code = c.exit_code;
+        const QString status = before_the_engine ? QString() : c.status;
+        const QString &reason = c.reason;
+        const QStringList calls = before_the_engine ? QStringList() : registered + c.calls;
+        const QString &waits = c.waits;
 
         QVERIFY(put_image(image));
         QVERIFY2(sim.configure(config), qPrintable(sim.error_string()));
@@ -248,7 +187,8 @@ private slots:
         if (code == 0) {
             QCOMPARE(progress.last().value("fraction").toDouble(), 1.0);
             QCOMPARE(progress.last().value("phase").toString(), QStringLiteral("finished"));
-            QCOMPARE(sim.rom().left(4001), image.mid(vyrn_image::rom_offset, 4001));
+            QCOMPARE(sim.rom().left(update_outcomes::rom_size),
+                     image.mid(vyrn_image::rom_offset, update_outcomes::rom_size));
             QVERIFY(sim.identity().startsWith("KTL-VRN-"));
         } else {
             for (const QJsonObject &p : progress)

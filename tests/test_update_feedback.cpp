@@ -7,6 +7,7 @@
 #include "image_builder.h"
 #include "sim_library.h"
 #include "tools.h"
+#include "update_outcomes.h"
 #include "update_report.h"
 
 #include <QClipboard>
@@ -80,12 +81,34 @@ class test_update_feedback : public QObject {
         });
     }
 
-    run_record run_engine(const QString &config, const QString &folder = QString())
+    QString library_path(update_outcomes::library_kind kind) const
+    {
+        switch (kind) {
+        case update_outcomes::library_kind::missing:
+            return dir.filePath(QStringLiteral("none/libdc.so"));
+        case update_outcomes::library_kind::foreign:
+            return QStringLiteral(VYRN_FOREIGN_LIBRARY);
+        case update_outcomes::library_kind::simulated:
+            break;
+        }
+        return devices_handler::default_library_path();
+    }
+
+    static QString waits_of(const run_record &record)
+    {
+        QStringList waits;
+        for (const wait_record &w : record.waits)
+            waits << QString::number(w.ms);
+        return waits.join(QLatin1Char(' '));
+    }
+
+    run_record run_engine(const QString &config, const QString &folder = QString(),
+                          const QString &library = devices_handler::default_library_path())
     {
         run_record record;
         if (!sim.configure(config))
             return record;
-        devices_handler handler;
+        devices_handler handler(nullptr, library);
         firmware_updater updater(nullptr, image_path());
         updater.set_handler(&handler);
         updater.set_identity_settings(QStringLiteral("KTL-VRN-"), QStringLiteral("KTL-VRN-V1.0.0.0"));
@@ -109,76 +132,28 @@ private slots:
 
     void outcomes_data()
     {
-        QTest::addColumn<QString>("config");
-        QTest::addColumn<QByteArray>("image");
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("reason");
-
-        const QByteArray image = valid_image(65000); // 33 blocks
-        QByteArray other_product = image;
-        other_product[0] = 0x17;
-        QByteArray long_rom = image;
-        long_rom[66115] = 1; // 65000 + 65536
-
-        const auto row = [&](const char *name, const QString &config, const QByteArray &bytes, outcome_kind kind,
-                             const QString &reason) {
-            QTest::newRow(name) << quick + config << bytes << int(kind) << reason;
-        };
-        row("success", "", image, outcome_kind::success, "");
-        row("bootloader at the third test", "boot_after_tests=3", image, outcome_kind::success, "");
-        row("recovery from the bootloader", "mode=boot", image, outcome_kind::success, "");
-        row("no mouse", "mice=0", image, outcome_kind::no_device,
-            "Device is not connected! No mouse was listed (dcDevices returned 0) and no bootloader answered "
-            "(dcDeviceExist returned 1)");
-        row("two mice", "mice=2", image, outcome_kind::several_devices,
-            "Found conflicting device, unplug the device conflict Click Upgrade! 2 mice");
-        row("missing image", "", QByteArray(), outcome_kind::image_refused, "Not find update.bin!");
-        row("short image", "", image.left(1000), outcome_kind::image_refused,
-            "The image is too short: 1000 bytes, at least 66125");
-        row("long image", "", image + QByteArray(10, 'x'), outcome_kind::image_refused,
-            "The image is too long: 67180 bytes, at most 67170");
-        row("other product", "", other_product, outcome_kind::image_refused,
-            "The image is for another product: code 4119, this mouse takes 4118");
-        row("ROM length out of range", "", long_rom, outcome_kind::image_refused,
-            "The image's ROM length 130536 is out of range 1..65819");
-        row("bootloader never", "boot=never", image, outcome_kind::device_failed,
-            "Found Devices Failed! The bootloader did not appear after 3 presence tests over 10 s "
-            "(dcDeviceExist returned 1)");
-        row("erase refused", "fail=dcEraseRom", image, outcome_kind::device_failed,
-            "Clean the Rom failed... dcEraseRom returned 99");
-        row("block refused", "fail=dcBornRom@8", image, outcome_kind::device_failed,
-            "Failed to write Rom... block 8 of 33, offset 14000, result 99");
-        row("check refused", "fail=dcCheckRom", image, outcome_kind::device_failed,
-            "Check Rom failure! dcCheckRom returned 99 for ROM length 65000, check value 0x");
-        row("restart refused", "fail=dcFinishUpdateRom", image, outcome_kind::device_failed,
-            "Reboot the device fails... dcFinishUpdateRom returned 99");
-        row("identity write refused", "fail=dcIDWrite", image, outcome_kind::device_failed,
-            "Write FWVer Failed... writing the identity: dcIDWrite returned 99");
-        row("identity read back changed", "corrupt=identity", image, outcome_kind::device_failed,
-            "Write FWVer Failed... the identity read back as");
-        row("no mouse after the restart", "restart_delay_ms=600000", image, outcome_kind::device_failed,
-            "Write FWVer Failed... 0 mice listed after the restart");
+        update_outcomes::add_rows();
     }
 
     // Progress never goes back, reaches 1 only on success, and its time
     // estimate holds once the bootloader is there; the reason names the call.
     void outcomes()
     {
-        QFETCH(QString, config);
-        QFETCH(QByteArray, image);
-        QFETCH(int, kind);
-        QFETCH(QString, reason);
-
+        QFETCH(int, index);
+        const update_outcomes::update_case &c = update_outcomes::cases()[std::size_t(index)];
+        const QByteArray image = update_outcomes::image_bytes(c.image);
         QFile::remove(image_path());
         if (!image.isEmpty())
             QVERIFY(write_image(image));
-        const run_record r = run_engine(config);
+        const run_record r = run_engine(update_outcomes::quick + c.config, QString(), library_path(c.library));
 
-        QCOMPARE(int(r.outcome.kind), kind);
-        const bool success = kind == int(outcome_kind::success);
+        QCOMPARE(r.calls, c.calls);
+        QCOMPARE(waits_of(r), c.waits);
+        QCOMPARE(int(r.outcome.kind), int(c.kind));
+        QCOMPARE(r.outcome.status_text, c.status);
+        const bool success = c.kind == outcome_kind::success;
         QCOMPARE(r.outcome.reason.isEmpty(), success);
-        if (!success)
-            QVERIFY2(r.outcome.reason.startsWith(reason), qPrintable(r.outcome.reason));
+        QVERIFY2(r.outcome.reason.contains(c.reason), qPrintable(r.outcome.reason));
 
         double previous = 0.0;
         for (const update_progress &p : r.reports) {

@@ -5,6 +5,7 @@
 #include "sim_library.h"
 #include "test_support.h"
 #include "tools.h"
+#include "update_outcomes.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -82,83 +83,24 @@ private slots:
         QVERIFY(sim.load());
     }
 
+    // The window's own library is the simulated mouse beside it.
     void outcomes_data()
     {
-        QTest::addColumn<QString>("config");
-        QTest::addColumn<QByteArray>("image");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QColor>("colour");
-        QTest::addColumn<QString>("waits");
-        QTest::addColumn<QStringList>("calls");
-
-        const QString quick = QStringLiteral("boot_delay_ms=0;restart_delay_ms=0;");
-        const QByteArray image = valid_image(4001); // three blocks: 2000, 2000, 1
-        QByteArray other_product = image;
-        other_product[0] = 0x17;
-
-        const QStringList listed = {"dcDevices", "dconDeviceData"};
-        const QStringList switched = listed + QStringList{"dcReset", "dcDeviceExist", "dcDeviceExist"};
-        const QStringList flashed = switched + QStringList{"dcEraseRom", "dcBornRom", "dcBornRom", "dcBornRom",
-                                                           "dcCheckRom", "dcFinishUpdateRom"};
-        const QStringList stamped = flashed + listed + QStringList{"dcIDWrite", "dcIDWrite", "dcIDWrite", "dcAsk"};
-        const QString all_waits = QStringLiteral("1000 1000 20 20 20 100 14000");
-
-        QTest::newRow("success") << quick << image << success_text << QColor(Qt::green) << all_waits << stamped;
-        QTest::newRow("no mouse") << quick + "mice=0" << image << "Device is not connected!" << QColor(Qt::red)
-                                  << "" << QStringList{"dcDevices", "dcDeviceExist"};
-        QTest::newRow("two mice") << quick + "mice=2" << image << "Update Failed!" << QColor(Qt::red) << ""
-                                  << listed;
-        QTest::newRow("missing image") << quick << QByteArray() << "Update Failed!" << QColor(Qt::red) << ""
-                                       << QStringList();
-        QTest::newRow("other product") << quick << other_product << "Update Failed!" << QColor(Qt::red) << ""
-                                       << QStringList();
-        QTest::newRow("truncated image") << quick << image.left(100) << "Update Failed!" << QColor(Qt::red) << ""
-                                         << QStringList();
-        QTest::newRow("bootloader at second test")
-            << quick + "boot_after_tests=2" << image << success_text << QColor(Qt::green)
-            << "1000 2000 2000 1000 20 20 20 100 14000" << stamped;
-        const QStringList third = listed + QStringList{"dcReset", "dcDeviceExist", "dcDeviceExist", "dcDeviceExist"};
-        QTest::newRow("bootloader at third test")
-            << quick + "boot_after_tests=3" << image << success_text << QColor(Qt::green)
-            << "1000 2000 2000 5000 1000 20 20 20 100 14000"
-            << QStringList(third + stamped.mid(switched.size()));
-        QTest::newRow("bootloader never") << quick + "boot=never" << image << "Update Failed!" << QColor(Qt::red)
-                                          << "1000 2000 2000 5000" << third;
-        QTest::newRow("switch refused") << quick + "fail=dcReset" << image << "Update Failed!" << QColor(Qt::red)
-                                        << "1000 2000 2000 5000" << third;
-        QTest::newRow("erase refused") << quick + "fail=dcEraseRom" << image << "Update Failed!" << QColor(Qt::red)
-                                       << "1000" << switched + QStringList{"dcEraseRom"};
-        QTest::newRow("block refused") << quick + "fail=dcBornRom@2" << image << "Update Failed!"
-                                       << QColor(Qt::red) << "1000 1000 20"
-                                       << switched + QStringList{"dcEraseRom", "dcBornRom", "dcBornRom"};
-        QTest::newRow("check refused") << quick + "fail=dcCheckRom" << image << "Update Failed!" << QColor(Qt::red)
-                                       << "1000 1000 20 20 20" << QStringList(flashed.mid(0, flashed.size() - 1));
-        QTest::newRow("restart refused") << quick + "fail=dcFinishUpdateRom" << image
-                                         << "Reboot the device fails..." << QColor(Qt::red)
-                                         << "1000 1000 20 20 20 100" << flashed;
-        QTest::newRow("identity write refused")
-            << quick + "fail=dcIDWrite" << image << "Write FWVer Failed..." << QColor(Qt::red) << all_waits
-            << flashed + listed + QStringList{"dcIDWrite"};
-        QTest::newRow("identity read back changed")
-            << quick + "corrupt=identity" << image << "Write FWVer Failed..." << QColor(Qt::red) << all_waits
-            << stamped;
-        QTest::newRow("no mouse after restart")
-            << quick + "restart_delay_ms=600000" << image << "Write FWVer Failed..." << QColor(Qt::red)
-            << all_waits << flashed + QStringList{"dcDevices"};
-        QTest::newRow("recovery from bootloader")
-            << quick + "mode=boot" << image << success_text << QColor(Qt::green) << "1000 20 20 20 100 14000"
-            << QStringList(QStringList{"dcDevices", "dcDeviceExist"} + flashed.mid(switched.size()) + listed
-                           + QStringList{"dcIDWrite", "dcIDWrite", "dcIDWrite", "dcAsk"});
+        update_outcomes::add_rows([](const update_outcomes::update_case &c) {
+            return c.library == update_outcomes::library_kind::simulated;
+        });
     }
 
     void outcomes()
     {
-        QFETCH(QString, config);
-        QFETCH(QByteArray, image);
-        QFETCH(QString, text);
-        QFETCH(QColor, colour);
-        QFETCH(QString, waits);
-        QFETCH(QStringList, calls);
+        QFETCH(int, index);
+        const update_outcomes::update_case &c = update_outcomes::cases()[std::size_t(index)];
+        const QString config = update_outcomes::quick + c.config;
+        const QByteArray image = update_outcomes::image_bytes(c.image);
+        const QString &text = c.status;
+        const QColor colour = c.kind == outcome_kind::success ? QColor(Qt::green) : QColor(Qt::red);
+        const QString &waits = c.waits;
+        const QStringList &calls = c.calls;
 
         QFile::remove(image_path());
         if (!image.isEmpty())
@@ -188,7 +130,7 @@ private slots:
             QCOMPARE(s.colour, QColor(Qt::white));
         }
         if (colour == QColor(Qt::green)) {
-            QCOMPARE(sim.rom().left(4001), image.mid(264, 4001));
+            QCOMPARE(sim.rom().left(update_outcomes::rom_size), image.mid(264, update_outcomes::rom_size));
             QVERIFY(sim.identity().startsWith("KTL-VRN-"));
         }
     }

@@ -1,0 +1,212 @@
+// Every way an update can end, in one table that the engine's, the window's
+// and the command line's tests all run: each asserts what its part owes
+// (the engine: calls, waits, kind, reason and progress; the window: texts,
+// colours and buttons; the command line: exit codes and JSON).
+#pragma once
+
+#include "image_builder.h"
+#include "update_report.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QtTest>
+
+#include <vector>
+
+namespace update_outcomes {
+
+// Waits cost nothing in these runs, and the simulated mouse answers at once.
+inline const QString quick = QStringLiteral("boot_delay_ms=0;restart_delay_ms=0;");
+inline const QString success_text = QStringLiteral("Update Success\u3002\u3002\u3002");
+// The image's ROM: three blocks of 2000, 2000 and 1 bytes.
+constexpr int rom_size = 4001;
+
+enum class library_kind {
+    simulated, // the simulated mouse beside the test
+    missing,   // no file where the tool looks
+    foreign,   // a library without the device entry points
+};
+
+struct update_case {
+    const char *name;
+    QString config; // for the simulated mouse, after `quick`
+    QString image;  // "good", "missing", "short", "long", "other product", "ROM out of range"
+    library_kind library;
+    outcome_kind kind;
+    QString status;    // the status line at the end
+    QString reason;    // a piece of the reason (the command line: of its message)
+    QStringList calls; // device calls after the library's callback registration
+    QString waits;     // the update's waits, in order
+    int exit_code;     // the command line's
+};
+
+inline QByteArray image_bytes(const QString &variant)
+{
+    const QByteArray good =
+        vyrn_image::build_image(vyrn_image::pseudo_random_rom(rom_size, 5), QStringLiteral("V303_1.07"));
+    QByteArray bytes = good;
+    if (variant == QLatin1String("missing"))
+        return QByteArray();
+    if (variant == QLatin1String("short"))
+        return good.left(100);
+    if (variant == QLatin1String("long"))
+        return good + QByteArray(10, 'x');
+    if (variant == QLatin1String("other product"))
+        bytes[0] = 0x17;
+    else if (variant == QLatin1String("ROM out of range"))
+        bytes[66115] = 1; // 4001 + 65536
+    return bytes;
+}
+
+inline const std::vector<update_case> &cases()
+{
+    static const std::vector<update_case> all = [] {
+        const QStringList listed = {"dcDevices", "dconDeviceData"};
+        const QStringList switched = listed + QStringList{"dcReset", "dcDeviceExist", "dcDeviceExist"};
+        const QStringList third = listed + QStringList{"dcReset", "dcDeviceExist", "dcDeviceExist", "dcDeviceExist"};
+        const QStringList written = {"dcEraseRom", "dcBornRom",  "dcBornRom",
+                                     "dcBornRom",  "dcCheckRom", "dcFinishUpdateRom"};
+        const QStringList stamp = listed + QStringList{"dcIDWrite", "dcIDWrite", "dcIDWrite", "dcAsk"};
+        const QStringList flashed = switched + written;
+        const QString all_waits = QStringLiteral("1000 1000 20 20 20 100 14000");
+        const QString failed = QStringLiteral("Update Failed!");
+        const QString not_connected = QStringLiteral("Device is not connected!");
+        const QString stamp_failed = QStringLiteral("Write FWVer Failed...");
+        const auto sim = library_kind::simulated;
+        using k = outcome_kind;
+
+        return std::vector<update_case>{
+            {"success", "", "good", sim, k::success, success_text, "", flashed + stamp, all_waits, 0},
+            {"bootloader at the second test", "boot_after_tests=2", "good", sim, k::success, success_text, "",
+             flashed + stamp, "1000 2000 2000 1000 20 20 20 100 14000", 0},
+            {"bootloader at the third test", "boot_after_tests=3", "good", sim, k::success, success_text, "",
+             third + written + stamp, "1000 2000 2000 5000 1000 20 20 20 100 14000", 0},
+            {"recovery from the bootloader", "mode=boot", "good", sim, k::success, success_text, "",
+             QStringList{"dcDevices", "dcDeviceExist"} + written + stamp, "1000 20 20 20 100 14000", 0},
+            {"no mouse", "mice=0", "good", sim, k::no_device, not_connected,
+             "Device is not connected! No mouse was listed (dcDevices returned 0) and no bootloader answered "
+             "(dcDeviceExist returned 1)",
+             QStringList{"dcDevices", "dcDeviceExist"}, "", 69},
+            {"two mice", "mice=2", "good", sim, k::several_devices, failed,
+             "Found conflicting device, unplug the device conflict Click Upgrade! 2 mice are connected", listed, "",
+             69},
+            {"missing image",
+             "",
+             "missing",
+             sim,
+             k::image_refused,
+             failed,
+             "Not find update.bin! No file at",
+             {},
+             "",
+             65},
+            {"short image",
+             "",
+             "short",
+             sim,
+             k::image_refused,
+             failed,
+             "The image is too short: 100 bytes, at least 66125",
+             {},
+             "",
+             65},
+            {"long image",
+             "",
+             "long",
+             sim,
+             k::image_refused,
+             failed,
+             "The image is too long: 67180 bytes, at most 67170",
+             {},
+             "",
+             65},
+            {"other product",
+             "",
+             "other product",
+             sim,
+             k::image_refused,
+             failed,
+             "The image is for another product: code 4119, this mouse takes 4118",
+             {},
+             "",
+             65},
+            {"ROM length out of range",
+             "",
+             "ROM out of range",
+             sim,
+             k::image_refused,
+             failed,
+             "The image's ROM length 69537 is out of range 1..65819",
+             {},
+             "",
+             65},
+            {"bootloader never", "boot=never", "good", sim, k::device_failed, failed,
+             "Found Devices Failed! The bootloader did not appear after 3 presence tests over 10 s "
+             "(dcDeviceExist returned 1)",
+             third, "1000 2000 2000 5000", 74},
+            // The switch's own result is not trusted: the presence tests decide.
+            {"switch refused", "fail=dcReset", "good", sim, k::device_failed, failed,
+             "Found Devices Failed! The bootloader did not appear", third, "1000 2000 2000 5000", 74},
+            {"erase refused", "fail=dcEraseRom", "good", sim, k::device_failed, failed,
+             "Clean the Rom failed... dcEraseRom returned 99", switched + QStringList{"dcEraseRom"}, "1000", 74},
+            {"second block refused", "fail=dcBornRom@2", "good", sim, k::device_failed, failed,
+             "Failed to write Rom... block 2 of 3, offset 2000, result 99",
+             switched + QStringList{"dcEraseRom", "dcBornRom", "dcBornRom"}, "1000 1000 20", 74},
+            {"check refused", "fail=dcCheckRom", "good", sim, k::device_failed, failed,
+             "Check Rom failure! dcCheckRom returned 99 for ROM length 4001, check value 0x",
+             flashed.mid(0, flashed.size() - 1), "1000 1000 20 20 20", 74},
+            {"restart refused", "fail=dcFinishUpdateRom", "good", sim, k::device_failed, "Reboot the device fails...",
+             "Reboot the device fails... dcFinishUpdateRom returned 99", flashed, "1000 1000 20 20 20 100", 74},
+            {"identity write refused", "fail=dcIDWrite", "good", sim, k::device_failed, stamp_failed,
+             "Write FWVer Failed... writing the identity: dcIDWrite returned 99",
+             flashed + listed + QStringList{"dcIDWrite"}, all_waits, 74},
+            {"identity read back changed", "corrupt=identity", "good", sim, k::device_failed, stamp_failed,
+             "Write FWVer Failed... the identity read back as", flashed + stamp, all_waits, 74},
+            {"no mouse after the restart", "restart_delay_ms=600000", "good", sim, k::device_failed, stamp_failed,
+             "Write FWVer Failed... 0 mice listed after the restart", flashed + QStringList{"dcDevices"}, all_waits,
+             74},
+            // Nothing is called on a library that could not finish the job.
+            {"no device library",
+             "",
+             "good",
+             library_kind::missing,
+             k::library_missing,
+             not_connected,
+             "No device library at ",
+             {},
+             "",
+             70},
+            {"incomplete device library",
+             "",
+             "good",
+             library_kind::foreign,
+             k::library_missing,
+             not_connected,
+             "is incomplete: it lacks dcDevices, dcDeviceExist, dcReset",
+             {},
+             "",
+             70},
+        };
+    }();
+    return all;
+}
+
+// Adds one row per case (its index in column "case"), leaving out those a
+// test cannot set up.
+template <typename Keep> void add_rows(Keep keep)
+{
+    QTest::addColumn<int>("index");
+    const std::vector<update_case> &all = cases();
+    for (int i = 0; i < int(all.size()); ++i) {
+        if (keep(all[std::size_t(i)]))
+            QTest::newRow(all[std::size_t(i)].name) << i;
+    }
+}
+
+inline void add_rows()
+{
+    add_rows([](const update_case &) { return true; });
+}
+
+} // namespace update_outcomes
