@@ -1,8 +1,53 @@
 #!/usr/bin/env bash
-# Times one whole update on the simulated mouse with real waits (about 17 s).
+# Times one whole update on the simulated mouse with real waits (about 17 s),
+# then measures the window at rest with presence on: its CPU over
+# IDLE_SECONDS (default 60) and the library calls it makes per minute, with
+# the simulated library that sends events and with the one that sends none.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-bench -j"$(nproc)" --target bench-update dc
+cmake --build build-bench -j"$(nproc)" --target bench-update dc dc_nocb vyrn-updater vyrn-image
 VYRN_SIM= build-bench/bin/bench-update
+
+idle_seconds=${IDLE_SECONDS:-60}
+# Start-up is not rest: the window has this long to settle first.
+settle_seconds=5
+ticks_per_second=$(getconf CLK_TCK)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# CPU ticks (user + system) the process has used so far.
+cpu_ticks() {
+    awk '{ print $14 + $15 }' "/proc/$1/stat"
+}
+
+idle_window() {
+    local name=$1 library=$2
+    local folder=$work/$name
+    mkdir -p "$folder/tmp"
+    cp build-bench/bin/vyrn-updater build-bench/bin/update.bin "$folder/"
+    cp "$library" "$folder/libdc.so"
+    # trace=1: the simulated library writes each call it takes to stderr.
+    TMPDIR=$folder/tmp QT_QPA_PLATFORM=offscreen VYRN_SIM=trace=1 \
+        "$folder/vyrn-updater" 2>"$folder/trace.log" &
+    local pid=$!
+    sleep "$settle_seconds"
+    local calls_before ticks_before
+    calls_before=$(grep -c '^libdc: dc' "$folder/trace.log" || true)
+    ticks_before=$(cpu_ticks "$pid")
+    sleep "$idle_seconds"
+    local ticks_after calls_after
+    ticks_after=$(cpu_ticks "$pid")
+    calls_after=$(grep -c '^libdc: dc' "$folder/trace.log" || true)
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    awk -v name="$name" -v t="$((ticks_after - ticks_before))" -v hz="$ticks_per_second" -v s="$idle_seconds" \
+        -v c="$((calls_after - calls_before))" 'BEGIN {
+            printf "idle window, %s: %.3f %% of a core over %d s (goal: at most 0.1 %%), %.1f library calls a minute\n",
+                   name, 100 * t / hz / s, s, c * 60 / s
+        }'
+}
+
+idle_window "library with events" build-bench/bin/libdc.so
+idle_window "library without events" build-bench/bin/nocb/libdc.so

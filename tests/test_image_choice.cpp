@@ -157,10 +157,14 @@ private slots:
         tool.setProcessEnvironment(env);
         tool.start(QCoreApplication::applicationDirPath() + QStringLiteral("/vyrn-updater"), {path});
         QVERIFY(tool.waitForStarted(5000));
-        QVERIFY2(!tool.waitForFinished(1500), "the tool ended instead of showing the window");
+        // Until the look at the mouse at rest has been traced: a loaded
+        // machine may take seconds to start a sanitizer build.
+        QByteArray trace;
+        QTRY_VERIFY_WITH_TIMEOUT((trace += tool.readAllStandardError()).contains("libdc: dcAsk("), 20000);
+        QVERIFY2(tool.state() == QProcess::Running, "the tool ended instead of showing the window");
         tool.terminate();
         QVERIFY(tool.waitForFinished(5000));
-        const QStringList calls = QString::fromUtf8(tool.readAllStandardError())
+        const QStringList calls = QString::fromUtf8(trace + tool.readAllStandardError())
                                       .split(QLatin1Char('\n'))
                                       .filter(QRegularExpression(QStringLiteral("^libdc: dc[A-Za-z]+\\(")));
         QVERIFY2(!calls.isEmpty(), "the simulated library traced nothing");

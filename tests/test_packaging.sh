@@ -69,7 +69,8 @@ sim_files=$(dpkg-deb -c "$sim_deb" | awk '{print $6}')
 if grep -q 'libdc\.so' <<<"$main_files"; then
   fail "vyrn-updater must not carry a device library"
 fi
-for path in ./$private_dir/libdc.so ./usr/bin/vyrn-image ./usr/share/vyrn-updater/update.bin; do
+for path in ./$private_dir/libdc.so ./usr/bin/vyrn-image ./usr/bin/vyrn-sim ./usr/share/man/man1/vyrn-sim.1.gz \
+    ./usr/share/vyrn-updater/update.bin; do
   grep -qxF "$path" <<<"$sim_files" || fail "vyrn-updater-sim lacks $path"
 done
 
@@ -121,6 +122,8 @@ sample=$root/usr/share/vyrn-updater/update.bin
 env -u LD_LIBRARY_PATH "$root/usr/bin/vyrn-image" -o "$work/image.bin" || fail "unpacked vyrn-image"
 # Every image has the same size, so this also shows the sample is an image.
 [ "$(stat -c %s "$work/image.bin")" = "$(stat -c %s "$sample")" ] || fail "the sample isn't an image vyrn-image makes"
+env -u LD_LIBRARY_PATH "$root/usr/bin/vyrn-sim" --state "$work/mouse.state" unplug || fail "unpacked vyrn-sim"
+grep -qx 'mice=0' "$work/mouse.state" || fail "vyrn-sim did not unplug the mouse in its state file"
 if [ -x "$root/$private_dir/vyrn-update" ]; then
   [ -e "$root/usr/share/man/man1/vyrn-update.1.gz" ] || fail "no manual page for vyrn-update"
   env -u LD_LIBRARY_PATH "$root/usr/bin/vyrn-update" --version | grep -qF "$version" \
