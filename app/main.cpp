@@ -3,10 +3,32 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLoggingCategory>
+#include <QMessageBox>
 #include <QPalette>
 #include <QPixmap>
 
 #include <cstdio>
+
+namespace {
+Q_LOGGING_CATEGORY(lc_window, "vyrn.window", QtWarningMsg)
+
+// A second window must not vanish without a word: the running window comes
+// to the front, and anything else is said.
+int give_way(const update_session &session)
+{
+    const running_copy copy = session.ask_running_copy(true);
+    if (copy.brought_to_front)
+        return 0;
+    QMessageBox box;
+    box.setIcon(QMessageBox::Information);
+    box.setWindowTitle(QStringLiteral("VYRN 303 Firmware Updater"));
+    box.setText(QStringLiteral("Another copy of the tool is running (%1).").arg(running_copy_text(copy)));
+    box.setInformativeText(QStringLiteral("One copy at a time works on the mouse: try again once it has ended."));
+    box.exec();
+    return 0;
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -20,11 +42,11 @@ int main(int argc, char *argv[])
     // Outlives the window, so the claim ends only after the device library is unloaded.
     update_session session;
     QString why;
-    switch (session.claim_instance(&why)) {
+    switch (session.claim_instance(instance_role::window, &why)) {
     case instance_claim::claimed:
         break;
     case instance_claim::other_copy_running:
-        return 0;
+        return give_way(session);
     case instance_claim::failed:
         std::fprintf(stderr, "vyrn-updater: cannot make sure only one copy runs: %s\n", qPrintable(why));
         return 1;
@@ -40,6 +62,12 @@ int main(int argc, char *argv[])
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() > 1)
         window.open_image(arguments.at(1));
+    QObject::connect(&session, &update_session::bring_to_front_requested, &window, [&window] {
+        qCDebug(lc_window) << "another copy started: coming to the front";
+        window.showNormal();
+        window.raise();
+        window.activateWindow();
+    });
     window.show();
     return application.exec();
 }

@@ -283,13 +283,13 @@ int run_command(const QStringList &arguments, const cli_streams &streams, const 
     // Its claim ends only after the library is unloaded.
     update_session engine;
     QString why;
-    switch (hooks.claim ? hooks.claim(&why) : engine.claim_instance(&why)) {
+    switch (hooks.claim ? hooks.claim(&why) : engine.claim_instance(instance_role::command_line, &why)) {
     case instance_claim::claimed:
         break;
     case instance_claim::other_copy_running:
         return fail(output, exit_code::other_copy,
-                    QStringLiteral("another copy of the tool (window or command line) is running; "
-                                   "try again once it has ended"));
+                    QStringLiteral("another copy of the tool is running (%1); try again once it has ended")
+                        .arg(running_copy_text(engine.ask_running_copy(false))));
     case instance_claim::failed:
         return fail(output, exit_code::cannot_work, QStringLiteral("cannot make sure only one copy runs: %1").arg(why));
     }

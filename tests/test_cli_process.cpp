@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QProcess>
-#include <QSharedMemory>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -246,9 +245,9 @@ private slots:
         QFETCH(QStringList, arguments);
         // Held here as the window would hold it; a copy of the tool running
         // elsewhere on this machine holds it just as well.
-        QSharedMemory guard;
+        single_instance guard(instance_role::window);
         QString why;
-        if (claim_single_instance(guard, &why) == instance_claim::failed)
+        if (guard.claim(&why) == instance_claim::failed)
             QSKIP(qPrintable(QStringLiteral("the guard cannot be made here: ") + why));
 
         QProcess process;

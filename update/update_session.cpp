@@ -9,7 +9,6 @@
 
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QSharedMemory>
 
 Q_DECLARE_LOGGING_CATEGORY(lc_update)
 
@@ -34,15 +33,23 @@ update_session::~update_session()
     own_handler.reset();
 }
 
-instance_claim update_session::claim_instance(QString *why)
+instance_claim update_session::claim_instance(instance_role role, QString *why)
 {
     if (guard)
         return instance_claim::claimed;
-    auto made = std::make_unique<QSharedMemory>();
-    const instance_claim claim = claim_single_instance(*made, why);
-    if (claim == instance_claim::claimed)
+    auto made = std::make_unique<single_instance>(role);
+    const instance_claim claim = made->claim(why);
+    if (claim == instance_claim::claimed) {
         guard = std::move(made);
+        connect(guard.get(), &single_instance::bring_to_front_requested, this,
+                &update_session::bring_to_front_requested);
+    }
     return claim;
+}
+
+running_copy update_session::ask_running_copy(bool bring_to_front) const
+{
+    return single_instance(instance_role::command_line).ask_running_copy(bring_to_front);
 }
 
 bool update_session::read_settings()

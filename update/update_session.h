@@ -33,7 +33,6 @@ class devices_handler;
 class firmware_updater;
 class presence_watch;
 class resume_watch;
-class QSharedMemory;
 
 class update_session : public QObject {
     Q_OBJECT
@@ -50,7 +49,10 @@ public:
 
     // The one copy of the tool that may work on the mouse; the claim lasts
     // until the session is destroyed.
-    instance_claim claim_instance(QString *why = nullptr);
+    instance_claim claim_instance(instance_role role, QString *why = nullptr);
+    // After other_copy_running: what holds the claim; with bring_to_front a
+    // window of the same user comes to the front.
+    running_copy ask_running_copy(bool bring_to_front) const;
 
     // The built-in identity prefix and version text; false when the program
     // carries none.
@@ -113,6 +115,8 @@ signals:
     void finished(const update_outcome &outcome);
     // After every inspection, whoever asked for it.
     void mouse_inspected(const mouse_report &report);
+    // A second window of the same user started: show this one.
+    void bring_to_front_requested();
 
 private:
     devices_handler *ensure_handler();
@@ -120,7 +124,7 @@ private:
     void inspect_for_presence();
 
     // First, so that it is released last: after the library is unloaded.
-    std::unique_ptr<QSharedMemory> guard;
+    std::unique_ptr<single_instance> guard;
     firmware_updater *sequence;
     presence_watch *presence;
     resume_watch *resume = nullptr;
