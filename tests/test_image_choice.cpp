@@ -151,9 +151,9 @@ private slots:
         QProcess tool;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("VYRN_SIM"), QStringLiteral("trace=1"));
-        // A guard of its own, so a copy someone else runs cannot make it give way.
-        QTemporaryDir own_tmp;
-        env.insert(QStringLiteral("TMPDIR"), own_tmp.path());
+        // A guard of its own, so a copy another test runs cannot make it give way.
+        env.insert(QStringLiteral("VYRN_INSTANCE_NAME"),
+                   QStringLiteral("image-choice-%1").arg(QCoreApplication::applicationPid()));
         tool.setProcessEnvironment(env);
         tool.start(QCoreApplication::applicationDirPath() + QStringLiteral("/vyrn-updater"), {path});
         QVERIFY(tool.waitForStarted(5000));

@@ -1,29 +1,61 @@
-// Runs the real executable: only a separate process shows what the
-// single-instance guard does across copies and after a killed copy.
+// Runs the real executables: only separate processes show what the one-copy
+// guard does across copies, environments, users and after a killed copy.
 #include <QCoreApplication>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
 #include <memory>
+#include <unistd.h>
+
+namespace {
+constexpr int exit_other_copy = 75;
+// setpriv switches the copy to this unprivileged user.
+const QString unprivileged_user = QStringLiteral("65534");
+
+QString program(const char *name)
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name);
+}
+} // namespace
 
 class test_single_instance : public QObject {
     Q_OBJECT
 
     std::vector<std::unique_ptr<QProcess>> started;
 
-    QProcess *start(const QStringList &arguments = {})
+    QProcess *start(const QStringList &arguments = {}, const QProcessEnvironment &changes = {},
+                    const QString &executable = program("vyrn-updater"), const QStringList &prefix = {})
     {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("vyrn.window.debug=true"));
+        for (const QString &key : changes.keys()) {
+            if (changes.value(key).isEmpty())
+                env.remove(key);
+            else
+                env.insert(key, changes.value(key));
+        }
         process->setProcessEnvironment(env);
-        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process->start(QCoreApplication::applicationDirPath() + QStringLiteral("/vyrn-updater"), arguments);
+        if (prefix.isEmpty())
+            process->start(executable, arguments);
+        else
+            process->start(prefix.first(), prefix.mid(1) + QStringList(executable) + arguments);
         if (!process->waitForStarted(5000))
             qWarning("could not start the tool");
         started.push_back(std::move(process));
         return started.back().get();
+    }
+
+    static QProcessEnvironment changes(const QStringList &pairs)
+    {
+        QProcessEnvironment env;
+        for (int i = 0; i + 1 < pairs.size(); i += 2)
+            env.insert(pairs.at(i), pairs.at(i + 1));
+        return env;
     }
 
     // A copy that has claimed the guard stays up; give it time to get there.
@@ -69,6 +101,70 @@ private slots:
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
         QCOMPARE(second->exitCode(), 0);
         QCOMPARE(first->state(), QProcess::Running);
+        // It did not just vanish: the running window was asked to the front.
+        QTRY_VERIFY_WITH_TIMEOUT(first->readAllStandardError().contains("coming to the front"), 3000);
+    }
+
+    // Nothing in the environment decides which guard a copy takes: a
+    // service, a sandbox or another login still meets the running window.
+    void guard_ignores_the_environment_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::newRow("another TMPDIR") << QStringList{"TMPDIR", "/var/tmp"};
+        QTest::newRow("no TMPDIR, HOME or XDG_RUNTIME_DIR")
+            << QStringList{"TMPDIR", "", "HOME", "", "XDG_RUNTIME_DIR", ""};
+        QTest::newRow("another HOME and runtime folder")
+            << QStringList{"HOME", "/nonexistent", "XDG_RUNTIME_DIR", "/nonexistent/run", "XDG_DATA_HOME", "/x"};
+    }
+
+    void guard_ignores_the_environment()
+    {
+        QFETCH(QStringList, environment);
+        QProcess *first = start();
+        QVERIFY(stays_up(first));
+        QProcess *command_line = start({"info"}, changes(environment), program("vyrn-update"));
+        QVERIFY(command_line->waitForFinished(5000));
+        QCOMPARE(command_line->exitCode(), exit_other_copy);
+        const QByteArray said = command_line->readAllStandardError();
+        QVERIFY2(said.contains("another copy of the tool is running (the window)"), said.constData());
+    }
+
+    // The guard is the machine's, not a user's: a killed root copy leaves
+    // nothing behind that locks others out, and a live one keeps them off.
+    void guard_across_users_data()
+    {
+        QTest::addColumn<bool>("kill_first");
+        QTest::addColumn<int>("exit_code");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("root's window runs") << false << exit_other_copy << "another user's window";
+        QTest::newRow("root's window was killed") << true << 0 << "";
+    }
+
+    void guard_across_users()
+    {
+        QFETCH(bool, kill_first);
+        QFETCH(int, exit_code);
+        QFETCH(QString, said);
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (::geteuid() != 0 || setpriv.isEmpty())
+            QSKIP("needs root and setpriv to start a copy as another user");
+        QProcess *first = start();
+        QVERIFY(stays_up(first));
+        if (kill_first)
+            kill_hard(first);
+        // --version ends before the guard; `info` claims it and then needs
+        // no device library, so 0 or 69/65 all mean "the guard was taken".
+        QProcess *other = start({"info"}, changes({"VYRN_SIM", "mice=1"}), program("vyrn-update"),
+                                {setpriv, "--reuid=" + unprivileged_user, "--regid=" + unprivileged_user,
+                                 "--clear-groups", "--"});
+        QVERIFY(other->waitForFinished(10000));
+        const QByteArray error = other->readAllStandardError();
+        if (exit_code == exit_other_copy) {
+            QCOMPARE(other->exitCode(), exit_other_copy);
+            QVERIFY2(error.contains(said.toUtf8()), error.constData());
+        } else {
+            QVERIFY2(other->exitCode() != exit_other_copy && !error.contains("only one copy"), error.constData());
+        }
     }
 
     void start_after_killed_copy_succeeds()
@@ -91,18 +187,14 @@ private slots:
     // cannot be made at all is said, and is not a success.
     void guard_failure_is_reported()
     {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        // The guard's key file lives in the temporary folder; none can be made in /proc.
-        env.insert(QStringLiteral("TMPDIR"), QStringLiteral("/proc"));
-        process.setProcessEnvironment(env);
-        process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/vyrn-updater"), QStringList());
-        QVERIFY(process.waitForFinished(5000));
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process.exitCode(), 1);
-        const QString error = QString::fromLocal8Bit(process.readAllStandardError());
-        QVERIFY2(error.contains(QStringLiteral("vyrn-updater: cannot make sure only one copy runs: ")), qPrintable(error));
+        // A name the guard refuses to be built from.
+        QProcess *process = start({}, changes({"VYRN_INSTANCE_NAME", "../x"}));
+        QVERIFY(process->waitForFinished(5000));
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process->exitCode(), 1);
+        const QString error = QString::fromLocal8Bit(process->readAllStandardError());
+        QVERIFY2(error.contains(QStringLiteral("vyrn-updater: cannot make sure only one copy runs: VYRN_INSTANCE_NAME")),
+                 qPrintable(error));
     }
 
     void start_after_copy_ended_succeeds()
