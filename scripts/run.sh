@@ -28,6 +28,16 @@ sleep 1
 DISPLAY="$display" "$bin/vyrn-updater" "$@" &
 app=$!
 sleep 3
+# A window that ended (another copy runs, or it failed) leaves an empty screen:
+# no screenshot is reported then.
+if ! kill -0 "$app" 2>/dev/null; then
+  status=0
+  wait "$app" || status=$?
+  app=""
+  echo "run.sh: vyrn-updater ended before its screenshot (exit $status); no screenshot was taken." >&2
+  echo "run.sh: exit 0 means another copy of the tool runs on this machine (see 'One copy at a time' in README.md)." >&2
+  exit 1
+fi
 DISPLAY="$display" import -window root "$shot"
 echo "No display: the tool ran on a virtual display; its window is in $shot"
 
