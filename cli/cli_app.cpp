@@ -20,7 +20,9 @@ const QString command_flash = QStringLiteral("flash");
 
 const char *const description =
     "Updates the firmware of the VYRN 303 Optical Gaming Mouse, on the same engine as the window\n"
-    "vyrn-updater. The device library and update.bin are taken from the program's own folder.\n"
+    "vyrn-updater. The device library is taken from the program's own folder. Without --image,\n"
+    "update.bin is looked for beside the program, then as vyrn-updater/update.bin in\n"
+    "~/.local/share, /usr/local/share and /usr/share (XDG_DATA_HOME and XDG_DATA_DIRS).\n"
     "\n"
     "Commands:\n"
     "  info   Shows the image (and whether it would be written) and the mouse: how many are\n"
@@ -37,8 +39,14 @@ const char *const description =
     "--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.\n"
     "--json never asks: flash --json needs --yes. Every JSON object carries \"schema\":1.\n"
     "\n"
-    "Every command takes the one-copy guard the window takes too, so that nothing disturbs a\n"
-    "mouse another copy is writing: while another copy runs they end with 75 at once.\n"
+    "Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+"
+    "mouse another copy is writing: while another copy runs they say which (the window, the
+"
+    "command line, another user's) and end with 75 at once. VYRN_INSTANCE_NAME keeps test
+"
+    "copies apart: copies with different values do not see each other.
+"
     "Ctrl+C and SIGTERM end the tool at once before the mouse is touched; while it is being\n"
     "written they are held off (and said so once) and the update goes on to its end.\n"
     "\n"
@@ -205,7 +213,7 @@ int run_command(const QStringList &arguments, const cli_streams &streams, const 
     const QCommandLineOption help_option = parser.addHelpOption();
     const QCommandLineOption version_option(QStringLiteral("version"), QStringLiteral("Shows the version."));
     const QCommandLineOption image_option(QStringLiteral("image"),
-                                          QStringLiteral("The image to use instead of update.bin beside the program."),
+                                          QStringLiteral("The image to use instead of the update.bin found as above."),
                                           QStringLiteral("file"));
     const QCommandLineOption yes_option({QStringLiteral("y"), QStringLiteral("yes")},
                                         QStringLiteral("flash: write without asking."));

@@ -132,6 +132,10 @@ if [ -x "$root/$private_dir/vyrn-update" ]; then
   # simulated library from its own folder.
   env -u LD_LIBRARY_PATH VYRN_SIM= "$root/usr/bin/vyrn-update" info --image "$sample" \
     || fail "vyrn-update info against the unpacked simulated mouse"
+  # Installed, nothing lies beside the program: the sample is found in the data folders.
+  found=$(env -u LD_LIBRARY_PATH VYRN_SIM= XDG_DATA_HOME="$work/no-data" XDG_DATA_DIRS="$root/usr/share" \
+    "$root/usr/bin/vyrn-update" info --json) || fail "vyrn-update info without --image: $found"
+  grep -qF "\"path\":\"$sample\"" <<<"$found" || fail "vyrn-update did not find the installed sample: $found"
   status=0
   env -u LD_LIBRARY_PATH VYRN_SIM= "$root_main/usr/bin/vyrn-update" info --image "$sample" || status=$?
   [ "$status" -eq "$exit_no_library" ] \

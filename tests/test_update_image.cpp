@@ -76,6 +76,47 @@ private slots:
         QDir(path()).removeRecursively();
     }
 
+    // An installed tool has no update.bin beside it: the sample lies in a
+    // data folder, the user's own first.
+    void image_search_order_data()
+    {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("beside the program wins") << QStringList{"program", "home", "local", "system"} << "program";
+        QTest::newRow("the user's data folder next") << QStringList{"home", "local", "system"} << "home";
+        QTest::newRow("data folders in their order") << QStringList{"local", "system"} << "local";
+        QTest::newRow("the last data folder") << QStringList{"system"} << "system";
+        QTest::newRow("nowhere: beside the program") << QStringList() << "program";
+    }
+
+    void image_search_order()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(QString, found);
+        QTemporaryDir root;
+        const auto place = [&root](const QString &name) {
+            return name == QLatin1String("program") ? root.filePath(name) + QStringLiteral("/update.bin")
+                                                    : root.filePath(name) + QStringLiteral("/vyrn-updater/update.bin");
+        };
+        for (const QString &name : present) {
+            QVERIFY(QDir().mkpath(QFileInfo(place(name)).path()));
+            QVERIFY(test_image::file().write(place(name)));
+        }
+        // A folder of that name is no image.
+        QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("empty/vyrn-updater/update.bin"))));
+        const QByteArray home = qgetenv("XDG_DATA_HOME");
+        const QByteArray dirs = qgetenv("XDG_DATA_DIRS");
+        qputenv("XDG_DATA_HOME", root.filePath(QStringLiteral("home")).toUtf8());
+        qputenv("XDG_DATA_DIRS", QStringLiteral("%1:%2:%3")
+                                     .arg(root.filePath(QStringLiteral("empty")), root.filePath(QStringLiteral("local")),
+                                          root.filePath(QStringLiteral("system")))
+                                     .toUtf8());
+        const QString chosen = firmware_updater::find_image(root.filePath(QStringLiteral("program")));
+        qputenv("XDG_DATA_HOME", home);
+        qputenv("XDG_DATA_DIRS", dirs);
+        QCOMPARE(chosen, place(found));
+    }
+
     void unreadable_file_keeps_area_and_label_data()
     {
         QTest::addColumn<bool>("folder_in_place");

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QStandardPaths>
 #include <QUuid>
 
 #include <cstdio>
@@ -74,7 +75,25 @@ firmware_updater::~firmware_updater() = default;
 
 QString firmware_updater::default_image_path()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/update.bin");
+    return find_image(QCoreApplication::applicationDirPath());
+}
+
+QStringList firmware_updater::image_search_paths(const QString &program_folder)
+{
+    QStringList paths{program_folder + QStringLiteral("/update.bin")};
+    for (const QString &folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        paths << folder + QStringLiteral("/vyrn-updater/update.bin");
+    return paths;
+}
+
+QString firmware_updater::find_image(const QString &program_folder)
+{
+    const QStringList paths = image_search_paths(program_folder);
+    for (const QString &candidate : paths) {
+        if (QFileInfo(candidate).isFile())
+            return candidate;
+    }
+    return paths.first();
 }
 
 void firmware_updater::set_identity_settings(const QString &id_prefix, const QString &version)
@@ -93,7 +112,10 @@ bool firmware_updater::load_update_image()
     image_refusal.clear();
     const QFileInfo info(path);
     if (!info.exists()) {
-        image_refusal = QStringLiteral("Not find update.bin! No file at %1").arg(path);
+        const QStringList searched = image_search_paths(QCoreApplication::applicationDirPath());
+        // The default that was not found anywhere: say every place looked at.
+        image_refusal = QStringLiteral("Not find update.bin! No file at %1")
+                            .arg(path == searched.first() ? searched.join(QStringLiteral(", ")) : path);
         emit status_text_changed(QStringLiteral("Not find update.bin!"));
         return false;
     }

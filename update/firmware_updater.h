@@ -40,7 +40,13 @@ public:
     explicit firmware_updater(QObject *parent = nullptr, const QString &image_path = default_image_path());
     ~firmware_updater() override;
 
+    // update.bin beside the program, else vyrn-updater/update.bin in the
+    // first generic data folder that has one (~/.local/share, /usr/local/share,
+    // /usr/share); beside the program when none has.
     static QString default_image_path();
+    // The same search from another program folder, and every place it looks.
+    static QString find_image(const QString &program_folder);
+    static QStringList image_search_paths(const QString &program_folder);
 
     void set_handler(devices_handler *device_handler) { handler = device_handler; }
     void set_identity_settings(const QString &id_prefix, const QString &version);
