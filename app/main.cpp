@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFont>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPalette>
@@ -33,6 +34,15 @@ int give_way(const update_session &session)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // Taskbars match the window to the desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.vyrn.FirmwareUpdater"));
+#if !defined(Q_OS_WIN)
+    // Labels without a family of their own take the one the others name, so
+    // the window looks alike whatever the desktop's default font is.
+    QFont font = QApplication::font();
+    font.setFamily(QStringLiteral("Arial"));
+    QApplication::setFont(font);
+#endif
 
     QFile style_sheet(QStringLiteral(":/qss/qcef"));
     style_sheet.open(QIODevice::ReadOnly);

@@ -39,14 +39,10 @@ const char *const description =
     "--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.\n"
     "--json never asks: flash --json needs --yes. Every JSON object carries \"schema\":1.\n"
     "\n"
-    "Every command takes the one-copy guard the window takes too, so that nothing disturbs a
-"
-    "mouse another copy is writing: while another copy runs they say which (the window, the
-"
-    "command line, another user's) and end with 75 at once. VYRN_INSTANCE_NAME keeps test
-"
-    "copies apart: copies with different values do not see each other.
-"
+    "Every command takes the one-copy guard the window takes too, so that nothing disturbs a\n"
+    "mouse another copy is writing: while another copy runs they say which (the window, the\n"
+    "command line, another user's) and end with 75 at once. VYRN_INSTANCE_NAME keeps test\n"
+    "copies apart: copies with different values do not see each other.\n"
     "Ctrl+C and SIGTERM end the tool at once before the mouse is touched; while it is being\n"
     "written they are held off (and said so once) and the update goes on to its end.\n"
     "\n"

@@ -45,15 +45,15 @@ void make_way_for_message(QtMsgType type, const QMessageLogContext &context, con
 }
 } // namespace
 
-QString progress_line(const update_progress &progress)
+QString progress_line(const update_progress &progress, bool ended)
 {
     const double fraction = qBound(0.0, progress.fraction, 1.0);
     const int filled = int(fraction * bar_width);
-    QString line =
-        QStringLiteral("%1  [%2%3] %4%")
-            .arg(phase_text(progress), QString(filled, QLatin1Char('#')), QString(bar_width - filled, QLatin1Char('-')))
-            .arg(int(fraction * percent), 3);
-    if (progress.phase != update_phase::finished)
+    QString line = QStringLiteral("%1  [%2%3] %4%")
+                       .arg(ended ? ended_progress_text(progress) : phase_text(progress),
+                            QString(filled, QLatin1Char('#')), QString(bar_width - filled, QLatin1Char('-')))
+                       .arg(int(fraction * percent), 3);
+    if (!ended && progress.phase != update_phase::finished)
         line += QStringLiteral("  %1 s left").arg(std::ceil(progress.seconds_left));
     return line;
 }
@@ -111,6 +111,7 @@ void cli_output::progress(const update_progress &progress)
                    {QStringLiteral("seconds_left"), rounded(progress.seconds_left, seconds_steps)}});
         return;
     }
+    last_progress = progress;
     if (redraw)
         draw(progress_line(progress));
 }
@@ -122,17 +123,23 @@ void cli_output::outcome(const update_outcome &result, int code, const QString &
                    {QStringLiteral("outcome"), QLatin1String(outcome_name(result.kind))},
                    {QStringLiteral("status"), result.status_text},
                    {QStringLiteral("reason"), result.reason},
+                   {QStringLiteral("next_step"), result.next_step},
                    {QStringLiteral("exit_code"), code},
                    {QStringLiteral("log_file"), log_file},
                    {QStringLiteral("changed"), changed}});
         return;
     }
+    // The line stays on screen: it must not go on promising seconds left.
+    if (redraw && !drawn_line.isEmpty() && !result.succeeded())
+        draw(progress_line(last_progress, true));
     end_line();
     if (!result.succeeded() && !log_file.isEmpty())
         err.write((program_prefix + QStringLiteral("the log of this run is %1\n").arg(log_file)).toUtf8());
     text(result.status_text);
     if (!result.succeeded() && !result.reason.isEmpty())
         text(QStringLiteral("Reason: %1").arg(result.reason));
+    if (!result.next_step.isEmpty())
+        text(QStringLiteral("Next step: %1").arg(result.next_step));
 }
 
 void cli_output::error(int code, const QString &message)

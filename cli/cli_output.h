@@ -8,7 +8,7 @@
 // README's table is the contract; a change that breaks it raises the number):
 //   {"event":"status","text":…}
 //   {"event":"progress","phase":…,"phase_text":…,"block":…,"block_count":…,"fraction":…,"seconds_left":…}
-//   {"event":"outcome","outcome":…,"status":…,"reason":…,"exit_code":…,"log_file":…,"changed":…}
+//   {"event":"outcome","outcome":…,"status":…,"reason":…,"next_step":…,"exit_code":…,"log_file":…,"changed":…}
 //   {"event":"error","exit_code":…,"message":…}   a run that ended before the engine's outcome
 //   {"event":"info","image":{…},"mouse":{…},"tool":{…},"exit_code":…}
 //   {"event":"status","mouse":{"state":…,…},"image":{…}}   what `status` reports
@@ -21,8 +21,9 @@
 
 class QIODevice;
 
-// "Writing block 7 of 33  [####----------------]  21%  12 s left"
-QString progress_line(const update_progress &progress);
+// "Writing block 7 of 33  [####----------------]  21%  12 s left"; once the
+// run has ended: "Stopped at writing block 7 of 33  [####---…]  21%".
+QString progress_line(const update_progress &progress, bool ended = false);
 
 class cli_output {
 public:
@@ -61,5 +62,6 @@ private:
     const bool redraw;
     QString last_status;
     QString drawn_line; // the progress line on the terminal, empty when none
+    update_progress last_progress;
     bool line_cleared = false;
 };

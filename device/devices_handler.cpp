@@ -299,7 +299,7 @@ dc::device_identity devices_handler::read_identity(dc::text device_id, dc::text 
 bool DC_CALL devices_handler::on_device_event(std::uint32_t code)
 {
     const quint16 low = static_cast<quint16>(code & 0xFFFFu);
-    qDebug().noquote() << "OnDeviceEvent" << low;
+    qCDebug(lc_device).noquote() << "OnDeviceEvent" << low;
     // The library's thread: hand the event over and touch nothing else.
     QMetaObject::invokeMethod(
         event_relay(),

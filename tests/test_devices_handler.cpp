@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTest>
 #include <QtEndian>
 
@@ -91,7 +92,9 @@ message_capture messages;
 
 void capture_message(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (type == QtDebugMsg && text.startsWith(QLatin1String("OnDeviceEvent"))) {
+    // The events are the device category's, off unless asked for.
+    if (type == QtDebugMsg && qstrcmp(context.category, "vyrn.device") == 0
+        && text.startsWith(QLatin1String("OnDeviceEvent"))) {
         std::lock_guard<std::mutex> lock(messages.mutex);
         messages.lines.emplace_back(text, std::this_thread::get_id());
         return;
@@ -124,6 +127,7 @@ private slots:
     {
         main_thread = std::this_thread::get_id();
         messages.previous = qInstallMessageHandler(capture_message);
+        QLoggingCategory::setFilterRules(QStringLiteral("vyrn.device.debug=true"));
         QVERIFY2(sim.load(), qPrintable(sim.error_string()));
         QVERIFY2(nocb.load(), qPrintable(nocb.error_string()));
         handler = std::make_unique<devices_handler>();

@@ -49,6 +49,7 @@ for deb in "$main_deb" "$sim_deb"; do
 done
 # Empty Depends means dpkg-shlibdeps didn't run: the package would install without Qt.
 dpkg-deb -f "$main_deb" Depends | grep -q 'libqt5widgets5' || fail "vyrn-updater doesn't depend on Qt Widgets"
+dpkg-deb -f "$main_deb" Depends | grep -q 'fonts-liberation2' || fail "vyrn-updater doesn't depend on the Arial-metric fonts"
 sim_depends=$(dpkg-deb -f "$sim_deb" Depends)
 for needed in "vyrn-updater (= $version)" libqt5core5a zlib1g; do
   [[ $sim_depends == *"$needed"* ]] || fail "vyrn-updater-sim doesn't depend on $needed: $sim_depends"

@@ -310,7 +310,10 @@ private slots:
         QVERIFY(!w.session()->last_log_file().isEmpty());
 
         QString opened;
-        tools::set_open_folder_hook([&opened](const QString &folder) { opened = folder; });
+        tools::set_open_folder_hook([&opened](const QString &folder) {
+            opened = folder;
+            return true;
+        });
         actions[1]->trigger();
         tools::set_open_folder_hook({});
         QCOMPARE(QFileInfo(opened).absoluteFilePath(), QFileInfo(w.session()->last_log_file()).absolutePath());

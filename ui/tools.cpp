@@ -17,9 +17,11 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QMimeData>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -27,6 +29,7 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
@@ -96,6 +99,29 @@ QString mouse_details(const mouse_report &report)
     }
 }
 
+// Between the UPDATE button and the status line: a smaller second line.
+constexpr int hint_line_y = 197;
+constexpr int hint_line_height = 15;
+constexpr int hint_pixel_size = 11;
+const QColor hint_colour(0xd8, 0xdc, 0xe4);
+// How long the window says why it stays open.
+constexpr int refused_close_hint_ms = 5000;
+const QString product_title = QStringLiteral("VYRN 303 Firmware Updater");
+
+QtMessageHandler handler_before_form = nullptr;
+
+// The form keeps two slots that have no button; only their warnings go.
+void drop_buttonless_slot_warnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    static const QString prefix = QStringLiteral("QMetaObject::connectSlotsByName: No matching signal for ");
+    if (type == QtWarningMsg
+        && (message == prefix + QLatin1String("on_pb_maxsize_clicked()")
+            || message == prefix + QLatin1String("on_pb_minisize_clicked()")))
+        return;
+    if (handler_before_form)
+        handler_before_form(type, context, message);
+}
+
 tools::open_folder_hook &folder_hook()
 {
     static tools::open_folder_hook installed;
@@ -109,7 +135,9 @@ tools::tools(QWidget *parent, const QString &image_path, update_session *session
 {
     if (!image_path.isEmpty())
         engine->set_image_path(image_path);
+    handler_before_form = qInstallMessageHandler(drop_buttonless_slot_warnings);
     ui.setupUi(this);
+    qInstallMessageHandler(handler_before_form);
     setWindowFlags(Qt::FramelessWindowHint);
     setAutoFillBackground(true);
     read_settings();
@@ -166,8 +194,10 @@ void tools::finish_setup()
     connect(engine, &update_session::version_label_changed, this, [this](const QString &label) {
         ui.lb_fversion->setAlignment(Qt::AlignCenter);
         ui.lb_fversion->setText(label);
+        ui.lb_fversion->setToolTip(QString());
     });
     connect(engine, &update_session::device_phase_started, this, [this] {
+        show_hint(QString());
         ui.pb_close->setEnabled(false);
         ui.pb_update->setEnabled(false);
         progress_bar->setStyleSheet(QString());
@@ -178,11 +208,60 @@ void tools::finish_setup()
     connect(engine, &update_session::finished, this, &tools::show_outcome);
     connect(engine, &update_session::mouse_inspected, this, &tools::show_mouse);
     make_progress_bar();
+    make_hint_line();
     set_accessible_texts();
     setAcceptDrops(true);
+    ui.pb_update->setFocus();
+    set_product_title();
     engine->load_update_image();
     // A missing image said so on the status line; the mouse waits behind it.
     keep_status = !ui.lb_progress->text().isEmpty();
+}
+
+void tools::set_product_title()
+{
+    const QIcon icon(QStringLiteral(":/image/desk_icon"));
+    setWindowIcon(icon);
+    // The form's own title stays; what taskbars and window switchers show is
+    // the native window's, made here after the last change of window flags.
+    create();
+    if (QWindow *native = windowHandle()) {
+        native->setTitle(product_title);
+        native->setIcon(icon);
+    }
+}
+
+void tools::make_hint_line()
+{
+    hint_line = new QLabel(this);
+    hint_line->setObjectName(QStringLiteral("lb_next_step"));
+    hint_line->setGeometry(0, hint_line_y, width(), hint_line_height);
+    hint_line->setAlignment(Qt::AlignCenter);
+    hint_line->setTextFormat(Qt::PlainText);
+    QFont font(QStringLiteral("arial"));
+    font.setPixelSize(hint_pixel_size);
+    hint_line->setFont(font);
+    QPalette palette;
+    palette.setColor(QPalette::All, QPalette::WindowText, hint_colour);
+    hint_line->setPalette(palette);
+    hint_line->hide();
+}
+
+void tools::show_hint(const QString &text)
+{
+    hint_line->setText(text);
+    hint_line->setAccessibleDescription(text);
+    hint_line->setVisible(!text.isEmpty());
+}
+
+// A chosen file that cannot be used is named where its version would be, so
+// no version of an earlier image stays on screen.
+void tools::show_image_name()
+{
+    const QString name = QFileInfo(engine->image_path()).fileName();
+    ui.lb_fversion->setText(
+        ui.lb_fversion->fontMetrics().elidedText(name, Qt::ElideMiddle, ui.lb_fversion->width() - 20));
+    ui.lb_fversion->setToolTip(engine->image_path());
 }
 
 void tools::make_progress_bar()
@@ -211,10 +290,12 @@ void tools::set_accessible_texts()
     name(ui.logoLabel, QStringLiteral("Logo"), QString());
     name(ui.frame_t, QStringLiteral("Title bar"), QStringLiteral("Drag to move the window"));
     name(progress_bar, QStringLiteral("Update progress"), QString());
+    name(hint_line, QStringLiteral("Next step"), QString());
 }
 
 void tools::show_progress(const update_progress &progress)
 {
+    last_progress = progress;
     progress_bar->setValue(int(progress.fraction * progress_steps));
     const QString text = progress_text(progress);
     progress_bar->setToolTip(text);
@@ -248,6 +329,8 @@ void tools::show_mouse(const mouse_report &report)
             return;
         keep_status = false;
     }
+    // The outcome's next step went with it.
+    show_hint(QString());
     const QFontMetrics metrics(ui.lb_progress->font());
     set_status_colour(at_rest_colour);
     ui.lb_progress->setText(
@@ -263,6 +346,13 @@ void tools::keep_outcome(const update_outcome &outcome)
     ui.lb_progress->setToolTip(outcome.reason);
     if (!outcome.succeeded() && progress_bar->isVisible())
         progress_bar->setStyleSheet(failed_bar_style);
+    // The bar stays on screen; it no longer promises seconds left.
+    const QString ended = ended_progress_text(last_progress);
+    progress_bar->setToolTip(ended);
+    progress_bar->setAccessibleDescription(ended);
+    show_hint(outcome.next_step);
+    if (outcome.kind == outcome_kind::image_refused && engine->image_path() != update_session::default_image_path())
+        show_image_name();
 }
 
 QString tools::details_text() const
@@ -305,10 +395,19 @@ void tools::open_log_folder()
     // It may not exist before the first update; make it, so there is
     // something to open.
     QDir().mkpath(folder);
-    if (folder_hook())
-        folder_hook()(folder);
-    else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    const bool opened =
+        folder_hook() ? folder_hook()(folder) : QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    if (opened)
+        return;
+    // Not modal: an update may be running, and its waits must go on.
+    auto *box = new QMessageBox(QMessageBox::Information, product_title,
+                                QStringLiteral("No program to open folders was found. The logs are in:"),
+                                QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("log_folder_box"));
+    box->setInformativeText(QDir::toNativeSeparators(folder));
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void tools::open_image(const QString &image_path)
@@ -320,6 +419,7 @@ void tools::open_image(const QString &image_path)
     ui.lb_progress->clear();
     ui.lb_progress->setToolTip(QString());
     keep_status = false;
+    show_hint(QString());
     if (!engine->load_update_image()) {
         // The loader says "missing" and "unopenable" itself; a damaged file
         // is said here, in the failure colour.
@@ -329,6 +429,8 @@ void tools::open_image(const QString &image_path)
         set_status_colour(Qt::red);
         keep_status = true;
         seen_after_status = false;
+        show_image_name();
+        show_hint(engine->image_next_step());
     } else {
         // The status line is free again: the last thing seen of the mouse.
         if (engine->inspections_made() > 0)
@@ -372,6 +474,10 @@ void tools::keyPressEvent(QKeyEvent *event)
         ui.pb_close->click();
         return;
     }
+    if (event->key() == Qt::Key_Escape && engine->is_running()) {
+        keep_outcome_on_screen();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 
@@ -402,6 +508,7 @@ void tools::show_failure(const QString &text)
     ui.pb_update->setEnabled(true);
     ui.pb_update->setText(QStringLiteral("UPDATE"));
     ui.pb_close->setEnabled(true);
+    ui.pb_update->setFocus();
 }
 
 void tools::show_success()
@@ -411,12 +518,14 @@ void tools::show_success()
     ui.pb_update->setEnabled(true);
     ui.pb_update->setText(QStringLiteral("UPDATE"));
     ui.pb_close->setEnabled(true);
+    ui.pb_update->setFocus();
 }
 
 void tools::on_pb_update_clicked()
 {
     set_status_colour(Qt::white);
     progress_bar->hide();
+    show_hint(QString());
     engine->start_update();
 }
 
@@ -450,10 +559,23 @@ void tools::on_valueChanged(int value)
 void tools::closeEvent(QCloseEvent *event)
 {
     // Closing mid-flash would hide the window while the mouse is half written.
-    if (engine->is_running())
+    if (engine->is_running()) {
         event->ignore();
-    else
+        keep_outcome_on_screen();
+    } else {
         event->accept();
+    }
+}
+
+// Says why the window stays open while the mouse is written; the status line
+// keeps the update's own text.
+void tools::keep_outcome_on_screen()
+{
+    show_hint(QStringLiteral("The mouse is being written: the window closes only after the update."));
+    QTimer::singleShot(refused_close_hint_ms, this, [this] {
+        if (engine->is_running())
+            show_hint(QString());
+    });
 }
 
 void tools::showEvent(QShowEvent *event)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui_tools.h"
+#include "update_report.h"
 
 #include <QString>
 #include <QWidget>
@@ -15,8 +16,6 @@ class devices_handler;
 class update_session;
 class QMenu;
 class QProgressBar;
-struct update_outcome;
-struct update_progress;
 
 class tools : public QWidget {
     Q_OBJECT
@@ -44,8 +43,9 @@ public:
     QString details_text() const;
     // The window's context menu, built afresh; the caller owns it.
     QMenu *make_context_menu();
-    // Tests see which folder would be opened instead of a file manager.
-    using open_folder_hook = std::function<void(const QString &folder)>;
+    // Tests see which folder would be opened instead of a file manager, and
+    // say whether a program took it.
+    using open_folder_hook = std::function<bool(const QString &folder)>;
     static void set_open_folder_hook(open_folder_hook hook);
 
 protected slots:
@@ -80,6 +80,13 @@ private:
     void show_mouse(const mouse_report &report);
     void set_accessible_texts();
     void open_log_folder();
+    void make_hint_line();
+    // The line under the UPDATE button: what to do next after a failure, or
+    // why the window stays open; empty hides it.
+    void show_hint(const QString &text);
+    void show_image_name();
+    void keep_outcome_on_screen();
+    void set_product_title();
 
     Ui_toolsClass ui;
     devices_handler *handler = nullptr;
@@ -88,6 +95,8 @@ private:
     int border_width = 5;
     update_session *engine = nullptr;
     QProgressBar *progress_bar = nullptr;
+    QLabel *hint_line = nullptr;
+    update_progress last_progress;
     QString last_reason;
     QString last_version;
     QString last_finished;

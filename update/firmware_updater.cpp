@@ -110,12 +110,17 @@ void firmware_updater::set_wait(plain_wait_function plain_wait)
 bool firmware_updater::load_update_image()
 {
     image_refusal.clear();
+    image_next.clear();
     const QFileInfo info(path);
     if (!info.exists()) {
         const QStringList searched = image_search_paths(QCoreApplication::applicationDirPath());
         // The default that was not found anywhere: say every place looked at.
+        const bool default_path = path == searched.first();
         image_refusal = QStringLiteral("Not find update.bin! No file at %1")
-                            .arg(path == searched.first() ? searched.join(QStringLiteral(", ")) : path);
+                            .arg(default_path ? searched.join(QStringLiteral(", ")) : path);
+        image_next = default_path ? QStringLiteral("Put update.bin beside the program or in "
+                                                   "~/.local/share/vyrn-updater/, or choose another file.")
+                                  : QStringLiteral("Check the file's name, or choose another file.");
         emit status_text_changed(QStringLiteral("Not find update.bin!"));
         return false;
     }
@@ -125,6 +130,7 @@ bool firmware_updater::load_update_image()
     if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
         image_refusal = QStringLiteral("Open updateFile failed! %1 %2")
                             .arg(path, info.isFile() ? file.errorString() : QStringLiteral("is not a regular file"));
+        image_next = QStringLiteral("Choose a readable image file.");
         emit status_text_changed(QStringLiteral("Open updateFile failed!"));
         return false;
     }
@@ -136,6 +142,8 @@ bool firmware_updater::load_update_image()
 
     emit version_label_changed(image::version_label(image::version_text(image_area)));
     image_refusal = image::refusal(image_area, qMax<qint64>(file_size, bytes.size()));
+    if (!image_refusal.isEmpty())
+        image_next = QStringLiteral("Choose an update.bin made for the VYRN 303.");
     return image_refusal.isEmpty();
 }
 
@@ -163,7 +171,7 @@ void firmware_updater::run_update()
     if (file.isFile())
         log_image_facts(file.size());
     if (!image_ok) {
-        const failure refused{outcome_kind::image_refused, failed_text, image_refusal};
+        const failure refused{outcome_kind::image_refused, failed_text, image_refusal, image_next};
         finish(&refused);
         return;
     }
@@ -202,9 +210,9 @@ void firmware_updater::run_update()
 void firmware_updater::finish(const failure *failed)
 {
     if (failed) {
-        outcome = {failed->kind, failed->text, failed->reason};
+        outcome = {failed->kind, failed->text, failed->reason, next_step_for(*failed)};
     } else {
-        outcome = {outcome_kind::success, QStringLiteral("Update Success\u3002\u3002\u3002"), QString()};
+        outcome = {outcome_kind::success, QStringLiteral("Update Success\u3002\u3002\u3002"), QString(), QString()};
         update_progress done;
         done.phase = update_phase::finished;
         done.fraction = 1.0;
@@ -214,11 +222,39 @@ void firmware_updater::finish(const failure *failed)
     trace(category_update, QStringLiteral("outcome: %1").arg(QLatin1String(outcome_name(outcome.kind))));
     if (!outcome.reason.isEmpty())
         trace(category_update, QStringLiteral("reason: %1").arg(outcome.reason));
+    if (!outcome.next_step.isEmpty())
+        trace(category_update, QStringLiteral("next step: %1").arg(outcome.next_step));
     for (update_log *l : {log.get(), extra_log.get()}) {
         if (l)
             l->finish();
     }
     emit finished(outcome);
+}
+
+QString firmware_updater::next_step_for(const failure &failed) const
+{
+    if (!failed.next_step.isEmpty())
+        return failed.next_step;
+    switch (failed.kind) {
+    case outcome_kind::success:
+        return QString();
+    case outcome_kind::image_refused:
+        return QStringLiteral("Choose an update.bin made for the VYRN 303.");
+    case outcome_kind::library_missing:
+        return QStringLiteral("Put the device library %1 beside the program, then start the tool again.")
+            .arg(QLatin1String(dc::library_file_name));
+    case outcome_kind::no_device:
+        return QStringLiteral("Plug the mouse in and update again.");
+    case outcome_kind::several_devices:
+        return QStringLiteral("Unplug the other mouse, keep only the VYRN 303 plugged in and update again.");
+    case outcome_kind::device_failed:
+        break;
+    }
+    // Before the erase the mouse still holds its old firmware; from the erase
+    // on only a whole update makes it work again.
+    if (current_phase == update_phase::switching_to_bootloader || current_phase == update_phase::waiting_for_bootloader)
+        return QStringLiteral("Unplug the mouse, plug it in again and update again.");
+    return QStringLiteral("Keep the mouse plugged in and update again.");
 }
 
 bool firmware_updater::run_device_phase(devices_handler &device, failure &failed)

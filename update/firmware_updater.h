@@ -64,8 +64,10 @@ public:
     QString image_path() const { return path; }
 
     bool load_update_image();
-    // Why the last load_update_image refused the image; empty when it took it.
+    // Why the last load_update_image refused the image, and what to do
+    // about it; empty when it took it.
     QString image_problem() const { return image_refusal; }
+    QString image_next_step() const { return image_next; }
     // The whole update; ends with finished whether or not the device phase
     // was reached.
     void run_update();
@@ -96,6 +98,7 @@ private:
         outcome_kind kind;
         QString text;
         QString reason;
+        QString next_step = QString(); // empty: the usual one for the kind and the phase reached
     };
 
     bool run_device_phase(devices_handler &device, failure &failed);
@@ -103,6 +106,7 @@ private:
     bool transfer_blocks(devices_handler &device, QString *reason);
     bool stamp(QString *reason);
     void finish(const failure *failed);
+    QString next_step_for(const failure &failed) const;
 
     void pause(int milliseconds);
     void trace(const char *category, const QString &text);
@@ -119,6 +123,7 @@ private:
     QString extra_log_file;
     QString log_file_path;
     QString image_refusal;
+    QString image_next;
     wait_function wait;
     std::function<QString()> guid_maker;
     image::area image_area{};

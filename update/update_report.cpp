@@ -32,6 +32,16 @@ QString progress_text(const update_progress &progress)
     return QStringLiteral("%1, %2 s left").arg(phase_text(progress)).arg(std::ceil(progress.seconds_left));
 }
 
+QString ended_progress_text(const update_progress &last)
+{
+    if (last.phase == update_phase::finished)
+        return phase_text(last);
+    QString phase = phase_text(last);
+    if (!phase.isEmpty())
+        phase[0] = phase[0].toLower();
+    return QStringLiteral("Stopped at %1").arg(phase);
+}
+
 const char *phase_name(update_phase phase)
 {
     switch (phase) {

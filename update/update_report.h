@@ -43,6 +43,9 @@ struct update_outcome {
     QString status_text;
     // Why, for people and support: the step, the call and its result.
     QString reason;
+    // What the user does now, in a short sentence both front ends show as it
+    // stands; empty after success.
+    QString next_step;
     bool succeeded() const { return kind == outcome_kind::success; }
 };
 
@@ -50,6 +53,9 @@ struct update_outcome {
 QString phase_text(const update_progress &progress);
 // "Writing block 7 of 33, 12 s left"
 QString progress_text(const update_progress &progress);
+// The last progress of a run that has ended: "Stopped at writing block 7 of
+// 33", "Finished"; no time left is promised any more.
+QString ended_progress_text(const update_progress &last);
 // Stable lower-case names for machine-readable output: "writing", "restarting", …
 const char *phase_name(update_phase phase);
 const char *outcome_name(outcome_kind kind);

@@ -143,6 +143,11 @@ QString update_session::image_problem() const
     return sequence->image_problem();
 }
 
+QString update_session::image_next_step() const
+{
+    return sequence->image_next_step();
+}
+
 const image::area &update_session::update_image() const
 {
     return sequence->update_image();

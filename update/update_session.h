@@ -84,6 +84,8 @@ public:
     // Reads the image file again (the version label follows).
     bool load_update_image();
     QString image_problem() const;
+    // What to do about that problem, in a short sentence.
+    QString image_next_step() const;
     const image::area &update_image() const;
     image_report inspect_image();
     // Device calls that change nothing; never during an update (then the
