@@ -509,7 +509,8 @@ private slots:
         const QStringList checked = statuses.mid(0, 5);
         const QStringList failed = exactly({"Update Failed!"})
                                    + QStringList{"Reason: Check Rom failure! dcCheckRom returned 99 for ROM length "
-                                                 "4001, check value 0x[0-9a-f]{8}"};
+                                                 "4001, check value 0x[0-9a-f]{8}"}
+                                   + exactly({"Next step: Keep the mouse plugged in and update again."});
         QTest::newRow("piped success") << "" << false << statuses + exactly({success_text});
         QTest::newRow("piped failure") << "fail=dcCheckRom" << false << checked + failed;
         // On a terminal the progress line is redrawn under the status lines;
@@ -518,7 +519,8 @@ private slots:
             << "" << true << statuses + exactly({"Finished  [####################] 100%", success_text});
         QTest::newRow("terminal failure")
             << "fail=dcCheckRom" << true
-            << checked + QStringList{"Checking the ROM  \\[#+-+\\] +[1-9][0-9]?%  [1-9][0-9]? s left"} + failed;
+            // Frozen where it stopped, without the seconds it no longer has.
+            << checked + QStringList{"Stopped at checking the ROM  \\[#+-+\\] +[1-9][0-9]?%"} + failed;
     }
 
     void human_output()

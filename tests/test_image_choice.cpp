@@ -68,17 +68,23 @@ private slots:
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QString>("next_step");
 
         const QByteArray good = image(QStringLiteral("V303_1.09"));
         QByteArray other_product = good;
         other_product[0] = 0x17;
-        QTest::newRow("an image") << good << "Ver1.09" << "" << QColor(Qt::white);
+        const QString made_for = QStringLiteral("Choose an update.bin made for the VYRN 303.");
+        QTest::newRow("an image") << good << "Ver1.09" << "" << QColor(Qt::white) << "";
+        // A file that cannot be written is named where the version stood, so
+        // the earlier image's version does not stay on screen.
         QTest::newRow("another product's image")
-            << other_product << "Ver1.09" << "The image is for another product: code 4119, this mouse takes 4118"
-            << QColor(Qt::red);
-        QTest::newRow("a short file") << QByteArray(100, 'x') << "Ver" << "The image is too short: 100 bytes, at least 66125"
-                                      << QColor(Qt::red);
-        QTest::newRow("no such file") << QByteArray() << "Ver1.05" << "Not find update.bin!" << QColor(Qt::red);
+            << other_product << "chosen.bin" << "The image is for another product: code 4119, this mouse takes 4118"
+            << QColor(Qt::red) << made_for;
+        QTest::newRow("a short file") << QByteArray(100, 'x') << "chosen.bin"
+                                      << "The image is too short: 100 bytes, at least 66125" << QColor(Qt::red)
+                                      << made_for;
+        QTest::newRow("no such file") << QByteArray() << "missing.bin" << "Not find update.bin!" << QColor(Qt::red)
+                                      << "Check the file's name, or choose another file.";
     }
 
     void opened_image_is_shown_not_written()
@@ -87,6 +93,7 @@ private slots:
         QFETCH(QString, version);
         QFETCH(QString, status);
         QFETCH(QColor, colour);
+        QFETCH(QString, next_step);
 
         QVERIFY(sim.configure(quick));
         tools w(nullptr, dir.filePath(QStringLiteral("update.bin")));
@@ -101,6 +108,21 @@ private slots:
         QCOMPARE(label(w, "lb_progress")->palette().color(QPalette::WindowText), colour);
         QCOMPARE(sim.log().size(), before);
         QCOMPARE(w.session()->image_path(), chosen);
+        QCOMPARE(label(w, "lb_next_step")->text(), next_step);
+        QCOMPARE(label(w, "lb_next_step")->isVisibleTo(&w), !next_step.isEmpty());
+        if (next_step.isEmpty())
+            return;
+
+        // UPDATE now refuses the chosen file; it never falls back on the
+        // image that was shown before.
+        const QByteArray rom = sim.rom();
+        w.session()->set_wait([](int) {});
+        QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("pb_update")), Qt::LeftButton);
+        QCOMPARE(w.session()->last_outcome().kind, outcome_kind::image_refused);
+        QCOMPARE(sim.log().size(), before);
+        QCOMPARE(sim.rom(), rom);
+        QCOMPARE(label(w, "lb_fversion")->text(), version);
+        QCOMPARE(label(w, "lb_next_step")->text(), next_step);
     }
 
     void dropped_image_is_written_on_update()

@@ -93,16 +93,27 @@ private slots:
         QProcess *first = start(arguments);
         QVERIFY(stays_up(first));
 
+        // What a start and an end cost on this machine now: a copy that ends
+        // right at the guard, refused its name.
         QElapsedTimer timer;
         timer.start();
+        QProcess *refused = start(arguments, changes({"VYRN_INSTANCE_NAME", "../x"}));
+        QVERIFY(refused->waitForFinished(10000));
+        const qint64 start_and_end_ms = timer.elapsed();
+
+        // Giving way adds at most a second to that: no waiting on the other copy.
+        timer.start();
         QProcess *second = start(arguments);
-        QVERIFY(second->waitForFinished(5000));
-        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(second->waitForFinished(10000));
+        QVERIFY2(timer.elapsed() < start_and_end_ms + 1000,
+                 qPrintable(QStringLiteral("%1 ms, a bare start and end %2 ms").arg(timer.elapsed()).arg(start_and_end_ms)));
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
         QCOMPARE(second->exitCode(), 0);
         QCOMPARE(first->state(), QProcess::Running);
         // It did not just vanish: the running window was asked to the front.
-        QTRY_VERIFY_WITH_TIMEOUT(first->readAllStandardError().contains("coming to the front"), 3000);
+        QByteArray said;
+        QTRY_VERIFY2_WITH_TIMEOUT((said += first->readAllStandardError()).contains("coming to the front"),
+                                  said.constData(), 3000);
     }
 
     // Nothing in the environment decides which guard a copy takes: a
@@ -195,6 +206,20 @@ private slots:
         const QString error = QString::fromLocal8Bit(process->readAllStandardError());
         QVERIFY2(error.contains(QStringLiteral("vyrn-updater: cannot make sure only one copy runs: VYRN_INSTANCE_NAME")),
                  qPrintable(error));
+    }
+
+    // A window started from a terminal leaves it clean: no warnings of the
+    // form, no device events (those are the device category's, off by default).
+    void start_is_quiet()
+    {
+        QTemporaryDir runtime;
+        QVERIFY(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QProcess *window = start({}, changes({"XDG_RUNTIME_DIR", runtime.path(), "QT_LOGGING_RULES", "", "VYRN_SIM",
+                                              "boot_delay_ms=0"}));
+        QVERIFY(stays_up(window));
+        window->terminate();
+        QVERIFY(window->waitForFinished(5000));
+        QCOMPARE(QString::fromLocal8Bit(window->readAllStandardError()), QString());
     }
 
     void start_after_copy_ended_succeeds()

@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -242,8 +243,9 @@ private slots:
                  qPrintable(lines[1]));
         QVERIFY(lines.filter(QStringLiteral("\tvyrn.device\tdcBornRom(offset 2000, length 2000) = 99 in ")).size() == 1);
         QVERIFY(lines.filter(QStringLiteral("\tvyrn.update\twait 1000 ms")).size() == 2);
-        QVERIFY(lines.at(lines.size() - 2).endsWith(QStringLiteral("outcome: device_failed")));
-        QVERIFY(lines.last().endsWith(QStringLiteral("reason: ") + r.outcome.reason));
+        QVERIFY(lines.at(lines.size() - 3).endsWith(QStringLiteral("outcome: device_failed")));
+        QVERIFY(lines.at(lines.size() - 2).endsWith(QStringLiteral("reason: ") + r.outcome.reason));
+        QVERIFY(lines.last().endsWith(QStringLiteral("next step: Keep the mouse plugged in and update again.")));
     }
 
     void unwritable_log_changes_nothing_else()
@@ -296,6 +298,12 @@ private slots:
         QVERIFY(bar->styleSheet().contains(QStringLiteral("#ff0000")));
         QVERIFY2(status->toolTip().startsWith(QStringLiteral("Check Rom failure! dcCheckRom returned 99")),
                  qPrintable(status->toolTip()));
+        // Ended, the bar promises no seconds left; what to do next is on
+        // screen, not only under the mouse pointer.
+        QCOMPARE(bar->toolTip(), QStringLiteral("Stopped at checking the ROM"));
+        auto *next_step = w.findChild<QLabel *>(QStringLiteral("lb_next_step"));
+        QVERIFY(next_step && next_step->isVisible());
+        QCOMPARE(next_step->text(), QStringLiteral("Keep the mouse plugged in and update again."));
 
         QScopedPointer<QMenu> menu(w.make_context_menu());
         const QList<QAction *> actions = menu->actions();
@@ -315,8 +323,16 @@ private slots:
             return true;
         });
         actions[1]->trigger();
-        tools::set_open_folder_hook({});
         QCOMPARE(QFileInfo(opened).absoluteFilePath(), QFileInfo(w.session()->last_log_file()).absolutePath());
+        QVERIFY(!w.findChild<QMessageBox *>(QStringLiteral("log_folder_box")));
+        // No program took the folder: the window says where it is.
+        tools::set_open_folder_hook([](const QString &) { return false; });
+        actions[1]->trigger();
+        tools::set_open_folder_hook({});
+        auto *where = w.findChild<QMessageBox *>(QStringLiteral("log_folder_box"));
+        QVERIFY(where && where->isVisible());
+        QCOMPARE(where->informativeText(), QDir::toNativeSeparators(opened));
+        where->close();
 
         // The next run starts a fresh bar and a success fills it.
         QVERIFY(sim.configure(quick));
@@ -395,12 +411,21 @@ private slots:
         tools w(nullptr, image_path());
         w.show();
         bool handler_during_update = false;
+        bool closed_during_update = false;
+        QString said;
+        auto *next_step = w.findChild<QLabel *>(QStringLiteral("lb_next_step"));
         w.session()->set_wait([&](int, const firmware_updater::tick_function &) {
             QTest::keyClick(&w, Qt::Key_Escape);
+            closed_during_update = closed_during_update || w.close();
             handler_during_update = w.device_handler() != nullptr;
+            if (next_step->isVisible())
+                said = next_step->text();
         });
         QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("pb_update")), Qt::LeftButton);
         QVERIFY(handler_during_update);
+        QVERIFY(!closed_during_update);
+        // A refused close says why, away from the update's status line.
+        QCOMPARE(said, QStringLiteral("The mouse is being written: the window closes only after the update."));
         QVERIFY(w.device_handler());
 
         // At rest it does what the close button does: the library goes.

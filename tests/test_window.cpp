@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -145,6 +146,17 @@ private slots:
             QCOMPARE(int(qobject_cast<QLabel *>(widget)->alignment()), alignment);
     }
 
+    // What taskbars and window switchers show, and where the keyboard starts:
+    // on UPDATE, so that Space does not close the window.
+    void window_shows_the_product()
+    {
+        auto w = make_window();
+        QVERIFY(w->windowHandle());
+        QCOMPARE(w->windowHandle()->title(), QStringLiteral("VYRN 303 Firmware Updater"));
+        QVERIFY(!w->windowIcon().isNull());
+        QCOMPARE(w->focusWidget(), child<QPushButton>(*w, "pb_update"));
+    }
+
     void settings_read_through_byte_order_mark()
     {
         auto w = make_window();
@@ -179,13 +191,19 @@ private slots:
                 grey = label.pixelColor(x, y) == QColor(0x96, 0x96, 0x96);
         QVERIFY2(grey, "no #969696 text pixel in the version label");
 
-        // The button text is the style sheet's blue, not the form's palette.
-        const QImage text = update->grab().toImage();
-        bool blue = false;
-        for (int y = 0; y < text.height() && !blue; ++y)
-            for (int x = 0; x < text.width() && !blue; ++x)
-                blue = text.pixelColor(x, y) == QColor(0x1E, 0x90, 0xFF);
-        QVERIFY2(blue, "no #1E90FF text pixel on the UPDATE button");
+        // The button text is the style sheet's blue, not the form's palette;
+        // disabled, it is not: the disabled picture alone looks pressed.
+        const auto has_blue = [update] {
+            const QImage text = update->grab().toImage();
+            for (int y = 0; y < text.height(); ++y)
+                for (int x = 0; x < text.width(); ++x)
+                    if (text.pixelColor(x, y) == QColor(0x1E, 0x90, 0xFF))
+                        return true;
+            return false;
+        };
+        QVERIFY2(!has_blue(), "the disabled UPDATE button keeps the blue text");
+        update->setEnabled(true);
+        QVERIFY2(has_blue(), "no #1E90FF text pixel on the UPDATE button");
     }
 
     void missing_library_is_reported_while_building()

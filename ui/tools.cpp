@@ -107,6 +107,13 @@ const QColor hint_colour(0xd8, 0xdc, 0xe4);
 // How long the window says why it stays open.
 constexpr int refused_close_hint_ms = 5000;
 const QString product_title = QStringLiteral("VYRN 303 Firmware Updater");
+// The button's own sheet, beside the embedded one: the disabled picture is the
+// pressed one, so the text greys out; and a focus ring that lies over the
+// picture's edge instead of moving the picture.
+const QString update_button_style = QStringLiteral(
+    "QPushButton#pb_update:disabled { color: #5c6370; }"
+    "QPushButton#pb_update:focus { border: 2px solid #5cb3ff; border-radius: 6px;"
+    " background-origin: border; background-clip: border; }");
 
 QtMessageHandler handler_before_form = nullptr;
 
@@ -211,6 +218,7 @@ void tools::finish_setup()
     make_hint_line();
     set_accessible_texts();
     setAcceptDrops(true);
+    ui.pb_update->setStyleSheet(update_button_style);
     ui.pb_update->setFocus();
     set_product_title();
     engine->load_update_image();
