@@ -4,11 +4,30 @@
 #include <QAtomicInt>
 #include <QDBusConnection>
 #include <QDBusError>
+#include <QFileInfo>
+#include <QStringList>
 #endif
 
 namespace {
 #if !defined(Q_OS_WIN)
 QAtomicInt connections_made;
+
+// The well-known place of the system bus when no address is given.
+const QString default_system_bus = QStringLiteral("unix:path=/var/run/dbus/system_bus_socket");
+
+// The socket file of the first unix:path= address in the list, or an empty text.
+QString socket_path(const QString &address_list)
+{
+    const QString first = address_list.section(QLatin1Char(';'), 0, 0);
+    if (!first.startsWith(QLatin1String("unix:")))
+        return QString();
+    const QStringList keys = first.mid(5).split(QLatin1Char(','));
+    for (const QString &key : keys) {
+        if (key.startsWith(QLatin1String("path=")))
+            return key.mid(5);
+    }
+    return QString();
+}
 #endif
 } // namespace
 
@@ -28,11 +47,18 @@ bool resume_watch::start()
     reason = QStringLiteral("not watched on this system");
     return false;
 #else
-    if (!connection_name.isEmpty())
+    if (started)
         return reason.isEmpty();
+    started = true;
+    const QString address = qEnvironmentVariable("DBUS_SYSTEM_BUS_ADDRESS");
+    // No socket, no bus (a container): QtDBus and its thread are not started for nothing.
+    const QString socket = socket_path(address.isEmpty() ? default_system_bus : address);
+    if (!socket.isEmpty() && !QFileInfo::exists(socket)) {
+        reason = QStringLiteral("no system bus at %1").arg(socket);
+        return false;
+    }
     // A private connection: it reads DBUS_SYSTEM_BUS_ADDRESS now.
     connection_name = QStringLiteral("vyrn_resume_watch_%1").arg(connections_made.fetchAndAddRelaxed(1));
-    const QString address = qEnvironmentVariable("DBUS_SYSTEM_BUS_ADDRESS");
     QDBusConnection bus = address.isEmpty() ? QDBusConnection::connectToBus(QDBusConnection::SystemBus, connection_name)
                                             : QDBusConnection::connectToBus(address, connection_name);
     if (!bus.isConnected()) {

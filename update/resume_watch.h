@@ -26,6 +26,8 @@ private slots:
     void on_prepare_for_sleep(bool going_to_sleep);
 
 private:
+    // Named only once a connection to the bus was made.
     QString connection_name;
     QString reason;
+    bool started = false;
 };
