@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(build-essential cmake qtbase5-dev qtbase5-dev-tools libgl-dev zlib1g-dev
           xvfb xauth imagemagick fonts-dejavu-core fonts-droid-fallback fonts-liberation2
-          dbus-daemon ansible-core
+          dbus-daemon libdbus-1-dev ansible-core
           dpkg-dev file help2man lintian desktop-file-utils appstream
           g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix)
 missing=()

@@ -5,10 +5,15 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
-#if defined(Q_OS_LINUX)
+#include <cerrno>
+#include <cstddef>
 #include <csignal>
+#include <cstring>
+#include <netinet/in.h>
 #include <sys/prctl.h>
-#endif
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -41,13 +46,120 @@ void end_process(QProcess &process)
     }
 }
 
+// Bus address values escape every byte outside [-0-9A-Za-z_/.\\*].
+QString escaped_value(const QByteArray &bytes)
+{
+    QString value;
+    for (const char c : bytes) {
+        const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')
+                           || std::strchr("-_/.\\*", c) != nullptr;
+        value += plain ? QString(QLatin1Char(c))
+                       : QStringLiteral("%%1").arg(uchar(c), 2, 16, QLatin1Char('0'));
+    }
+    return value;
+}
+
+QString system_error(const char *what)
+{
+    return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
+}
+
 } // namespace
+
+bool silent_bus_peer::start(kind how)
+{
+    stop();
+    failure.clear();
+    if (how == kind::unixexec) {
+        bus_address = QStringLiteral("unixexec:path=%1,argv0=login1_stand_in,argv1=%2")
+                          .arg(escaped_value(QFile::encodeName(QStringLiteral(VYRN_LOGIN1_STAND_IN))),
+                               escaped_value("--silent-peer"));
+        return true;
+    }
+    if (!folder.isValid()) {
+        failure = QStringLiteral("no temporary folder: ") + folder.errorString();
+        return false;
+    }
+    if (how == kind::tcp) {
+        listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof local;
+        if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr *>(&local), sizeof local) != 0
+            || ::listen(listener, SOMAXCONN) != 0
+            || ::getsockname(listener, reinterpret_cast<sockaddr *>(&local), &length) != 0) {
+            failure = system_error("tcp listener");
+            stop();
+            return false;
+        }
+        bus_address = QStringLiteral("tcp:host=127.0.0.1,port=%1").arg(ntohs(local.sin_port));
+        return true;
+    }
+
+    sockaddr_un local{};
+    local.sun_family = AF_UNIX;
+    socklen_t length = sizeof local;
+    if (how == kind::unix_abstract) {
+        // A name of this test's own: a leading zero byte, then the folder's unique name.
+        const QByteArray name = QFile::encodeName(folder.path()).replace('/', '_');
+        std::memcpy(local.sun_path + 1, name.constData(), std::size_t(qMin<int>(name.size(), sizeof local.sun_path - 2)));
+        length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + std::strlen(local.sun_path + 1));
+        bus_address = QStringLiteral("unix:abstract=%1").arg(escaped_value(QByteArray(local.sun_path + 1)));
+    } else {
+        const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("silent_socket")));
+        if (std::size_t(path.size()) >= sizeof local.sun_path) {
+            failure = QStringLiteral("the temporary folder's path is too long for a socket");
+            return false;
+        }
+        ::unlink(path.constData());
+        std::memcpy(local.sun_path, path.constData(), std::size_t(path.size()));
+        bus_address = QStringLiteral("unix:path=%1").arg(escaped_value(path));
+    }
+    listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // A queue of none: the kernel still takes one connection, and the next one waits.
+    const int backlog = how == kind::full_backlog ? 0 : SOMAXCONN;
+    if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr *>(&local), length) != 0
+        || ::listen(listener, backlog) != 0) {
+        failure = system_error("unix listener");
+        stop();
+        return false;
+    }
+    if (how == kind::full_backlog) {
+        for (;;) {
+            const int filler = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            if (filler < 0) {
+                failure = system_error("socket");
+                stop();
+                return false;
+            }
+            queued.push_back(filler);
+            if (::connect(filler, reinterpret_cast<sockaddr *>(&local), length) == 0)
+                continue;
+            if (errno == EAGAIN)
+                break;
+            failure = system_error("filling the queue");
+            stop();
+            return false;
+        }
+    }
+    return true;
+}
+
+void silent_bus_peer::stop()
+{
+    if (listener >= 0)
+        ::close(listener);
+    listener = -1;
+    for (const int filler : queued)
+        ::close(filler);
+    queued.clear();
+    bus_address.clear();
+}
 
 void guarded_process::setupChildProcess()
 {
-#if defined(Q_OS_LINUX)
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-#endif
 }
 
 bool dbus_test_bus::start()

@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QVector>
 
+#include <vector>
+
 // A child process the kernel ends when the test process ends.
 class guarded_process : public QProcess {
 protected:
@@ -43,6 +45,37 @@ public:
 private:
     QTemporaryDir folder;
     guarded_process daemon;
+    QString bus_address;
+    QString failure;
+};
+
+// A bus peer that takes the connection and never says a word: a hung bus,
+// reachable through each kind of bus address.
+class silent_bus_peer {
+public:
+    enum class kind {
+        unix_path,     // unix:path=
+        unix_abstract, // unix:abstract=
+        tcp,           // tcp: on the loopback address
+        unixexec,      // unixexec: the login1 stand-in as a silent peer on its stdin
+        full_backlog,  // unix:path= whose queue is full: the connect itself never ends
+    };
+
+    silent_bus_peer() = default;
+    silent_bus_peer(const silent_bus_peer &) = delete;
+    silent_bus_peer &operator=(const silent_bus_peer &) = delete;
+    ~silent_bus_peer() { stop(); }
+
+    bool start(kind how); // false with error()
+    // Closes everything: a connect waiting in the full queue fails then.
+    void stop();
+    QString address() const { return bus_address; }
+    QString error() const { return failure; }
+
+private:
+    QTemporaryDir folder;
+    int listener = -1;
+    std::vector<int> queued; // fill the queue of full_backlog
     QString bus_address;
     QString failure;
 };

@@ -4,6 +4,7 @@
 //
 // Command line:
 //   DBUS_SYSTEM_BUS_ADDRESS=<test bus> login1_stand_in [--reply=lock|error|silent]
+//   login1_stand_in --silent-peer
 // It owns org.freedesktop.login1 on that bus and serves Inhibit at
 // /org/freedesktop/login1, interface org.freedesktop.login1.Manager:
 //   lock (default)  answers with the write end of a fresh pipe as the lock
@@ -14,6 +15,8 @@
 //   inhibit <n> <what> <who> <why> <mode>   the n-th call (from 1) arrived
 //   released <n>                            every copy of lock n is closed
 // It runs until killed; exit code 2 when it cannot take the name.
+// With --silent-peer it is a bus that never answers, for a unixexec: address:
+// it reads what comes on stdin until the connection ends and writes nothing.
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -24,6 +27,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -93,6 +97,12 @@ private:
 
 int main(int argc, char *argv[])
 {
+    if (argc == 2 && std::strcmp(argv[1], "--silent-peer") == 0) {
+        char ignored[256];
+        while (read(STDIN_FILENO, ignored, sizeof ignored) > 0) {
+        }
+        return 0;
+    }
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments().mid(1);
     reply_kind kind = reply_kind::lock;

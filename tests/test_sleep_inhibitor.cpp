@@ -5,22 +5,87 @@
 #include "dbus_test_bus.h"
 #include "sleep_inhibitor.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <map>
 #include <memory>
+#include <optional>
+#include <pthread.h>
+#include <thread>
 
 namespace {
 
 const char address_variable[] = "DBUS_SYSTEM_BUS_ADDRESS";
 // Long enough for a wrongly closed descriptor to show at the stand-in.
 constexpr int quiet_ms = 300;
-// Far under the call timeout: these failures need no waiting at all.
-constexpr int quick_failure_ms = sleep_inhibitor::call_timeout_ms / 3;
-// Qt times the call with a coarse timer, which may fire up to 5% early.
-constexpr int earliest_timeout_ms = sleep_inhibitor::call_timeout_ms * 95 / 100 - 20;
+// Far under the deadline: these failures need no waiting at all.
+constexpr int quick_failure_ms = sleep_inhibitor::lock_timeout_ms / 3;
+// The deadline is kept on a monotonic clock from the start of acquire().
+constexpr int earliest_timeout_ms = sleep_inhibitor::lock_timeout_ms - 20;
 constexpr int late_ms = 2000;
+// Signals while the lock is being taken, as a busy terminal or a parent would send them.
+constexpr int signal_interval_ms = 100;
+// The waiting thread keeps handling events; this often at the very least while it waits.
+constexpr int event_tick_ms = 20;
+constexpr int least_event_ticks = 10;
+
+int thread_count()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+// Waits until the process is back to `count` threads; false after a while.
+bool threads_back_to(int count)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (thread_count() != count) {
+        if (clock.elapsed() > late_ms)
+            return false;
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+void ignore_signal(int) {}
+
+// Interrupts `target` with SIGUSR1 (no SA_RESTART) every interval until stopped.
+class signal_rain {
+public:
+    explicit signal_rain(pthread_t target)
+    {
+        struct sigaction action {};
+        action.sa_handler = ignore_signal;
+        sigaction(SIGUSR1, &action, &previous);
+        sender = std::thread([this, target] {
+            while (!stopping.load()) {
+                pthread_kill(target, SIGUSR1);
+                std::this_thread::sleep_for(std::chrono::milliseconds(signal_interval_ms));
+            }
+        });
+    }
+    ~signal_rain()
+    {
+        stopping = true;
+        sender.join();
+        sigaction(SIGUSR1, &previous, nullptr);
+    }
+    signal_rain(const signal_rain &) = delete;
+    signal_rain &operator=(const signal_rain &) = delete;
+
+private:
+    struct sigaction previous {};
+    std::atomic<bool> stopping{false};
+    std::thread sender;
+};
 
 } // namespace
 
@@ -69,9 +134,12 @@ private slots:
         QVERIFY(start_logind());
         sleep_inhibitor inhibitor;
         QVERIFY(!inhibitor.held());
+        const int threads_before = thread_count();
         QVERIFY2(inhibitor.acquire(), qPrintable(inhibitor.error()));
         QVERIFY(inhibitor.held());
         QVERIFY(inhibitor.error().isEmpty());
+        // The bus is not needed to keep the lock: nothing of it stays behind.
+        QCOMPARE(thread_count(), threads_before);
         const QVector<QStringList> calls = logind->seen(QStringLiteral("inhibit"));
         QCOMPARE(calls.size(), 1);
         QCOMPARE(calls[0], QStringList({"1", "sleep:idle:shutdown", "VYRN 303 Firmware Updater",
@@ -107,35 +175,76 @@ private slots:
         QVERIFY(logind->wait_for(QStringLiteral("released")));
     }
 
+    // A list of addresses: the first that connects is used.
+    void takes_the_lock_through_a_list()
+    {
+        QVERIFY(start_logind());
+        QTemporaryDir nowhere;
+        qputenv(address_variable, QFile::encodeName("unix:path=" + nowhere.filePath("no_socket") + ";")
+                                      + bus->address().toUtf8());
+        sleep_inhibitor inhibitor;
+        QVERIFY2(inhibitor.acquire(), qPrintable(inhibitor.error()));
+        QCOMPARE(logind->seen(QStringLiteral("inhibit")).size(), 1);
+    }
+
     void goes_on_without_a_lock_data()
     {
-        QTest::addColumn<bool>("bus_reachable");
-        QTest::addColumn<QString>("stand_in"); // its reply; empty: no logind on the bus
+        QTest::addColumn<QString>("bus_kind");  // "test": the private daemon; "none": no socket; else a silent peer
+        QTest::addColumn<QString>("stand_in");  // its reply; empty: no logind on the bus; "frozen": the daemon stopped
+        QTest::addColumn<bool>("interrupted");  // signals rain on the waiting thread meanwhile
         QTest::addColumn<QString>("reason");
         QTest::addColumn<int>("min_ms");
         QTest::addColumn<int>("max_ms");
-        const int timeout = sleep_inhibitor::call_timeout_ms;
+        const int timeout = sleep_inhibitor::lock_timeout_ms;
+        const QString mute = QStringLiteral("the system bus does not answer within 3 s");
 
-        QTest::newRow("no bus") << false << "" << "no system bus" << 0 << quick_failure_ms;
-        QTest::newRow("no logind") << true << "" << "no logind on the system bus" << 0 << quick_failure_ms;
-        QTest::newRow("logind refuses") << true << "error" << "logind refused the lock" << 0 << quick_failure_ms;
-        QTest::newRow("logind hangs") << true << "silent" << "logind did not answer"
+        QTest::newRow("no bus") << "none" << "" << false << "no system bus" << 0 << quick_failure_ms;
+        QTest::newRow("no logind") << "test" << "" << false << "no logind on the system bus" << 0 << quick_failure_ms;
+        QTest::newRow("logind refuses") << "test" << "error" << false << "logind refused the lock" << 0
+                                        << quick_failure_ms;
+        QTest::newRow("logind hangs") << "test" << "silent" << false << "logind did not answer within 3 s"
                                       << earliest_timeout_ms << timeout + late_ms;
-        // Without a bound of our own the connect would wait for ever.
-        QTest::newRow("bus daemon hangs") << true << "frozen" << "the system bus does not answer" << 0
+        QTest::newRow("bus daemon hangs") << "test" << "frozen" << false << mute << earliest_timeout_ms
                                           << timeout + late_ms;
+        // Peers that take the connection and never answer, one per kind of address.
+        for (const char *kind : {"unix:path=", "unix:abstract=", "tcp:", "unixexec:", "list"})
+            QTest::newRow(qPrintable(QStringLiteral("silent %1").arg(QLatin1String(kind))))
+                << kind << "" << false << mute << earliest_timeout_ms << timeout + late_ms;
+        // The library's own connect waits for room in the queue for ever.
+        QTest::newRow("connect never ends") << "full queue" << "" << false
+                                            << "the system bus does not take the connection within 3 s"
+                                            << earliest_timeout_ms << timeout + late_ms;
+        // Interrupted waits go on with what is left, never with the whole time again.
+        QTest::newRow("signals meanwhile") << "unix:path=" << "" << true << mute << earliest_timeout_ms
+                                           << timeout + late_ms;
     }
 
     void goes_on_without_a_lock()
     {
-        QFETCH(bool, bus_reachable);
+        QFETCH(QString, bus_kind);
         QFETCH(QString, stand_in);
+        QFETCH(bool, interrupted);
         QFETCH(QString, reason);
         QFETCH(int, min_ms);
         QFETCH(int, max_ms);
+        const std::map<QString, silent_bus_peer::kind> silent_kinds = {
+            {QStringLiteral("unix:path="), silent_bus_peer::kind::unix_path},
+            {QStringLiteral("unix:abstract="), silent_bus_peer::kind::unix_abstract},
+            {QStringLiteral("tcp:"), silent_bus_peer::kind::tcp},
+            {QStringLiteral("unixexec:"), silent_bus_peer::kind::unixexec},
+            {QStringLiteral("list"), silent_bus_peer::kind::unix_path},
+            {QStringLiteral("full queue"), silent_bus_peer::kind::full_backlog}};
         QTemporaryDir nowhere;
-        if (!bus_reachable)
-            qputenv(address_variable, QFile::encodeName("unix:path=" + nowhere.filePath("no_socket")));
+        const QByteArray no_socket = QFile::encodeName("unix:path=" + nowhere.filePath("no_socket"));
+        silent_bus_peer peer;
+        if (bus_kind == QLatin1String("none")) {
+            qputenv(address_variable, no_socket);
+        } else if (bus_kind != QLatin1String("test")) {
+            QVERIFY2(peer.start(silent_kinds.at(bus_kind)), qPrintable(peer.error()));
+            // A list goes on past an address that refuses, and stops at one that connects.
+            qputenv(address_variable, (bus_kind == QLatin1String("list") ? no_socket + ";" : QByteArray())
+                                          + peer.address().toUtf8());
+        }
         if (stand_in == QLatin1String("error"))
             QVERIFY(start_logind(login1_stand_in_process::reply::error));
         else if (stand_in == QLatin1String("silent"))
@@ -143,19 +252,37 @@ private slots:
         else if (stand_in == QLatin1String("frozen"))
             bus->freeze();
 
+        // The waiting thread keeps handling its events: a window would keep painting.
+        int event_ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&] { ++event_ticks; });
+        ticker.start(event_tick_ms);
+        const int threads_before = thread_count();
+        std::optional<signal_rain> rain;
+        if (interrupted)
+            rain.emplace(pthread_self());
+
         sleep_inhibitor inhibitor;
         QElapsedTimer clock;
         clock.start();
         const bool acquired = inhibitor.acquire();
         const qint64 elapsed = clock.elapsed();
+        rain.reset();
+        ticker.stop();
         QVERIFY(!acquired);
         QVERIFY(!inhibitor.held());
         QVERIFY2(inhibitor.error().startsWith(reason), qPrintable(inhibitor.error()));
         QVERIFY2(elapsed >= min_ms && elapsed < max_ms, qPrintable(QString::number(elapsed)));
+        if (min_ms > 0)
+            QVERIFY2(event_ticks >= least_event_ticks, qPrintable(QString::number(event_ticks)));
         // The failure came from logind's answer, not from before the call.
         if (stand_in == QLatin1String("error") || stand_in == QLatin1String("silent"))
             QCOMPARE(logind->seen(QStringLiteral("inhibit")).size(), 1);
         inhibitor.release();
+
+        // Nothing is left running: a thread stuck in its connect ends once the peer goes.
+        peer.stop();
+        QVERIFY2(threads_back_to(threads_before), qPrintable(QString::number(thread_count())));
     }
 };
 

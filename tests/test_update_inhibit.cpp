@@ -117,10 +117,26 @@ private slots:
         QCOMPARE(logind->seen(QStringLiteral("released")).size(), 1);
     }
 
-    // A bus without logind: the update goes on as it would, and says why in its log.
-    void goes_on_without_logind()
+    // Without a lock the update goes on as it would, and its log says why.
+    void goes_on_without_a_lock_data()
     {
+        QTest::addColumn<bool>("silent_bus");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("bus without logind") << false << "cannot hold off sleep: no logind";
+        QTest::newRow("bus that never answers")
+            << true << "cannot hold off sleep: the system bus does not answer within 3 s";
+    }
+
+    void goes_on_without_a_lock()
+    {
+        QFETCH(bool, silent_bus);
+        QFETCH(QString, why);
         logind.reset();
+        silent_bus_peer peer;
+        if (silent_bus) {
+            QVERIFY2(peer.start(silent_bus_peer::kind::tcp), qPrintable(peer.error()));
+            qputenv("DBUS_SYSTEM_BUS_ADDRESS", peer.address().toUtf8());
+        }
         QVERIFY(sim.configure(QStringLiteral("boot_delay_ms=0;restart_delay_ms=0")));
         devices_handler handler;
         firmware_updater updater(nullptr, image_path());
@@ -135,7 +151,7 @@ private slots:
         QFile log(updater.last_log_file());
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(log.readAll());
-        QVERIFY2(text.contains(QStringLiteral("cannot hold off sleep: no logind")), qPrintable(text));
+        QVERIFY2(text.contains(why), qPrintable(text));
     }
 };
 

@@ -2,9 +2,14 @@
 // firmware is written, where the system allows it to be asked.
 //
 // Linux: a "block" lock on sleep, idle and shutdown from logind over the
-// system bus (DBUS_SYSTEM_BUS_ADDRESS or the standard socket), held as an
-// open file descriptor. Windows: SetThreadExecutionState on the calling
-// thread, so release() must come from the thread that acquired.
+// system bus (DBUS_SYSTEM_BUS_ADDRESS, taken by its bytes, or the standard
+// socket), held as an open file descriptor. The whole lock, from connecting to
+// logind's answer, has one deadline (lock_timeout_ms), whatever the address:
+// the bus is spoken to on a short-lived thread of its own while the calling
+// thread keeps processing events, so a bus that accepts and never answers
+// costs the update that long and freezes nothing. Windows:
+// SetThreadExecutionState on the calling thread, so release() must come from
+// the thread that acquired.
 //
 // Without it the update still runs: acquire() says why it has no lock and
 // the caller logs that and goes on.
@@ -13,14 +18,11 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <memory>
-
-class QDBusUnixFileDescriptor;
-
 class sleep_inhibitor {
 public:
-    // The longest acquire() waits for logind, so a hung logind cannot hold up an update.
-    static constexpr int call_timeout_ms = 3000;
+    // The longest acquire() takes, connecting included, so a hung bus or
+    // logind cannot hold up an update.
+    static constexpr int lock_timeout_ms = 3000;
 
     sleep_inhibitor();
     sleep_inhibitor(const sleep_inhibitor &) = delete;
@@ -39,7 +41,7 @@ public:
 private:
 #if !defined(Q_OS_WIN)
     // logind keeps the lock until every copy of this descriptor is closed.
-    std::unique_ptr<QDBusUnixFileDescriptor> lock;
+    int lock_fd = -1;
 #endif
     bool holding = false;
     QString reason;
