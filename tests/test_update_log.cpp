@@ -10,8 +10,20 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QElapsedTimer>
+
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <thread>
+
+#if !defined(Q_OS_WIN)
+#include <fcntl.h>
+#include <pwd.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -27,6 +39,8 @@ void record_warnings(QtMsgType type, const QMessageLogContext &context, const QS
 }
 
 const QDateTime run_time(QDate(2024, 6, 1), QTime(12, 0, 0));
+// A named log that took longer than this to open waited for a reader.
+constexpr int rescue_after_ms = 2000;
 
 QString log_name_at(const QDateTime &time, int number = 1)
 {
@@ -116,32 +130,136 @@ private slots:
     void default_folder_data()
     {
         QTest::addColumn<QByteArray>("xdg_state_home");
-        QTest::addColumn<QString>("expected"); // below the case's folder, which is also HOME
+        QTest::addColumn<bool>("home_set");
+        // Below the case's folder, which is also HOME; "<account>": the account's
+        // home folder; "<bytes or default>": see below.
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("note"); // a piece of why the environment was not followed
 
-        QTest::newRow("XDG_STATE_HOME set") << QByteArray("/state/") << "state/vyrn-updater";
-        QTest::newRow("XDG_STATE_HOME unset") << QByteArray() << "home/.local/state/vyrn-updater";
-        QTest::newRow("XDG_STATE_HOME empty") << QByteArray("") << "home/.local/state/vyrn-updater";
-        QTest::newRow("XDG_STATE_HOME relative") << QByteArray("state") << "home/.local/state/vyrn-updater";
+        QTest::newRow("XDG_STATE_HOME set") << QByteArray("/state/") << true << "state/vyrn-updater" << "";
+        QTest::newRow("XDG_STATE_HOME unset") << QByteArray() << true << "home/.local/state/vyrn-updater" << "";
+        QTest::newRow("XDG_STATE_HOME empty") << QByteArray("") << true << "home/.local/state/vyrn-updater" << "";
+        QTest::newRow("XDG_STATE_HOME relative") << QByteArray("state") << true << "home/.local/state/vyrn-updater"
+                                                 << "XDG_STATE_HOME is not an absolute path";
+        // Taken by its bytes where the system's encoding carries them, else the
+        // default with the reason: never a third folder made of replacement characters.
+        QTest::newRow("XDG_STATE_HOME not UTF-8") << QByteArray("/st\xff\xfe" "ate/") << true << "<bytes or default>"
+                                                  << "XDG_STATE_HOME";
+        QTest::newRow("HOME unset") << QByteArray() << false << "<account>" << "";
+        QTest::newRow("HOME unset, XDG_STATE_HOME set") << QByteArray("/state") << false << "state/vyrn-updater"
+                                                        << "";
     }
 
     void default_folder()
     {
 #if defined(Q_OS_WIN)
         QSKIP("The XDG rules are for Linux");
-#endif
+#else
         QFETCH(QByteArray, xdg_state_home);
+        QFETCH(bool, home_set);
         QFETCH(QString, expected);
+        QFETCH(QString, note);
         const QByteArray root = QFile::encodeName(dir->path());
         // An absolute value is made absolute inside this case's folder.
-        const scoped_env state("XDG_STATE_HOME", xdg_state_home.startsWith('/') ? root + xdg_state_home
-                                                                                : xdg_state_home);
-        const scoped_env home("HOME", root + "/home");
+        const QByteArray state_bytes = xdg_state_home.startsWith('/') ? root + xdg_state_home : xdg_state_home;
+        const scoped_env state("XDG_STATE_HOME", state_bytes);
+        const scoped_env home("HOME", home_set ? root + "/home" : QByteArray());
 
-        QCOMPARE(update_log::default_folder(), in_dir(expected));
+        QString said;
+        const QString folder = update_log::default_folder_with_note(&said);
+        QCOMPARE(update_log::default_folder(), folder);
+        if (expected == QLatin1String("<account>")) {
+            // Not under the root of the file system, where Qt's home path falls back to.
+            const passwd *account = getpwuid(getuid());
+            QVERIFY(account && account->pw_dir);
+            QCOMPARE(folder, QDir::cleanPath(QFile::decodeName(account->pw_dir) + "/.local/state/vyrn-updater"));
+            QVERIFY(said.isEmpty());
+            return; // the account's real home: no file is made there
+        }
+        if (expected == QLatin1String("<bytes or default>")) {
+            if (QFile::encodeName(folder) == state_bytes + "vyrn-updater") {
+                QVERIFY2(said.isEmpty(), qPrintable(said));
+            } else {
+                QCOMPARE(folder, in_dir(QStringLiteral("home/.local/state/vyrn-updater")));
+                QVERIFY2(said.contains(note), qPrintable(said));
+            }
+        } else {
+            QCOMPARE(folder, in_dir(expected));
+            QVERIFY2(note.isEmpty() ? said.isEmpty() : said.contains(note), qPrintable(said));
+        }
         update_log log;
         QVERIFY(log.start(run_time));
-        QCOMPARE(log.file_path(), in_dir(expected) + QLatin1Char('/') + log_name_at(run_time));
+        QCOMPARE(log.file_path(), folder + QLatin1Char('/') + log_name_at(run_time));
         QVERIFY(QFileInfo::exists(log.file_path()));
+#endif
+    }
+
+    // A log named by the user never waits for a reader: a FIFO nobody reads is
+    // refused at once, one that is read gets the lines.
+    void named_file_never_blocks_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("FIFO nobody reads") << "fifo" << false << "a pipe that nobody reads";
+        QTest::newRow("FIFO with a reader") << "read fifo" << true << "";
+        QTest::newRow("folder") << "folder" << false << "Is a directory";
+        QTest::newRow("new file") << "file" << true << "";
+    }
+
+    void named_file_never_blocks()
+    {
+#if defined(Q_OS_WIN)
+        QSKIP("FIFOs are a Unix matter");
+#else
+        QFETCH(QString, kind);
+        QFETCH(bool, taken);
+        QFETCH(QString, why);
+        const QString path = in_dir(QStringLiteral("named.log"));
+        const QByteArray native = QFile::encodeName(path);
+        int reader = -1;
+        if (kind.endsWith(QLatin1String("fifo"))) {
+            QCOMPARE(mkfifo(native.constData(), 0600), 0);
+            if (kind == QLatin1String("read fifo"))
+                reader = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(path));
+        }
+        // Should the open block after all, a reader comes late and the time shows it.
+        std::atomic<bool> returned{false};
+        std::thread rescue([&] {
+            for (int waited = 0; waited < rescue_after_ms && !returned; waited += 10)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (!returned) {
+                const int late_reader = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                if (late_reader >= 0)
+                    ::close(late_reader);
+            }
+        });
+        QElapsedTimer clock;
+        clock.start();
+        update_log log{QString()};
+        const bool started = log.start_file(path);
+        const qint64 elapsed = clock.elapsed();
+        returned = true;
+        rescue.join();
+        QVERIFY2(elapsed < rescue_after_ms, qPrintable(QString::number(elapsed)));
+        QCOMPARE(started, taken);
+        if (!taken) {
+            QCOMPARE(warnings.size(), 1);
+            QVERIFY2(warnings[0].contains(path) && warnings[0].contains(why), qPrintable(warnings[0]));
+        } else {
+            log.add(1, QStringLiteral("vyrn.update"), QStringLiteral("to the named file"));
+            log.finish();
+            QVERIFY(warnings.isEmpty());
+            QByteArray got(256, '\0');
+            const ssize_t n = reader >= 0 ? ::read(reader, got.data(), std::size_t(got.size())) : 0;
+            const QByteArray text = reader >= 0 ? got.left(int(qMax<ssize_t>(n, 0))) : contents(path);
+            QVERIFY2(text.contains("to the named file"), text.constData());
+        }
+        if (reader >= 0)
+            ::close(reader);
+#endif
     }
 
     void names_the_file_after_the_start_time_and_creates_the_folder()

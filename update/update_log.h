@@ -22,9 +22,12 @@ public:
     // How many update-*.log files a folder keeps: the newest ones.
     static constexpr int kept_logs = 20;
 
-    // Linux: $XDG_STATE_HOME/vyrn-updater, by default ~/.local/state/vyrn-updater.
+    // Linux: $XDG_STATE_HOME/vyrn-updater, by default ~/.local/state/vyrn-updater
+    // (the account's home when HOME is unset; empty when none is known).
     // Windows: vyrn-updater/logs in the local application-data folder.
     static QString default_folder();
+    // The same; `note` says why the environment's folder was not used, if so.
+    static QString default_folder_with_note(QString *note);
 
     explicit update_log(const QString &folder = default_folder());
     update_log(const update_log &) = delete;
@@ -38,7 +41,7 @@ public:
     // and finish() then do nothing. Starting again finishes the earlier file.
     bool start(const QDateTime &now);
     // Logs into the given file instead, appending and pruning nothing: a
-    // log the user asked for by name.
+    // log the user asked for by name. Never waits for a reader of a pipe.
     bool start_file(const QString &file_path);
     // The file this run logs into, also after a failed write; empty when
     // start() failed or never ran.
