@@ -236,16 +236,65 @@ private slots:
         for (const QString &line : lines)
             QVERIFY2(shape.match(line).hasMatch(), qPrintable(line));
 
-        // The image first, then the run, then how it ended.
-        QVERIFY2(lines[0].contains(image_path()), qPrintable(lines[0]));
-        QVERIFY2(lines[1].contains(QStringLiteral("image size 67170 bytes, product 4118, ROM length 4001, "
+        // A header for whoever reads it later, the image, then the run, then how it ended.
+        const QRegularExpression header[] = {
+            QRegularExpression(QStringLiteral("\tvyrn\\.update\t%1 \\d+\\.\\d+")
+                                   .arg(QRegularExpression::escape(QCoreApplication::applicationName()))),
+            QRegularExpression(QStringLiteral("\tstarted \\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d(Z|[+-]\\d\\d:\\d\\d)")),
+            QRegularExpression(QStringLiteral("\tsystem .+, linux .+, \\w+")),
+            QRegularExpression(QStringLiteral("\tdevice library %1$")
+                                   .arg(QRegularExpression::escape(devices_handler::default_library_path()))),
+        };
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(header[i].match(lines[i]).hasMatch(), qPrintable(lines[i]));
+        QVERIFY2(lines[4].contains(image_path()), qPrintable(lines[4]));
+        QVERIFY2(lines[5].contains(QStringLiteral("image size 67170 bytes, product 4118, ROM length 4001, "
                                                   "version \"V303_1.07\", check value 0x")),
-                 qPrintable(lines[1]));
+                 qPrintable(lines[5]));
+        // What the mouse carried before it was changed, read before the switch.
+        const int before = lines.indexOf(QRegularExpression(QStringLiteral(".*\tmouse before the update: .*")));
+        const int switched = lines.indexOf(QRegularExpression(QStringLiteral(".*\tvyrn.device\tdcReset.*")));
+        QVERIFY(before > 5 && switched > before);
         QVERIFY(lines.filter(QStringLiteral("\tvyrn.device\tdcBornRom(offset 2000, length 2000) = 99 in ")).size() == 1);
         QVERIFY(lines.filter(QStringLiteral("\tvyrn.update\twait 1000 ms")).size() == 2);
         QVERIFY(lines.at(lines.size() - 3).endsWith(QStringLiteral("outcome: device_failed")));
         QVERIFY(lines.at(lines.size() - 2).endsWith(QStringLiteral("reason: ") + r.outcome.reason));
         QVERIFY(lines.last().endsWith(QStringLiteral("next step: Keep the mouse plugged in and update again.")));
+    }
+
+    // The log says what the mouse carried before the update changed it; a
+    // mouse that does not say costs that line, never the update.
+    void log_shows_the_mouse_before_the_update_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("expected"); // "<first>": the identity the first run stamped
+        QTest::newRow("read") << "" << "identity \"<first>\", version \"KTL-VRN-V1.0.0.0\"";
+        QTest::newRow("read refused") << "fail=dcAsk@1;" << "not read (dcAsk returned 99)";
+    }
+
+    void log_shows_the_mouse_before_the_update()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, expected);
+        QVERIFY(write_image(valid_image(4001)));
+        // The state file carries the first run's stamp into the second.
+        const QString state = dir.filePath(QStringLiteral("mouse_before.state"));
+        QFile::remove(state);
+        QVERIFY(run_engine(quick + "state=" + state).outcome.succeeded());
+        // The stored record starts with the 40-byte identity field, which a stamp fills.
+        const QString first = QString::fromUtf8(sim.identity().left(dc::identity_field_length));
+        QVERIFY2(first.startsWith(QStringLiteral("KTL-VRN-")), qPrintable(first));
+
+        QDir(log_folder()).removeRecursively();
+        QVERIFY(run_engine(quick + fault + "state=" + state, log_folder()).outcome.succeeded());
+        const QStringList files = QDir(log_folder()).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QFile file(QDir(log_folder()).filePath(files[0]));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        const QString line = QStringLiteral("\tvyrn.update\tmouse before the update: ")
+                             + QString(expected).replace(QLatin1String("<first>"), first) + QLatin1Char('\n');
+        QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" not in\n") + text));
     }
 
     void unwritable_log_changes_nothing_else()

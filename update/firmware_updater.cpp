@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QUuid>
 
 #include <cstdio>
@@ -165,6 +166,7 @@ void firmware_updater::run_update()
         extra_log->start_file(extra_log_file);
     }
 
+    log_header();
     trace(category_update, QStringLiteral("image %1").arg(path));
     const bool image_ok = load_update_image();
     const QFileInfo file(path);
@@ -287,6 +289,7 @@ bool firmware_updater::run_device_phase(devices_handler &device, failure &failed
                       .arg(count)};
         return false;
     } else {
+        log_mouse_before(device, list);
         start_estimate(true, blocks);
         trace(category_update, QStringLiteral("Switch to bootloader mode..."));
         report(update_phase::switching_to_bootloader);
@@ -537,6 +540,42 @@ void firmware_updater::log_image_facts(qint64 file_size)
                                .arg(image::rom_length(image_area))
                                .arg(image::version_text(image_area))
                                .arg(image::check_value(image_area), 8, 16, QLatin1Char('0')));
+}
+
+void firmware_updater::log_header()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    trace(category_update, QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(), QLatin1String(VYRN_VERSION)));
+    trace(category_update, QStringLiteral("started %1 %2")
+                               .arg(now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate),
+                                    now.timeZoneAbbreviation()));
+    trace(category_update, QStringLiteral("system %1, %2 %3, %4")
+                               .arg(QSysInfo::prettyProductName(), QSysInfo::kernelType(), QSysInfo::kernelVersion(),
+                                    QSysInfo::currentCpuArchitecture()));
+    trace(category_update, QStringLiteral("device library %1")
+                               .arg(!handler                ? QStringLiteral("none")
+                                    : handler->is_bound() ? handler->library_path()
+                                                          : QStringLiteral("%1 (not loaded)").arg(handler->library_path())));
+    QString note;
+    if (!log_folder.isEmpty() && log_folder == update_log::default_folder_with_note(&note) && !note.isEmpty())
+        trace(category_update, QStringLiteral("log folder %1: %2").arg(log_folder, note));
+}
+
+// Seam: a front door that has just inspected the mouse may hand its reading in
+// and spare this call; until then the run reads it itself. Only reads, and a
+// failed read changes nothing of the update.
+void firmware_updater::log_mouse_before(devices_handler &device, const dc::device_list &list)
+{
+    const dc::device_identity before = device.read_identity(first_device_id(list), first_device_sub_id(list));
+    const devices_handler::call_record asked = device.last_call();
+    if (!asked.resolved || asked.result != 0) {
+        trace(category_update,
+              QStringLiteral("mouse before the update: not read (%1)").arg(devices_handler::describe(asked)));
+        return;
+    }
+    trace(category_update, QStringLiteral("mouse before the update: identity \"%1\", version \"%2\"")
+                               .arg(identity_stamp::read_back_text(before.identity, dc::identity_field_length),
+                                    identity_stamp::read_back_text(before.version, dc::version_field_length)));
 }
 
 void firmware_updater::start_estimate(bool via_switch, int blocks)

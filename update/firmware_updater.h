@@ -111,6 +111,8 @@ private:
     void pause(int milliseconds);
     void trace(const char *category, const QString &text);
     void log_image_facts(qint64 file_size);
+    void log_header();
+    void log_mouse_before(devices_handler &device, const dc::device_list &list);
     void start_estimate(bool via_switch, int blocks);
     void report(update_phase phase, int block = 0, int extra_done_ms = 0);
     void set_status(const QString &text);
