@@ -1,3 +1,4 @@
+#include "gl_probe.h"
 #include "tools.h"
 #include "update_session.h"
 
@@ -33,6 +34,7 @@ int give_way(const update_session &session)
 
 int main(int argc, char *argv[])
 {
+    const bool gl_probe_skipped = skip_gl_probe();
     QApplication application(argc, argv);
     // Taskbars match the window to the desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.vyrn.FirmwareUpdater"));
@@ -79,5 +81,7 @@ int main(int argc, char *argv[])
         window.activateWindow();
     });
     window.show();
+    if (gl_probe_skipped)
+        restore_gl_probe();
     return application.exec();
 }

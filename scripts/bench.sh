@@ -3,6 +3,7 @@
 # then measures the window at rest with presence on: its CPU over
 # IDLE_SECONDS (default 60) and the library calls it makes per minute, with
 # the simulated library that sends events and with the one that sends none.
+# Last, the window's start-up against a bare Qt window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -51,3 +52,21 @@ idle_window() {
 
 idle_window "library with events" build-bench/bin/libdc.so
 idle_window "library without events" build-bench/bin/nocb/libdc.so
+
+# --- Start-up: first paint and idle memory of the window against a bare frameless Qt window with one label, in turns
+# on a virtual display of its own (STARTUP_RUNS each, default 15). Goal: paint ratio <= 0.6, RSS ratio <= 0.5.
+# vyrn-image also lays the sample update.bin beside the window, which then starts as a user sees it.
+cmake --build build-bench -j"$(nproc)" --target vyrn-updater dc vyrn-image bench-startup bench-bare-window
+startup_work="$work/startup"
+mkdir -p "$startup_work"
+xvfb_pid=""
+trap '[ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$startup_work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$startup_work/display" ] && break; sleep 0.1; done
+[ -s "$startup_work/display" ] || { echo "bench.sh: Xvfb did not start" >&2; exit 1; }
+# The window's one-copy guard and its log stay inside this run.
+DISPLAY=":$(cat "$startup_work/display")" TMPDIR="$startup_work" XDG_STATE_HOME="$startup_work/state" VYRN_SIM= \
+  build-bench/bin/bench-startup "${STARTUP_RUNS:-15}" \
+  bare-window build-bench/bin/bench-bare-window \
+  vyrn-updater build-bench/bin/vyrn-updater
