@@ -10,7 +10,7 @@ source_dir=$(cd "$1" && pwd)
 version=$2
 app_id=example.vyrn.FirmwareUpdater
 private_dir=usr/lib/vyrn-updater
-hicolor_sizes=(16 22 24 32 48 64 128 256)
+hicolor_sizes=(16 22 24 32 36 48 64 72 96 128 192 256 512)
 # The command-line program's exit code when the device library is missing.
 exit_no_library=70
 
@@ -95,6 +95,9 @@ icon=$(sed -n 's/^Icon=//p' "$desktop")
 for size in "${hicolor_sizes[@]}"; do
   png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$icon.png
   file "$png" | grep -q "PNG image data, $size x $size," || fail "no ${size} px icon $icon: $(file "$png")"
+  png=$root/usr/share/icons/hicolor/${size}x${size}@2/apps/$icon.png
+  twice=$((size * 2))
+  file "$png" | grep -q "PNG image data, $twice x $twice," || fail "no ${size}@2 icon $icon: $(file "$png")"
 done
 
 step "programs find their libraries, none in the build tree"

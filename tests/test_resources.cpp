@@ -51,6 +51,10 @@ enum png_colour { png_rgb = 2, png_palette = 3, png_rgba = 6 };
 
 const QStringList image_names{"bg", "logo", "pb_normal", "pb_hover", "pb_press", "pb_disabled",
                               "close_normal", "close_hover", "close_press", "desk_icon"};
+// The pictures the window shows, each also drawn for screens scaled by two.
+const QStringList shown_names{"bg", "logo", "pb_normal", "pb_hover", "pb_press", "pb_disabled",
+                              "close_normal", "close_hover", "close_press"};
+const QStringList scale_suffixes{"", "@2x"};
 
 }  // namespace
 
@@ -64,7 +68,10 @@ private slots:
     void entry_stored_uncompressed();
     void picture_format_data();
     void picture_format();
+    void disabled_button_is_pressed_button_data();
     void disabled_button_is_pressed_button();
+    void logo_blends_into_background_data();
+    void logo_blends_into_background();
     void button_states_differ_data();
     void button_states_differ();
     void button_corners_are_transparent_data();
@@ -80,12 +87,15 @@ private slots:
 
 void test_resources::collection_holds_exactly_the_entries()
 {
-    // Paths have no extensions (except the settings file) and no variants.
+    // Paths have no extensions (except the settings file) and no language
+    // variants; the shown pictures have their @2x twins, found by name.
     // Qt itself registers entries under ":/", so only our folders are pinned.
     QCOMPARE(QDir(":/qss").entryList(), QStringList{"qcef"});
     QCOMPARE(QDir(":/conf").entryList(), QStringList{"conf.ini"});
     QStringList images = QDir(":/image").entryList();
     QStringList expected = image_names;
+    for (const QString &name : shown_names)
+        expected << name + "@2x";
     images.sort();
     expected.sort();
     QCOMPARE(images, expected);
@@ -98,6 +108,8 @@ void test_resources::entry_stored_uncompressed_data()
     QTest::newRow("conf") << ":/conf/conf.ini";
     for (const QString &name : image_names)
         QTest::newRow(qPrintable(name)) << ":/image/" + name;
+    for (const QString &name : shown_names)
+        QTest::newRow(qPrintable(name + "@2x")) << ":/image/" + name + "@2x";
 }
 
 void test_resources::entry_stored_uncompressed()
@@ -117,15 +129,18 @@ void test_resources::picture_format_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("colour_type");
-    QTest::newRow("bg") << "bg" << 500 << 250 << int(png_rgb);
-    QTest::newRow("logo") << "logo" << 189 << 51 << int(png_rgb);
-    for (const char *state : {"normal", "hover", "press", "disabled"}) {
-        const QString name = QStringLiteral("pb_") + state;
-        QTest::newRow(qPrintable(name)) << name << 160 << 38 << int(png_rgba);
-    }
-    for (const char *state : {"normal", "hover", "press"}) {
-        const QString name = QStringLiteral("close_") + state;
-        QTest::newRow(qPrintable(name)) << name << 46 << 18 << int(png_rgba);
+    for (int scale : {1, 2}) {
+        const QString suffix = scale_suffixes.at(scale - 1);
+        QTest::newRow(qPrintable("bg" + suffix)) << "bg" + suffix << 500 * scale << 250 * scale << int(png_rgb);
+        QTest::newRow(qPrintable("logo" + suffix)) << "logo" + suffix << 189 * scale << 51 * scale << int(png_rgb);
+        for (const char *state : {"normal", "hover", "press", "disabled"}) {
+            const QString name = QStringLiteral("pb_") + state + suffix;
+            QTest::newRow(qPrintable(name)) << name << 160 * scale << 38 * scale << int(png_rgba);
+        }
+        for (const char *state : {"normal", "hover", "press"}) {
+            const QString name = QStringLiteral("close_") + state + suffix;
+            QTest::newRow(qPrintable(name)) << name << 46 * scale << 18 * scale << int(png_rgba);
+        }
     }
     QTest::newRow("desk_icon") << "desk_icon" << 263 << 263 << int(png_palette);
 }
@@ -151,11 +166,50 @@ void test_resources::picture_format()
     QCOMPARE(img.size(), QSize(width, height));
 }
 
+void test_resources::disabled_button_is_pressed_button_data()
+{
+    QTest::addColumn<QString>("suffix");
+    for (const QString &suffix : scale_suffixes)
+        QTest::newRow(suffix.isEmpty() ? "1x" : qPrintable(suffix)) << suffix;
+}
+
 void test_resources::disabled_button_is_pressed_button()
 {
-    const QByteArray press = read_all(":/image/pb_press");
+    QFETCH(QString, suffix);
+    const QByteArray press = read_all(":/image/pb_press" + suffix);
     QVERIFY(!press.isEmpty());
-    QCOMPARE(read_all(":/image/pb_disabled"), press);
+    QCOMPARE(read_all(":/image/pb_disabled" + suffix), press);
+}
+
+void test_resources::logo_blends_into_background_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<int>("scale");
+    QTest::newRow("1x") << QString() << 1;
+    QTest::newRow("@2x") << QStringLiteral("@2x") << 2;
+}
+
+void test_resources::logo_blends_into_background()
+{
+    // The logo label at (160, 20) shows picture row 10 on window row 20: the
+    // picture's own background must be the window's there, or a box shows.
+    QFETCH(QString, suffix);
+    QFETCH(int, scale);
+    const QImage logo = QImage(":/image/logo" + suffix).convertToFormat(QImage::Format_RGB32);
+    const QImage bg = QImage(":/image/bg" + suffix).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!logo.isNull() && !bg.isNull());
+    const QPoint origin = QPoint(160, 10) * scale;
+    // Rows above and below the wordmark, and the columns at both ends.
+    QVector<QPoint> samples;
+    for (int x = 0; x < logo.width(); x += 3)
+        samples << QPoint(x, 5 * scale) << QPoint(x, 45 * scale);
+    for (int y = 0; y < logo.height(); y += 3)
+        samples << QPoint(scale, y) << QPoint(logo.width() - 1, y);
+    for (const QPoint p : samples)
+        QVERIFY2(logo.pixel(p) == bg.pixel(origin + p),
+                 qPrintable(QString("logo pixel %1,%2 is %3, the window's %4")
+                                .arg(p.x()).arg(p.y())
+                                .arg(QColor(logo.pixel(p)).name(), QColor(bg.pixel(origin + p)).name())));
 }
 
 void test_resources::button_states_differ_data()
@@ -183,8 +237,9 @@ void test_resources::button_states_differ()
 void test_resources::button_corners_are_transparent_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *name : {"pb_normal", "pb_hover", "pb_press", "close_normal", "close_hover", "close_press"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+    for (const QString &suffix : scale_suffixes)
+        for (const char *name : {"pb_normal", "pb_hover", "pb_press", "close_normal", "close_hover", "close_press"})
+            QTest::newRow(qPrintable(name + suffix)) << QString::fromLatin1(name) + suffix;
 }
 
 void test_resources::button_corners_are_transparent()

@@ -1,5 +1,7 @@
 #include "window_chrome.h"
 
+#include <QtMath>
+
 namespace chrome {
 
 hit_code hit_test(QPoint point, QSize window_size, int border_width, bool on_frame, bool maximised)
@@ -38,6 +40,14 @@ hit_code hit_test(QPoint point, QSize window_size, int border_width, bool on_fra
     if (at_right && at_bottom)
         result = bottom_right;
     return result;
+}
+
+QPoint from_physical(QPoint physical, qreal device_pixel_ratio)
+{
+    if (device_pixel_ratio <= 0)
+        return physical;
+    // Rounded down, so a physical pixel counts for the unit it lies in.
+    return QPoint(qFloor(physical.x() / device_pixel_ratio), qFloor(physical.y() / device_pixel_ratio));
 }
 
 } // namespace chrome

@@ -25,4 +25,8 @@ enum hit_code : long {
 // under it is the title strip itself.
 hit_code hit_test(QPoint point, QSize window_size, int border_width, bool on_frame, bool maximised);
 
+// A point in the window's physical pixels (what Windows' messages carry) in
+// the window's own units, on a screen Qt scales by device_pixel_ratio.
+QPoint from_physical(QPoint physical, qreal device_pixel_ratio);
+
 } // namespace chrome

@@ -60,44 +60,50 @@ bool write_file(const QString &path, const QByteArray &bytes)
 
 // ---------------------------------------------------------------- background
 
-QImage make_background()
+// Pictures are drawn in the window's units on a painter scaled by `scale`, so
+// the @2x copy has the same design with twice the pixels.
+QImage make_background(qreal scale)
 {
-    QImage img(500, 250, QImage::Format_RGB32);
+    const QSize size(500, 250);
+    QImage img(size * scale, QImage::Format_RGB32);
     QPainter p(&img);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
 
-    QLinearGradient base(0, 0, 0, img.height());
+    QLinearGradient base(0, 0, 0, size.height());
     base.setColorAt(0.0, QColor(10, 12, 17));
     base.setColorAt(1.0, QColor(5, 6, 8));
-    p.fillRect(img.rect(), base);
+    p.fillRect(QRect(QPoint(0, 0), size), base);
 
     QRadialGradient glow(250, -40, 300);
     glow.setColorAt(0.0, QColor(30, 144, 255, 34));
     glow.setColorAt(1.0, QColor(30, 144, 255, 0));
-    p.fillRect(img.rect(), glow);
+    p.fillRect(QRect(QPoint(0, 0), size), glow);
 
     // Grid lines are exact pixel columns/rows, filled as one shape so the
     // crossings aren't tinted twice.
     QPainterPath grid;
     grid.setFillRule(Qt::WindingFill);
-    for (int x = 25; x < img.width(); x += 25)
-        grid.addRect(x, 1, 1, img.height() - 2);
-    for (int y = 25; y < img.height(); y += 25)
-        grid.addRect(1, y, img.width() - 2, 1);
+    for (int x = 25; x < size.width(); x += 25)
+        grid.addRect(x, 1, 1, size.height() - 2);
+    for (int y = 25; y < size.height(); y += 25)
+        grid.addRect(1, y, size.width() - 2, 1);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.fillPath(grid, QColor(30, 144, 255, 20));
 
-    p.setPen(QColor(30, 144, 255, 170));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(0, 0, img.width() - 1, img.height() - 1);
+    // The edge and the ticks are filled shapes rather than pen lines, so they
+    // stay one window pixel wide at every scale.
+    QPainterPath edge;
+    edge.addRect(0, 0, size.width(), size.height());
+    edge.addRect(1, 1, size.width() - 2, size.height() - 2);
+    p.fillPath(edge, QColor(30, 144, 255, 170));
 
     // Brighter corner ticks give the frame a "HUD" feel without thickening it.
-    p.setPen(accent);
-    const int w = img.width() - 1, h = img.height() - 1, n = 14;
-    p.drawLine(0, 0, n, 0);         p.drawLine(0, 0, 0, n);
-    p.drawLine(w - n, 0, w, 0);     p.drawLine(w, 0, w, n);
-    p.drawLine(0, h, n, h);         p.drawLine(0, h - n, 0, h);
-    p.drawLine(w - n, h, w, h);     p.drawLine(w, h - n, w, h);
+    const int w = size.width() - 1, h = size.height() - 1, n = 14;
+    for (const QRect &tick : {QRect(0, 0, n + 1, 1), QRect(0, 0, 1, n + 1), QRect(w - n, 0, n + 1, 1),
+                              QRect(w, 0, 1, n + 1), QRect(0, h, n + 1, 1), QRect(0, h - n, 1, n + 1),
+                              QRect(w - n, h, n + 1, 1), QRect(w, h - n, 1, n + 1)})
+        p.fillRect(tick, accent);
     return img;
 }
 
@@ -182,11 +188,18 @@ QPainterPath wordmark(qreal h, qreal t, qreal *total_width)
     return all;
 }
 
-QImage make_logo()
+// Where the logo's picture lands on the window: the label at (160, 20) centres
+// the 51-row picture in its 31 rows, so picture row 10 is window row 20.
+constexpr int logo_x = 160;
+constexpr int logo_y = 10;
+
+QImage make_logo(qreal scale)
 {
-    QImage img(189, 51, QImage::Format_RGB32);
-    img.fill(Qt::black);
+    // Drawn on the very background it sits on, so no box shows around the
+    // wordmark; the picture stays RGB.
+    QImage img = make_background(scale).copy(QRect(QPoint(logo_x, logo_y) * scale, QSize(189, 51) * scale));
     QPainter p(&img);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
 
     // The 181 x 31 label shows the picture unscaled, centred vertically
@@ -226,15 +239,16 @@ struct button_look {
     QColor top, bottom, edge, highlight;
 };
 
-QImage make_button(QSize size, qreal radius, const button_look &look)
+QImage make_button(QSize size, qreal radius, const button_look &look, qreal scale)
 {
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    QImage img(size * scale, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
 
     // Half-pixel inset puts the 1 px edge exactly on the outer pixel ring.
-    const QRectF body = QRectF(img.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF body = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0.5, 0.5, -0.5, -0.5);
     QLinearGradient fill(0, 0, 0, size.height());
     fill.setColorAt(0.0, look.top);
     fill.setColorAt(1.0, look.bottom);
@@ -250,10 +264,11 @@ QImage make_button(QSize size, qreal radius, const button_look &look)
     return img.convertToFormat(QImage::Format_ARGB32);
 }
 
-QImage make_close_button(const button_look &look, const QColor &cross)
+QImage make_close_button(const button_look &look, const QColor &cross, qreal scale)
 {
-    QImage img = make_button(QSize(46, 18), 3, look).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage img = make_button(QSize(46, 18), 3, look, scale).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter p(&img);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(cross, 1.5, Qt::SolidLine, Qt::RoundCap));
     const QPointF c(23, 9);
@@ -524,8 +539,9 @@ QByteArray wrap_in_ico(const QByteArray &png, int size)
     return ico;
 }
 
-// The sizes desktops look up in the hicolor icon theme, menus up to software centres.
-constexpr std::array<int, 8> hicolor_sizes{16, 22, 24, 32, 48, 64, 128, 256};
+// The sizes of the hicolor icon theme's folders, menus up to software centres;
+// each also has an NxN@2 folder for screens scaled by two.
+constexpr std::array<int, 13> hicolor_sizes{16, 22, 24, 32, 36, 48, 64, 72, 96, 128, 192, 256, 512};
 
 int write_hicolor_icons(const QString &root)
 {
@@ -535,13 +551,17 @@ int write_hicolor_icons(const QString &root)
         return 1;
     }
     for (const int size : hicolor_sizes) {
-        const QString path = dir.filePath(QStringLiteral("%1x%1.png").arg(size));
-        const QByteArray png = encodePng(renderIcon(size));
-        if (!writeFile(path, png)) {
-            std::fprintf(stderr, "make-pictures: cannot write %s\n", qPrintable(path));
-            return 1;
+        for (const int scale : {1, 2}) {
+            const QString name = scale == 1 ? QStringLiteral("%1x%1.png").arg(size)
+                                            : QStringLiteral("%1x%1@%2.png").arg(size).arg(scale);
+            const QString path = dir.filePath(name);
+            const QByteArray png = encode_png(render_icon(size * scale));
+            if (!write_file(path, png)) {
+                std::fprintf(stderr, "make-pictures: cannot write %s\n", qPrintable(path));
+                return 1;
+            }
+            std::printf("%s (%d bytes)\n", qPrintable(path), int(png.size()));
         }
-        std::printf("%s (%d bytes)\n", qPrintable(path), int(png.size()));
     }
     return 0;
 }
@@ -567,26 +587,34 @@ int main(int argc, char **argv)
     const button_look close_hover{QColor(226, 60, 68), QColor(178, 30, 40), QColor(110, 16, 22), QColor(255, 255, 255, 50)};
     const button_look close_press{QColor(120, 20, 28), QColor(150, 26, 34), QColor(70, 10, 14), QColor(0, 0, 0, 0)};
 
-    const QByteArray press_png = encode_png(make_button({160, 38}, 6, press));
     const QByteArray icon_png = encode_png(render_icon(256));
 
-    const std::vector<std::pair<const char *, QByteArray>> files{
-        {"image/bg.png", encode_png(make_background())},
-        {"image/logo.png", encode_png(make_logo())},
-        {"image/pb_normal.png", encode_png(make_button({160, 38}, 6, normal))},
-        {"image/pb_hover.png", encode_png(make_button({160, 38}, 6, hover))},
-        {"image/pb_press.png", press_png},
-        // Disabled reuses the pressed picture byte for byte.
-        {"image/pb_disabled.png", press_png},
-        {"image/close_normal.png", encode_png(make_close_button(close_normal, QColor(214, 220, 228)))},
-        {"image/close_hover.png", encode_png(make_close_button(close_hover, QColor(255, 255, 255)))},
-        {"image/close_press.png", encode_png(make_close_button(close_press, QColor(235, 225, 226)))},
-        {"image/desk_icon.png", encode_png(to_palette(render_icon(263)))},
-        {"vyrn.ico", wrap_in_ico(icon_png, 256)},
+    std::vector<std::pair<QString, QByteArray>> files{
+        {QStringLiteral("image/desk_icon.png"), encode_png(to_palette(render_icon(263)))},
+        {QStringLiteral("vyrn.ico"), wrap_in_ico(icon_png, 256)},
     };
+    // Every picture the window shows, once as it is and once for screens
+    // scaled by two; Qt picks the @2x file by its name.
+    for (const int scale : {1, 2}) {
+        const QString suffix = scale == 1 ? QStringLiteral(".png") : QStringLiteral("@%1x.png").arg(scale);
+        const auto add = [&](const char *name, const QByteArray &png) {
+            files.emplace_back(QStringLiteral("image/") + QLatin1String(name) + suffix, png);
+        };
+        const QByteArray press_png = encode_png(make_button({160, 38}, 6, press, scale));
+        add("bg", encode_png(make_background(scale)));
+        add("logo", encode_png(make_logo(scale)));
+        add("pb_normal", encode_png(make_button({160, 38}, 6, normal, scale)));
+        add("pb_hover", encode_png(make_button({160, 38}, 6, hover, scale)));
+        add("pb_press", press_png);
+        // Disabled reuses the pressed picture byte for byte.
+        add("pb_disabled", press_png);
+        add("close_normal", encode_png(make_close_button(close_normal, QColor(214, 220, 228), scale)));
+        add("close_hover", encode_png(make_close_button(close_hover, QColor(255, 255, 255), scale)));
+        add("close_press", encode_png(make_close_button(close_press, QColor(235, 225, 226), scale)));
+    }
 
     for (const auto &f : files) {
-        const QString path = dir.filePath(QString::fromLatin1(f.first));
+        const QString path = dir.filePath(f.first);
         if (!write_file(path, f.second)) {
             std::fprintf(stderr, "make-pictures: cannot write %s\n", qPrintable(path));
             return 1;

@@ -1,0 +1,147 @@
+// The window on a scaled screen (QT_SCALE_FACTOR, set per run by CTest):
+// every picture it shows is drawn from pixels at least as fine as the screen's.
+#include "modal.h"
+#include "scaled_pixmap.h"
+#include "test_support.h"
+#include "tools.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+// The scale this run was started with.
+qreal asked_scale()
+{
+    bool ok = false;
+    const qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    return ok ? scale : 1.0;
+}
+
+// How far apart two images of the same size are: the sum of the channel
+// differences over the rows that `rows` keeps.
+qint64 distance(const QImage &a, const QImage &b, const std::function<bool(int)> &rows)
+{
+    qint64 sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        if (!rows(y))
+            continue;
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q))
+                   + qAbs(qAlpha(p) - qAlpha(q));
+        }
+    }
+    return sum;
+}
+
+// `picture` drawn over a widget of `size` on this screen, as a style sheet
+// background draws it.
+QImage drawn(const QPixmap &picture, QSize size, qreal scale)
+{
+    QPixmap canvas(size * scale);
+    canvas.setDevicePixelRatio(scale);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.drawPixmap(QRect(QPoint(0, 0), size), picture);
+    painter.end();
+    return canvas.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+} // namespace
+
+class test_hidpi : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<tools> window;
+
+private slots:
+    void initTestCase()
+    {
+        QFile qss(QStringLiteral(":/qss/qcef"));
+        QVERIFY(qss.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(qss.readAll().constData()));
+        QCOMPARE(qApp->devicePixelRatio(), asked_scale());
+        // Without a device library beside the test the window reports it; answer at once.
+        modal::set_test_hook([](QMessageBox &) { return int(QMessageBox::Ok); });
+        // Built as the program's entry builds it.
+        window = std::make_unique<tools>(nullptr, QStringLiteral("/nonexistent/update.bin"));
+        QPalette palette;
+        palette.setBrush(QPalette::All, QPalette::Window, QBrush(load_scaled_pixmap(QStringLiteral(":/image/bg"))));
+        window->setPalette(palette);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(window->devicePixelRatioF(), asked_scale());
+    }
+
+    void cleanupTestCase() { window.reset(); }
+
+    void window_keeps_its_size_in_its_own_units()
+    {
+        QCOMPARE(window->size(), QSize(500, 250));
+        QCOMPARE(window->grab().size(), QSize(500, 250) * asked_scale());
+    }
+
+    void label_and_background_pictures_are_fine_enough()
+    {
+        const qreal scale = asked_scale();
+        const QPixmap logo = child<QLabel>(*window, "logoLabel")->pixmap(Qt::ReturnByValue);
+        QVERIFY2(logo.devicePixelRatio() >= scale, qPrintable(QString::number(logo.devicePixelRatio())));
+        QCOMPARE(logo.size() / logo.devicePixelRatio(), QSize(189, 51));
+        const QPixmap background = window->palette().brush(QPalette::Window).texture();
+        QVERIFY2(background.devicePixelRatio() >= scale, qPrintable(QString::number(background.devicePixelRatio())));
+        QCOMPARE(background.size() / background.devicePixelRatio(), QSize(500, 250));
+    }
+
+    void style_sheet_pictures_are_fine_enough_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<int>("text_top");
+        QTest::addColumn<int>("text_bottom");
+        // UPDATE's text is left out of the comparison; the close button has none.
+        QTest::newRow("UPDATE") << "pb_update" << ":/image/pb_normal" << 6 << 32;
+        QTest::newRow("close") << "pb_close" << ":/image/close_normal" << 0 << 0;
+    }
+
+    void style_sheet_pictures_are_fine_enough()
+    {
+        // The style sheet picks the pictures itself; what it drew is compared
+        // with the @2x twin and with the plain picture, drawn the same way.
+        QFETCH(QString, button);
+        QFETCH(QString, picture);
+        QFETCH(int, text_top);
+        QFETCH(int, text_bottom);
+        const qreal scale = asked_scale();
+        auto *widget = child<QPushButton>(*window, qPrintable(button));
+        QVERIFY(widget);
+        const QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage fine = drawn(load_scaled_pixmap(picture, scale), widget->size(), scale);
+        const QImage plain = drawn(QPixmap(picture), widget->size(), scale);
+        QCOMPARE(shown.size(), fine.size());
+        const auto outside_text = [&](int y) { return y < text_top * scale || y >= text_bottom * scale; };
+        const qint64 to_fine = distance(shown, fine, outside_text);
+        const qint64 to_plain = distance(shown, plain, outside_text);
+        if (scale > 1)
+            QVERIFY2(to_fine < to_plain, qPrintable(QStringLiteral("off the @2x picture by %1, off the plain one by %2")
+                                                         .arg(to_fine).arg(to_plain)));
+        QCOMPARE(to_fine, qint64(0));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // As the program's entry does.
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QApplication application(argc, argv);
+    test_hidpi test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_hidpi.moc"
