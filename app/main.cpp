@@ -1,4 +1,6 @@
 #include "gl_probe.h"
+#include "language.h"
+#include "scaled_pixmap.h"
 #include "tools.h"
 #include "update_session.h"
 
@@ -35,7 +37,12 @@ int give_way(const update_session &session)
 int main(int argc, char *argv[])
 {
     const bool gl_probe_skipped = skip_gl_probe();
+    // Scaled screens: Qt sizes the window in its own units and takes the @2x pictures.
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication application(argc, argv);
+    QStringList arguments = QCoreApplication::arguments();
+    language::install(application, language::take_option(arguments));
     // Taskbars match the window to the desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.vyrn.FirmwareUpdater"));
 #if !defined(Q_OS_WIN)
@@ -66,12 +73,11 @@ int main(int argc, char *argv[])
 
     tools window(nullptr, QString(), &session);
     QPalette palette;
-    const QPixmap background(QStringLiteral(":/image/bg"));
+    const QPixmap background = load_scaled_pixmap(QStringLiteral(":/image/bg"));
     palette.setBrush(QPalette::All, QPalette::Window, QBrush(background));
     window.setPalette(palette);
     // An image opened with the tool (a file manager, the desktop entry's %f);
-    // QApplication has taken its own options out already.
-    const QStringList arguments = QCoreApplication::arguments();
+    // QApplication has taken its own options out already, and --lang is gone too.
     if (arguments.size() > 1)
         window.open_image(arguments.at(1));
     QObject::connect(&session, &update_session::bring_to_front_requested, &window, [&window] {

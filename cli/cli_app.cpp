@@ -228,8 +228,12 @@ int run_command(const QStringList &arguments, const cli_streams &streams, const 
                                            QStringLiteral("hex"));
     const QCommandLineOption watch_option(QStringLiteral("watch"),
                                           QStringLiteral("status: report again on every change until stopped."));
+    // Taken by main before the parser runs; here so that it is known and listed.
+    const QCommandLineOption lang_option(QStringLiteral("lang"),
+                                         QStringLiteral("The language of the messages (de, pt_BR, …; C for English)."),
+                                         QStringLiteral("code"));
     parser.addOptions({version_option, image_option, yes_option, json_option, verbose_option, log_option,
-                       if_needed_option, sha256_option, watch_option});
+                       if_needed_option, sha256_option, watch_option, lang_option});
 
     const bool parsed = parser.parse(arguments);
     cli_output output(*streams.out, *streams.err, parser.isSet(json_option), streams.out_is_terminal);

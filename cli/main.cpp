@@ -1,5 +1,6 @@
 // vyrn-update: the firmware update from the command line; see cli_app.h.
 #include "cli_app.h"
+#include "language.h"
 #include "stop_signals.h"
 #include "terminal.h"
 
@@ -18,6 +19,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vyrn-update"));
+    // The parser knows --lang too (for its help); the language is needed before it runs.
+    language::install(application, language::option_value(QCoreApplication::arguments()));
 
     // Straight to the descriptors, past any C buffer, so the progress line
     // and the JSON lines go out as they come, also into a pipe.

@@ -3,6 +3,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake qtbase5-dev qtbase5-dev-tools libgl-dev zlib1g-dev
+          qttools5-dev qttools5-dev-tools qttranslations5-l10n
           xvfb xauth imagemagick fonts-dejavu-core fonts-droid-fallback fonts-liberation2
           dbus-daemon libdbus-1-dev ansible-core
           dpkg-dev file help2man lintian desktop-file-utils appstream

@@ -3,6 +3,7 @@
 #include "devices_handler.h"
 #include "identity_settings.h"
 #include "modal.h"
+#include "scaled_pixmap.h"
 #include "update_log.h"
 #include "update_report.h"
 #include "update_session.h"
@@ -192,7 +193,7 @@ void tools::finish_setup()
     if (!handler->is_bound())
         show_missing_library();
 
-    ui.logoLabel->setPixmap(QPixmap(QStringLiteral(":/image/logo")));
+    ui.logoLabel->setPixmap(load_scaled_pixmap(QStringLiteral(":/image/logo")));
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     setFixedSize(width(), height());
 
@@ -491,14 +492,15 @@ void tools::keyPressEvent(QKeyEvent *event)
 
 void tools::show_missing_library()
 {
+    // Written in Chinese first; other languages, English among them, get it
+    // from their translation.
     QMessageBox box;
     box.setIcon(QMessageBox::Critical);
-    // "Error"; "<file> is missing, the program cannot work properly"; "OK".
-    box.setWindowTitle(QStringLiteral("\u9519\u8bef"));
-    box.setText(QStringLiteral("\u7f3a\u5c11%1\uff0c\u7a0b\u5e8f\u65e0\u6cd5\u6b63\u5e38\u4f7f\u7528")
+    box.setWindowTitle(QCoreApplication::translate("missing_library", "错误"));
+    box.setText(QCoreApplication::translate("missing_library", "缺少%1，程序无法正常使用")
                     .arg(QLatin1String(dc::library_file_name)));
     box.setStandardButtons(QMessageBox::Ok);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("\u786e \u5b9a"));
+    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("missing_library", "确 定"));
     modal::exec(box);
 }
 
@@ -606,11 +608,16 @@ bool tools::nativeEvent(const QByteArray &eventType, void *message, long *result
     if (msg->message != WM_NCHITTEST)
         return false;
     const HWND hwnd = reinterpret_cast<HWND>(winId());
-    const int x = short(LOWORD(msg->lParam)) - geometry().x();
-    const int y = short(HIWORD(msg->lParam)) - geometry().y();
-    const bool on_frame = childAt(x, y) == ui.frame_t;
+    // The message's point is in the screen's physical pixels; the widgets
+    // measure in Qt's scaled units. The frameless window's client area is
+    // all of it, so its client point is the window point.
+    POINT point{short(LOWORD(msg->lParam)), short(HIWORD(msg->lParam))};
+    if (!ScreenToClient(hwnd, &point))
+        return false;
+    const QPoint at = chrome::from_physical(QPoint(point.x, point.y), devicePixelRatioF());
+    const bool on_frame = childAt(at) == ui.frame_t;
     const chrome::hit_code code =
-        chrome::hit_test(QPoint(x, y), size(), border_width, on_frame, IsZoomed(hwnd) || isMaximized());
+        chrome::hit_test(at, size(), border_width, on_frame, IsZoomed(hwnd) || isMaximized());
     if (code == chrome::not_answered)
         return false;
     *result = code;
