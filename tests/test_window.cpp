@@ -276,6 +276,34 @@ private slots:
         QCOMPARE(chrome::hit_test(QPoint(250, 250), size, 5, true, false), chrome::caption);
     }
 
+    void hit_test_on_scaled_screen_data()
+    {
+        // Windows hands the hit test physical pixels; the zones are in the
+        // window's own units, so a scaled screen converts first.
+        QTest::addColumn<QPoint>("physical");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("1: top-left") << QPoint(2, 2) << 1.0 << int(chrome::top_left);
+        QTest::newRow("2: top-right") << QPoint(994, 4) << 2.0 << int(chrome::top_right);
+        QTest::newRow("2: strip") << QPoint(500, 60) << 2.0 << int(chrome::caption);
+        QTest::newRow("2: last left pixel") << QPoint(9, 60) << 2.0 << int(chrome::left);
+        QTest::newRow("2: first strip pixel") << QPoint(10, 60) << 2.0 << int(chrome::caption);
+        QTest::newRow("2: right zone") << QPoint(993, 60) << 2.0 << int(chrome::right);
+        QTest::newRow("1.5: left") << QPoint(7, 45) << 1.5 << int(chrome::left);
+        QTest::newRow("1.5: past the left zone") << QPoint(8, 45) << 1.5 << int(chrome::caption);
+        QTest::newRow("1.5: top-right") << QPoint(746, 3) << 1.5 << int(chrome::top_right);
+        QTest::newRow("1.5: top") << QPoint(375, 6) << 1.5 << int(chrome::top);
+    }
+
+    void hit_test_on_scaled_screen()
+    {
+        QFETCH(QPoint, physical);
+        QFETCH(double, ratio);
+        QFETCH(int, expected);
+        const QPoint at = chrome::from_physical(physical, ratio);
+        QCOMPARE(int(chrome::hit_test(at, QSize(500, 250), 5, true, false)), expected);
+    }
+
     void close_slot_deletes_handler_once_and_ends_loop()
     {
         auto w = make_window();
