@@ -17,7 +17,7 @@
 #include <memory>
 
 namespace {
-const QStringList all_languages = QStringLiteral(VYRN_LANGUAGES).split(QLatin1Char(';'));
+const QStringList all_languages = QStringLiteral(VYRN_LANGUAGES).split(QLatin1Char(','));
 
 struct catalogue_entry {
     QString context;

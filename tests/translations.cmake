@@ -2,6 +2,7 @@
 # missing-library box in every language.
 vyrn_add_test(test_translations SOURCES test_translations.cpp LIBS vyrn_ui vyrn_resources vyrn_translations)
 set_target_properties(test_translations PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/nolib)
+string(REPLACE ";" "," languages "${VYRN_LANGUAGES}")
 target_compile_definitions(test_translations PRIVATE
   VYRN_TRANSLATIONS_DIR="${CMAKE_SOURCE_DIR}/translations"
-  VYRN_LANGUAGES="${VYRN_LANGUAGES}")
+  VYRN_LANGUAGES="${languages}")
