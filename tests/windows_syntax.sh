@@ -13,7 +13,7 @@ binary_dir=$3
 shift 3
 options=("$@")
 not_run=77 # CTest's SKIP_RETURN_CODE for this test
-folders=(app ui update device cli)
+folders=(app ui update device cli translations)
 
 if ! command -v "$compiler" >/dev/null 2>&1; then
   echo "$compiler is not installed (scripts/setup.sh installs it): Windows code not checked"
