@@ -5,11 +5,21 @@
 #include "modal.h"
 #include "test_support.h"
 #include "tools.h"
+#include "update_report.h"
+#include "wrapped_tooltips.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -58,6 +68,27 @@ QVector<catalogue_entry> read_catalogue(const QString &path, QString *error)
         *error = xml.errorString();
     return entries;
 }
+
+QString catalogue_path(const QString &name)
+{
+    return QStringLiteral(VYRN_TRANSLATIONS_DIR "/vyrn_") + name + QStringLiteral(".ts");
+}
+
+// Source texts of a context in the Simplified Chinese catalogue, which holds
+// every text (the English one holds only the box).
+QStringList sources_of(const QString &context)
+{
+    QString error;
+    QStringList sources;
+    for (const catalogue_entry &entry : read_catalogue(catalogue_path(QStringLiteral("zh_CN")), &error)) {
+        if (entry.context == context)
+            sources << entry.source;
+    }
+    return sources;
+}
+
+// A button's text needs room for the button's own margins.
+constexpr int button_text_margin = 8;
 
 struct shown_box {
     QString title;
@@ -226,6 +257,175 @@ private slots:
         QCOMPARE(box.button, box_button);
         QVERIFY2(box.text.contains(QStringLiteral("libdc")), qPrintable(box.text));
     }
+
+    void every_source_text_translated_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString &name : all_languages) {
+            if (name != QLatin1String("en"))
+                QTest::newRow(qPrintable(name)) << name;
+        }
+    }
+
+    void every_source_text_translated()
+    {
+        // lupdate over the sources, into a copy: a text added to the code
+        // since the catalogue was last translated comes out unfinished.
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString copy = dir.filePath(QStringLiteral("vyrn_") + name + QStringLiteral(".ts"));
+        QVERIFY(QFile::copy(catalogue_path(name), copy));
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        QProcess lupdate;
+        lupdate.setWorkingDirectory(QStringLiteral(VYRN_SOURCE_DIR));
+        lupdate.start(QStringLiteral(VYRN_LUPDATE),
+                      {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                       QStringLiteral("-no-obsolete"), QStringLiteral("app"), QStringLiteral("cli"),
+                       QStringLiteral("device"), QStringLiteral("ui"), QStringLiteral("update"),
+                       QStringLiteral("translations"), QStringLiteral("-ts"), copy});
+        QVERIFY(lupdate.waitForFinished(120000));
+        QVERIFY2(lupdate.exitCode() == 0, lupdate.readAllStandardError().constData());
+        QString error;
+        QStringList untranslated;
+        for (const catalogue_entry &entry : read_catalogue(copy, &error)) {
+            if (!entry.type.isEmpty() || entry.translation.isEmpty())
+                untranslated << QStringLiteral("[%1] \"%2\"").arg(entry.context, entry.source);
+        }
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY2(untranslated.isEmpty(),
+                 qPrintable(name + QStringLiteral(" lacks: ") + untranslated.join(QStringLiteral("; "))));
+    }
+
+    void texts_fit_their_widgets_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("room");
+        // The status line at rest, with typical values; it is cut beyond 480 px.
+        const QString library_folder = QStringLiteral("/usr/lib/vyrn-updater");
+        const QString version = QStringLiteral("KTL-VRN-V1.0.0.0");
+        const QVector<QPair<const char *, QStringList>> at_rest{
+            {"Plug in the mouse", {}},
+            {"%1 mice are plugged in: unplug all but one", {QStringLiteral("2")}},
+            {"The mouse is waiting in its bootloader: press UPDATE to repair it", {}},
+            {"The device library in %1 cannot be used", {library_folder}},
+            {"Put the vendor's device library into %1", {library_folder}},
+            {"Mouse connected; it did not say its version", {}},
+            {"Mouse connected, no version stamped yet", {}},
+            {"Mouse connected with %1: already up to date", {version}},
+            {"Mouse connected with %1: UPDATE stamps %2", {QStringLiteral("KTL-VRN-V0.9.0.0"), version}},
+        };
+        constexpr int at_rest_room = 480;
+        for (const QString &name : QStringList{QString()} + all_languages) {
+            const QString code = name.isEmpty() ? QStringLiteral("C") : name;
+            for (const QString &source : sources_of(QStringLiteral("status")))
+                QTest::newRow(qPrintable(code + QStringLiteral(": ") + source))
+                    << name << "lb_progress" << "status" << source << QStringList() << 0;
+            for (const auto &text : at_rest)
+                QTest::newRow(qPrintable(code + QStringLiteral(": ") + QLatin1String(text.first)))
+                    << name << "lb_progress" << "tools" << QString::fromUtf8(text.first) << text.second << at_rest_room;
+            for (const QString &source : sources_of(QStringLiteral("toolsClass"))) {
+                if (source == QLatin1String("UPDATE"))
+                    QTest::newRow(qPrintable(code + QStringLiteral(": UPDATE")))
+                        << name << "pb_update" << "toolsClass" << source << QStringList() << 0;
+                else if (source.contains(QLatin1String("SOFTWARE")))
+                    QTest::newRow(qPrintable(code + QStringLiteral(": caption")))
+                        << name << "updateSoftText" << "toolsClass" << source << QStringList() << 0;
+            }
+        }
+    }
+
+    void texts_fit_their_widgets()
+    {
+        // A cut status or button text hides what the tool is doing.
+        QFETCH(QString, name);
+        QFETCH(QString, widget);
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, room);
+        // cleanup() takes the translation out after every row.
+        language::install(*qApp, name.isEmpty() ? QStringLiteral("C") : name);
+        if (!fit_window || fit_language != name) {
+            fit_window.reset();
+            modal::set_test_hook([](QMessageBox &) { return int(QMessageBox::Ok); });
+            fit_window = std::make_unique<tools>(nullptr, QStringLiteral("/nonexistent/update.bin"));
+            modal::set_test_hook(nullptr);
+            fit_language = name;
+        }
+        auto *target = fit_window->findChild<QWidget *>(widget);
+        QVERIFY(target);
+        target->ensurePolished();
+        QString text = QCoreApplication::translate(context.toUtf8().constData(), source.toUtf8().constData());
+        for (const QString &argument : arguments)
+            text = text.arg(argument);
+        int needed = 0;
+        if (room == 0 || room > target->contentsRect().width())
+            room = target->contentsRect().width();
+        if (Qt::mightBeRichText(text)) {
+            QTextDocument document;
+            document.setDefaultFont(target->font());
+            document.setDocumentMargin(0);
+            document.setHtml(text);
+            needed = int(std::ceil(document.idealWidth()));
+        } else {
+            needed = target->fontMetrics().horizontalAdvance(text);
+        }
+        if (qobject_cast<QPushButton *>(target))
+            room -= 2 * button_text_margin;
+        QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1: \"%2\" needs %3 px, %4 has %5")
+                                                .arg(name, text).arg(needed).arg(widget).arg(room)));
+        // And the label as set: one line, as high as its font.
+        if (auto *label = qobject_cast<QLabel *>(target); label && !Qt::mightBeRichText(text))
+            QVERIFY(label->fontMetrics().height() <= label->height());
+    }
+
+    void cleanupTestCase() { fit_window.reset(); }
+
+    void long_tooltip_wraps_within_the_screen()
+    {
+        // The reason after a failure can be long; its tooltip must stay on
+        // the screen, wherever the pointer is.
+        modal::set_test_hook([](QMessageBox &) { return int(QMessageBox::Ok); });
+        tools window(nullptr, QStringLiteral("/nonexistent/update.bin"));
+        modal::set_test_hook(nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *status = child<QLabel>(window, "lb_progress");
+        QString reason = QStringLiteral("Device is not connected! No mouse was listed (dcDevices returned 0, "
+                                        "0 devices) and no bootloader answered (dcDeviceExist returned 3)");
+        reason = reason + QLatin1Char(' ') + reason + QLatin1Char(' ') + reason;
+        status->setToolTip(reason);
+        QCOMPARE(status->toolTip(), reason);
+        const QRect screen = window.screen()->geometry();
+        for (const QPoint at : {QPoint(10, 10), QPoint(screen.width() - 5, 10)}) {
+            QHelpEvent help(QEvent::ToolTip, status->mapFromGlobal(at), at);
+            QApplication::sendEvent(status, &help);
+            QWidget *tip = nullptr;
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (top->inherits("QTipLabel") && top->isVisible())
+                    tip = top;
+            }
+            QVERIFY(tip);
+            QVERIFY2(screen.contains(tip->frameGeometry()),
+                     qPrintable(QStringLiteral("tip at %1,%2 %3x%4")
+                                    .arg(tip->x()).arg(tip->y()).arg(tip->width()).arg(tip->height())));
+            QVERIFY2(tip->height() > 2 * tip->fontMetrics().height(), "the long text is not wrapped");
+            QToolTip::hideText();
+        }
+        QCOMPARE(wrapped_tooltips::shown_text(QStringLiteral("Finished")), QStringLiteral("Finished"));
+        QVERIFY(wrapped_tooltips::shown_text(QStringLiteral("<b>x</b> ") + reason).startsWith(QStringLiteral("<b>")));
+        QCOMPARE(wrapped_tooltips::shown_text(reason + QStringLiteral(" a & b")),
+                 QStringLiteral("<p>") + (reason + QStringLiteral(" a &amp; b")) + QStringLiteral("</p>"));
+    }
+
+private:
+    std::unique_ptr<tools> fit_window;
+    QString fit_language;
 };
 
 QTEST_MAIN(test_translations)

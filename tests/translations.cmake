@@ -5,4 +5,6 @@ set_target_properties(test_translations PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CM
 string(REPLACE ";" "," languages "${VYRN_LANGUAGES}")
 target_compile_definitions(test_translations PRIVATE
   VYRN_TRANSLATIONS_DIR="${CMAKE_SOURCE_DIR}/translations"
+  VYRN_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+  VYRN_LUPDATE="$<TARGET_FILE:Qt5::lupdate>"
   VYRN_LANGUAGES="${languages}")

@@ -17,6 +17,247 @@
     </message>
 </context>
 <context>
+    <name>progress</name>
+    <message>
+        <source>Switching the mouse to its bootloader</source>
+        <translation>Cambiando el ratón a su cargador de arranque</translation>
+    </message>
+    <message>
+        <source>Waiting for the bootloader</source>
+        <translation>Esperando al cargador de arranque</translation>
+    </message>
+    <message>
+        <source>Erasing the ROM</source>
+        <translation>Borrando la ROM</translation>
+    </message>
+    <message>
+        <source>Writing block %1 of %2</source>
+        <translation>Escribiendo el bloque %1 de %2</translation>
+    </message>
+    <message>
+        <source>Checking the ROM</source>
+        <translation>Comprobando la ROM</translation>
+    </message>
+    <message>
+        <source>Restarting the mouse</source>
+        <translation>Reiniciando el ratón</translation>
+    </message>
+    <message>
+        <source>Stamping the identity</source>
+        <translation>Escribiendo la identidad</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminado</translation>
+    </message>
+</context>
+<context>
+    <name>status</name>
+    <message>
+        <source>Update Success。。。</source>
+        <translation>Actualización correcta.</translation>
+    </message>
+    <message>
+        <source>Update Failed!</source>
+        <translation>¡La actualización falló!</translation>
+    </message>
+    <message>
+        <source>Device is not connected!</source>
+        <translation>¡El dispositivo no está conectado!</translation>
+    </message>
+    <message>
+        <source>Reboot the device fails...</source>
+        <translation>Error al reiniciar el dispositivo...</translation>
+    </message>
+    <message>
+        <source>Write FWVer Failed...</source>
+        <translation>Error al escribir la versión del firmware...</translation>
+    </message>
+    <message>
+        <source>Not find update.bin!</source>
+        <translation>¡No se encuentra update.bin!</translation>
+    </message>
+    <message>
+        <source>Open updateFile failed!</source>
+        <translation>¡No se pudo abrir el archivo de actualización!</translation>
+    </message>
+    <message>
+        <source>Updating。。。</source>
+        <translation>Actualizando...</translation>
+    </message>
+    <message>
+        <source>Find update device...</source>
+        <translation>Buscando el dispositivo que actualizar...</translation>
+    </message>
+    <message>
+        <source>Initializing the device...</source>
+        <translation>Inicializando el dispositivo...</translation>
+    </message>
+    <message>
+        <source>Writing to the device...</source>
+        <translation>Escribiendo en el dispositivo...</translation>
+    </message>
+    <message>
+        <source>Start checking Rom...</source>
+        <translation>Comprobando la ROM...</translation>
+    </message>
+    <message>
+        <source>Restarting the device......</source>
+        <translation>Reiniciando el dispositivo......</translation>
+    </message>
+    <message>
+        <source>Update Complete!</source>
+        <translation>¡Actualización completada!</translation>
+    </message>
+</context>
+<context>
+    <name>tools</name>
+    <message>
+        <source>Plug in the mouse</source>
+        <translation>Conecte el ratón</translation>
+    </message>
+    <message>
+        <source>%1 mice are plugged in: unplug all but one</source>
+        <translation>Hay %1 ratones conectados: desconecte todos menos uno</translation>
+    </message>
+    <message>
+        <source>The mouse is waiting in its bootloader: press UPDATE to repair it</source>
+        <translation>Ratón en su cargador de arranque: ACTUALIZAR lo repara</translation>
+    </message>
+    <message>
+        <source>The device library in %1 cannot be used</source>
+        <translation>La biblioteca del dispositivo en %1 no se puede usar</translation>
+    </message>
+    <message>
+        <source>Put the vendor&apos;s device library into %1</source>
+        <translation>Coloque la biblioteca del fabricante en %1</translation>
+    </message>
+    <message>
+        <source>Mouse connected; it did not say its version</source>
+        <translation>Ratón conectado; no indicó su versión</translation>
+    </message>
+    <message>
+        <source>Mouse connected, no version stamped yet</source>
+        <translation>Ratón conectado, aún sin versión grabada</translation>
+    </message>
+    <message>
+        <source>Mouse connected with %1: already up to date</source>
+        <translation>Ratón conectado con %1: ya está actualizado</translation>
+    </message>
+    <message>
+        <source>Mouse connected with %1: UPDATE stamps %2</source>
+        <translation>Ratón conectado con %1: ACTUALIZAR graba %2</translation>
+    </message>
+    <message>
+        <source>Identity %1, version %2</source>
+        <translation>Identidad %1, versión %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>An update was interrupted; UPDATE writes the firmware again</source>
+        <translation>Se interrumpió una actualización; ACTUALIZAR vuelve a grabar el firmware</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Closes the updater; not while an update runs</source>
+        <translation>Cierra el actualizador; no mientras se actualiza</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Writes update.bin into the mouse, which must be the only one plugged in</source>
+        <translation>Escribe update.bin en el ratón, que debe ser el único conectado</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>How the update goes or how it ended</source>
+        <translation>Cómo va la actualización o cómo terminó</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Versión del firmware</translation>
+    </message>
+    <message>
+        <source>The version in update.bin</source>
+        <translation>La versión de update.bin</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>The mouse this tool updates</source>
+        <translation>El ratón que actualiza esta herramienta</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logotipo</translation>
+    </message>
+    <message>
+        <source>Title bar</source>
+        <translation>Barra de título</translation>
+    </message>
+    <message>
+        <source>Drag to move the window</source>
+        <translation>Arrastre para mover la ventana</translation>
+    </message>
+    <message>
+        <source>Update progress</source>
+        <translation>Progreso de la actualización</translation>
+    </message>
+    <message>
+        <source>VYRN 303 firmware updater</source>
+        <translation>Actualizador de firmware VYRN 303</translation>
+    </message>
+    <message>
+        <source>Status: %1</source>
+        <translation>Estado: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Motivo: %1</translation>
+    </message>
+    <message>
+        <source>Image version: %1</source>
+        <translation>Versión de la imagen: %1</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Hora: %1</translation>
+    </message>
+    <message>
+        <source>no update yet</source>
+        <translation>aún sin actualizar</translation>
+    </message>
+    <message>
+        <source>Log file: %1</source>
+        <translation>Archivo de registro: %1</translation>
+    </message>
+    <message>
+        <source>Copy details</source>
+        <translation>Copiar detalles</translation>
+    </message>
+    <message>
+        <source>Open log folder</source>
+        <translation>Abrir la carpeta de registros</translation>
+    </message>
+</context>
+<context>
     <name>toolsClass</name>
     <message>
         <source>tools</source>

@@ -17,6 +17,247 @@
     </message>
 </context>
 <context>
+    <name>progress</name>
+    <message>
+        <source>Switching the mouse to its bootloader</source>
+        <translation>マウスをブートローダーに切り替えています</translation>
+    </message>
+    <message>
+        <source>Waiting for the bootloader</source>
+        <translation>ブートローダーを待っています</translation>
+    </message>
+    <message>
+        <source>Erasing the ROM</source>
+        <translation>ROM を消去しています</translation>
+    </message>
+    <message>
+        <source>Writing block %1 of %2</source>
+        <translation>ブロック %1/%2 を書き込んでいます</translation>
+    </message>
+    <message>
+        <source>Checking the ROM</source>
+        <translation>ROM を検証しています</translation>
+    </message>
+    <message>
+        <source>Restarting the mouse</source>
+        <translation>マウスを再起動しています</translation>
+    </message>
+    <message>
+        <source>Stamping the identity</source>
+        <translation>識別情報を書き込んでいます</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>完了</translation>
+    </message>
+</context>
+<context>
+    <name>status</name>
+    <message>
+        <source>Update Success。。。</source>
+        <translation>更新に成功しました。</translation>
+    </message>
+    <message>
+        <source>Update Failed!</source>
+        <translation>更新に失敗しました！</translation>
+    </message>
+    <message>
+        <source>Device is not connected!</source>
+        <translation>デバイスが接続されていません！</translation>
+    </message>
+    <message>
+        <source>Reboot the device fails...</source>
+        <translation>デバイスの再起動に失敗しました...</translation>
+    </message>
+    <message>
+        <source>Write FWVer Failed...</source>
+        <translation>ファームウェアバージョンの書き込みに失敗しました...</translation>
+    </message>
+    <message>
+        <source>Not find update.bin!</source>
+        <translation>update.bin が見つかりません！</translation>
+    </message>
+    <message>
+        <source>Open updateFile failed!</source>
+        <translation>更新ファイルを開けませんでした！</translation>
+    </message>
+    <message>
+        <source>Updating。。。</source>
+        <translation>更新中。。。</translation>
+    </message>
+    <message>
+        <source>Find update device...</source>
+        <translation>更新するデバイスを検索しています...</translation>
+    </message>
+    <message>
+        <source>Initializing the device...</source>
+        <translation>デバイスを初期化しています...</translation>
+    </message>
+    <message>
+        <source>Writing to the device...</source>
+        <translation>デバイスに書き込んでいます...</translation>
+    </message>
+    <message>
+        <source>Start checking Rom...</source>
+        <translation>ROM の検証を開始しています...</translation>
+    </message>
+    <message>
+        <source>Restarting the device......</source>
+        <translation>デバイスを再起動しています......</translation>
+    </message>
+    <message>
+        <source>Update Complete!</source>
+        <translation>更新が完了しました！</translation>
+    </message>
+</context>
+<context>
+    <name>tools</name>
+    <message>
+        <source>Plug in the mouse</source>
+        <translation>マウスを接続してください</translation>
+    </message>
+    <message>
+        <source>%1 mice are plugged in: unplug all but one</source>
+        <translation>マウスが %1 台接続されています: 1 台だけ残して外してください</translation>
+    </message>
+    <message>
+        <source>The mouse is waiting in its bootloader: press UPDATE to repair it</source>
+        <translation>マウスはブートローダーで待機中です: 「更新」で修復します</translation>
+    </message>
+    <message>
+        <source>The device library in %1 cannot be used</source>
+        <translation>%1 のデバイス ライブラリは使用できません</translation>
+    </message>
+    <message>
+        <source>Put the vendor&apos;s device library into %1</source>
+        <translation>メーカーのデバイス ライブラリを %1 に置いてください</translation>
+    </message>
+    <message>
+        <source>Mouse connected; it did not say its version</source>
+        <translation>マウス接続済み。バージョンは不明です</translation>
+    </message>
+    <message>
+        <source>Mouse connected, no version stamped yet</source>
+        <translation>マウス接続済み。バージョンはまだ書き込まれていません</translation>
+    </message>
+    <message>
+        <source>Mouse connected with %1: already up to date</source>
+        <translation>マウス接続済み (%1): 最新です</translation>
+    </message>
+    <message>
+        <source>Mouse connected with %1: UPDATE stamps %2</source>
+        <translation>マウス接続済み (%1): 「更新」で %2 にします</translation>
+    </message>
+    <message>
+        <source>Identity %1, version %2</source>
+        <translation>識別情報 %1、バージョン %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>An update was interrupted; UPDATE writes the firmware again</source>
+        <translation>更新が中断されました。「更新」でファームウェアを書き直します</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Closes the updater; not while an update runs</source>
+        <translation>更新ツールを閉じます（更新中は閉じられません）</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Writes update.bin into the mouse, which must be the only one plugged in</source>
+        <translation>update.bin をマウスに書き込みます。接続するマウスは 1 台だけにしてください</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>How the update goes or how it ended</source>
+        <translation>更新の進み具合または結果</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>ファームウェアのバージョン</translation>
+    </message>
+    <message>
+        <source>The version in update.bin</source>
+        <translation>update.bin のバージョン</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>製品</translation>
+    </message>
+    <message>
+        <source>The mouse this tool updates</source>
+        <translation>このツールが更新するマウス</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>見出し</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>ロゴ</translation>
+    </message>
+    <message>
+        <source>Title bar</source>
+        <translation>タイトル バー</translation>
+    </message>
+    <message>
+        <source>Drag to move the window</source>
+        <translation>ドラッグしてウィンドウを移動</translation>
+    </message>
+    <message>
+        <source>Update progress</source>
+        <translation>更新の進行状況</translation>
+    </message>
+    <message>
+        <source>VYRN 303 firmware updater</source>
+        <translation>VYRN 303 ファームウェア アップデーター</translation>
+    </message>
+    <message>
+        <source>Status: %1</source>
+        <translation>状態: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>理由: %1</translation>
+    </message>
+    <message>
+        <source>Image version: %1</source>
+        <translation>イメージのバージョン: %1</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>日時: %1</translation>
+    </message>
+    <message>
+        <source>no update yet</source>
+        <translation>まだ更新していません</translation>
+    </message>
+    <message>
+        <source>Log file: %1</source>
+        <translation>ログ ファイル: %1</translation>
+    </message>
+    <message>
+        <source>Copy details</source>
+        <translation>詳細をコピー</translation>
+    </message>
+    <message>
+        <source>Open log folder</source>
+        <translation>ログ フォルダーを開く</translation>
+    </message>
+</context>
+<context>
     <name>toolsClass</name>
     <message>
         <source>tools</source>

@@ -17,6 +17,247 @@
     </message>
 </context>
 <context>
+    <name>progress</name>
+    <message>
+        <source>Switching the mouse to its bootloader</source>
+        <translation>마우스를 부트로더로 전환하는 중</translation>
+    </message>
+    <message>
+        <source>Waiting for the bootloader</source>
+        <translation>부트로더 대기 중</translation>
+    </message>
+    <message>
+        <source>Erasing the ROM</source>
+        <translation>ROM 지우는 중</translation>
+    </message>
+    <message>
+        <source>Writing block %1 of %2</source>
+        <translation>블록 %1/%2 쓰는 중</translation>
+    </message>
+    <message>
+        <source>Checking the ROM</source>
+        <translation>ROM 검사 중</translation>
+    </message>
+    <message>
+        <source>Restarting the mouse</source>
+        <translation>마우스 다시 시작 중</translation>
+    </message>
+    <message>
+        <source>Stamping the identity</source>
+        <translation>식별 정보 기록 중</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>완료</translation>
+    </message>
+</context>
+<context>
+    <name>status</name>
+    <message>
+        <source>Update Success。。。</source>
+        <translation>업데이트 성공.</translation>
+    </message>
+    <message>
+        <source>Update Failed!</source>
+        <translation>업데이트 실패!</translation>
+    </message>
+    <message>
+        <source>Device is not connected!</source>
+        <translation>장치가 연결되어 있지 않습니다!</translation>
+    </message>
+    <message>
+        <source>Reboot the device fails...</source>
+        <translation>장치 재시작 실패...</translation>
+    </message>
+    <message>
+        <source>Write FWVer Failed...</source>
+        <translation>펌웨어 버전 쓰기 실패...</translation>
+    </message>
+    <message>
+        <source>Not find update.bin!</source>
+        <translation>update.bin을 찾을 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Open updateFile failed!</source>
+        <translation>업데이트 파일을 열 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Updating。。。</source>
+        <translation>업데이트 중...</translation>
+    </message>
+    <message>
+        <source>Find update device...</source>
+        <translation>업데이트할 장치를 찾는 중...</translation>
+    </message>
+    <message>
+        <source>Initializing the device...</source>
+        <translation>장치 초기화 중...</translation>
+    </message>
+    <message>
+        <source>Writing to the device...</source>
+        <translation>장치에 쓰는 중...</translation>
+    </message>
+    <message>
+        <source>Start checking Rom...</source>
+        <translation>ROM 검사 시작...</translation>
+    </message>
+    <message>
+        <source>Restarting the device......</source>
+        <translation>장치를 다시 시작하는 중......</translation>
+    </message>
+    <message>
+        <source>Update Complete!</source>
+        <translation>업데이트 완료!</translation>
+    </message>
+</context>
+<context>
+    <name>tools</name>
+    <message>
+        <source>Plug in the mouse</source>
+        <translation>마우스를 연결하세요</translation>
+    </message>
+    <message>
+        <source>%1 mice are plugged in: unplug all but one</source>
+        <translation>마우스 %1개가 연결되어 있습니다: 하나만 남기고 분리하세요</translation>
+    </message>
+    <message>
+        <source>The mouse is waiting in its bootloader: press UPDATE to repair it</source>
+        <translation>마우스가 부트로더에서 대기 중: [업데이트]로 복구하세요</translation>
+    </message>
+    <message>
+        <source>The device library in %1 cannot be used</source>
+        <translation>%1의 장치 라이브러리를 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Put the vendor&apos;s device library into %1</source>
+        <translation>제조사의 장치 라이브러리를 %1에 넣으세요</translation>
+    </message>
+    <message>
+        <source>Mouse connected; it did not say its version</source>
+        <translation>마우스 연결됨. 버전을 알려 주지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Mouse connected, no version stamped yet</source>
+        <translation>마우스 연결됨, 아직 기록된 버전 없음</translation>
+    </message>
+    <message>
+        <source>Mouse connected with %1: already up to date</source>
+        <translation>마우스 연결됨(%1): 이미 최신입니다</translation>
+    </message>
+    <message>
+        <source>Mouse connected with %1: UPDATE stamps %2</source>
+        <translation>마우스 연결됨(%1): [업데이트]로 %2 기록</translation>
+    </message>
+    <message>
+        <source>Identity %1, version %2</source>
+        <translation>식별 정보 %1, 버전 %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>An update was interrupted; UPDATE writes the firmware again</source>
+        <translation>업데이트가 중단되었습니다. [업데이트]로 펌웨어를 다시 씁니다</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Closes the updater; not while an update runs</source>
+        <translation>업데이트 도구를 닫습니다. 업데이트 중에는 닫을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>Writes update.bin into the mouse, which must be the only one plugged in</source>
+        <translation>update.bin을 마우스에 씁니다. 마우스는 한 대만 연결되어 있어야 합니다</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>상태</translation>
+    </message>
+    <message>
+        <source>How the update goes or how it ended</source>
+        <translation>업데이트 진행 상황 또는 결과</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>펌웨어 버전</translation>
+    </message>
+    <message>
+        <source>The version in update.bin</source>
+        <translation>update.bin의 버전</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>제품</translation>
+    </message>
+    <message>
+        <source>The mouse this tool updates</source>
+        <translation>이 도구가 업데이트하는 마우스</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>제목</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>로고</translation>
+    </message>
+    <message>
+        <source>Title bar</source>
+        <translation>제목 표시줄</translation>
+    </message>
+    <message>
+        <source>Drag to move the window</source>
+        <translation>끌어서 창 이동</translation>
+    </message>
+    <message>
+        <source>Update progress</source>
+        <translation>업데이트 진행률</translation>
+    </message>
+    <message>
+        <source>VYRN 303 firmware updater</source>
+        <translation>VYRN 303 펌웨어 업데이트 도구</translation>
+    </message>
+    <message>
+        <source>Status: %1</source>
+        <translation>상태: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>원인: %1</translation>
+    </message>
+    <message>
+        <source>Image version: %1</source>
+        <translation>이미지 버전: %1</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>시간: %1</translation>
+    </message>
+    <message>
+        <source>no update yet</source>
+        <translation>아직 업데이트하지 않음</translation>
+    </message>
+    <message>
+        <source>Log file: %1</source>
+        <translation>로그 파일: %1</translation>
+    </message>
+    <message>
+        <source>Copy details</source>
+        <translation>세부 정보 복사</translation>
+    </message>
+    <message>
+        <source>Open log folder</source>
+        <translation>로그 폴더 열기</translation>
+    </message>
+</context>
+<context>
     <name>toolsClass</name>
     <message>
         <source>tools</source>

@@ -17,6 +17,247 @@
     </message>
 </context>
 <context>
+    <name>progress</name>
+    <message>
+        <source>Switching the mouse to its bootloader</source>
+        <translation>Colocando o mouse no modo bootloader</translation>
+    </message>
+    <message>
+        <source>Waiting for the bootloader</source>
+        <translation>Aguardando o bootloader</translation>
+    </message>
+    <message>
+        <source>Erasing the ROM</source>
+        <translation>Apagando a ROM</translation>
+    </message>
+    <message>
+        <source>Writing block %1 of %2</source>
+        <translation>Gravando o bloco %1 de %2</translation>
+    </message>
+    <message>
+        <source>Checking the ROM</source>
+        <translation>Verificando a ROM</translation>
+    </message>
+    <message>
+        <source>Restarting the mouse</source>
+        <translation>Reiniciando o mouse</translation>
+    </message>
+    <message>
+        <source>Stamping the identity</source>
+        <translation>Gravando a identidade</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Concluído</translation>
+    </message>
+</context>
+<context>
+    <name>status</name>
+    <message>
+        <source>Update Success。。。</source>
+        <translation>Atualização concluída com sucesso.</translation>
+    </message>
+    <message>
+        <source>Update Failed!</source>
+        <translation>Falha na atualização!</translation>
+    </message>
+    <message>
+        <source>Device is not connected!</source>
+        <translation>O dispositivo não está conectado!</translation>
+    </message>
+    <message>
+        <source>Reboot the device fails...</source>
+        <translation>Falha ao reiniciar o dispositivo...</translation>
+    </message>
+    <message>
+        <source>Write FWVer Failed...</source>
+        <translation>Falha ao gravar a versão do firmware...</translation>
+    </message>
+    <message>
+        <source>Not find update.bin!</source>
+        <translation>update.bin não encontrado!</translation>
+    </message>
+    <message>
+        <source>Open updateFile failed!</source>
+        <translation>Falha ao abrir o arquivo de atualização!</translation>
+    </message>
+    <message>
+        <source>Updating。。。</source>
+        <translation>Atualizando...</translation>
+    </message>
+    <message>
+        <source>Find update device...</source>
+        <translation>Procurando o dispositivo a atualizar...</translation>
+    </message>
+    <message>
+        <source>Initializing the device...</source>
+        <translation>Inicializando o dispositivo...</translation>
+    </message>
+    <message>
+        <source>Writing to the device...</source>
+        <translation>Gravando no dispositivo...</translation>
+    </message>
+    <message>
+        <source>Start checking Rom...</source>
+        <translation>Verificando a ROM...</translation>
+    </message>
+    <message>
+        <source>Restarting the device......</source>
+        <translation>Reiniciando o dispositivo......</translation>
+    </message>
+    <message>
+        <source>Update Complete!</source>
+        <translation>Atualização concluída!</translation>
+    </message>
+</context>
+<context>
+    <name>tools</name>
+    <message>
+        <source>Plug in the mouse</source>
+        <translation>Conecte o mouse</translation>
+    </message>
+    <message>
+        <source>%1 mice are plugged in: unplug all but one</source>
+        <translation>%1 mouses conectados: desconecte todos menos um</translation>
+    </message>
+    <message>
+        <source>The mouse is waiting in its bootloader: press UPDATE to repair it</source>
+        <translation>Mouse aguardando no bootloader: ATUALIZAR o repara</translation>
+    </message>
+    <message>
+        <source>The device library in %1 cannot be used</source>
+        <translation>A biblioteca do dispositivo em %1 não pode ser usada</translation>
+    </message>
+    <message>
+        <source>Put the vendor&apos;s device library into %1</source>
+        <translation>Coloque a biblioteca do fabricante em %1</translation>
+    </message>
+    <message>
+        <source>Mouse connected; it did not say its version</source>
+        <translation>Mouse conectado; ele não informou a versão</translation>
+    </message>
+    <message>
+        <source>Mouse connected, no version stamped yet</source>
+        <translation>Mouse conectado, ainda sem versão gravada</translation>
+    </message>
+    <message>
+        <source>Mouse connected with %1: already up to date</source>
+        <translation>Mouse conectado com %1: já está atualizado</translation>
+    </message>
+    <message>
+        <source>Mouse connected with %1: UPDATE stamps %2</source>
+        <translation>Mouse conectado com %1: ATUALIZAR grava %2</translation>
+    </message>
+    <message>
+        <source>Identity %1, version %2</source>
+        <translation>Identidade %1, versão %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>An update was interrupted; UPDATE writes the firmware again</source>
+        <translation>Uma atualização foi interrompida; ATUALIZAR grava o firmware novamente</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Closes the updater; not while an update runs</source>
+        <translation>Fecha o atualizador; não durante uma atualização</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Writes update.bin into the mouse, which must be the only one plugged in</source>
+        <translation>Grava update.bin no mouse, que deve ser o único conectado</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>How the update goes or how it ended</source>
+        <translation>Andamento ou resultado da atualização</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Versão do firmware</translation>
+    </message>
+    <message>
+        <source>The version in update.bin</source>
+        <translation>A versão em update.bin</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produto</translation>
+    </message>
+    <message>
+        <source>The mouse this tool updates</source>
+        <translation>O mouse que esta ferramenta atualiza</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logotipo</translation>
+    </message>
+    <message>
+        <source>Title bar</source>
+        <translation>Barra de título</translation>
+    </message>
+    <message>
+        <source>Drag to move the window</source>
+        <translation>Arraste para mover a janela</translation>
+    </message>
+    <message>
+        <source>Update progress</source>
+        <translation>Progresso da atualização</translation>
+    </message>
+    <message>
+        <source>VYRN 303 firmware updater</source>
+        <translation>Atualizador de firmware VYRN 303</translation>
+    </message>
+    <message>
+        <source>Status: %1</source>
+        <translation>Status: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Motivo: %1</translation>
+    </message>
+    <message>
+        <source>Image version: %1</source>
+        <translation>Versão da imagem: %1</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Horário: %1</translation>
+    </message>
+    <message>
+        <source>no update yet</source>
+        <translation>nenhuma atualização ainda</translation>
+    </message>
+    <message>
+        <source>Log file: %1</source>
+        <translation>Arquivo de log: %1</translation>
+    </message>
+    <message>
+        <source>Copy details</source>
+        <translation>Copiar detalhes</translation>
+    </message>
+    <message>
+        <source>Open log folder</source>
+        <translation>Abrir a pasta de logs</translation>
+    </message>
+</context>
+<context>
     <name>toolsClass</name>
     <message>
         <source>tools</source>

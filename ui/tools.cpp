@@ -8,6 +8,7 @@
 #include "update_report.h"
 #include "update_session.h"
 #include "window_chrome.h"
+#include "wrapped_tooltips.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -63,24 +64,25 @@ QString mouse_text(const mouse_report &report, const QFontMetrics &metrics, int 
     };
     switch (report.state) {
     case mouse_state::absent:
-        return QStringLiteral("Plug in the mouse");
+        return QCoreApplication::translate("tools", "Plug in the mouse");
     case mouse_state::several:
-        return QStringLiteral("%1 mice are plugged in: unplug all but one").arg(report.listed);
+        return QCoreApplication::translate("tools", "%1 mice are plugged in: unplug all but one").arg(report.listed);
     case mouse_state::bootloader:
-        return QStringLiteral("The mouse is waiting in its bootloader: press UPDATE to repair it");
+        return QCoreApplication::translate("tools", "The mouse is waiting in its bootloader: press UPDATE to repair it");
     case mouse_state::library_missing:
-        return with_folder(report.library.file_found ? QStringLiteral("The device library in %1 cannot be used")
-                                                     : QStringLiteral("Put the vendor's device library into %1"));
+        return with_folder(report.library.file_found
+                               ? QCoreApplication::translate("tools", "The device library in %1 cannot be used")
+                               : QCoreApplication::translate("tools", "Put the vendor's device library into %1"));
     case mouse_state::normal:
         break;
     }
     if (!report.identity_read)
-        return QStringLiteral("Mouse connected; it did not say its version");
+        return QCoreApplication::translate("tools", "Mouse connected; it did not say its version");
     if (report.version.isEmpty())
-        return QStringLiteral("Mouse connected, no version stamped yet");
+        return QCoreApplication::translate("tools", "Mouse connected, no version stamped yet");
     if (report.current)
-        return QStringLiteral("Mouse connected with %1: already up to date").arg(report.version);
-    return QStringLiteral("Mouse connected with %1: UPDATE stamps %2").arg(report.version, report.tool_version);
+        return QCoreApplication::translate("tools", "Mouse connected with %1: already up to date").arg(report.version);
+    return QCoreApplication::translate("tools", "Mouse connected with %1: UPDATE stamps %2").arg(report.version, report.tool_version);
 }
 
 QString mouse_details(const mouse_report &report)
@@ -89,12 +91,12 @@ QString mouse_details(const mouse_report &report)
     case mouse_state::library_missing:
         return report.library.problem;
     case mouse_state::normal:
-        return report.identity_read ? QStringLiteral("Identity %1, version %2")
-                                          .arg(report.identity.isEmpty() ? QStringLiteral("none") : report.identity,
-                                               report.version.isEmpty() ? QStringLiteral("none") : report.version)
+        return report.identity_read ? QCoreApplication::translate("tools", "Identity %1, version %2")
+                                          .arg(report.identity.isEmpty() ? QCoreApplication::translate("tools", "none") : report.identity,
+                                               report.version.isEmpty() ? QCoreApplication::translate("tools", "none") : report.version)
                                     : report.read_problem;
     case mouse_state::bootloader:
-        return QStringLiteral("An update was interrupted; UPDATE writes the firmware again");
+        return QCoreApplication::translate("tools", "An update was interrupted; UPDATE writes the firmware again");
     default:
         return QString();
     }
@@ -198,7 +200,8 @@ void tools::finish_setup()
     setFixedSize(width(), height());
 
     engine->set_handler(handler);
-    connect(engine, &update_session::status_text_changed, ui.lb_progress, &QLabel::setText);
+    connect(engine, &update_session::status_text_changed, ui.lb_progress,
+            [this](const QString &text) { ui.lb_progress->setText(shown_status(text)); });
     connect(engine, &update_session::version_label_changed, this, [this](const QString &label) {
         ui.lb_fversion->setAlignment(Qt::AlignCenter);
         ui.lb_fversion->setText(label);
@@ -217,6 +220,9 @@ void tools::finish_setup()
     connect(engine, &update_session::mouse_inspected, this, &tools::show_mouse);
     make_progress_bar();
     make_hint_line();
+    auto *tooltips = new wrapped_tooltips(this);
+    ui.lb_progress->installEventFilter(tooltips);
+    progress_bar->installEventFilter(tooltips);
     set_accessible_texts();
     setAcceptDrops(true);
     ui.pb_update->setStyleSheet(update_button_style);
@@ -289,17 +295,16 @@ void tools::set_accessible_texts()
         w->setAccessibleName(text);
         w->setAccessibleDescription(description);
     };
-    name(ui.pb_close, QStringLiteral("Close"), QStringLiteral("Closes the updater; not while an update runs"));
-    name(ui.pb_update, QStringLiteral("Update"),
-         QStringLiteral("Writes update.bin into the mouse, which must be the only one plugged in"));
-    name(ui.lb_progress, QStringLiteral("Status"), QStringLiteral("How the update goes or how it ended"));
-    name(ui.lb_fversion, QStringLiteral("Firmware version"), QStringLiteral("The version in update.bin"));
-    name(ui.vyrnText, QStringLiteral("Product"), QStringLiteral("The mouse this tool updates"));
-    name(ui.updateSoftText, QStringLiteral("Caption"), QString());
-    name(ui.logoLabel, QStringLiteral("Logo"), QString());
-    name(ui.frame_t, QStringLiteral("Title bar"), QStringLiteral("Drag to move the window"));
-    name(progress_bar, QStringLiteral("Update progress"), QString());
-    name(hint_line, QStringLiteral("Next step"), QString());
+    name(ui.pb_close, tr("Close"), tr("Closes the updater; not while an update runs"));
+    name(ui.pb_update, tr("Update"), tr("Writes update.bin into the mouse, which must be the only one plugged in"));
+    name(ui.lb_progress, tr("Status"), tr("How the update goes or how it ended"));
+    name(ui.lb_fversion, tr("Firmware version"), tr("The version in update.bin"));
+    name(ui.vyrnText, tr("Product"), tr("The mouse this tool updates"));
+    name(ui.updateSoftText, tr("Caption"), QString());
+    name(ui.logoLabel, tr("Logo"), QString());
+    name(ui.frame_t, tr("Title bar"), tr("Drag to move the window"));
+    name(progress_bar, tr("Update progress"), QString());
+    name(hint_line, tr("Next step"), QString());
 }
 
 void tools::show_progress(const update_progress &progress)
@@ -367,22 +372,21 @@ void tools::keep_outcome(const update_outcome &outcome)
 QString tools::details_text() const
 {
     QStringList lines;
-    lines << QStringLiteral("VYRN 303 firmware updater")
-          << QStringLiteral("Status: %1").arg(ui.lb_progress->text())
-          << QStringLiteral("Reason: %1").arg(last_reason.isEmpty() ? QStringLiteral("none") : last_reason)
-          << QStringLiteral("Image version: %1").arg(last_version.isEmpty() ? ui.lb_fversion->text() : last_version)
-          << QStringLiteral("Time: %1").arg(last_finished.isEmpty() ? QStringLiteral("no update yet") : last_finished)
-          << QStringLiteral("Log file: %1")
-                 .arg(engine->last_log_file().isEmpty() ? QStringLiteral("none") : engine->last_log_file());
+    lines << tr("VYRN 303 firmware updater") << tr("Status: %1").arg(ui.lb_progress->text())
+          << tr("Reason: %1").arg(last_reason.isEmpty() ? tr("none") : last_reason)
+          << tr("Image version: %1").arg(last_version.isEmpty() ? ui.lb_fversion->text() : last_version)
+          << tr("Time: %1").arg(last_finished.isEmpty() ? tr("no update yet") : last_finished)
+          << tr("Log file: %1")
+                 .arg(engine->last_log_file().isEmpty() ? tr("none") : engine->last_log_file());
     return lines.join(QLatin1Char('\n'));
 }
 
 QMenu *tools::make_context_menu()
 {
     auto *menu = new QMenu(this);
-    menu->addAction(QStringLiteral("Copy details"), this,
+    menu->addAction(tr("Copy details"), this,
                     [this] { QGuiApplication::clipboard()->setText(details_text()); });
-    menu->addAction(QStringLiteral("Open log folder"), this, &tools::open_log_folder);
+    menu->addAction(tr("Open log folder"), this, &tools::open_log_folder);
     return menu;
 }
 
@@ -513,20 +517,20 @@ void tools::set_status_colour(const QColor &colour)
 
 void tools::show_failure(const QString &text)
 {
-    ui.lb_progress->setText(text);
+    ui.lb_progress->setText(shown_status(text));
     set_status_colour(Qt::red);
     ui.pb_update->setEnabled(true);
-    ui.pb_update->setText(QStringLiteral("UPDATE"));
+    ui.pb_update->setText(QCoreApplication::translate("toolsClass", "UPDATE"));
     ui.pb_close->setEnabled(true);
     ui.pb_update->setFocus();
 }
 
 void tools::show_success()
 {
-    ui.lb_progress->setText(QStringLiteral("Update Success\u3002\u3002\u3002"));
+    ui.lb_progress->setText(QCoreApplication::translate("status", "Update Success。。。"));
     set_status_colour(Qt::green);
     ui.pb_update->setEnabled(true);
-    ui.pb_update->setText(QStringLiteral("UPDATE"));
+    ui.pb_update->setText(QCoreApplication::translate("toolsClass", "UPDATE"));
     ui.pb_close->setEnabled(true);
     ui.pb_update->setFocus();
 }

@@ -29,10 +29,12 @@
 Q_LOGGING_CATEGORY(lc_update, "vyrn.update", QtWarningMsg)
 
 namespace {
-const QString failed_text = QStringLiteral("Update Failed!");
-const QString not_connected_text = QStringLiteral("Device is not connected!");
-const QString reboot_failed_text = QStringLiteral("Reboot the device fails...");
-const QString stamp_failed_text = QStringLiteral("Write FWVer Failed...");
+// Status texts are reported and logged as written; the front ends show them
+// translated (shown_status), so they are marked for the catalogues here.
+const QString failed_text = QStringLiteral(QT_TRANSLATE_NOOP("status", "Update Failed!"));
+const QString not_connected_text = QStringLiteral(QT_TRANSLATE_NOOP("status", "Device is not connected!"));
+const QString reboot_failed_text = QStringLiteral(QT_TRANSLATE_NOOP("status", "Reboot the device fails..."));
+const QString stamp_failed_text = QStringLiteral(QT_TRANSLATE_NOOP("status", "Write FWVer Failed..."));
 
 // The mouse needs a moment to drop off the bus and come back as its bootloader.
 constexpr int after_switch_ms = 1000;
@@ -122,7 +124,7 @@ bool firmware_updater::load_update_image()
         image_next = default_path ? QStringLiteral("Put update.bin beside the program or in "
                                                    "~/.local/share/vyrn-updater/, or choose another file.")
                                   : QStringLiteral("Check the file's name, or choose another file.");
-        emit status_text_changed(QStringLiteral("Not find update.bin!"));
+        emit status_text_changed(QStringLiteral(QT_TRANSLATE_NOOP("status", "Not find update.bin!")));
         return false;
     }
     QFile file(path);
@@ -132,7 +134,7 @@ bool firmware_updater::load_update_image()
         image_refusal = QStringLiteral("Open updateFile failed! %1 %2")
                             .arg(path, info.isFile() ? file.errorString() : QStringLiteral("is not a regular file"));
         image_next = QStringLiteral("Choose a readable image file.");
-        emit status_text_changed(QStringLiteral("Open updateFile failed!"));
+        emit status_text_changed(QStringLiteral(QT_TRANSLATE_NOOP("status", "Open updateFile failed!")));
         return false;
     }
     const qint64 file_size = file.size();
@@ -214,7 +216,7 @@ void firmware_updater::finish(const failure *failed)
     if (failed) {
         outcome = {failed->kind, failed->text, failed->reason, next_step_for(*failed)};
     } else {
-        outcome = {outcome_kind::success, QStringLiteral("Update Success\u3002\u3002\u3002"), QString(), QString()};
+        outcome = {outcome_kind::success, QStringLiteral(QT_TRANSLATE_NOOP("status", "Update Success。。。")), QString(), QString()};
         update_progress done;
         done.phase = update_phase::finished;
         done.fraction = 1.0;
@@ -261,8 +263,8 @@ QString firmware_updater::next_step_for(const failure &failed) const
 
 bool firmware_updater::run_device_phase(devices_handler &device, failure &failed)
 {
-    set_status(QStringLiteral("Updating\u3002\u3002\u3002"));
-    set_status(QStringLiteral("Find update device..."));
+    set_status(QStringLiteral(QT_TRANSLATE_NOOP("status", "Updating。。。")));
+    set_status(QStringLiteral(QT_TRANSLATE_NOOP("status", "Find update device...")));
 
     // Held until the end: the bootloader switch is handed addresses inside it.
     const dc::device_list list = device.list_devices();
@@ -303,7 +305,7 @@ bool firmware_updater::run_device_phase(devices_handler &device, failure &failed
             return false;
     }
 
-    set_status(QStringLiteral("Initializing the device..."));
+    set_status(QStringLiteral(QT_TRANSLATE_NOOP("status", "Initializing the device...")));
     report(update_phase::erasing);
     if (!device.erase_rom(boot_id)) {
         failed.reason =
@@ -313,11 +315,11 @@ bool firmware_updater::run_device_phase(devices_handler &device, failure &failed
     expected_done_ms += expected_call_ms;
     pause(after_erase_ms);
 
-    set_status(QStringLiteral("Writing to the device..."));
+    set_status(QStringLiteral(QT_TRANSLATE_NOOP("status", "Writing to the device...")));
     if (!transfer_blocks(device, &failed.reason))
         return false;
 
-    set_status(QStringLiteral("Start checking Rom..."));
+    set_status(QStringLiteral(QT_TRANSLATE_NOOP("status", "Start checking Rom...")));
     report(update_phase::checking);
     const quint32 rom_length = quint32(image::rom_length(image_area));
     const quint32 check_value = image::check_value(image_area);
@@ -331,7 +333,7 @@ bool firmware_updater::run_device_phase(devices_handler &device, failure &failed
     expected_done_ms += expected_call_ms;
     pause(after_check_ms);
 
-    set_status(QStringLiteral("Restarting the device......"));
+    set_status(QStringLiteral(QT_TRANSLATE_NOOP("status", "Restarting the device......")));
     report(update_phase::restarting);
     if (!device.finish_update(boot_id)) {
         failed.text = reboot_failed_text;
@@ -348,7 +350,7 @@ bool firmware_updater::run_device_phase(devices_handler &device, failure &failed
         failed.reason = QStringLiteral("%1 %2").arg(stamp_failed_text, stamp_reason);
         return false;
     }
-    set_status(QStringLiteral("Update Complete!"));
+    set_status(QStringLiteral(QT_TRANSLATE_NOOP("status", "Update Complete!")));
     return true;
 }
 

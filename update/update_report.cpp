@@ -1,45 +1,79 @@
 #include "update_report.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
+
+namespace {
+// Translation contexts: the status line's texts and the progress texts.
+const char *const status_context = "status";
+const char *const progress_context = "progress";
+
+const char *phase_source(update_phase phase)
+{
+    switch (phase) {
+    case update_phase::switching_to_bootloader:
+        return QT_TRANSLATE_NOOP("progress", "Switching the mouse to its bootloader");
+    case update_phase::waiting_for_bootloader:
+        return QT_TRANSLATE_NOOP("progress", "Waiting for the bootloader");
+    case update_phase::erasing:
+        return QT_TRANSLATE_NOOP("progress", "Erasing the ROM");
+    case update_phase::writing:
+        return QT_TRANSLATE_NOOP("progress", "Writing block %1 of %2");
+    case update_phase::checking:
+        return QT_TRANSLATE_NOOP("progress", "Checking the ROM");
+    case update_phase::restarting:
+        return QT_TRANSLATE_NOOP("progress", "Restarting the mouse");
+    case update_phase::stamping_identity:
+        return QT_TRANSLATE_NOOP("progress", "Stamping the identity");
+    case update_phase::finished:
+        return QT_TRANSLATE_NOOP("progress", "Finished");
+    }
+    return "";
+}
+
+QString with_blocks(QString text, const update_progress &progress)
+{
+    if (progress.phase == update_phase::writing)
+        text = text.arg(progress.block).arg(progress.block_count);
+    return text;
+}
+} // namespace
 
 QString phase_text(const update_progress &progress)
 {
-    switch (progress.phase) {
-    case update_phase::switching_to_bootloader:
-        return QStringLiteral("Switching the mouse to its bootloader");
-    case update_phase::waiting_for_bootloader:
-        return QStringLiteral("Waiting for the bootloader");
-    case update_phase::erasing:
-        return QStringLiteral("Erasing the ROM");
-    case update_phase::writing:
-        return QStringLiteral("Writing block %1 of %2").arg(progress.block).arg(progress.block_count);
-    case update_phase::checking:
-        return QStringLiteral("Checking the ROM");
-    case update_phase::restarting:
-        return QStringLiteral("Restarting the mouse");
-    case update_phase::stamping_identity:
-        return QStringLiteral("Stamping the identity");
-    case update_phase::finished:
-        return QStringLiteral("Finished");
-    }
-    return QString();
+    return with_blocks(QString::fromUtf8(phase_source(progress.phase)), progress);
+}
+
+QString shown_phase_text(const update_progress &progress)
+{
+    return with_blocks(QCoreApplication::translate(progress_context, phase_source(progress.phase)), progress);
 }
 
 QString progress_text(const update_progress &progress)
 {
     if (progress.phase == update_phase::finished)
-        return phase_text(progress);
-    return QStringLiteral("%1, %2 s left").arg(phase_text(progress)).arg(std::ceil(progress.seconds_left));
+        return shown_phase_text(progress);
+    return QCoreApplication::translate(progress_context, "%1, %2 s left")
+        .arg(shown_phase_text(progress))
+        .arg(std::ceil(progress.seconds_left));
+}
+
+QString shown_status(const QString &status_text)
+{
+    return QCoreApplication::translate(status_context, status_text.toUtf8().constData());
 }
 
 QString ended_progress_text(const update_progress &last)
 {
     if (last.phase == update_phase::finished)
-        return phase_text(last);
-    QString phase = phase_text(last);
-    if (!phase.isEmpty())
+        return shown_phase_text(last);
+    QString phase = shown_phase_text(last);
+    // Mid-sentence the text as written starts in lower case; a translation
+    // is left as its language writes it.
+    if (phase == phase_text(last) && !phase.isEmpty())
         phase[0] = phase[0].toLower();
-    return QStringLiteral("Stopped at %1").arg(phase);
+    return QCoreApplication::translate(progress_context, "Stopped at %1").arg(phase);
 }
 
 const char *phase_name(update_phase phase)

@@ -49,13 +49,19 @@ struct update_outcome {
     bool succeeded() const { return kind == outcome_kind::success; }
 };
 
-// "Writing block 7 of 33", "Checking the ROM", …
+// "Writing block 7 of 33", "Checking the ROM", …: as written, for logs and
+// machine-readable output.
 QString phase_text(const update_progress &progress);
-// "Writing block 7 of 33, 12 s left"
+// The same in the user's language, for people.
+QString shown_phase_text(const update_progress &progress);
+// "Writing block 7 of 33, 12 s left", in the user's language.
 QString progress_text(const update_progress &progress);
 // The last progress of a run that has ended: "Stopped at writing block 7 of
 // 33", "Finished"; no time left is promised any more.
 QString ended_progress_text(const update_progress &last);
+// A status text of the update (it reports and logs them as written) in the
+// user's language, for the status line and the command line's human output.
+QString shown_status(const QString &status_text);
 // Stable lower-case names for machine-readable output: "writing", "restarting", …
 const char *phase_name(update_phase phase);
 const char *outcome_name(outcome_kind kind);
