@@ -9,6 +9,7 @@
 #include "terminal.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QLoggingCategory>
 
 #include <csignal>
@@ -98,16 +99,16 @@ QString stop_request_name(int signal_number)
         return QStringLiteral("SIGTERM");
 #if defined(SIGHUP)
     case SIGHUP:
-        return QStringLiteral("a closed terminal");
+        return QCoreApplication::translate("cli", "a closed terminal");
 #endif
     }
-    return QStringLiteral("signal %1").arg(signal_number);
+    return QCoreApplication::translate("cli", "signal %1").arg(signal_number);
 }
 
 int stopped(cli_output &output, int signal_number)
 {
     return fail(output, exit_code::signal_base + signal_number,
-                QStringLiteral("stopped by %1 before the mouse was touched; nothing was changed")
+                QCoreApplication::translate("cli", "stopped by %1 before the mouse was touched; nothing was changed")
                     .arg(stop_request_name(signal_number)));
 }
 
@@ -121,7 +122,7 @@ int run_flash(update_session &engine, const command_line &line, const cli_stream
     if (image_ok && line.if_needed && engine.inspect_mouse().up_to_date) {
         update_outcome unchanged;
         unchanged.status_text =
-            QStringLiteral("Up to date: the mouse already carries version %1; nothing was written").arg(settings.fversion);
+            QCoreApplication::translate("cli", "Up to date: the mouse already carries version %1; nothing was written").arg(settings.fversion);
         unchanged.reason = QStringLiteral("--if-needed: the mouse carries the identity and version this tool stamps");
         output.outcome(unchanged, exit_code::success, QString(), false);
         return exit_code::success;
@@ -130,13 +131,13 @@ int run_flash(update_session &engine, const command_line &line, const cli_stream
         const QString version = image::version_text(engine.update_image());
         const terminal_answer answer =
             ask_on_terminal(*streams.err,
-                            QStringLiteral("Write %1 (%2) from %3 into the mouse? [y/N] ")
+                            QCoreApplication::translate("cli", "Write %1 (%2) from %3 into the mouse? [y/N] ")
                                 .arg(version, image::version_label(version), engine.image_path()),
                             stops);
         if (answer.signal_number != 0)
             return stopped(output, answer.signal_number);
         if (!answer.yes)
-            return fail(output, exit_code::usage, QStringLiteral("not confirmed; nothing was changed"));
+            return fail(output, exit_code::usage, QCoreApplication::translate("cli", "not confirmed; nothing was changed"));
     }
     if (stops) {
         if (const int number = stops->take_pending())
@@ -161,9 +162,9 @@ int run_flash(update_session &engine, const command_line &line, const cli_stream
                                      if (!writing || warned)
                                          return;
                                      warned = true;
-                                     output.warning(QStringLiteral(
-                                         "the mouse is being written; stopping now could leave it unusable, "
-                                         "so the update goes on to its end"));
+                                     output.warning(QCoreApplication::translate(
+                                         "cli", "the mouse is being written; stopping now could leave it unusable, "
+                                                "so the update goes on to its end"));
                                  })
               : QMetaObject::Connection(),
     };
@@ -204,33 +205,33 @@ int run_command(const QStringList &arguments, const cli_streams &streams, const 
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromUtf8(description));
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("info, status or flash."),
+    parser.addPositionalArgument(QStringLiteral("command"), QCoreApplication::translate("cli", "info, status or flash."),
                                  QStringLiteral("info|status|flash"));
     const QCommandLineOption help_option = parser.addHelpOption();
-    const QCommandLineOption version_option(QStringLiteral("version"), QStringLiteral("Shows the version."));
+    const QCommandLineOption version_option(QStringLiteral("version"), QCoreApplication::translate("cli", "Shows the version."));
     const QCommandLineOption image_option(QStringLiteral("image"),
-                                          QStringLiteral("The image to use instead of the update.bin found as above."),
+                                          QCoreApplication::translate("cli", "The image to use instead of the update.bin found as above."),
                                           QStringLiteral("file"));
     const QCommandLineOption yes_option({QStringLiteral("y"), QStringLiteral("yes")},
-                                        QStringLiteral("flash: write without asking."));
+                                        QCoreApplication::translate("cli", "flash: write without asking."));
     const QCommandLineOption json_option(QStringLiteral("json"),
-                                         QStringLiteral("One JSON object per line on stdout, nothing else there."));
+                                         QCoreApplication::translate("cli", "One JSON object per line on stdout, nothing else there."));
     const QCommandLineOption verbose_option({QStringLiteral("v"), QStringLiteral("verbose")},
-                                            QStringLiteral("The trace of every step and device call on stderr."));
+                                            QCoreApplication::translate("cli", "The trace of every step and device call on stderr."));
     const QCommandLineOption log_option(QStringLiteral("log"),
-                                        QStringLiteral("flash: also log into this file, besides the usual log folder."),
+                                        QCoreApplication::translate("cli", "flash: also log into this file, besides the usual log folder."),
                                         QStringLiteral("file"));
     const QCommandLineOption if_needed_option(
         QStringLiteral("if-needed"),
-        QStringLiteral("flash: write nothing when the mouse already carries this tool's identity and version."));
+        QCoreApplication::translate("cli", "flash: write nothing when the mouse already carries this tool's identity and version."));
     const QCommandLineOption sha256_option(QStringLiteral("sha256"),
-                                           QStringLiteral("Refuse the image unless its SHA-256 is this (64 hex digits)."),
+                                           QCoreApplication::translate("cli", "Refuse the image unless its SHA-256 is this (64 hex digits)."),
                                            QStringLiteral("hex"));
     const QCommandLineOption watch_option(QStringLiteral("watch"),
-                                          QStringLiteral("status: report again on every change until stopped."));
+                                          QCoreApplication::translate("cli", "status: report again on every change until stopped."));
     // Taken by main before the parser runs; here so that it is known and listed.
     const QCommandLineOption lang_option(QStringLiteral("lang"),
-                                         QStringLiteral("The language of the messages (de, pt_BR, …; C for English)."),
+                                         QCoreApplication::translate("cli", "The language of the messages (de, pt_BR, …; C for English)."),
                                          QStringLiteral("code"));
     parser.addOptions({version_option, image_option, yes_option, json_option, verbose_option, log_option,
                        if_needed_option, sha256_option, watch_option, lang_option});
@@ -238,7 +239,7 @@ int run_command(const QStringList &arguments, const cli_streams &streams, const 
     const bool parsed = parser.parse(arguments);
     cli_output output(*streams.out, *streams.err, parser.isSet(json_option), streams.out_is_terminal);
     const auto usage_error = [&output](const QString &message) {
-        return fail(output, exit_code::usage, message + QStringLiteral(" (see --help)"));
+        return fail(output, exit_code::usage, message + QCoreApplication::translate("cli", " (see --help)"));
     };
     if (!parsed)
         return usage_error(parser.errorText());
@@ -254,7 +255,7 @@ int run_command(const QStringList &arguments, const cli_streams &streams, const 
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1
         || (positional[0] != command_info && positional[0] != command_status && positional[0] != command_flash))
-        return usage_error(QStringLiteral("name one command: info, status or flash"));
+        return usage_error(QCoreApplication::translate("cli", "name one command: info, status or flash"));
     command_line line;
     line.command = positional[0];
     line.image_path = parser.isSet(image_option) ? parser.value(image_option) : update_session::default_image_path();
@@ -265,16 +266,16 @@ int run_command(const QStringList &arguments, const cli_streams &streams, const 
     line.sha256 = parser.value(sha256_option);
     line.watch = parser.isSet(watch_option);
     if (line.command != command_flash && (line.yes || parser.isSet(log_option) || line.if_needed))
-        return usage_error(QStringLiteral("--yes, --log and --if-needed belong to flash"));
+        return usage_error(QCoreApplication::translate("cli", "--yes, --log and --if-needed belong to flash"));
     if (line.command != command_status && line.watch)
-        return usage_error(QStringLiteral("--watch belongs to status"));
+        return usage_error(QCoreApplication::translate("cli", "--watch belongs to status"));
     if (line.image_path.isEmpty() || (parser.isSet(log_option) && line.log_file.isEmpty()))
-        return usage_error(QStringLiteral("an empty file name"));
+        return usage_error(QCoreApplication::translate("cli", "an empty file name"));
     if (parser.isSet(sha256_option) && !image_digest::is_sha256_text(line.sha256))
-        return usage_error(QStringLiteral("--sha256 takes 64 hex digits"));
+        return usage_error(QCoreApplication::translate("cli", "--sha256 takes 64 hex digits"));
     if (line.command == command_flash && !line.yes && !streams.in_is_terminal)
         return fail(output, exit_code::usage,
-                    QStringLiteral("no terminal to confirm on: add --yes to write the mouse without asking; "
+                    QCoreApplication::translate("cli", "no terminal to confirm on: add --yes to write the mouse without asking; "
                                    "nothing was changed"));
     // A script reading JSON cannot answer a question.
     if (line.command == command_flash && !line.yes && output.is_json())
@@ -283,7 +284,7 @@ int run_command(const QStringList &arguments, const cli_streams &streams, const 
     if (!line.sha256.isEmpty()) {
         const QString mismatch = image_digest::sha256_mismatch(line.image_path, line.sha256);
         if (!mismatch.isEmpty())
-            return fail(output, exit_code::image_refused, mismatch + QStringLiteral("; nothing was changed"));
+            return fail(output, exit_code::image_refused, mismatch + QCoreApplication::translate("cli", "; nothing was changed"));
     }
 
     const logging_rules rules(line.verbose);
@@ -296,15 +297,15 @@ int run_command(const QStringList &arguments, const cli_streams &streams, const 
         break;
     case instance_claim::other_copy_running:
         return fail(output, exit_code::other_copy,
-                    QStringLiteral("another copy of the tool is running (%1); try again once it has ended")
+                    QCoreApplication::translate("cli", "another copy of the tool is running (%1); try again once it has ended")
                         .arg(running_copy_text(engine.ask_running_copy(false))));
     case instance_claim::failed:
-        return fail(output, exit_code::cannot_work, QStringLiteral("cannot make sure only one copy runs: %1").arg(why));
+        return fail(output, exit_code::cannot_work, QCoreApplication::translate("cli", "cannot make sure only one copy runs: %1").arg(why));
     }
 
     if (!engine.read_settings())
         return fail(output, exit_code::cannot_work,
-                    QStringLiteral("the built-in settings %1 are missing").arg(QLatin1String(identity_settings_path)));
+                    QCoreApplication::translate("cli", "the built-in settings %1 are missing").arg(QLatin1String(identity_settings_path)));
 
     engine.set_image_path(line.image_path);
     if (!hooks.library_path.isEmpty())

@@ -50,11 +50,11 @@ QString progress_line(const update_progress &progress, bool ended)
     const double fraction = qBound(0.0, progress.fraction, 1.0);
     const int filled = int(fraction * bar_width);
     QString line = QStringLiteral("%1  [%2%3] %4%")
-                       .arg(ended ? ended_progress_text(progress) : phase_text(progress),
+                       .arg(ended ? ended_progress_text(progress) : shown_phase_text(progress),
                             QString(filled, QLatin1Char('#')), QString(bar_width - filled, QLatin1Char('-')))
                        .arg(int(fraction * percent), 3);
     if (!ended && progress.phase != update_phase::finished)
-        line += QStringLiteral("  %1 s left").arg(std::ceil(progress.seconds_left));
+        line += QStringLiteral("  ") + QCoreApplication::translate("cli", "%1 s left").arg(std::ceil(progress.seconds_left));
     return line;
 }
 
@@ -94,7 +94,7 @@ void cli_output::status(const QString &status_text)
         return;
     }
     clear_line();
-    text(status_text);
+    text(shown_status(status_text));
     if (!drawn_line.isEmpty())
         draw(drawn_line);
 }
@@ -134,12 +134,12 @@ void cli_output::outcome(const update_outcome &result, int code, const QString &
         draw(progress_line(last_progress, true));
     end_line();
     if (!result.succeeded() && !log_file.isEmpty())
-        err.write((program_prefix + QStringLiteral("the log of this run is %1\n").arg(log_file)).toUtf8());
-    text(result.status_text);
+        err.write((program_prefix + QCoreApplication::translate("cli", "the log of this run is %1").arg(log_file) + QLatin1Char('\n')).toUtf8());
+    text(shown_status(result.status_text));
     if (!result.succeeded() && !result.reason.isEmpty())
-        text(QStringLiteral("Reason: %1").arg(result.reason));
+        text(QCoreApplication::translate("cli", "Reason: %1").arg(result.reason));
     if (!result.next_step.isEmpty())
-        text(QStringLiteral("Next step: %1").arg(result.next_step));
+        text(QCoreApplication::translate("cli", "Next step: %1").arg(result.next_step));
 }
 
 void cli_output::error(int code, const QString &message)

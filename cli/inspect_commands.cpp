@@ -5,6 +5,7 @@
 #include "stop_signals.h"
 #include "update_session.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -73,39 +74,39 @@ QJsonObject mouse_json(const mouse_report &mouse)
 QString image_line(const image_report &image)
 {
     if (!image.writable)
-        return QStringLiteral("%1 refused: %2").arg(image.path, image.problem);
+        return QCoreApplication::translate("cli", "%1 refused: %2").arg(image.path, image.problem);
     const QString version = image.version.value_or(QString());
-    return QStringLiteral("%1 (%2) in %3, would be written").arg(version, image::version_label(version), image.path);
+    return QCoreApplication::translate("cli", "%1 (%2) in %3, would be written").arg(version, image::version_label(version), image.path);
 }
 
 QString mouse_line(const mouse_report &mouse)
 {
     switch (mouse.state) {
     case mouse_state::absent:
-        return QStringLiteral("no mouse plugged in");
+        return QCoreApplication::translate("cli", "no mouse plugged in");
     case mouse_state::several:
-        return QStringLiteral("%1 mice plugged in: unplug all but one").arg(mouse.listed);
+        return QCoreApplication::translate("cli", "%1 mice plugged in: unplug all but one").arg(mouse.listed);
     case mouse_state::bootloader:
-        return QStringLiteral("a mouse waiting in its bootloader: flash repairs it");
+        return QCoreApplication::translate("cli", "a mouse waiting in its bootloader: flash repairs it");
     case mouse_state::library_missing:
         return mouse.library.problem;
     case mouse_state::normal:
         break;
     }
     if (!mouse.identity_read)
-        return QStringLiteral("one mouse; its version could not be read (%1)").arg(mouse.read_problem);
+        return QCoreApplication::translate("cli", "one mouse; its version could not be read (%1)").arg(mouse.read_problem);
     if (mouse.version.isEmpty())
-        return QStringLiteral("one mouse, no version stamped yet");
-    return QStringLiteral("one mouse, version %1 (%2)")
-        .arg(mouse.version, mouse.current ? QStringLiteral("already the version this tool stamps")
-                                          : QStringLiteral("this tool stamps %1").arg(mouse.tool_version));
+        return QCoreApplication::translate("cli", "one mouse, no version stamped yet");
+    return QCoreApplication::translate("cli", "one mouse, version %1 (%2)")
+        .arg(mouse.version, mouse.current ? QCoreApplication::translate("cli", "already the version this tool stamps")
+                                          : QCoreApplication::translate("cli", "this tool stamps %1").arg(mouse.tool_version));
 }
 
 void report_status(cli_output &output, const image_report &image, const mouse_report &mouse)
 {
     output.report("status",
                   {{QStringLiteral("mouse"), mouse_json(mouse)}, {QStringLiteral("image"), image_json(image)}},
-                  QStringLiteral("Mouse: %1\nImage: %2\n").arg(mouse_line(mouse), image_line(image)));
+                  QCoreApplication::translate("cli", "Mouse: %1\nImage: %2\n").arg(mouse_line(mouse), image_line(image)));
 }
 
 bool same_image(const image_report &a, const image_report &b)

@@ -20,7 +20,10 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vyrn-update"));
     // The parser knows --lang too (for its help); the language is needed before it runs.
-    language::install(application, language::option_value(QCoreApplication::arguments()));
+    // --json is for programs: its lines and messages stay as written.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (!arguments.contains(QStringLiteral("--json")))
+        language::install(application, language::option_value(arguments));
 
     // Straight to the descriptors, past any C buffer, so the progress line
     // and the JSON lines go out as they come, also into a pipe.

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -256,6 +257,49 @@ private slots:
         QCOMPARE(box.title, box_title);
         QCOMPARE(box.button, box_button);
         QVERIFY2(box.text.contains(QStringLiteral("libdc")), qPrintable(box.text));
+    }
+
+    void command_line_speaks_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected");
+        const QString english = QStringLiteral("name one command: info, status or flash (see --help)");
+        QTest::newRow("C") << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE="} << QStringList{"bogus"} << english;
+        QTest::newRow("LANGUAGE German") << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=de"} << QStringList{"bogus"}
+                                         << "einen Befehl angeben: info, status oder flash (siehe --help)";
+        QTest::newRow("LANGUAGE list, second has one") << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=sv:pt_BR"}
+                                                       << QStringList{"bogus"}
+                                                       << "indique um comando: info, status ou flash (veja --help)";
+        QTest::newRow("LC_ALL Japanese") << QStringList{"LC_ALL=ja_JP.UTF-8", "LANGUAGE="} << QStringList{"bogus"}
+                                         << "コマンドを 1 つ指定してください: info、status、flash (--help を参照)";
+        QTest::newRow("LANG Traditional Chinese") << QStringList{"LC_ALL=", "LC_MESSAGES=", "LANGUAGE=", "LANG=zh_TW.UTF-8"}
+                                                  << QStringList{"bogus"}
+                                                  << "請指定一個命令：info、status 或 flash（參見 --help）";
+        QTest::newRow("--lang over LANGUAGE") << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=de"}
+                                              << QStringList{"--lang", "pl", "bogus"}
+                                              << "podaj jedno polecenie: info, status lub flash (zobacz --help)";
+        QTest::newRow("--lang=C over LANGUAGE") << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=de"}
+                                                << QStringList{"--lang=C", "bogus"} << english;
+        QTest::newRow("--json stays as written") << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=de"}
+                                                 << QStringList{"--json", "bogus"} << english;
+    }
+
+    void command_line_speaks()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+        QProcess cli;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString &setting : environment)
+            env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+        cli.setProcessEnvironment(env);
+        cli.start(QStringLiteral(VYRN_CLI_PATH), arguments);
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitCode(), 64);
+        const QString err = QString::fromUtf8(cli.readAllStandardError());
+        QVERIFY2(err.contains(QStringLiteral("vyrn-update: ") + expected), qPrintable(err));
     }
 
     void every_source_text_translated_data()

@@ -7,4 +7,6 @@ target_compile_definitions(test_translations PRIVATE
   VYRN_TRANSLATIONS_DIR="${CMAKE_SOURCE_DIR}/translations"
   VYRN_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
   VYRN_LUPDATE="$<TARGET_FILE:Qt5::lupdate>"
+  VYRN_CLI_PATH="$<TARGET_FILE:vyrn-update>"
   VYRN_LANGUAGES="${languages}")
+add_dependencies(test_translations vyrn-update)

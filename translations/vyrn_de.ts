@@ -2,6 +2,185 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>cli</name>
+    <message>
+        <source>a closed terminal</source>
+        <translation>ein geschlossenes Terminal</translation>
+    </message>
+    <message>
+        <source>signal %1</source>
+        <translation>Signal %1</translation>
+    </message>
+    <message>
+        <source>stopped by %1 before the mouse was touched; nothing was changed</source>
+        <translation>vor dem ersten Zugriff auf die Maus durch %1 beendet; nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>Up to date: the mouse already carries version %1; nothing was written</source>
+        <translation>Aktuell: die Maus hat bereits Version %1; nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>Write %1 (%2) from %3 into the mouse? [y/N] </source>
+        <translation>%1 (%2) aus %3 in die Maus schreiben? [y/N] </translation>
+    </message>
+    <message>
+        <source>not confirmed; nothing was changed</source>
+        <translation>nicht bestätigt; nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>the mouse is being written; stopping now could leave it unusable, so the update goes on to its end</source>
+        <translation>die Maus wird gerade beschrieben; ein Abbruch könnte sie unbrauchbar machen, daher läuft das Update bis zum Ende</translation>
+    </message>
+    <message>
+        <source>info, status or flash.</source>
+        <translation>info, status oder flash.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Zeigt die Version.</translation>
+    </message>
+    <message>
+        <source>The image to use instead of update.bin beside the program.</source>
+        <translation>Die Datei, die statt update.bin neben dem Programm verwendet wird.</translation>
+    </message>
+    <message>
+        <source>flash: write without asking.</source>
+        <translation>flash: ohne Nachfrage schreiben.</translation>
+    </message>
+    <message>
+        <source>One JSON object per line on stdout, nothing else there.</source>
+        <translation>Ein JSON-Objekt pro Zeile auf stdout, sonst nichts.</translation>
+    </message>
+    <message>
+        <source>The trace of every step and device call on stderr.</source>
+        <translation>Die Spur jedes Schritts und Geräteaufrufs auf stderr.</translation>
+    </message>
+    <message>
+        <source>flash: also log into this file, besides the usual log folder.</source>
+        <translation>flash: zusätzlich zum üblichen Protokollordner auch in diese Datei protokollieren.</translation>
+    </message>
+    <message>
+        <source>flash: write nothing when the mouse already carries this tool&apos;s identity and version.</source>
+        <translation>flash: nichts schreiben, wenn die Maus Kennung und Version dieses Programms schon hat.</translation>
+    </message>
+    <message>
+        <source>Refuse the image unless its SHA-256 is this (64 hex digits).</source>
+        <translation>Die Datei ablehnen, wenn ihr SHA-256 nicht dieser ist (64 Hex-Ziffern).</translation>
+    </message>
+    <message>
+        <source>status: report again on every change until stopped.</source>
+        <translation>status: bei jeder Änderung erneut berichten, bis zum Abbruch.</translation>
+    </message>
+    <message>
+        <source>The language of the messages (de, pt_BR, …; C for English).</source>
+        <translation>Die Sprache der Meldungen (de, pt_BR, …; C für Englisch).</translation>
+    </message>
+    <message>
+        <source> (see --help)</source>
+        <translation> (siehe --help)</translation>
+    </message>
+    <message>
+        <source>name one command: info, status or flash</source>
+        <translation>einen Befehl angeben: info, status oder flash</translation>
+    </message>
+    <message>
+        <source>--yes, --log and --if-needed belong to flash</source>
+        <translation>--yes, --log und --if-needed gehören zu flash</translation>
+    </message>
+    <message>
+        <source>--watch belongs to status</source>
+        <translation>--watch gehört zu status</translation>
+    </message>
+    <message>
+        <source>an empty file name</source>
+        <translation>ein leerer Dateiname</translation>
+    </message>
+    <message>
+        <source>--sha256 takes 64 hex digits</source>
+        <translation>--sha256 braucht 64 Hex-Ziffern</translation>
+    </message>
+    <message>
+        <source>no terminal to confirm on: add --yes to write the mouse without asking; nothing was changed</source>
+        <translation>kein Terminal zum Bestätigen: --yes angeben, um ohne Nachfrage zu schreiben; nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>; nothing was changed</source>
+        <translation>; nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>another copy of the tool (window or command line) is running; try again once it has ended</source>
+        <translation>eine andere Instanz des Programms (Fenster oder Befehlszeile) läuft; nach deren Ende erneut versuchen</translation>
+    </message>
+    <message>
+        <source>cannot make sure only one copy runs: %1</source>
+        <translation>kann nicht sicherstellen, dass nur eine Instanz läuft: %1</translation>
+    </message>
+    <message>
+        <source>the built-in settings %1 are missing</source>
+        <translation>die eingebauten Einstellungen %1 fehlen</translation>
+    </message>
+    <message>
+        <source>%1 s left</source>
+        <translation>noch %1 s</translation>
+    </message>
+    <message>
+        <source>the log of this run is %1</source>
+        <translation>das Protokoll dieses Laufs ist %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Grund: %1</translation>
+    </message>
+    <message>
+        <source>%1 refused: %2</source>
+        <translation>%1 abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2) in %3, would be written</source>
+        <translation>%1 (%2) in %3, würde geschrieben</translation>
+    </message>
+    <message>
+        <source>no mouse plugged in</source>
+        <translation>keine Maus angeschlossen</translation>
+    </message>
+    <message>
+        <source>%1 mice plugged in: unplug all but one</source>
+        <translation>%1 Mäuse angeschlossen: alle bis auf eine abziehen</translation>
+    </message>
+    <message>
+        <source>a mouse waiting in its bootloader: flash repairs it</source>
+        <translation>eine Maus wartet im Bootloader: flash repariert sie</translation>
+    </message>
+    <message>
+        <source>one mouse; its version could not be read (%1)</source>
+        <translation>eine Maus; ihre Version war nicht lesbar (%1)</translation>
+    </message>
+    <message>
+        <source>one mouse, no version stamped yet</source>
+        <translation>eine Maus, noch keine Version eingetragen</translation>
+    </message>
+    <message>
+        <source>one mouse, version %1 (%2)</source>
+        <translation>eine Maus, Version %1 (%2)</translation>
+    </message>
+    <message>
+        <source>already the version this tool stamps</source>
+        <translation>bereits die Version, die dieses Programm schreibt</translation>
+    </message>
+    <message>
+        <source>this tool stamps %1</source>
+        <translation>dieses Programm schreibt %1</translation>
+    </message>
+    <message>
+        <source>Mouse: %1
+Image: %2
+</source>
+        <translation>Maus: %1
+Datei: %2
+</translation>
+    </message>
+</context>
+<context>
     <name>missing_library</name>
     <message>
         <source>错误</source>

@@ -2,6 +2,185 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>cli</name>
+    <message>
+        <source>a closed terminal</source>
+        <translation>el cierre del terminal</translation>
+    </message>
+    <message>
+        <source>signal %1</source>
+        <translation>la señal %1</translation>
+    </message>
+    <message>
+        <source>stopped by %1 before the mouse was touched; nothing was changed</source>
+        <translation>detenido por %1 antes de tocar el ratón; no se cambió nada</translation>
+    </message>
+    <message>
+        <source>Up to date: the mouse already carries version %1; nothing was written</source>
+        <translation>Actualizado: el ratón ya tiene la versión %1; no se grabó nada</translation>
+    </message>
+    <message>
+        <source>Write %1 (%2) from %3 into the mouse? [y/N] </source>
+        <translation>¿Grabar %1 (%2) de %3 en el ratón? [y/N] </translation>
+    </message>
+    <message>
+        <source>not confirmed; nothing was changed</source>
+        <translation>no confirmado; no se cambió nada</translation>
+    </message>
+    <message>
+        <source>the mouse is being written; stopping now could leave it unusable, so the update goes on to its end</source>
+        <translation>se está grabando el ratón; detenerse ahora podría dejarlo inservible, así que la actualización sigue hasta el final</translation>
+    </message>
+    <message>
+        <source>info, status or flash.</source>
+        <translation>info, status o flash.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Muestra la versión.</translation>
+    </message>
+    <message>
+        <source>The image to use instead of update.bin beside the program.</source>
+        <translation>La imagen que usar en lugar de update.bin junto al programa.</translation>
+    </message>
+    <message>
+        <source>flash: write without asking.</source>
+        <translation>flash: grabar sin preguntar.</translation>
+    </message>
+    <message>
+        <source>One JSON object per line on stdout, nothing else there.</source>
+        <translation>Un objeto JSON por línea en stdout, nada más.</translation>
+    </message>
+    <message>
+        <source>The trace of every step and device call on stderr.</source>
+        <translation>La traza de cada paso y llamada al dispositivo en stderr.</translation>
+    </message>
+    <message>
+        <source>flash: also log into this file, besides the usual log folder.</source>
+        <translation>flash: registrar también en este archivo, además de la carpeta habitual.</translation>
+    </message>
+    <message>
+        <source>flash: write nothing when the mouse already carries this tool&apos;s identity and version.</source>
+        <translation>flash: no grabar nada si el ratón ya tiene la identidad y la versión de esta herramienta.</translation>
+    </message>
+    <message>
+        <source>Refuse the image unless its SHA-256 is this (64 hex digits).</source>
+        <translation>Rechazar la imagen si su SHA-256 no es este (64 dígitos hexadecimales).</translation>
+    </message>
+    <message>
+        <source>status: report again on every change until stopped.</source>
+        <translation>status: informar de nuevo en cada cambio hasta detenerse.</translation>
+    </message>
+    <message>
+        <source>The language of the messages (de, pt_BR, …; C for English).</source>
+        <translation>El idioma de los mensajes (de, pt_BR, …; C para inglés).</translation>
+    </message>
+    <message>
+        <source> (see --help)</source>
+        <translation> (consulte --help)</translation>
+    </message>
+    <message>
+        <source>name one command: info, status or flash</source>
+        <translation>indique un comando: info, status o flash</translation>
+    </message>
+    <message>
+        <source>--yes, --log and --if-needed belong to flash</source>
+        <translation>--yes, --log y --if-needed son de flash</translation>
+    </message>
+    <message>
+        <source>--watch belongs to status</source>
+        <translation>--watch es de status</translation>
+    </message>
+    <message>
+        <source>an empty file name</source>
+        <translation>un nombre de archivo vacío</translation>
+    </message>
+    <message>
+        <source>--sha256 takes 64 hex digits</source>
+        <translation>--sha256 necesita 64 dígitos hexadecimales</translation>
+    </message>
+    <message>
+        <source>no terminal to confirm on: add --yes to write the mouse without asking; nothing was changed</source>
+        <translation>no hay terminal para confirmar: añada --yes para grabar sin preguntar; no se cambió nada</translation>
+    </message>
+    <message>
+        <source>; nothing was changed</source>
+        <translation>; no se cambió nada</translation>
+    </message>
+    <message>
+        <source>another copy of the tool (window or command line) is running; try again once it has ended</source>
+        <translation>otra copia de la herramienta (ventana o línea de comandos) está en marcha; vuelva a intentarlo cuando termine</translation>
+    </message>
+    <message>
+        <source>cannot make sure only one copy runs: %1</source>
+        <translation>no se puede asegurar que solo corra una copia: %1</translation>
+    </message>
+    <message>
+        <source>the built-in settings %1 are missing</source>
+        <translation>faltan los ajustes integrados %1</translation>
+    </message>
+    <message>
+        <source>%1 s left</source>
+        <translation>quedan %1 s</translation>
+    </message>
+    <message>
+        <source>the log of this run is %1</source>
+        <translation>el registro de esta ejecución es %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Motivo: %1</translation>
+    </message>
+    <message>
+        <source>%1 refused: %2</source>
+        <translation>%1 rechazado: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2) in %3, would be written</source>
+        <translation>%1 (%2) en %3, se grabaría</translation>
+    </message>
+    <message>
+        <source>no mouse plugged in</source>
+        <translation>ningún ratón conectado</translation>
+    </message>
+    <message>
+        <source>%1 mice plugged in: unplug all but one</source>
+        <translation>%1 ratones conectados: desconecte todos menos uno</translation>
+    </message>
+    <message>
+        <source>a mouse waiting in its bootloader: flash repairs it</source>
+        <translation>un ratón espera en su cargador de arranque: flash lo repara</translation>
+    </message>
+    <message>
+        <source>one mouse; its version could not be read (%1)</source>
+        <translation>un ratón; no se pudo leer su versión (%1)</translation>
+    </message>
+    <message>
+        <source>one mouse, no version stamped yet</source>
+        <translation>un ratón, aún sin versión grabada</translation>
+    </message>
+    <message>
+        <source>one mouse, version %1 (%2)</source>
+        <translation>un ratón, versión %1 (%2)</translation>
+    </message>
+    <message>
+        <source>already the version this tool stamps</source>
+        <translation>ya es la versión que graba esta herramienta</translation>
+    </message>
+    <message>
+        <source>this tool stamps %1</source>
+        <translation>esta herramienta graba %1</translation>
+    </message>
+    <message>
+        <source>Mouse: %1
+Image: %2
+</source>
+        <translation>Ratón: %1
+Imagen: %2
+</translation>
+    </message>
+</context>
+<context>
     <name>missing_library</name>
     <message>
         <source>错误</source>
@@ -122,7 +301,7 @@
     </message>
     <message>
         <source>The mouse is waiting in its bootloader: press UPDATE to repair it</source>
-        <translation>Ratón en su cargador de arranque: ACTUALIZAR lo repara</translation>
+        <translation>Ratón en su cargador de arranque: INSTALAR lo repara</translation>
     </message>
     <message>
         <source>The device library in %1 cannot be used</source>
@@ -146,7 +325,7 @@
     </message>
     <message>
         <source>Mouse connected with %1: UPDATE stamps %2</source>
-        <translation>Ratón conectado con %1: ACTUALIZAR graba %2</translation>
+        <translation>Ratón conectado con %1: INSTALAR graba %2</translation>
     </message>
     <message>
         <source>Identity %1, version %2</source>
@@ -158,7 +337,7 @@
     </message>
     <message>
         <source>An update was interrupted; UPDATE writes the firmware again</source>
-        <translation>Se interrumpió una actualización; ACTUALIZAR vuelve a grabar el firmware</translation>
+        <translation>Se interrumpió una actualización; INSTALAR vuelve a grabar el firmware</translation>
     </message>
     <message>
         <source>Close</source>
@@ -273,7 +452,7 @@
     </message>
     <message>
         <source>UPDATE</source>
-        <translation>ACTUALIZAR</translation>
+        <translation>INSTALAR</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,185 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>cli</name>
+    <message>
+        <source>a closed terminal</source>
+        <translation>la fermeture du terminal</translation>
+    </message>
+    <message>
+        <source>signal %1</source>
+        <translation>le signal %1</translation>
+    </message>
+    <message>
+        <source>stopped by %1 before the mouse was touched; nothing was changed</source>
+        <translation>arrêté par %1 avant de toucher la souris ; rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>Up to date: the mouse already carries version %1; nothing was written</source>
+        <translation>À jour : la souris a déjà la version %1 ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>Write %1 (%2) from %3 into the mouse? [y/N] </source>
+        <translation>Écrire %1 (%2) de %3 dans la souris ? [y/N] </translation>
+    </message>
+    <message>
+        <source>not confirmed; nothing was changed</source>
+        <translation>non confirmé ; rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>the mouse is being written; stopping now could leave it unusable, so the update goes on to its end</source>
+        <translation>la souris est en cours d&apos;écriture ; l&apos;arrêter maintenant pourrait la rendre inutilisable, la mise à jour va donc jusqu&apos;au bout</translation>
+    </message>
+    <message>
+        <source>info, status or flash.</source>
+        <translation>info, status ou flash.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Affiche la version.</translation>
+    </message>
+    <message>
+        <source>The image to use instead of update.bin beside the program.</source>
+        <translation>L&apos;image à utiliser au lieu de update.bin à côté du programme.</translation>
+    </message>
+    <message>
+        <source>flash: write without asking.</source>
+        <translation>flash : écrire sans demander.</translation>
+    </message>
+    <message>
+        <source>One JSON object per line on stdout, nothing else there.</source>
+        <translation>Un objet JSON par ligne sur stdout, rien d&apos;autre.</translation>
+    </message>
+    <message>
+        <source>The trace of every step and device call on stderr.</source>
+        <translation>La trace de chaque étape et de chaque appel à l&apos;appareil sur stderr.</translation>
+    </message>
+    <message>
+        <source>flash: also log into this file, besides the usual log folder.</source>
+        <translation>flash : journaliser aussi dans ce fichier, en plus du dossier habituel.</translation>
+    </message>
+    <message>
+        <source>flash: write nothing when the mouse already carries this tool&apos;s identity and version.</source>
+        <translation>flash : ne rien écrire si la souris a déjà l&apos;identifiant et la version de cet outil.</translation>
+    </message>
+    <message>
+        <source>Refuse the image unless its SHA-256 is this (64 hex digits).</source>
+        <translation>Refuser l&apos;image si son SHA-256 n&apos;est pas celui-ci (64 chiffres hexadécimaux).</translation>
+    </message>
+    <message>
+        <source>status: report again on every change until stopped.</source>
+        <translation>status : signaler de nouveau chaque changement jusqu&apos;à l&apos;arrêt.</translation>
+    </message>
+    <message>
+        <source>The language of the messages (de, pt_BR, …; C for English).</source>
+        <translation>La langue des messages (de, pt_BR, … ; C pour l&apos;anglais).</translation>
+    </message>
+    <message>
+        <source> (see --help)</source>
+        <translation> (voir --help)</translation>
+    </message>
+    <message>
+        <source>name one command: info, status or flash</source>
+        <translation>indiquez une commande : info, status ou flash</translation>
+    </message>
+    <message>
+        <source>--yes, --log and --if-needed belong to flash</source>
+        <translation>--yes, --log et --if-needed vont avec flash</translation>
+    </message>
+    <message>
+        <source>--watch belongs to status</source>
+        <translation>--watch va avec status</translation>
+    </message>
+    <message>
+        <source>an empty file name</source>
+        <translation>un nom de fichier vide</translation>
+    </message>
+    <message>
+        <source>--sha256 takes 64 hex digits</source>
+        <translation>--sha256 attend 64 chiffres hexadécimaux</translation>
+    </message>
+    <message>
+        <source>no terminal to confirm on: add --yes to write the mouse without asking; nothing was changed</source>
+        <translation>aucun terminal pour confirmer : ajoutez --yes pour écrire sans demander ; rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>; nothing was changed</source>
+        <translation> ; rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>another copy of the tool (window or command line) is running; try again once it has ended</source>
+        <translation>une autre copie de l&apos;outil (fenêtre ou ligne de commande) est en cours ; réessayez quand elle sera terminée</translation>
+    </message>
+    <message>
+        <source>cannot make sure only one copy runs: %1</source>
+        <translation>impossible de garantir qu&apos;une seule copie tourne : %1</translation>
+    </message>
+    <message>
+        <source>the built-in settings %1 are missing</source>
+        <translation>les réglages intégrés %1 sont absents</translation>
+    </message>
+    <message>
+        <source>%1 s left</source>
+        <translation>%1 s restantes</translation>
+    </message>
+    <message>
+        <source>the log of this run is %1</source>
+        <translation>le journal de cette exécution est %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Raison : %1</translation>
+    </message>
+    <message>
+        <source>%1 refused: %2</source>
+        <translation>%1 refusé : %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2) in %3, would be written</source>
+        <translation>%1 (%2) dans %3, serait écrit</translation>
+    </message>
+    <message>
+        <source>no mouse plugged in</source>
+        <translation>aucune souris branchée</translation>
+    </message>
+    <message>
+        <source>%1 mice plugged in: unplug all but one</source>
+        <translation>%1 souris branchées : débranchez-les toutes sauf une</translation>
+    </message>
+    <message>
+        <source>a mouse waiting in its bootloader: flash repairs it</source>
+        <translation>une souris attend dans son bootloader : flash la répare</translation>
+    </message>
+    <message>
+        <source>one mouse; its version could not be read (%1)</source>
+        <translation>une souris ; sa version n&apos;a pas pu être lue (%1)</translation>
+    </message>
+    <message>
+        <source>one mouse, no version stamped yet</source>
+        <translation>une souris, aucune version inscrite pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>one mouse, version %1 (%2)</source>
+        <translation>une souris, version %1 (%2)</translation>
+    </message>
+    <message>
+        <source>already the version this tool stamps</source>
+        <translation>déjà la version qu&apos;inscrit cet outil</translation>
+    </message>
+    <message>
+        <source>this tool stamps %1</source>
+        <translation>cet outil inscrit %1</translation>
+    </message>
+    <message>
+        <source>Mouse: %1
+Image: %2
+</source>
+        <translation>Souris : %1
+Image : %2
+</translation>
+    </message>
+</context>
+<context>
     <name>missing_library</name>
     <message>
         <source>错误</source>
@@ -122,7 +301,7 @@
     </message>
     <message>
         <source>The mouse is waiting in its bootloader: press UPDATE to repair it</source>
-        <translation>Souris en attente dans son bootloader : METTRE À JOUR la répare</translation>
+        <translation>Souris en attente dans son bootloader : INSTALLER la répare</translation>
     </message>
     <message>
         <source>The device library in %1 cannot be used</source>
@@ -146,7 +325,7 @@
     </message>
     <message>
         <source>Mouse connected with %1: UPDATE stamps %2</source>
-        <translation>Souris connectée avec %1 : METTRE À JOUR inscrit %2</translation>
+        <translation>Souris connectée avec %1 : INSTALLER inscrit %2</translation>
     </message>
     <message>
         <source>Identity %1, version %2</source>
@@ -158,7 +337,7 @@
     </message>
     <message>
         <source>An update was interrupted; UPDATE writes the firmware again</source>
-        <translation>Une mise à jour a été interrompue ; METTRE À JOUR réécrit le micrologiciel</translation>
+        <translation>Une mise à jour a été interrompue ; INSTALLER réécrit le micrologiciel</translation>
     </message>
     <message>
         <source>Close</source>
@@ -273,7 +452,7 @@
     </message>
     <message>
         <source>UPDATE</source>
-        <translation>METTRE À JOUR</translation>
+        <translation>INSTALLER</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,185 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>cli</name>
+    <message>
+        <source>a closed terminal</source>
+        <translation>端末の終了</translation>
+    </message>
+    <message>
+        <source>signal %1</source>
+        <translation>シグナル %1</translation>
+    </message>
+    <message>
+        <source>stopped by %1 before the mouse was touched; nothing was changed</source>
+        <translation>マウスに触れる前に %1 で停止しました。何も変更していません</translation>
+    </message>
+    <message>
+        <source>Up to date: the mouse already carries version %1; nothing was written</source>
+        <translation>最新です: マウスはすでにバージョン %1 です。何も書き込んでいません</translation>
+    </message>
+    <message>
+        <source>Write %1 (%2) from %3 into the mouse? [y/N] </source>
+        <translation>%3 の %1 (%2) をマウスに書き込みますか? [y/N] </translation>
+    </message>
+    <message>
+        <source>not confirmed; nothing was changed</source>
+        <translation>確認されませんでした。何も変更していません</translation>
+    </message>
+    <message>
+        <source>the mouse is being written; stopping now could leave it unusable, so the update goes on to its end</source>
+        <translation>マウスに書き込み中です。今止めるとマウスが使えなくなる恐れがあるため、更新は最後まで続けます</translation>
+    </message>
+    <message>
+        <source>info, status or flash.</source>
+        <translation>info、status、flash のいずれか。</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>バージョンを表示します。</translation>
+    </message>
+    <message>
+        <source>The image to use instead of update.bin beside the program.</source>
+        <translation>プログラムの横の update.bin の代わりに使うイメージ。</translation>
+    </message>
+    <message>
+        <source>flash: write without asking.</source>
+        <translation>flash: 確認せずに書き込みます。</translation>
+    </message>
+    <message>
+        <source>One JSON object per line on stdout, nothing else there.</source>
+        <translation>標準出力に 1 行 1 個の JSON オブジェクトだけを出力します。</translation>
+    </message>
+    <message>
+        <source>The trace of every step and device call on stderr.</source>
+        <translation>すべての手順とデバイス呼び出しのトレースを標準エラーに出力します。</translation>
+    </message>
+    <message>
+        <source>flash: also log into this file, besides the usual log folder.</source>
+        <translation>flash: 通常のログ フォルダーに加えてこのファイルにも記録します。</translation>
+    </message>
+    <message>
+        <source>flash: write nothing when the mouse already carries this tool&apos;s identity and version.</source>
+        <translation>flash: マウスにこのツールの識別情報とバージョンがすでにあれば何も書き込みません。</translation>
+    </message>
+    <message>
+        <source>Refuse the image unless its SHA-256 is this (64 hex digits).</source>
+        <translation>イメージの SHA-256 がこれ (16 進 64 桁) でなければ拒否します。</translation>
+    </message>
+    <message>
+        <source>status: report again on every change until stopped.</source>
+        <translation>status: 停止するまで変化のたびに報告します。</translation>
+    </message>
+    <message>
+        <source>The language of the messages (de, pt_BR, …; C for English).</source>
+        <translation>メッセージの言語 (de、pt_BR、…。C は英語)。</translation>
+    </message>
+    <message>
+        <source> (see --help)</source>
+        <translation> (--help を参照)</translation>
+    </message>
+    <message>
+        <source>name one command: info, status or flash</source>
+        <translation>コマンドを 1 つ指定してください: info、status、flash</translation>
+    </message>
+    <message>
+        <source>--yes, --log and --if-needed belong to flash</source>
+        <translation>--yes、--log、--if-needed は flash 用です</translation>
+    </message>
+    <message>
+        <source>--watch belongs to status</source>
+        <translation>--watch は status 用です</translation>
+    </message>
+    <message>
+        <source>an empty file name</source>
+        <translation>ファイル名が空です</translation>
+    </message>
+    <message>
+        <source>--sha256 takes 64 hex digits</source>
+        <translation>--sha256 には 16 進 64 桁が必要です</translation>
+    </message>
+    <message>
+        <source>no terminal to confirm on: add --yes to write the mouse without asking; nothing was changed</source>
+        <translation>確認できる端末がありません: 確認なしで書き込むには --yes を付けてください。何も変更していません</translation>
+    </message>
+    <message>
+        <source>; nothing was changed</source>
+        <translation>。何も変更していません</translation>
+    </message>
+    <message>
+        <source>another copy of the tool (window or command line) is running; try again once it has ended</source>
+        <translation>このツールの別のコピー (ウィンドウまたはコマンド ライン) が実行中です。終了してからやり直してください</translation>
+    </message>
+    <message>
+        <source>cannot make sure only one copy runs: %1</source>
+        <translation>コピーが 1 つだけであることを確認できません: %1</translation>
+    </message>
+    <message>
+        <source>the built-in settings %1 are missing</source>
+        <translation>組み込み設定 %1 がありません</translation>
+    </message>
+    <message>
+        <source>%1 s left</source>
+        <translation>残り %1 秒</translation>
+    </message>
+    <message>
+        <source>the log of this run is %1</source>
+        <translation>この実行のログ: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>理由: %1</translation>
+    </message>
+    <message>
+        <source>%1 refused: %2</source>
+        <translation>%1 は拒否されました: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2) in %3, would be written</source>
+        <translation>%3 の %1 (%2)、書き込み可能</translation>
+    </message>
+    <message>
+        <source>no mouse plugged in</source>
+        <translation>マウスが接続されていません</translation>
+    </message>
+    <message>
+        <source>%1 mice plugged in: unplug all but one</source>
+        <translation>マウスが %1 台接続されています: 1 台だけ残して外してください</translation>
+    </message>
+    <message>
+        <source>a mouse waiting in its bootloader: flash repairs it</source>
+        <translation>ブートローダーで待機中のマウス: flash で修復します</translation>
+    </message>
+    <message>
+        <source>one mouse; its version could not be read (%1)</source>
+        <translation>マウス 1 台。バージョンを読み取れませんでした (%1)</translation>
+    </message>
+    <message>
+        <source>one mouse, no version stamped yet</source>
+        <translation>マウス 1 台、バージョンはまだ書き込まれていません</translation>
+    </message>
+    <message>
+        <source>one mouse, version %1 (%2)</source>
+        <translation>マウス 1 台、バージョン %1 (%2)</translation>
+    </message>
+    <message>
+        <source>already the version this tool stamps</source>
+        <translation>すでにこのツールが書き込むバージョンです</translation>
+    </message>
+    <message>
+        <source>this tool stamps %1</source>
+        <translation>このツールは %1 を書き込みます</translation>
+    </message>
+    <message>
+        <source>Mouse: %1
+Image: %2
+</source>
+        <translation>マウス: %1
+イメージ: %2
+</translation>
+    </message>
+</context>
+<context>
     <name>missing_library</name>
     <message>
         <source>错误</source>

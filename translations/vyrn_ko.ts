@@ -2,6 +2,185 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko" sourcelanguage="en">
 <context>
+    <name>cli</name>
+    <message>
+        <source>a closed terminal</source>
+        <translation>터미널 닫힘</translation>
+    </message>
+    <message>
+        <source>signal %1</source>
+        <translation>시그널 %1</translation>
+    </message>
+    <message>
+        <source>stopped by %1 before the mouse was touched; nothing was changed</source>
+        <translation>마우스를 건드리기 전에 %1(으)로 중지됨. 아무것도 바뀌지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Up to date: the mouse already carries version %1; nothing was written</source>
+        <translation>최신 상태: 마우스에 이미 버전 %1이(가) 있습니다. 아무것도 쓰지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Write %1 (%2) from %3 into the mouse? [y/N] </source>
+        <translation>%3의 %1(%2)을(를) 마우스에 쓸까요? [y/N] </translation>
+    </message>
+    <message>
+        <source>not confirmed; nothing was changed</source>
+        <translation>확인되지 않음. 아무것도 바뀌지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the mouse is being written; stopping now could leave it unusable, so the update goes on to its end</source>
+        <translation>마우스에 쓰는 중입니다. 지금 멈추면 마우스를 쓸 수 없게 될 수 있으므로 업데이트를 끝까지 진행합니다</translation>
+    </message>
+    <message>
+        <source>info, status or flash.</source>
+        <translation>info, status 또는 flash.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>버전을 표시합니다.</translation>
+    </message>
+    <message>
+        <source>The image to use instead of update.bin beside the program.</source>
+        <translation>프로그램 옆의 update.bin 대신 사용할 이미지.</translation>
+    </message>
+    <message>
+        <source>flash: write without asking.</source>
+        <translation>flash: 묻지 않고 씁니다.</translation>
+    </message>
+    <message>
+        <source>One JSON object per line on stdout, nothing else there.</source>
+        <translation>표준 출력에 한 줄에 JSON 객체 하나씩만 출력합니다.</translation>
+    </message>
+    <message>
+        <source>The trace of every step and device call on stderr.</source>
+        <translation>모든 단계와 장치 호출의 추적을 표준 오류에 출력합니다.</translation>
+    </message>
+    <message>
+        <source>flash: also log into this file, besides the usual log folder.</source>
+        <translation>flash: 일반 로그 폴더 외에 이 파일에도 기록합니다.</translation>
+    </message>
+    <message>
+        <source>flash: write nothing when the mouse already carries this tool&apos;s identity and version.</source>
+        <translation>flash: 마우스에 이미 이 도구의 식별 정보와 버전이 있으면 아무것도 쓰지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Refuse the image unless its SHA-256 is this (64 hex digits).</source>
+        <translation>이미지의 SHA-256이 이 값(16진수 64자리)이 아니면 거부합니다.</translation>
+    </message>
+    <message>
+        <source>status: report again on every change until stopped.</source>
+        <translation>status: 중지될 때까지 변경될 때마다 다시 보고합니다.</translation>
+    </message>
+    <message>
+        <source>The language of the messages (de, pt_BR, …; C for English).</source>
+        <translation>메시지 언어(de, pt_BR, …; C는 영어).</translation>
+    </message>
+    <message>
+        <source> (see --help)</source>
+        <translation> (--help 참조)</translation>
+    </message>
+    <message>
+        <source>name one command: info, status or flash</source>
+        <translation>명령 하나를 지정하세요: info, status 또는 flash</translation>
+    </message>
+    <message>
+        <source>--yes, --log and --if-needed belong to flash</source>
+        <translation>--yes, --log, --if-needed는 flash에만 씁니다</translation>
+    </message>
+    <message>
+        <source>--watch belongs to status</source>
+        <translation>--watch는 status에만 씁니다</translation>
+    </message>
+    <message>
+        <source>an empty file name</source>
+        <translation>파일 이름이 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>--sha256 takes 64 hex digits</source>
+        <translation>--sha256에는 16진수 64자리가 필요합니다</translation>
+    </message>
+    <message>
+        <source>no terminal to confirm on: add --yes to write the mouse without asking; nothing was changed</source>
+        <translation>확인할 터미널이 없습니다: 묻지 않고 쓰려면 --yes를 붙이세요. 아무것도 바뀌지 않았습니다</translation>
+    </message>
+    <message>
+        <source>; nothing was changed</source>
+        <translation>. 아무것도 바뀌지 않았습니다</translation>
+    </message>
+    <message>
+        <source>another copy of the tool (window or command line) is running; try again once it has ended</source>
+        <translation>이 도구의 다른 사본(창 또는 명령줄)이 실행 중입니다. 끝난 뒤 다시 시도하세요</translation>
+    </message>
+    <message>
+        <source>cannot make sure only one copy runs: %1</source>
+        <translation>사본이 하나만 실행되도록 할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>the built-in settings %1 are missing</source>
+        <translation>내장 설정 %1이(가) 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 s left</source>
+        <translation>%1초 남음</translation>
+    </message>
+    <message>
+        <source>the log of this run is %1</source>
+        <translation>이번 실행의 로그: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>원인: %1</translation>
+    </message>
+    <message>
+        <source>%1 refused: %2</source>
+        <translation>%1 거부됨: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2) in %3, would be written</source>
+        <translation>%3의 %1(%2), 쓸 수 있음</translation>
+    </message>
+    <message>
+        <source>no mouse plugged in</source>
+        <translation>연결된 마우스 없음</translation>
+    </message>
+    <message>
+        <source>%1 mice plugged in: unplug all but one</source>
+        <translation>마우스 %1개 연결됨: 하나만 남기고 분리하세요</translation>
+    </message>
+    <message>
+        <source>a mouse waiting in its bootloader: flash repairs it</source>
+        <translation>부트로더에서 대기 중인 마우스: flash로 복구합니다</translation>
+    </message>
+    <message>
+        <source>one mouse; its version could not be read (%1)</source>
+        <translation>마우스 1개. 버전을 읽을 수 없습니다(%1)</translation>
+    </message>
+    <message>
+        <source>one mouse, no version stamped yet</source>
+        <translation>마우스 1개, 아직 기록된 버전 없음</translation>
+    </message>
+    <message>
+        <source>one mouse, version %1 (%2)</source>
+        <translation>마우스 1개, 버전 %1(%2)</translation>
+    </message>
+    <message>
+        <source>already the version this tool stamps</source>
+        <translation>이미 이 도구가 기록하는 버전입니다</translation>
+    </message>
+    <message>
+        <source>this tool stamps %1</source>
+        <translation>이 도구는 %1을(를) 기록합니다</translation>
+    </message>
+    <message>
+        <source>Mouse: %1
+Image: %2
+</source>
+        <translation>마우스: %1
+이미지: %2
+</translation>
+    </message>
+</context>
+<context>
     <name>missing_library</name>
     <message>
         <source>错误</source>

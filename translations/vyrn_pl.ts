@@ -2,6 +2,185 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name>cli</name>
+    <message>
+        <source>a closed terminal</source>
+        <translation>zamknięcie terminala</translation>
+    </message>
+    <message>
+        <source>signal %1</source>
+        <translation>sygnał %1</translation>
+    </message>
+    <message>
+        <source>stopped by %1 before the mouse was touched; nothing was changed</source>
+        <translation>zatrzymano przez %1 przed dotknięciem myszy; nic nie zmieniono</translation>
+    </message>
+    <message>
+        <source>Up to date: the mouse already carries version %1; nothing was written</source>
+        <translation>Aktualna: mysz ma już wersję %1; nic nie zapisano</translation>
+    </message>
+    <message>
+        <source>Write %1 (%2) from %3 into the mouse? [y/N] </source>
+        <translation>Zapisać %1 (%2) z %3 w myszy? [y/N] </translation>
+    </message>
+    <message>
+        <source>not confirmed; nothing was changed</source>
+        <translation>nie potwierdzono; nic nie zmieniono</translation>
+    </message>
+    <message>
+        <source>the mouse is being written; stopping now could leave it unusable, so the update goes on to its end</source>
+        <translation>trwa zapis myszy; przerwanie teraz mogłoby ją unieruchomić, więc aktualizacja trwa do końca</translation>
+    </message>
+    <message>
+        <source>info, status or flash.</source>
+        <translation>info, status lub flash.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Pokazuje wersję.</translation>
+    </message>
+    <message>
+        <source>The image to use instead of update.bin beside the program.</source>
+        <translation>Obraz używany zamiast update.bin obok programu.</translation>
+    </message>
+    <message>
+        <source>flash: write without asking.</source>
+        <translation>flash: zapisz bez pytania.</translation>
+    </message>
+    <message>
+        <source>One JSON object per line on stdout, nothing else there.</source>
+        <translation>Jeden obiekt JSON na wiersz na stdout, nic więcej.</translation>
+    </message>
+    <message>
+        <source>The trace of every step and device call on stderr.</source>
+        <translation>Ślad każdego kroku i wywołania urządzenia na stderr.</translation>
+    </message>
+    <message>
+        <source>flash: also log into this file, besides the usual log folder.</source>
+        <translation>flash: zapisuj dziennik także do tego pliku, oprócz zwykłego folderu.</translation>
+    </message>
+    <message>
+        <source>flash: write nothing when the mouse already carries this tool&apos;s identity and version.</source>
+        <translation>flash: nic nie zapisuj, gdy mysz ma już identyfikator i wersję tego narzędzia.</translation>
+    </message>
+    <message>
+        <source>Refuse the image unless its SHA-256 is this (64 hex digits).</source>
+        <translation>Odrzuć obraz, jeśli jego SHA-256 jest inny (64 cyfry szesnastkowe).</translation>
+    </message>
+    <message>
+        <source>status: report again on every change until stopped.</source>
+        <translation>status: zgłaszaj każdą zmianę aż do zatrzymania.</translation>
+    </message>
+    <message>
+        <source>The language of the messages (de, pt_BR, …; C for English).</source>
+        <translation>Język komunikatów (de, pt_BR, …; C to angielski).</translation>
+    </message>
+    <message>
+        <source> (see --help)</source>
+        <translation> (zobacz --help)</translation>
+    </message>
+    <message>
+        <source>name one command: info, status or flash</source>
+        <translation>podaj jedno polecenie: info, status lub flash</translation>
+    </message>
+    <message>
+        <source>--yes, --log and --if-needed belong to flash</source>
+        <translation>--yes, --log i --if-needed dotyczą flash</translation>
+    </message>
+    <message>
+        <source>--watch belongs to status</source>
+        <translation>--watch dotyczy status</translation>
+    </message>
+    <message>
+        <source>an empty file name</source>
+        <translation>pusta nazwa pliku</translation>
+    </message>
+    <message>
+        <source>--sha256 takes 64 hex digits</source>
+        <translation>--sha256 wymaga 64 cyfr szesnastkowych</translation>
+    </message>
+    <message>
+        <source>no terminal to confirm on: add --yes to write the mouse without asking; nothing was changed</source>
+        <translation>brak terminala do potwierdzenia: dodaj --yes, aby zapisać bez pytania; nic nie zmieniono</translation>
+    </message>
+    <message>
+        <source>; nothing was changed</source>
+        <translation>; nic nie zmieniono</translation>
+    </message>
+    <message>
+        <source>another copy of the tool (window or command line) is running; try again once it has ended</source>
+        <translation>działa inna kopia narzędzia (okno lub wiersz poleceń); spróbuj ponownie, gdy się zakończy</translation>
+    </message>
+    <message>
+        <source>cannot make sure only one copy runs: %1</source>
+        <translation>nie można zapewnić, że działa tylko jedna kopia: %1</translation>
+    </message>
+    <message>
+        <source>the built-in settings %1 are missing</source>
+        <translation>brak wbudowanych ustawień %1</translation>
+    </message>
+    <message>
+        <source>%1 s left</source>
+        <translation>pozostało %1 s</translation>
+    </message>
+    <message>
+        <source>the log of this run is %1</source>
+        <translation>dziennik tego uruchomienia: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Przyczyna: %1</translation>
+    </message>
+    <message>
+        <source>%1 refused: %2</source>
+        <translation>%1 odrzucony: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2) in %3, would be written</source>
+        <translation>%1 (%2) w %3, zostałby zapisany</translation>
+    </message>
+    <message>
+        <source>no mouse plugged in</source>
+        <translation>brak podłączonej myszy</translation>
+    </message>
+    <message>
+        <source>%1 mice plugged in: unplug all but one</source>
+        <translation>podłączono %1 myszy: odłącz wszystkie oprócz jednej</translation>
+    </message>
+    <message>
+        <source>a mouse waiting in its bootloader: flash repairs it</source>
+        <translation>mysz czeka w programie rozruchowym: flash ją naprawi</translation>
+    </message>
+    <message>
+        <source>one mouse; its version could not be read (%1)</source>
+        <translation>jedna mysz; nie udało się odczytać wersji (%1)</translation>
+    </message>
+    <message>
+        <source>one mouse, no version stamped yet</source>
+        <translation>jedna mysz, brak zapisanej wersji</translation>
+    </message>
+    <message>
+        <source>one mouse, version %1 (%2)</source>
+        <translation>jedna mysz, wersja %1 (%2)</translation>
+    </message>
+    <message>
+        <source>already the version this tool stamps</source>
+        <translation>to już wersja zapisywana przez to narzędzie</translation>
+    </message>
+    <message>
+        <source>this tool stamps %1</source>
+        <translation>to narzędzie zapisze %1</translation>
+    </message>
+    <message>
+        <source>Mouse: %1
+Image: %2
+</source>
+        <translation>Mysz: %1
+Obraz: %2
+</translation>
+    </message>
+</context>
+<context>
     <name>missing_library</name>
     <message>
         <source>错误</source>
@@ -122,7 +301,7 @@
     </message>
     <message>
         <source>The mouse is waiting in its bootloader: press UPDATE to repair it</source>
-        <translation>Mysz czeka w programie rozruchowym: AKTUALIZUJ ją naprawi</translation>
+        <translation>Mysz czeka w programie rozruchowym: WGRAJ ją naprawi</translation>
     </message>
     <message>
         <source>The device library in %1 cannot be used</source>
@@ -146,7 +325,7 @@
     </message>
     <message>
         <source>Mouse connected with %1: UPDATE stamps %2</source>
-        <translation>Mysz podłączona, %1: AKTUALIZUJ zapisze %2</translation>
+        <translation>Mysz podłączona, %1: WGRAJ zapisze %2</translation>
     </message>
     <message>
         <source>Identity %1, version %2</source>
@@ -158,7 +337,7 @@
     </message>
     <message>
         <source>An update was interrupted; UPDATE writes the firmware again</source>
-        <translation>Aktualizacja została przerwana; AKTUALIZUJ zapisze oprogramowanie ponownie</translation>
+        <translation>Aktualizacja została przerwana; WGRAJ zapisze oprogramowanie ponownie</translation>
     </message>
     <message>
         <source>Close</source>
@@ -273,7 +452,7 @@
     </message>
     <message>
         <source>UPDATE</source>
-        <translation>AKTUALIZUJ</translation>
+        <translation>WGRAJ</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,185 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>cli</name>
+    <message>
+        <source>a closed terminal</source>
+        <translation>o fechamento do terminal</translation>
+    </message>
+    <message>
+        <source>signal %1</source>
+        <translation>o sinal %1</translation>
+    </message>
+    <message>
+        <source>stopped by %1 before the mouse was touched; nothing was changed</source>
+        <translation>interrompido por %1 antes de tocar no mouse; nada foi alterado</translation>
+    </message>
+    <message>
+        <source>Up to date: the mouse already carries version %1; nothing was written</source>
+        <translation>Atualizado: o mouse já tem a versão %1; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>Write %1 (%2) from %3 into the mouse? [y/N] </source>
+        <translation>Gravar %1 (%2) de %3 no mouse? [y/N] </translation>
+    </message>
+    <message>
+        <source>not confirmed; nothing was changed</source>
+        <translation>não confirmado; nada foi alterado</translation>
+    </message>
+    <message>
+        <source>the mouse is being written; stopping now could leave it unusable, so the update goes on to its end</source>
+        <translation>o mouse está sendo gravado; parar agora poderia deixá-lo inutilizável, então a atualização segue até o fim</translation>
+    </message>
+    <message>
+        <source>info, status or flash.</source>
+        <translation>info, status ou flash.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Mostra a versão.</translation>
+    </message>
+    <message>
+        <source>The image to use instead of update.bin beside the program.</source>
+        <translation>A imagem a usar no lugar de update.bin ao lado do programa.</translation>
+    </message>
+    <message>
+        <source>flash: write without asking.</source>
+        <translation>flash: gravar sem perguntar.</translation>
+    </message>
+    <message>
+        <source>One JSON object per line on stdout, nothing else there.</source>
+        <translation>Um objeto JSON por linha no stdout, nada mais.</translation>
+    </message>
+    <message>
+        <source>The trace of every step and device call on stderr.</source>
+        <translation>O rastro de cada etapa e chamada ao dispositivo no stderr.</translation>
+    </message>
+    <message>
+        <source>flash: also log into this file, besides the usual log folder.</source>
+        <translation>flash: registrar também neste arquivo, além da pasta habitual.</translation>
+    </message>
+    <message>
+        <source>flash: write nothing when the mouse already carries this tool&apos;s identity and version.</source>
+        <translation>flash: não gravar nada se o mouse já tiver a identidade e a versão desta ferramenta.</translation>
+    </message>
+    <message>
+        <source>Refuse the image unless its SHA-256 is this (64 hex digits).</source>
+        <translation>Recusar a imagem se o SHA-256 dela não for este (64 dígitos hexadecimais).</translation>
+    </message>
+    <message>
+        <source>status: report again on every change until stopped.</source>
+        <translation>status: informar de novo a cada mudança até ser interrompido.</translation>
+    </message>
+    <message>
+        <source>The language of the messages (de, pt_BR, …; C for English).</source>
+        <translation>O idioma das mensagens (de, pt_BR, …; C para inglês).</translation>
+    </message>
+    <message>
+        <source> (see --help)</source>
+        <translation> (veja --help)</translation>
+    </message>
+    <message>
+        <source>name one command: info, status or flash</source>
+        <translation>indique um comando: info, status ou flash</translation>
+    </message>
+    <message>
+        <source>--yes, --log and --if-needed belong to flash</source>
+        <translation>--yes, --log e --if-needed são de flash</translation>
+    </message>
+    <message>
+        <source>--watch belongs to status</source>
+        <translation>--watch é de status</translation>
+    </message>
+    <message>
+        <source>an empty file name</source>
+        <translation>um nome de arquivo vazio</translation>
+    </message>
+    <message>
+        <source>--sha256 takes 64 hex digits</source>
+        <translation>--sha256 precisa de 64 dígitos hexadecimais</translation>
+    </message>
+    <message>
+        <source>no terminal to confirm on: add --yes to write the mouse without asking; nothing was changed</source>
+        <translation>não há terminal para confirmar: adicione --yes para gravar sem perguntar; nada foi alterado</translation>
+    </message>
+    <message>
+        <source>; nothing was changed</source>
+        <translation>; nada foi alterado</translation>
+    </message>
+    <message>
+        <source>another copy of the tool (window or command line) is running; try again once it has ended</source>
+        <translation>outra cópia da ferramenta (janela ou linha de comando) está em execução; tente de novo quando ela terminar</translation>
+    </message>
+    <message>
+        <source>cannot make sure only one copy runs: %1</source>
+        <translation>não é possível garantir que só uma cópia rode: %1</translation>
+    </message>
+    <message>
+        <source>the built-in settings %1 are missing</source>
+        <translation>as configurações embutidas %1 estão ausentes</translation>
+    </message>
+    <message>
+        <source>%1 s left</source>
+        <translation>faltam %1 s</translation>
+    </message>
+    <message>
+        <source>the log of this run is %1</source>
+        <translation>o log desta execução é %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Motivo: %1</translation>
+    </message>
+    <message>
+        <source>%1 refused: %2</source>
+        <translation>%1 recusado: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2) in %3, would be written</source>
+        <translation>%1 (%2) em %3, seria gravado</translation>
+    </message>
+    <message>
+        <source>no mouse plugged in</source>
+        <translation>nenhum mouse conectado</translation>
+    </message>
+    <message>
+        <source>%1 mice plugged in: unplug all but one</source>
+        <translation>%1 mouses conectados: desconecte todos menos um</translation>
+    </message>
+    <message>
+        <source>a mouse waiting in its bootloader: flash repairs it</source>
+        <translation>um mouse aguarda no bootloader: flash o repara</translation>
+    </message>
+    <message>
+        <source>one mouse; its version could not be read (%1)</source>
+        <translation>um mouse; não foi possível ler a versão (%1)</translation>
+    </message>
+    <message>
+        <source>one mouse, no version stamped yet</source>
+        <translation>um mouse, ainda sem versão gravada</translation>
+    </message>
+    <message>
+        <source>one mouse, version %1 (%2)</source>
+        <translation>um mouse, versão %1 (%2)</translation>
+    </message>
+    <message>
+        <source>already the version this tool stamps</source>
+        <translation>já é a versão que esta ferramenta grava</translation>
+    </message>
+    <message>
+        <source>this tool stamps %1</source>
+        <translation>esta ferramenta grava %1</translation>
+    </message>
+    <message>
+        <source>Mouse: %1
+Image: %2
+</source>
+        <translation>Mouse: %1
+Imagem: %2
+</translation>
+    </message>
+</context>
+<context>
     <name>missing_library</name>
     <message>
         <source>错误</source>

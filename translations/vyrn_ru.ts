@@ -2,6 +2,185 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>cli</name>
+    <message>
+        <source>a closed terminal</source>
+        <translation>закрытие терминала</translation>
+    </message>
+    <message>
+        <source>signal %1</source>
+        <translation>сигнал %1</translation>
+    </message>
+    <message>
+        <source>stopped by %1 before the mouse was touched; nothing was changed</source>
+        <translation>остановлено (%1) до обращения к мыши; ничего не изменено</translation>
+    </message>
+    <message>
+        <source>Up to date: the mouse already carries version %1; nothing was written</source>
+        <translation>Обновление не требуется: у мыши уже версия %1; ничего не записано</translation>
+    </message>
+    <message>
+        <source>Write %1 (%2) from %3 into the mouse? [y/N] </source>
+        <translation>Записать %1 (%2) из %3 в мышь? [y/N] </translation>
+    </message>
+    <message>
+        <source>not confirmed; nothing was changed</source>
+        <translation>не подтверждено; ничего не изменено</translation>
+    </message>
+    <message>
+        <source>the mouse is being written; stopping now could leave it unusable, so the update goes on to its end</source>
+        <translation>идёт запись в мышь; остановка сейчас может сделать её непригодной, поэтому обновление продолжится до конца</translation>
+    </message>
+    <message>
+        <source>info, status or flash.</source>
+        <translation>info, status или flash.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Показывает версию.</translation>
+    </message>
+    <message>
+        <source>The image to use instead of update.bin beside the program.</source>
+        <translation>Образ вместо update.bin рядом с программой.</translation>
+    </message>
+    <message>
+        <source>flash: write without asking.</source>
+        <translation>flash: записать без вопроса.</translation>
+    </message>
+    <message>
+        <source>One JSON object per line on stdout, nothing else there.</source>
+        <translation>Один объект JSON на строку в stdout, больше ничего.</translation>
+    </message>
+    <message>
+        <source>The trace of every step and device call on stderr.</source>
+        <translation>Трассировка каждого шага и вызова устройства в stderr.</translation>
+    </message>
+    <message>
+        <source>flash: also log into this file, besides the usual log folder.</source>
+        <translation>flash: писать журнал ещё и в этот файл, помимо обычной папки.</translation>
+    </message>
+    <message>
+        <source>flash: write nothing when the mouse already carries this tool&apos;s identity and version.</source>
+        <translation>flash: ничего не записывать, если у мыши уже есть идентификатор и версия этой программы.</translation>
+    </message>
+    <message>
+        <source>Refuse the image unless its SHA-256 is this (64 hex digits).</source>
+        <translation>Отклонить образ, если его SHA-256 не такой (64 шестнадцатеричные цифры).</translation>
+    </message>
+    <message>
+        <source>status: report again on every change until stopped.</source>
+        <translation>status: сообщать о каждом изменении до остановки.</translation>
+    </message>
+    <message>
+        <source>The language of the messages (de, pt_BR, …; C for English).</source>
+        <translation>Язык сообщений (de, pt_BR, …; C — английский).</translation>
+    </message>
+    <message>
+        <source> (see --help)</source>
+        <translation> (см. --help)</translation>
+    </message>
+    <message>
+        <source>name one command: info, status or flash</source>
+        <translation>укажите одну команду: info, status или flash</translation>
+    </message>
+    <message>
+        <source>--yes, --log and --if-needed belong to flash</source>
+        <translation>--yes, --log и --if-needed относятся к flash</translation>
+    </message>
+    <message>
+        <source>--watch belongs to status</source>
+        <translation>--watch относится к status</translation>
+    </message>
+    <message>
+        <source>an empty file name</source>
+        <translation>пустое имя файла</translation>
+    </message>
+    <message>
+        <source>--sha256 takes 64 hex digits</source>
+        <translation>--sha256 требует 64 шестнадцатеричные цифры</translation>
+    </message>
+    <message>
+        <source>no terminal to confirm on: add --yes to write the mouse without asking; nothing was changed</source>
+        <translation>нет терминала для подтверждения: добавьте --yes, чтобы записать без вопроса; ничего не изменено</translation>
+    </message>
+    <message>
+        <source>; nothing was changed</source>
+        <translation>; ничего не изменено</translation>
+    </message>
+    <message>
+        <source>another copy of the tool (window or command line) is running; try again once it has ended</source>
+        <translation>работает другая копия программы (окно или командная строка); повторите после её завершения</translation>
+    </message>
+    <message>
+        <source>cannot make sure only one copy runs: %1</source>
+        <translation>невозможно гарантировать, что работает только одна копия: %1</translation>
+    </message>
+    <message>
+        <source>the built-in settings %1 are missing</source>
+        <translation>встроенные настройки %1 отсутствуют</translation>
+    </message>
+    <message>
+        <source>%1 s left</source>
+        <translation>осталось %1 с</translation>
+    </message>
+    <message>
+        <source>the log of this run is %1</source>
+        <translation>журнал этого запуска: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Причина: %1</translation>
+    </message>
+    <message>
+        <source>%1 refused: %2</source>
+        <translation>%1 отклонён: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2) in %3, would be written</source>
+        <translation>%1 (%2) в %3, будет записан</translation>
+    </message>
+    <message>
+        <source>no mouse plugged in</source>
+        <translation>мышь не подключена</translation>
+    </message>
+    <message>
+        <source>%1 mice plugged in: unplug all but one</source>
+        <translation>подключено мышей: %1; отключите все, кроме одной</translation>
+    </message>
+    <message>
+        <source>a mouse waiting in its bootloader: flash repairs it</source>
+        <translation>мышь ждёт в загрузчике: flash восстановит её</translation>
+    </message>
+    <message>
+        <source>one mouse; its version could not be read (%1)</source>
+        <translation>одна мышь; версию прочитать не удалось (%1)</translation>
+    </message>
+    <message>
+        <source>one mouse, no version stamped yet</source>
+        <translation>одна мышь, версия ещё не записана</translation>
+    </message>
+    <message>
+        <source>one mouse, version %1 (%2)</source>
+        <translation>одна мышь, версия %1 (%2)</translation>
+    </message>
+    <message>
+        <source>already the version this tool stamps</source>
+        <translation>уже та версия, которую записывает программа</translation>
+    </message>
+    <message>
+        <source>this tool stamps %1</source>
+        <translation>программа запишет %1</translation>
+    </message>
+    <message>
+        <source>Mouse: %1
+Image: %2
+</source>
+        <translation>Мышь: %1
+Образ: %2
+</translation>
+    </message>
+</context>
+<context>
     <name>missing_library</name>
     <message>
         <source>错误</source>

@@ -2,6 +2,185 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>cli</name>
+    <message>
+        <source>a closed terminal</source>
+        <translation>终端关闭</translation>
+    </message>
+    <message>
+        <source>signal %1</source>
+        <translation>信号 %1</translation>
+    </message>
+    <message>
+        <source>stopped by %1 before the mouse was touched; nothing was changed</source>
+        <translation>在触及鼠标之前被 %1 停止；未做任何更改</translation>
+    </message>
+    <message>
+        <source>Up to date: the mouse already carries version %1; nothing was written</source>
+        <translation>已是最新：鼠标已是版本 %1；未写入任何内容</translation>
+    </message>
+    <message>
+        <source>Write %1 (%2) from %3 into the mouse? [y/N] </source>
+        <translation>将 %3 中的 %1（%2）写入鼠标？[y/N] </translation>
+    </message>
+    <message>
+        <source>not confirmed; nothing was changed</source>
+        <translation>未确认；未做任何更改</translation>
+    </message>
+    <message>
+        <source>the mouse is being written; stopping now could leave it unusable, so the update goes on to its end</source>
+        <translation>正在写入鼠标；此时停止可能导致鼠标无法使用，因此更新将继续到结束</translation>
+    </message>
+    <message>
+        <source>info, status or flash.</source>
+        <translation>info、status 或 flash。</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>显示版本。</translation>
+    </message>
+    <message>
+        <source>The image to use instead of update.bin beside the program.</source>
+        <translation>代替程序旁 update.bin 使用的映像文件。</translation>
+    </message>
+    <message>
+        <source>flash: write without asking.</source>
+        <translation>flash：不询问直接写入。</translation>
+    </message>
+    <message>
+        <source>One JSON object per line on stdout, nothing else there.</source>
+        <translation>在标准输出上每行一个 JSON 对象，不输出其他内容。</translation>
+    </message>
+    <message>
+        <source>The trace of every step and device call on stderr.</source>
+        <translation>在标准错误上输出每个步骤和设备调用的跟踪。</translation>
+    </message>
+    <message>
+        <source>flash: also log into this file, besides the usual log folder.</source>
+        <translation>flash：除常规日志文件夹外，也写入此文件。</translation>
+    </message>
+    <message>
+        <source>flash: write nothing when the mouse already carries this tool&apos;s identity and version.</source>
+        <translation>flash：若鼠标已带有本工具的标识和版本，则不写入。</translation>
+    </message>
+    <message>
+        <source>Refuse the image unless its SHA-256 is this (64 hex digits).</source>
+        <translation>除非映像的 SHA-256 与此相同（64 位十六进制），否则拒绝。</translation>
+    </message>
+    <message>
+        <source>status: report again on every change until stopped.</source>
+        <translation>status：每次变化时再次报告，直到停止。</translation>
+    </message>
+    <message>
+        <source>The language of the messages (de, pt_BR, …; C for English).</source>
+        <translation>消息的语言（de、pt_BR、…；C 为英语）。</translation>
+    </message>
+    <message>
+        <source> (see --help)</source>
+        <translation>（参见 --help）</translation>
+    </message>
+    <message>
+        <source>name one command: info, status or flash</source>
+        <translation>请指定一个命令：info、status 或 flash</translation>
+    </message>
+    <message>
+        <source>--yes, --log and --if-needed belong to flash</source>
+        <translation>--yes、--log 和 --if-needed 仅用于 flash</translation>
+    </message>
+    <message>
+        <source>--watch belongs to status</source>
+        <translation>--watch 仅用于 status</translation>
+    </message>
+    <message>
+        <source>an empty file name</source>
+        <translation>文件名为空</translation>
+    </message>
+    <message>
+        <source>--sha256 takes 64 hex digits</source>
+        <translation>--sha256 需要 64 位十六进制数字</translation>
+    </message>
+    <message>
+        <source>no terminal to confirm on: add --yes to write the mouse without asking; nothing was changed</source>
+        <translation>没有可用于确认的终端：加上 --yes 可不询问直接写入鼠标；未做任何更改</translation>
+    </message>
+    <message>
+        <source>; nothing was changed</source>
+        <translation>；未做任何更改</translation>
+    </message>
+    <message>
+        <source>another copy of the tool (window or command line) is running; try again once it has ended</source>
+        <translation>本工具的另一个副本（窗口或命令行）正在运行；请在其结束后重试</translation>
+    </message>
+    <message>
+        <source>cannot make sure only one copy runs: %1</source>
+        <translation>无法确保只运行一个副本：%1</translation>
+    </message>
+    <message>
+        <source>the built-in settings %1 are missing</source>
+        <translation>缺少内置设置 %1</translation>
+    </message>
+    <message>
+        <source>%1 s left</source>
+        <translation>剩余 %1 秒</translation>
+    </message>
+    <message>
+        <source>the log of this run is %1</source>
+        <translation>本次运行的日志：%1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>原因：%1</translation>
+    </message>
+    <message>
+        <source>%1 refused: %2</source>
+        <translation>%1 被拒绝：%2</translation>
+    </message>
+    <message>
+        <source>%1 (%2) in %3, would be written</source>
+        <translation>%3 中的 %1（%2），可以写入</translation>
+    </message>
+    <message>
+        <source>no mouse plugged in</source>
+        <translation>未插入鼠标</translation>
+    </message>
+    <message>
+        <source>%1 mice plugged in: unplug all but one</source>
+        <translation>已插入 %1 只鼠标：请只保留一只</translation>
+    </message>
+    <message>
+        <source>a mouse waiting in its bootloader: flash repairs it</source>
+        <translation>一只鼠标在引导程序中等待：flash 可修复它</translation>
+    </message>
+    <message>
+        <source>one mouse; its version could not be read (%1)</source>
+        <translation>一只鼠标；无法读取其版本（%1）</translation>
+    </message>
+    <message>
+        <source>one mouse, no version stamped yet</source>
+        <translation>一只鼠标，尚未写入版本</translation>
+    </message>
+    <message>
+        <source>one mouse, version %1 (%2)</source>
+        <translation>一只鼠标，版本 %1（%2）</translation>
+    </message>
+    <message>
+        <source>already the version this tool stamps</source>
+        <translation>已是本工具写入的版本</translation>
+    </message>
+    <message>
+        <source>this tool stamps %1</source>
+        <translation>本工具将写入 %1</translation>
+    </message>
+    <message>
+        <source>Mouse: %1
+Image: %2
+</source>
+        <translation>鼠标：%1
+映像：%2
+</translation>
+    </message>
+</context>
+<context>
     <name>missing_library</name>
     <message>
         <source>错误</source>

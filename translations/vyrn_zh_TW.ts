@@ -2,6 +2,185 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="en">
 <context>
+    <name>cli</name>
+    <message>
+        <source>a closed terminal</source>
+        <translation>終端機關閉</translation>
+    </message>
+    <message>
+        <source>signal %1</source>
+        <translation>訊號 %1</translation>
+    </message>
+    <message>
+        <source>stopped by %1 before the mouse was touched; nothing was changed</source>
+        <translation>在觸及滑鼠之前被 %1 停止；未做任何變更</translation>
+    </message>
+    <message>
+        <source>Up to date: the mouse already carries version %1; nothing was written</source>
+        <translation>已是最新：滑鼠已是版本 %1；未寫入任何內容</translation>
+    </message>
+    <message>
+        <source>Write %1 (%2) from %3 into the mouse? [y/N] </source>
+        <translation>將 %3 中的 %1（%2）寫入滑鼠？[y/N] </translation>
+    </message>
+    <message>
+        <source>not confirmed; nothing was changed</source>
+        <translation>未確認；未做任何變更</translation>
+    </message>
+    <message>
+        <source>the mouse is being written; stopping now could leave it unusable, so the update goes on to its end</source>
+        <translation>正在寫入滑鼠；此時停止可能導致滑鼠無法使用，因此更新將繼續到結束</translation>
+    </message>
+    <message>
+        <source>info, status or flash.</source>
+        <translation>info、status 或 flash。</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>顯示版本。</translation>
+    </message>
+    <message>
+        <source>The image to use instead of update.bin beside the program.</source>
+        <translation>代替程式旁 update.bin 使用的映像檔。</translation>
+    </message>
+    <message>
+        <source>flash: write without asking.</source>
+        <translation>flash：不詢問直接寫入。</translation>
+    </message>
+    <message>
+        <source>One JSON object per line on stdout, nothing else there.</source>
+        <translation>在標準輸出上每行一個 JSON 物件，不輸出其他內容。</translation>
+    </message>
+    <message>
+        <source>The trace of every step and device call on stderr.</source>
+        <translation>在標準錯誤上輸出每個步驟和裝置呼叫的追蹤。</translation>
+    </message>
+    <message>
+        <source>flash: also log into this file, besides the usual log folder.</source>
+        <translation>flash：除一般記錄資料夾外，也寫入此檔案。</translation>
+    </message>
+    <message>
+        <source>flash: write nothing when the mouse already carries this tool&apos;s identity and version.</source>
+        <translation>flash：若滑鼠已帶有本工具的識別碼和版本，則不寫入。</translation>
+    </message>
+    <message>
+        <source>Refuse the image unless its SHA-256 is this (64 hex digits).</source>
+        <translation>除非映像的 SHA-256 與此相同（64 位十六進位），否則拒絕。</translation>
+    </message>
+    <message>
+        <source>status: report again on every change until stopped.</source>
+        <translation>status：每次變化時再次回報，直到停止。</translation>
+    </message>
+    <message>
+        <source>The language of the messages (de, pt_BR, …; C for English).</source>
+        <translation>訊息的語言（de、pt_BR、…；C 為英語）。</translation>
+    </message>
+    <message>
+        <source> (see --help)</source>
+        <translation>（參見 --help）</translation>
+    </message>
+    <message>
+        <source>name one command: info, status or flash</source>
+        <translation>請指定一個命令：info、status 或 flash</translation>
+    </message>
+    <message>
+        <source>--yes, --log and --if-needed belong to flash</source>
+        <translation>--yes、--log 和 --if-needed 僅用於 flash</translation>
+    </message>
+    <message>
+        <source>--watch belongs to status</source>
+        <translation>--watch 僅用於 status</translation>
+    </message>
+    <message>
+        <source>an empty file name</source>
+        <translation>檔名為空</translation>
+    </message>
+    <message>
+        <source>--sha256 takes 64 hex digits</source>
+        <translation>--sha256 需要 64 位十六進位數字</translation>
+    </message>
+    <message>
+        <source>no terminal to confirm on: add --yes to write the mouse without asking; nothing was changed</source>
+        <translation>沒有可用於確認的終端機：加上 --yes 可不詢問直接寫入滑鼠；未做任何變更</translation>
+    </message>
+    <message>
+        <source>; nothing was changed</source>
+        <translation>；未做任何變更</translation>
+    </message>
+    <message>
+        <source>another copy of the tool (window or command line) is running; try again once it has ended</source>
+        <translation>本工具的另一個執行個體（視窗或命令列）正在執行；請在其結束後重試</translation>
+    </message>
+    <message>
+        <source>cannot make sure only one copy runs: %1</source>
+        <translation>無法確保只執行一個執行個體：%1</translation>
+    </message>
+    <message>
+        <source>the built-in settings %1 are missing</source>
+        <translation>缺少內建設定 %1</translation>
+    </message>
+    <message>
+        <source>%1 s left</source>
+        <translation>剩餘 %1 秒</translation>
+    </message>
+    <message>
+        <source>the log of this run is %1</source>
+        <translation>本次執行的記錄：%1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>原因：%1</translation>
+    </message>
+    <message>
+        <source>%1 refused: %2</source>
+        <translation>%1 被拒絕：%2</translation>
+    </message>
+    <message>
+        <source>%1 (%2) in %3, would be written</source>
+        <translation>%3 中的 %1（%2），可以寫入</translation>
+    </message>
+    <message>
+        <source>no mouse plugged in</source>
+        <translation>未插入滑鼠</translation>
+    </message>
+    <message>
+        <source>%1 mice plugged in: unplug all but one</source>
+        <translation>已插入 %1 隻滑鼠：請只保留一隻</translation>
+    </message>
+    <message>
+        <source>a mouse waiting in its bootloader: flash repairs it</source>
+        <translation>一隻滑鼠在開機載入程式中等待：flash 可修復它</translation>
+    </message>
+    <message>
+        <source>one mouse; its version could not be read (%1)</source>
+        <translation>一隻滑鼠；無法讀取其版本（%1）</translation>
+    </message>
+    <message>
+        <source>one mouse, no version stamped yet</source>
+        <translation>一隻滑鼠，尚未寫入版本</translation>
+    </message>
+    <message>
+        <source>one mouse, version %1 (%2)</source>
+        <translation>一隻滑鼠，版本 %1（%2）</translation>
+    </message>
+    <message>
+        <source>already the version this tool stamps</source>
+        <translation>已是本工具寫入的版本</translation>
+    </message>
+    <message>
+        <source>this tool stamps %1</source>
+        <translation>本工具將寫入 %1</translation>
+    </message>
+    <message>
+        <source>Mouse: %1
+Image: %2
+</source>
+        <translation>滑鼠：%1
+映像：%2
+</translation>
+    </message>
+</context>
+<context>
     <name>missing_library</name>
     <message>
         <source>错误</source>
