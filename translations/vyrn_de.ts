@@ -40,10 +40,6 @@
         <translation>Zeigt die Version.</translation>
     </message>
     <message>
-        <source>The image to use instead of update.bin beside the program.</source>
-        <translation>Die Datei, die statt update.bin neben dem Programm verwendet wird.</translation>
-    </message>
-    <message>
         <source>flash: write without asking.</source>
         <translation>flash: ohne Nachfrage schreiben.</translation>
     </message>
@@ -106,10 +102,6 @@
     <message>
         <source>; nothing was changed</source>
         <translation>; nichts wurde geändert</translation>
-    </message>
-    <message>
-        <source>another copy of the tool (window or command line) is running; try again once it has ended</source>
-        <translation>eine andere Instanz des Programms (Fenster oder Befehlszeile) läuft; nach deren Ende erneut versuchen</translation>
     </message>
     <message>
         <source>cannot make sure only one copy runs: %1</source>
@@ -179,6 +171,18 @@ Image: %2
 Datei: %2
 </translation>
     </message>
+    <message>
+        <source>The image to use instead of the update.bin found as above.</source>
+        <translation>Die Datei, die statt des wie oben gefundenen update.bin verwendet wird.</translation>
+    </message>
+    <message>
+        <source>another copy of the tool is running (%1); try again once it has ended</source>
+        <translation>eine andere Instanz des Programms läuft (%1); nach deren Ende erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Next step: %1</source>
+        <translation>Nächster Schritt: %1</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>
@@ -228,6 +232,14 @@ Datei: %2
     <message>
         <source>Finished</source>
         <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>%1, %2 s left</source>
+        <translation>%1, noch %2 s</translation>
+    </message>
+    <message>
+        <source>Stopped at %1</source>
+        <translation>Angehalten bei: %1</translation>
     </message>
 </context>
 <context>
@@ -434,6 +446,10 @@ Datei: %2
     <message>
         <source>Open log folder</source>
         <translation>Protokollordner öffnen</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Nächster Schritt</translation>
     </message>
 </context>
 <context>

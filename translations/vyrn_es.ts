@@ -40,10 +40,6 @@
         <translation>Muestra la versión.</translation>
     </message>
     <message>
-        <source>The image to use instead of update.bin beside the program.</source>
-        <translation>La imagen que usar en lugar de update.bin junto al programa.</translation>
-    </message>
-    <message>
         <source>flash: write without asking.</source>
         <translation>flash: grabar sin preguntar.</translation>
     </message>
@@ -106,10 +102,6 @@
     <message>
         <source>; nothing was changed</source>
         <translation>; no se cambió nada</translation>
-    </message>
-    <message>
-        <source>another copy of the tool (window or command line) is running; try again once it has ended</source>
-        <translation>otra copia de la herramienta (ventana o línea de comandos) está en marcha; vuelva a intentarlo cuando termine</translation>
     </message>
     <message>
         <source>cannot make sure only one copy runs: %1</source>
@@ -179,6 +171,18 @@ Image: %2
 Imagen: %2
 </translation>
     </message>
+    <message>
+        <source>The image to use instead of the update.bin found as above.</source>
+        <translation>La imagen que usar en lugar del update.bin encontrado como arriba.</translation>
+    </message>
+    <message>
+        <source>another copy of the tool is running (%1); try again once it has ended</source>
+        <translation>otra copia de la herramienta está en marcha (%1); vuelva a intentarlo cuando termine</translation>
+    </message>
+    <message>
+        <source>Next step: %1</source>
+        <translation>Siguiente paso: %1</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>
@@ -228,6 +232,14 @@ Imagen: %2
     <message>
         <source>Finished</source>
         <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>%1, %2 s left</source>
+        <translation>%1, quedan %2 s</translation>
+    </message>
+    <message>
+        <source>Stopped at %1</source>
+        <translation>Detenido en: %1</translation>
     </message>
 </context>
 <context>
@@ -434,6 +446,10 @@ Imagen: %2
     <message>
         <source>Open log folder</source>
         <translation>Abrir la carpeta de registros</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Siguiente paso</translation>
     </message>
 </context>
 <context>

@@ -40,10 +40,6 @@
         <translation>Affiche la version.</translation>
     </message>
     <message>
-        <source>The image to use instead of update.bin beside the program.</source>
-        <translation>L&apos;image à utiliser au lieu de update.bin à côté du programme.</translation>
-    </message>
-    <message>
         <source>flash: write without asking.</source>
         <translation>flash : écrire sans demander.</translation>
     </message>
@@ -106,10 +102,6 @@
     <message>
         <source>; nothing was changed</source>
         <translation> ; rien n&apos;a été modifié</translation>
-    </message>
-    <message>
-        <source>another copy of the tool (window or command line) is running; try again once it has ended</source>
-        <translation>une autre copie de l&apos;outil (fenêtre ou ligne de commande) est en cours ; réessayez quand elle sera terminée</translation>
     </message>
     <message>
         <source>cannot make sure only one copy runs: %1</source>
@@ -179,6 +171,18 @@ Image: %2
 Image : %2
 </translation>
     </message>
+    <message>
+        <source>The image to use instead of the update.bin found as above.</source>
+        <translation>L&apos;image à utiliser au lieu de l&apos;update.bin trouvé comme ci-dessus.</translation>
+    </message>
+    <message>
+        <source>another copy of the tool is running (%1); try again once it has ended</source>
+        <translation>une autre copie de l&apos;outil est en cours (%1) ; réessayez quand elle sera terminée</translation>
+    </message>
+    <message>
+        <source>Next step: %1</source>
+        <translation>Étape suivante : %1</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>
@@ -228,6 +232,14 @@ Image : %2
     <message>
         <source>Finished</source>
         <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>%1, %2 s left</source>
+        <translation>%1, %2 s restantes</translation>
+    </message>
+    <message>
+        <source>Stopped at %1</source>
+        <translation>Arrêté à : %1</translation>
     </message>
 </context>
 <context>
@@ -434,6 +446,10 @@ Image : %2
     <message>
         <source>Open log folder</source>
         <translation>Ouvrir le dossier des journaux</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Étape suivante</translation>
     </message>
 </context>
 <context>

@@ -40,10 +40,6 @@
         <translation>バージョンを表示します。</translation>
     </message>
     <message>
-        <source>The image to use instead of update.bin beside the program.</source>
-        <translation>プログラムの横の update.bin の代わりに使うイメージ。</translation>
-    </message>
-    <message>
         <source>flash: write without asking.</source>
         <translation>flash: 確認せずに書き込みます。</translation>
     </message>
@@ -106,10 +102,6 @@
     <message>
         <source>; nothing was changed</source>
         <translation>。何も変更していません</translation>
-    </message>
-    <message>
-        <source>another copy of the tool (window or command line) is running; try again once it has ended</source>
-        <translation>このツールの別のコピー (ウィンドウまたはコマンド ライン) が実行中です。終了してからやり直してください</translation>
     </message>
     <message>
         <source>cannot make sure only one copy runs: %1</source>
@@ -179,6 +171,18 @@ Image: %2
 イメージ: %2
 </translation>
     </message>
+    <message>
+        <source>The image to use instead of the update.bin found as above.</source>
+        <translation>上記の方法で見つかる update.bin の代わりに使うイメージ。</translation>
+    </message>
+    <message>
+        <source>another copy of the tool is running (%1); try again once it has ended</source>
+        <translation>このツールの別のコピーが実行中です (%1)。終了してからやり直してください</translation>
+    </message>
+    <message>
+        <source>Next step: %1</source>
+        <translation>次の手順: %1</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>
@@ -228,6 +232,14 @@ Image: %2
     <message>
         <source>Finished</source>
         <translation>完了</translation>
+    </message>
+    <message>
+        <source>%1, %2 s left</source>
+        <translation>%1、残り %2 秒</translation>
+    </message>
+    <message>
+        <source>Stopped at %1</source>
+        <translation>停止した段階: %1</translation>
     </message>
 </context>
 <context>
@@ -434,6 +446,10 @@ Image: %2
     <message>
         <source>Open log folder</source>
         <translation>ログ フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>次の手順</translation>
     </message>
 </context>
 <context>

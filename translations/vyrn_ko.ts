@@ -40,10 +40,6 @@
         <translation>버전을 표시합니다.</translation>
     </message>
     <message>
-        <source>The image to use instead of update.bin beside the program.</source>
-        <translation>프로그램 옆의 update.bin 대신 사용할 이미지.</translation>
-    </message>
-    <message>
         <source>flash: write without asking.</source>
         <translation>flash: 묻지 않고 씁니다.</translation>
     </message>
@@ -106,10 +102,6 @@
     <message>
         <source>; nothing was changed</source>
         <translation>. 아무것도 바뀌지 않았습니다</translation>
-    </message>
-    <message>
-        <source>another copy of the tool (window or command line) is running; try again once it has ended</source>
-        <translation>이 도구의 다른 사본(창 또는 명령줄)이 실행 중입니다. 끝난 뒤 다시 시도하세요</translation>
     </message>
     <message>
         <source>cannot make sure only one copy runs: %1</source>
@@ -179,6 +171,18 @@ Image: %2
 이미지: %2
 </translation>
     </message>
+    <message>
+        <source>The image to use instead of the update.bin found as above.</source>
+        <translation>위와 같이 찾은 update.bin 대신 사용할 이미지.</translation>
+    </message>
+    <message>
+        <source>another copy of the tool is running (%1); try again once it has ended</source>
+        <translation>이 도구의 다른 사본이 실행 중입니다(%1). 끝난 뒤 다시 시도하세요</translation>
+    </message>
+    <message>
+        <source>Next step: %1</source>
+        <translation>다음 단계: %1</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>
@@ -228,6 +232,14 @@ Image: %2
     <message>
         <source>Finished</source>
         <translation>완료</translation>
+    </message>
+    <message>
+        <source>%1, %2 s left</source>
+        <translation>%1, %2초 남음</translation>
+    </message>
+    <message>
+        <source>Stopped at %1</source>
+        <translation>중지된 단계: %1</translation>
     </message>
 </context>
 <context>
@@ -434,6 +446,10 @@ Image: %2
     <message>
         <source>Open log folder</source>
         <translation>로그 폴더 열기</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>다음 단계</translation>
     </message>
 </context>
 <context>

@@ -40,10 +40,6 @@
         <translation>Pokazuje wersję.</translation>
     </message>
     <message>
-        <source>The image to use instead of update.bin beside the program.</source>
-        <translation>Obraz używany zamiast update.bin obok programu.</translation>
-    </message>
-    <message>
         <source>flash: write without asking.</source>
         <translation>flash: zapisz bez pytania.</translation>
     </message>
@@ -106,10 +102,6 @@
     <message>
         <source>; nothing was changed</source>
         <translation>; nic nie zmieniono</translation>
-    </message>
-    <message>
-        <source>another copy of the tool (window or command line) is running; try again once it has ended</source>
-        <translation>działa inna kopia narzędzia (okno lub wiersz poleceń); spróbuj ponownie, gdy się zakończy</translation>
     </message>
     <message>
         <source>cannot make sure only one copy runs: %1</source>
@@ -179,6 +171,18 @@ Image: %2
 Obraz: %2
 </translation>
     </message>
+    <message>
+        <source>The image to use instead of the update.bin found as above.</source>
+        <translation>Obraz używany zamiast update.bin znalezionego jak wyżej.</translation>
+    </message>
+    <message>
+        <source>another copy of the tool is running (%1); try again once it has ended</source>
+        <translation>działa inna kopia narzędzia (%1); spróbuj ponownie, gdy się zakończy</translation>
+    </message>
+    <message>
+        <source>Next step: %1</source>
+        <translation>Następny krok: %1</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>
@@ -228,6 +232,14 @@ Obraz: %2
     <message>
         <source>Finished</source>
         <translation>Zakończono</translation>
+    </message>
+    <message>
+        <source>%1, %2 s left</source>
+        <translation>%1, pozostało %2 s</translation>
+    </message>
+    <message>
+        <source>Stopped at %1</source>
+        <translation>Zatrzymano na etapie: %1</translation>
     </message>
 </context>
 <context>
@@ -434,6 +446,10 @@ Obraz: %2
     <message>
         <source>Open log folder</source>
         <translation>Otwórz folder dzienników</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Następny krok</translation>
     </message>
 </context>
 <context>

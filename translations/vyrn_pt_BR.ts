@@ -40,10 +40,6 @@
         <translation>Mostra a versão.</translation>
     </message>
     <message>
-        <source>The image to use instead of update.bin beside the program.</source>
-        <translation>A imagem a usar no lugar de update.bin ao lado do programa.</translation>
-    </message>
-    <message>
         <source>flash: write without asking.</source>
         <translation>flash: gravar sem perguntar.</translation>
     </message>
@@ -106,10 +102,6 @@
     <message>
         <source>; nothing was changed</source>
         <translation>; nada foi alterado</translation>
-    </message>
-    <message>
-        <source>another copy of the tool (window or command line) is running; try again once it has ended</source>
-        <translation>outra cópia da ferramenta (janela ou linha de comando) está em execução; tente de novo quando ela terminar</translation>
     </message>
     <message>
         <source>cannot make sure only one copy runs: %1</source>
@@ -179,6 +171,18 @@ Image: %2
 Imagem: %2
 </translation>
     </message>
+    <message>
+        <source>The image to use instead of the update.bin found as above.</source>
+        <translation>A imagem a usar no lugar do update.bin encontrado como acima.</translation>
+    </message>
+    <message>
+        <source>another copy of the tool is running (%1); try again once it has ended</source>
+        <translation>outra cópia da ferramenta está em execução (%1); tente de novo quando ela terminar</translation>
+    </message>
+    <message>
+        <source>Next step: %1</source>
+        <translation>Próximo passo: %1</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>
@@ -228,6 +232,14 @@ Imagem: %2
     <message>
         <source>Finished</source>
         <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>%1, %2 s left</source>
+        <translation>%1, faltam %2 s</translation>
+    </message>
+    <message>
+        <source>Stopped at %1</source>
+        <translation>Parado em: %1</translation>
     </message>
 </context>
 <context>
@@ -434,6 +446,10 @@ Imagem: %2
     <message>
         <source>Open log folder</source>
         <translation>Abrir a pasta de logs</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Próximo passo</translation>
     </message>
 </context>
 <context>

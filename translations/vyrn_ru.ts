@@ -40,10 +40,6 @@
         <translation>Показывает версию.</translation>
     </message>
     <message>
-        <source>The image to use instead of update.bin beside the program.</source>
-        <translation>Образ вместо update.bin рядом с программой.</translation>
-    </message>
-    <message>
         <source>flash: write without asking.</source>
         <translation>flash: записать без вопроса.</translation>
     </message>
@@ -106,10 +102,6 @@
     <message>
         <source>; nothing was changed</source>
         <translation>; ничего не изменено</translation>
-    </message>
-    <message>
-        <source>another copy of the tool (window or command line) is running; try again once it has ended</source>
-        <translation>работает другая копия программы (окно или командная строка); повторите после её завершения</translation>
     </message>
     <message>
         <source>cannot make sure only one copy runs: %1</source>
@@ -179,6 +171,18 @@ Image: %2
 Образ: %2
 </translation>
     </message>
+    <message>
+        <source>The image to use instead of the update.bin found as above.</source>
+        <translation>Образ вместо update.bin, найденного описанным выше способом.</translation>
+    </message>
+    <message>
+        <source>another copy of the tool is running (%1); try again once it has ended</source>
+        <translation>работает другая копия программы (%1); повторите после её завершения</translation>
+    </message>
+    <message>
+        <source>Next step: %1</source>
+        <translation>Следующий шаг: %1</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>
@@ -228,6 +232,14 @@ Image: %2
     <message>
         <source>Finished</source>
         <translation>Готово</translation>
+    </message>
+    <message>
+        <source>%1, %2 s left</source>
+        <translation>%1, осталось %2 с</translation>
+    </message>
+    <message>
+        <source>Stopped at %1</source>
+        <translation>Остановлено на этапе: %1</translation>
     </message>
 </context>
 <context>
@@ -434,6 +446,10 @@ Image: %2
     <message>
         <source>Open log folder</source>
         <translation>Открыть папку журналов</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Следующий шаг</translation>
     </message>
 </context>
 <context>

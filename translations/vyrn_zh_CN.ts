@@ -40,10 +40,6 @@
         <translation>显示版本。</translation>
     </message>
     <message>
-        <source>The image to use instead of update.bin beside the program.</source>
-        <translation>代替程序旁 update.bin 使用的映像文件。</translation>
-    </message>
-    <message>
         <source>flash: write without asking.</source>
         <translation>flash：不询问直接写入。</translation>
     </message>
@@ -106,10 +102,6 @@
     <message>
         <source>; nothing was changed</source>
         <translation>；未做任何更改</translation>
-    </message>
-    <message>
-        <source>another copy of the tool (window or command line) is running; try again once it has ended</source>
-        <translation>本工具的另一个副本（窗口或命令行）正在运行；请在其结束后重试</translation>
     </message>
     <message>
         <source>cannot make sure only one copy runs: %1</source>
@@ -179,6 +171,18 @@ Image: %2
 映像：%2
 </translation>
     </message>
+    <message>
+        <source>The image to use instead of the update.bin found as above.</source>
+        <translation>代替按上述方式找到的 update.bin 使用的映像文件。</translation>
+    </message>
+    <message>
+        <source>another copy of the tool is running (%1); try again once it has ended</source>
+        <translation>本工具的另一个副本正在运行（%1）；请在其结束后重试</translation>
+    </message>
+    <message>
+        <source>Next step: %1</source>
+        <translation>下一步：%1</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>
@@ -228,6 +232,14 @@ Image: %2
     <message>
         <source>Finished</source>
         <translation>完成</translation>
+    </message>
+    <message>
+        <source>%1, %2 s left</source>
+        <translation>%1，剩余 %2 秒</translation>
+    </message>
+    <message>
+        <source>Stopped at %1</source>
+        <translation>停止于：%1</translation>
     </message>
 </context>
 <context>
@@ -434,6 +446,10 @@ Image: %2
     <message>
         <source>Open log folder</source>
         <translation>打开日志文件夹</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>下一步</translation>
     </message>
 </context>
 <context>

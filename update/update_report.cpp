@@ -54,7 +54,7 @@ QString progress_text(const update_progress &progress)
 {
     if (progress.phase == update_phase::finished)
         return shown_phase_text(progress);
-    return QCoreApplication::translate(progress_context, "%1, %2 s left")
+    return QCoreApplication::translate("progress", "%1, %2 s left")
         .arg(shown_phase_text(progress))
         .arg(std::ceil(progress.seconds_left));
 }
@@ -73,7 +73,7 @@ QString ended_progress_text(const update_progress &last)
     // is left as its language writes it.
     if (phase == phase_text(last) && !phase.isEmpty())
         phase[0] = phase[0].toLower();
-    return QCoreApplication::translate(progress_context, "Stopped at %1").arg(phase);
+    return QCoreApplication::translate("progress", "Stopped at %1").arg(phase);
 }
 
 const char *phase_name(update_phase phase)
