@@ -120,6 +120,9 @@ private slots:
         const qreal scale = asked_scale();
         auto *widget = child<QPushButton>(*window, qPrintable(button));
         QVERIFY(widget);
+        // The focus ring is drawn over the picture; only the picture is compared.
+        window->setFocus();
+        widget->clearFocus();
         const QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
         const QImage fine = drawn(load_scaled_pixmap(picture, scale), widget->size(), scale);
         const QImage plain = drawn(QPixmap(picture), widget->size(), scale);
