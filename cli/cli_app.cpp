@@ -5,12 +5,14 @@
 #include "firmware_image.h"
 #include "image_digest.h"
 #include "inspect_commands.h"
+#include "output_queue.h"
 #include "stop_signals.h"
 #include "terminal.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QScopeGuard>
 
 #include <csignal>
 
@@ -44,8 +46,9 @@ const char *const description =
     "mouse another copy is writing: while another copy runs they say which (the window, the\n"
     "command line, another user's) and end with 75 at once. VYRN_INSTANCE_NAME keeps test\n"
     "copies apart: copies with different values do not see each other.\n"
-    "Ctrl+C and SIGTERM end the tool at once before the mouse is touched; while it is being\n"
-    "written they are held off (and said so once) and the update goes on to its end.\n"
+    "Ctrl+C, Ctrl+\\ and SIGTERM end the tool before the first change of the mouse, with\n"
+    "nothing changed; from that change on they are held off (and said so once) and the\n"
+    "update goes on to its end.\n"
     "\n"
     "Exit codes:\n"
     "  0     success (info: the image would be written and one mouse or a bootloader answers)\n"
@@ -54,9 +57,11 @@ const char *const description =
     "  69    no mouse, or more than one (nothing was changed)\n"
     "  70    the device library is missing or incomplete, or the tool cannot work here\n"
     "        (built-in settings missing, or the one-copy guard could not be made)\n"
-    "  74    the mouse failed during the update: it may need another run\n"
+    "  74    the mouse failed during the update: it may need another run (info, --version,\n"
+    "        --help: their output could not be written)\n"
     "  75    another copy of the tool (window or command line) is running\n"
-    "  130   stopped by Ctrl+C before the mouse was touched (143: SIGTERM, 129: SIGHUP)";
+    "  130   stopped by Ctrl+C before the mouse was changed (131: Ctrl+\\, 143: SIGTERM,\n"
+    "        129: SIGHUP)";
 
 struct command_line {
     QString command;
@@ -101,6 +106,10 @@ QString stop_request_name(int signal_number)
     case SIGHUP:
         return QCoreApplication::translate("cli", "a closed terminal");
 #endif
+#if defined(SIGQUIT)
+    case SIGQUIT:
+        return QStringLiteral("Ctrl+\\");
+#endif
     }
     return QCoreApplication::translate("cli", "signal %1").arg(signal_number);
 }
@@ -108,7 +117,7 @@ QString stop_request_name(int signal_number)
 int stopped(cli_output &output, int signal_number)
 {
     return fail(output, exit_code::signal_base + signal_number,
-                QCoreApplication::translate("cli", "stopped by %1 before the mouse was touched; nothing was changed")
+                QCoreApplication::translate("cli", "stopped by %1 before any change to the mouse; nothing was changed")
                     .arg(stop_request_name(signal_number)));
 }
 
@@ -119,6 +128,15 @@ int run_flash(update_session &engine, const command_line &line, const cli_stream
     // the window does without touching the mouse; only a good one is asked about.
     const bool image_ok = engine.load_update_image();
     const identity_settings &settings = engine.settings();
+    // The digest was taken from the file before; what is written is what was
+    // read now, so that must be what the digest named.
+    if (image_ok && !line.sha256.isEmpty()) {
+        const QByteArray loaded(reinterpret_cast<const char *>(engine.update_image().data()),
+                                int(engine.loaded_file_size()));
+        const QString mismatch = image_digest::sha256_mismatch(engine.image_path(), loaded, line.sha256);
+        if (!mismatch.isEmpty())
+            return fail(output, exit_code::image_refused, mismatch + QStringLiteral("; nothing was changed"));
+    }
     if (image_ok && line.if_needed && engine.inspect_mouse().up_to_date) {
         update_outcome unchanged;
         unchanged.status_text =
@@ -144,22 +162,36 @@ int run_flash(update_session &engine, const command_line &line, const cli_stream
             return stopped(output, number);
     }
 
-    bool writing = false;
+    // A stop before the first change of the mouse ends the run there, with
+    // nothing changed; from that change on, stops are held off.
+    bool changing = false;
     bool warned = false;
+    int stop_asked = 0;
     const QMetaObject::Connection connections[] = {
         QObject::connect(&engine, &update_session::status_text_changed, &engine,
                          [&output](const QString &text) { output.status(text); }),
         QObject::connect(&engine, &update_session::progress_changed, &engine,
                          [&output](const update_progress &progress) { output.progress(progress); }),
-        QObject::connect(&engine, &update_session::device_phase_started, &engine,
-                         [&writing, stops] {
-                             writing = true;
-                             if (stops)
+        QObject::connect(&engine, &update_session::about_to_change_device, &engine,
+                         [&] {
+                             if (stops) {
                                  stops->set_holding(true);
+                                 if (stop_asked == 0)
+                                     stop_asked = stops->take_pending();
+                             }
+                             if (stop_asked != 0)
+                                 engine.stop_before_change();
+                             else
+                                 changing = true;
                          }),
         stops ? QObject::connect(stops, &stop_signals::arrived, &engine,
-                                 [&](int) {
-                                     if (!writing || warned)
+                                 [&](int number) {
+                                     if (!changing) {
+                                         if (stop_asked == 0)
+                                             stop_asked = number;
+                                         return;
+                                     }
+                                     if (warned)
                                          return;
                                      warned = true;
                                      output.warning(QCoreApplication::translate(
@@ -175,6 +207,8 @@ int run_flash(update_session &engine, const command_line &line, const cli_stream
         QObject::disconnect(connection);
     // Still held: a stop now would only lose the outcome's exit code.
     const update_outcome &result = engine.last_outcome();
+    if (result.kind == outcome_kind::stopped)
+        return stopped(output, stop_asked);
     const int code = exit_code_for(result.kind);
     // A failing mouse may have been changed before it failed: say so rather than too little.
     const bool changed = result.succeeded() || result.kind == outcome_kind::device_failed;
@@ -197,11 +231,14 @@ int exit_code_for(outcome_kind kind)
         return exit_code::no_single_mouse;
     case outcome_kind::device_failed:
         return exit_code::device_failed;
+    case outcome_kind::stopped:
+        return exit_code::signal_base + SIGINT;
     }
     return exit_code::device_failed;
 }
 
-int run_command(const QStringList &arguments, const cli_streams &streams, const cli_hooks &hooks)
+namespace {
+int run_parsed(const QStringList &arguments, const cli_streams &streams, const cli_hooks &hooks, bool &flashing)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromUtf8(description));
@@ -237,27 +274,41 @@ int run_command(const QStringList &arguments, const cli_streams &streams, const 
                        if_needed_option, sha256_option, watch_option, lang_option});
 
     const bool parsed = parser.parse(arguments);
-    cli_output output(*streams.out, *streams.err, parser.isSet(json_option), streams.out_is_terminal);
+    cli_output output(*streams.out, *streams.err, parser.isSet(json_option), streams.out_is_terminal,
+                      streams.out_columns);
+    const QMetaObject::Connection refit =
+        streams.resize ? QObject::connect(streams.resize, &terminal_resize::resized, [&output] { output.refit(); })
+                       : QMetaObject::Connection();
+    const auto forget_refit = qScopeGuard([&refit] { QObject::disconnect(refit); });
     const auto usage_error = [&output](const QString &message) {
         return fail(output, exit_code::usage, message + QCoreApplication::translate("cli", " (see --help)"));
     };
     if (!parsed)
         return usage_error(parser.errorText());
     if (parser.isSet(help_option) || parser.isSet(QStringLiteral("help-all"))) {
-        streams.out->write(parser.helpText().toUtf8());
+        const QString help = parser.helpText();
+        output.about({{QStringLiteral("event"), QStringLiteral("help")}, {QStringLiteral("text"), help}}, help);
         return exit_code::success;
     }
     if (parser.isSet(version_option)) {
-        output.text(QStringLiteral("vyrn-update %1").arg(QLatin1String(VYRN_VERSION)));
+        const QString version = QLatin1String(VYRN_VERSION);
+        output.about({{QStringLiteral("event"), QStringLiteral("version")},
+                      {QStringLiteral("program"), QCoreApplication::applicationName()},
+                      {QStringLiteral("version"), version}},
+                     QStringLiteral("vyrn-update %1\n").arg(version));
         return exit_code::success;
     }
 
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 1
-        || (positional[0] != command_info && positional[0] != command_status && positional[0] != command_flash))
+    if (positional.size() == 1 && positional[0] != command_info && positional[0] != command_status
+        && positional[0] != command_flash)
+        return usage_error(QCoreApplication::translate("cli", "unknown command \"%1\": name one command: info, status or flash")
+                               .arg(positional[0]));
+    if (positional.size() != 1)
         return usage_error(QCoreApplication::translate("cli", "name one command: info, status or flash"));
     command_line line;
     line.command = positional[0];
+    flashing = line.command == command_flash;
     line.image_path = parser.isSet(image_option) ? parser.value(image_option) : update_session::default_image_path();
     line.log_file = parser.value(log_option);
     line.yes = parser.isSet(yes_option);
@@ -311,6 +362,8 @@ int run_command(const QStringList &arguments, const cli_streams &streams, const 
     if (!hooks.library_path.isEmpty())
         engine.set_library_path(hooks.library_path);
     engine.set_extra_log_file(line.log_file);
+    // What the question showed is what gets written.
+    engine.set_image_reload(false);
     if (hooks.wait)
         engine.set_wait(hooks.wait);
     const library_check library = engine.check_library();
@@ -329,4 +382,24 @@ int run_command(const QStringList &arguments, const cli_streams &streams, const 
     if (!library.usable())
         return fail(output, exit_code::cannot_work, library.problem);
     return run_flash(engine, line, streams, hooks.stops, output);
+}
+} // namespace
+
+int run_command(const QStringList &arguments, const cli_streams &streams, const cli_hooks &hooks)
+{
+    bool flashing = false;
+    int code = run_parsed(arguments, streams, hooks, flashing);
+    // The output must be out before the exit code can say it was; a stop
+    // meanwhile ends the wait for a reader that does not come back.
+    if (!streams.queue || !streams.queue->drain([&hooks] { return hooks.stops && hooks.stops->take_pending() != 0; }))
+        return code;
+    const QString lost = streams.queue->failure(output_queue::stream::out);
+    if (!lost.isEmpty()) {
+        streams.err->write(QStringLiteral("vyrn-update: the output could not be written: %1\n").arg(lost).toUtf8());
+        // A written mouse keeps its outcome's code; a command that only tells
+        // something failed when nobody could read it.
+        if (code == exit_code::success && !flashing)
+            code = exit_code::output_failed;
+    }
+    return code;
 }

@@ -17,13 +17,22 @@
 #include <functional>
 
 class QIODevice;
+class output_queue;
 class stop_signals;
+class terminal_resize;
 
 struct cli_streams {
     QIODevice *out = nullptr;
     QIODevice *err = nullptr;
     bool out_is_terminal = false; // the progress line is redrawn in place
     bool in_is_terminal = false;  // a confirmation can be asked on standard input
+    // The width of the terminal on out at the moment, 0 when unknown; empty: no limit.
+    std::function<int()> out_columns;
+    // Tells when that width changed; null: never.
+    terminal_resize *resize = nullptr;
+    // The writer behind out and err (see output_queue.h); null: they take
+    // their bytes at once.
+    output_queue *queue = nullptr;
 };
 
 struct cli_hooks {

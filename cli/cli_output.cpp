@@ -1,7 +1,11 @@
 #include "cli_output.h"
 
+#include "output_queue.h"
+#include "terminal.h"
+
 #include <QCoreApplication>
 #include <QIODevice>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QThread>
 
@@ -11,6 +15,10 @@ namespace {
 // The version of the JSON events' form; scripts check it.
 constexpr int json_schema = 1;
 constexpr int bar_width = 20;
+// Narrower than this a bar says too little; the line goes on without it.
+constexpr int min_bar_width = 8;
+// Writing into the last column would wrap the line on some terminals.
+constexpr int last_column_unused = 1;
 constexpr int percent = 100;
 // Enough for a machine to follow, short enough to read: steps of 1/10000
 // and of a tenth of a second.
@@ -22,6 +30,46 @@ const QString program_prefix = QStringLiteral("vyrn-update: ");
 // The VT100 sequence every Unix terminal knows; older Windows consoles print it.
 const char *const erase_to_line_end = "\x1b[K";
 #endif
+
+// Halves of surrogate pairs make invalid JSON; U+FFFD is what a decoder
+// would put there.
+QString valid_text(const QString &text)
+{
+    QString valid = text;
+    for (int i = 0; i < valid.size(); ++i) {
+        const QChar c = valid.at(i);
+        if (c.isHighSurrogate() && i + 1 < valid.size() && valid.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            valid[i] = QChar::ReplacementCharacter;
+    }
+    return valid;
+}
+
+QJsonValue valid_json(const QJsonValue &value);
+
+QJsonObject valid_json(const QJsonObject &object)
+{
+    QJsonObject valid;
+    for (auto it = object.begin(); it != object.end(); ++it)
+        valid.insert(valid_text(it.key()), valid_json(it.value()));
+    return valid;
+}
+
+QJsonValue valid_json(const QJsonValue &value)
+{
+    if (value.isString())
+        return valid_text(value.toString());
+    if (value.isObject())
+        return valid_json(value.toObject());
+    if (value.isArray()) {
+        QJsonArray valid;
+        for (const QJsonValue &element : value.toArray())
+            valid.append(valid_json(element));
+        return valid;
+    }
+    return value;
+}
 
 double rounded(double value, double steps_per_unit)
 {
@@ -45,24 +93,42 @@ void make_way_for_message(QtMsgType type, const QMessageLogContext &context, con
 }
 } // namespace
 
-QString progress_line(const update_progress &progress, bool ended)
+QString progress_line(const update_progress &progress, bool ended, int columns)
 {
     const double fraction = qBound(0.0, progress.fraction, 1.0);
-    const int filled = int(fraction * bar_width);
-    QString line = QStringLiteral("%1  [%2%3] %4%")
-                       .arg(ended ? ended_progress_text(progress) : shown_phase_text(progress),
-                            QString(filled, QLatin1Char('#')), QString(bar_width - filled, QLatin1Char('-')))
-                       .arg(int(fraction * percent), 3);
-    if (!ended && progress.phase != update_phase::finished)
-        line += QStringLiteral("  ") + QCoreApplication::translate("cli", "%1 s left").arg(std::ceil(progress.seconds_left));
-    return line;
+    const QString phase = ended ? ended_progress_text(progress) : shown_phase_text(progress);
+    const QString percent_text = QStringLiteral("%1%").arg(int(fraction * percent), 3);
+    const QString left = ended || progress.phase == update_phase::finished
+                             ? QString()
+                             : QStringLiteral("  ") + QCoreApplication::translate("cli", "%1 s left").arg(std::ceil(progress.seconds_left));
+    const auto with_bar = [&](int width) {
+        const int filled = int(fraction * width);
+        return QStringLiteral("%1  [%2%3] %4%5")
+            .arg(phase, QString(filled, QLatin1Char('#')), QString(width - filled, QLatin1Char('-')), percent_text,
+                 left);
+    };
+    const QString full = with_bar(bar_width);
+    if (columns <= 0 || display_width(full) <= columns)
+        return full;
+    const int narrower_bar = bar_width - (display_width(full) - columns);
+    if (narrower_bar >= min_bar_width)
+        return with_bar(narrower_bar);
+    const QString bare = QStringLiteral("%1  %2%3").arg(phase, percent_text, left);
+    if (display_width(bare) <= columns)
+        return bare;
+    const QString tail = QStringLiteral("  ") + percent_text;
+    if (display_width(tail) < columns)
+        return elided(phase, columns - display_width(tail)) + tail;
+    return elided(percent_text.trimmed(), columns);
 }
 
-cli_output::cli_output(QIODevice &out_device, QIODevice &err_device, bool json_lines, bool out_is_terminal)
+cli_output::cli_output(QIODevice &out_device, QIODevice &err_device, bool json_lines, bool out_is_terminal,
+                       std::function<int()> terminal_width)
     : out(out_device),
       err(err_device),
       json(json_lines),
-      redraw(out_is_terminal && !json_lines)
+      redraw(out_is_terminal && !json_lines),
+      columns(std::move(terminal_width))
 {
     if (redraw && !line_owner) {
         line_owner = this;
@@ -79,9 +145,18 @@ cli_output::~cli_output()
     end_line();
 }
 
+void cli_output::human(QIODevice &device, const QString &text)
+{
+    // Each line escaped on its own: the line breaks are the only ones meant.
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = printable(line);
+    device.write(lines.join(QLatin1Char('\n')).toUtf8());
+}
+
 void cli_output::text(const QString &line)
 {
-    out.write(line.toUtf8() + '\n');
+    human(out, line + QLatin1Char('\n'));
 }
 
 void cli_output::status(const QString &status_text)
@@ -96,24 +171,42 @@ void cli_output::status(const QString &status_text)
     clear_line();
     text(shown_status(status_text));
     if (!drawn_line.isEmpty())
-        draw(drawn_line);
+        draw(drawn_line, false);
 }
 
 void cli_output::progress(const update_progress &progress)
 {
+    last_progress = progress;
+    has_progress = true;
     if (json) {
-        json_line({{QStringLiteral("event"), QStringLiteral("progress")},
-                   {QStringLiteral("phase"), QLatin1String(phase_name(progress.phase))},
-                   {QStringLiteral("phase_text"), phase_text(progress)},
-                   {QStringLiteral("block"), progress.block},
-                   {QStringLiteral("block_count"), progress.block_count},
-                   {QStringLiteral("fraction"), rounded(progress.fraction, fraction_steps)},
-                   {QStringLiteral("seconds_left"), rounded(progress.seconds_left, seconds_steps)}});
+        const QJsonObject event{{QStringLiteral("event"), QStringLiteral("progress")},
+                                {QStringLiteral("phase"), QLatin1String(phase_name(progress.phase))},
+                                {QStringLiteral("phase_text"), phase_text(progress)},
+                                {QStringLiteral("block"), progress.block},
+                                {QStringLiteral("block_count"), progress.block_count},
+                                {QStringLiteral("fraction"), rounded(progress.fraction, fraction_steps)},
+                                {QStringLiteral("seconds_left"), rounded(progress.seconds_left, seconds_steps)}};
+        write_latest(out, json_bytes(event));
         return;
     }
-    last_progress = progress;
-    if (redraw)
-        draw(progress_line(progress));
+    if (!redraw)
+        return;
+    const QString line = printable(progress_line(progress, line_columns()));
+    // Only a change is drawn: a stopped terminal is not fed the same line again.
+    if (line != drawn_line || line_cleared)
+        draw(line, false);
+}
+
+void cli_output::refit()
+{
+    if (redraw && has_progress && !drawn_line.isEmpty())
+        progress(last_progress);
+}
+
+int cli_output::line_columns() const
+{
+    const int width = columns ? columns() : 0;
+    return width > last_column_unused ? width - last_column_unused : 0;
 }
 
 void cli_output::outcome(const update_outcome &result, int code, const QString &log_file, bool changed)
@@ -131,10 +224,10 @@ void cli_output::outcome(const update_outcome &result, int code, const QString &
     }
     // The line stays on screen: it must not go on promising seconds left.
     if (redraw && !drawn_line.isEmpty() && !result.succeeded())
-        draw(progress_line(last_progress, true));
+        draw(printable(progress_line(last_progress, true, line_columns())), true);
     end_line();
     if (!result.succeeded() && !log_file.isEmpty())
-        err.write((program_prefix + QCoreApplication::translate("cli", "the log of this run is %1").arg(log_file) + QLatin1Char('\n')).toUtf8());
+        human(err, program_prefix + QCoreApplication::translate("cli", "the log of this run is %1").arg(log_file) + QLatin1Char('\n'));
     text(shown_status(result.status_text));
     if (!result.succeeded() && !result.reason.isEmpty())
         text(QCoreApplication::translate("cli", "Reason: %1").arg(result.reason));
@@ -145,7 +238,7 @@ void cli_output::outcome(const update_outcome &result, int code, const QString &
 void cli_output::error(int code, const QString &message)
 {
     end_line();
-    err.write((program_prefix + message + QLatin1Char('\n')).toUtf8());
+    human(err, program_prefix + message + QLatin1Char('\n'));
     if (json)
         json_line({{QStringLiteral("event"), QStringLiteral("error")},
                    {QStringLiteral("exit_code"), code},
@@ -155,9 +248,9 @@ void cli_output::error(int code, const QString &message)
 void cli_output::warning(const QString &message)
 {
     clear_line();
-    err.write((program_prefix + message + QLatin1Char('\n')).toUtf8());
+    human(err, program_prefix + message + QLatin1Char('\n'));
     if (!drawn_line.isEmpty())
-        draw(drawn_line);
+        draw(drawn_line, false);
 }
 
 void cli_output::info(const QJsonObject &facts, const QString &human_text)
@@ -168,7 +261,7 @@ void cli_output::info(const QJsonObject &facts, const QString &human_text)
 void cli_output::report(const char *event, const QJsonObject &facts, const QString &human_text)
 {
     if (!json) {
-        out.write(human_text.toUtf8());
+        human(out, human_text);
         return;
     }
     QJsonObject object = facts;
@@ -176,26 +269,44 @@ void cli_output::report(const char *event, const QJsonObject &facts, const QStri
     json_line(object);
 }
 
-void cli_output::json_line(const QJsonObject &object)
+void cli_output::about(const QJsonObject &facts, const QString &human_text)
 {
-    QJsonObject versioned = object;
-    versioned.insert(QStringLiteral("schema"), json_schema);
-    out.write(QJsonDocument(versioned).toJson(QJsonDocument::Compact) + '\n');
+    if (json)
+        json_line(facts);
+    else
+        out.write(human_text.toUtf8());
 }
 
-void cli_output::draw(const QString &line)
+QByteArray cli_output::json_bytes(const QJsonObject &object)
+{
+    QJsonObject versioned = valid_json(object);
+    versioned.insert(QStringLiteral("schema"), json_schema);
+    return QJsonDocument(versioned).toJson(QJsonDocument::Compact) + '\n';
+}
+
+void cli_output::json_line(const QJsonObject &object)
+{
+    out.write(json_bytes(object));
+}
+
+void cli_output::draw(const QString &line, bool keep)
 {
     QString shown = QLatin1Char('\r') + line;
+    const int width = display_width(line);
 #if defined(Q_OS_WIN)
-    // Spaces cover what a longer earlier line left behind.
-    const int covered = line_cleared ? 0 : drawn_line.size();
-    if (line.size() < covered)
-        shown += QString(covered - line.size(), QLatin1Char(' '));
+    // Spaces cover what a longer earlier line left behind; with redraws
+    // replaced before they were written, that may be any line since the last clear.
+    if (width < drawn_width)
+        shown += QString(drawn_width - width, QLatin1Char(' '));
 #else
     // Erasing to the end of the line also takes a "^C" the terminal echoed there.
     shown += erase_to_line_end;
 #endif
-    out.write(shown.toUtf8());
+    if (keep)
+        out.write(shown.toUtf8());
+    else
+        write_latest(out, shown.toUtf8());
+    drawn_width = qMax(drawn_width, width);
     drawn_line = line;
     line_cleared = false;
 }
@@ -205,10 +316,11 @@ void cli_output::clear_line()
     if (!redraw || drawn_line.isEmpty() || line_cleared)
         return;
 #if defined(Q_OS_WIN)
-    out.write((QLatin1Char('\r') + QString(drawn_line.size(), QLatin1Char(' ')) + QLatin1Char('\r')).toUtf8());
+    out.write((QLatin1Char('\r') + QString(drawn_width, QLatin1Char(' ')) + QLatin1Char('\r')).toUtf8());
 #else
     out.write(QByteArray("\r") + erase_to_line_end);
 #endif
+    drawn_width = 0;
     line_cleared = true;
 }
 
@@ -218,7 +330,8 @@ void cli_output::end_line()
         return;
     // The last progress stays on screen above what follows.
     if (line_cleared)
-        draw(drawn_line);
+        draw(drawn_line, true);
     out.write("\n");
     drawn_line.clear();
+    drawn_width = 0;
 }

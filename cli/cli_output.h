@@ -1,6 +1,7 @@
 // Everything the command line tells its user, in one of two forms:
 // - human: status lines on stdout, and on a terminal a progress line
-//   redrawn in place under them; warnings and errors on stderr;
+//   redrawn in place under them, cut to the terminal's width; warnings and
+//   errors on stderr; control characters in any of it shown escaped;
 // - JSON (--json): one compact object per line on stdout and nothing else
 //   there; human warnings and errors still go to stderr.
 //
@@ -12,6 +13,13 @@
 //   {"event":"error","exit_code":…,"message":…}   a run that ended before the engine's outcome
 //   {"event":"info","image":{…},"mouse":{…},"tool":{…},"exit_code":…}
 //   {"event":"status","mouse":{"state":…,…},"image":{…}}   what `status` reports
+//   {"event":"version","program":…,"version":…}
+//   {"event":"help","text":…}
+// Every line is valid JSON whatever the texts hold: halves of UTF-16
+// surrogate pairs without their other half become U+FFFD.
+//
+// A progress redraw or progress event only stands for the moment: on a
+// queued stream (output_queue.h) a newer one replaces an unwritten one.
 #pragma once
 
 #include "update_report.h"
@@ -19,16 +27,22 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <functional>
+
 class QIODevice;
 
 // "Writing block 7 of 33  [####----------------]  21%  12 s left"; once the
-// run has ended: "Stopped at writing block 7 of 33  [####---…]  21%".
-QString progress_line(const update_progress &progress, bool ended = false);
+// run has ended: "Stopped at writing block 7 of 33  [####---…]  21%". In at
+// most `columns` columns (0: no limit): the bar shrinks, then goes, then the
+// text is cut.
+QString progress_line(const update_progress &progress, bool ended = false, int columns = 0);
 
 class cli_output {
 public:
-    // out and err must outlive the object.
-    cli_output(QIODevice &out, QIODevice &err, bool json, bool out_is_terminal);
+    // out and err must outlive the object. `columns` gives the terminal's
+    // width at the moment (0: unknown); empty: no limit.
+    cli_output(QIODevice &out, QIODevice &err, bool json, bool out_is_terminal,
+               std::function<int()> columns = {});
     ~cli_output();
     cli_output(const cli_output &) = delete;
     cli_output &operator=(const cli_output &) = delete;
@@ -39,6 +53,8 @@ public:
     void text(const QString &line);
     void status(const QString &status_text);
     void progress(const update_progress &progress);
+    // Draws the progress line again for a terminal whose width changed.
+    void refit();
     // changed: the mouse was written, or failed while being worked on.
     void outcome(const update_outcome &outcome, int code, const QString &log_file, bool changed);
     // The run ends here with `code`, before or instead of an engine outcome.
@@ -47,21 +63,30 @@ public:
     void info(const QJsonObject &facts, const QString &human_text);
     // One report: the object with "event" added, or the human text as it is.
     void report(const char *event, const QJsonObject &facts, const QString &human_text);
+    // --version and --help: the text, or under --json an event holding it.
+    void about(const QJsonObject &facts, const QString &human_text);
     // Takes the progress line off the terminal before someone else writes
     // there; the next progress draws it again.
     void clear_line();
 
 private:
+    static QByteArray json_bytes(const QJsonObject &object);
     void json_line(const QJsonObject &object);
-    void draw(const QString &line);
+    void human(QIODevice &device, const QString &text);
+    void draw(const QString &line, bool keep);
     void end_line();
+    int line_columns() const;
 
     QIODevice &out;
     QIODevice &err;
     const bool json;
     const bool redraw;
+    const std::function<int()> columns;
     QString last_status;
     QString drawn_line; // the progress line on the terminal, empty when none
-    update_progress last_progress;
     bool line_cleared = false;
+    // The widest line drawn since the line was last cleared (Windows covers it with spaces).
+    int drawn_width = 0;
+    update_progress last_progress;
+    bool has_progress = false;
 };

@@ -11,6 +11,7 @@ constexpr int image_refused = 65;   // EX_DATAERR
 constexpr int no_single_mouse = 69; // EX_UNAVAILABLE: nothing was changed
 constexpr int cannot_work = 70;     // EX_SOFTWARE: library, settings or guard missing
 constexpr int device_failed = 74;   // EX_IOERR: the mouse may need another run
+constexpr int output_failed = 74;   // EX_IOERR: what a command found could not be written
 constexpr int other_copy = 75;      // EX_TEMPFAIL: try again once the other copy ends
 // A shell reports a program ended by signal N as 128 + N; a stop before the
 // device phase ends the same way, only cleanly.

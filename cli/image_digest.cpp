@@ -6,6 +6,15 @@
 #include <QRegularExpression>
 
 namespace image_digest {
+namespace {
+QString compared(const QString &path, const QByteArray &digest, const QString &expected)
+{
+    const QString actual = QString::fromLatin1(digest.toHex());
+    if (actual.compare(expected, Qt::CaseInsensitive) == 0)
+        return QString();
+    return QStringLiteral("image %1 refused: its SHA-256 is %2, not the expected %3").arg(path, actual, expected.toLower());
+}
+} // namespace
 
 bool is_sha256_text(const QString &text)
 {
@@ -25,10 +34,12 @@ QString sha256_mismatch(const QString &path, const QString &expected)
     if (!hash.addData(&file))
         return QStringLiteral("image %1 refused: it could not be read to check its SHA-256 (%2)")
             .arg(path, file.errorString());
-    const QString actual = QString::fromLatin1(hash.result().toHex());
-    if (actual.compare(expected, Qt::CaseInsensitive) == 0)
-        return QString();
-    return QStringLiteral("image %1 refused: its SHA-256 is %2, not the expected %3").arg(path, actual, expected.toLower());
+    return compared(path, hash.result(), expected);
+}
+
+QString sha256_mismatch(const QString &path, const QByteArray &bytes, const QString &expected)
+{
+    return compared(path, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256), expected);
 }
 
 } // namespace image_digest

@@ -14,4 +14,7 @@ bool is_sha256_text(const QString &text);
 // the image's own checks refuse that one in their words.
 QString sha256_mismatch(const QString &path, const QString &expected);
 
+// The same for bytes already read from `path`.
+QString sha256_mismatch(const QString &path, const QByteArray &bytes, const QString &expected);
+
 } // namespace image_digest

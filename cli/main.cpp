@@ -1,11 +1,11 @@
 // vyrn-update: the firmware update from the command line; see cli_app.h.
 #include "cli_app.h"
 #include "language.h"
+#include "output_queue.h"
 #include "stop_signals.h"
 #include "terminal.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <cstdio>
 
@@ -25,19 +25,26 @@ int main(int argc, char *argv[])
     if (!arguments.contains(QStringLiteral("--json")))
         language::install(application, language::option_value(arguments));
 
-    // Straight to the descriptors, past any C buffer, so the progress line
-    // and the JSON lines go out as they come, also into a pipe.
-    QFile out;
-    QFile err;
-    out.open(stdout_fd, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    err.open(stderr_fd, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    // Past any C buffer and off the update's own thread: the progress line
+    // and the JSON lines go out as they come, and a reader that stops
+    // reading holds up no device call.
+    output_queue queue(stdout_fd, stderr_fd);
+    queue.take_messages();
+    queued_stream out(queue, output_queue::stream::out);
+    queued_stream err(queue, output_queue::stream::err);
 
     stop_signals stops;
     cli_streams streams;
     streams.out = &out;
     streams.err = &err;
+    streams.queue = &queue;
     streams.out_is_terminal = is_terminal(stdout);
     streams.in_is_terminal = is_terminal(stdin);
+    terminal_resize resize;
+    if (streams.out_is_terminal) {
+        streams.out_columns = [] { return terminal_columns(stdout_fd); };
+        streams.resize = &resize;
+    }
     cli_hooks hooks;
     hooks.stops = &stops;
     return run_command(QCoreApplication::arguments(), streams, hooks);

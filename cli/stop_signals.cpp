@@ -17,7 +17,7 @@
 
 namespace {
 #if defined(Q_OS_UNIX)
-constexpr int caught_signals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int caught_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr int caught_count = int(sizeof caught_signals / sizeof caught_signals[0]);
 constexpr int read_end = 0;
 constexpr int write_end = 1;

@@ -1,8 +1,8 @@
-// Requests to stop the program (Ctrl+C, SIGTERM, a closed terminal) turned
+// Requests to stop the program (Ctrl+C, Ctrl+\, SIGTERM, a closed terminal) turned
 // into a Qt signal, so the command decides what a stop means where it is: at
 // once before the mouse is touched, not at all while it is being written.
 //
-// Unix: SIGINT, SIGTERM and SIGHUP are caught for the object's lifetime; the
+// Unix: SIGINT, SIGQUIT, SIGTERM and SIGHUP are caught for the object's lifetime; the
 // handler only writes the signal's number into a pipe, which a socket
 // notifier reads whenever events are processed (the update's waits process
 // them). SIGPIPE is ignored meanwhile, so a reader of the output that goes

@@ -7,8 +7,13 @@
 #include <QIODevice>
 #include <QSocketNotifier>
 
+#include <csignal>
+
 #if defined(Q_OS_UNIX)
 #include <cerrno>
+#include <cwchar>
+#include <fcntl.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 #elif defined(Q_OS_WIN)
 #include <io.h>
@@ -23,7 +28,142 @@ bool says_yes(const QByteArray &line)
     const QByteArray word = line.trimmed().toLower();
     return word == "y" || word == "yes";
 }
+
+constexpr char32_t delete_character = 0x7F;
+constexpr char32_t c1_end = 0xA0;
+const QChar ellipsis(0x2026);
+
+// Marks that reorder or break the text around them on a terminal.
+bool steers_text(char32_t c)
+{
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+int code_point_width(char32_t c)
+{
+#if defined(Q_OS_UNIX)
+    const int width = ::wcwidth(wchar_t(c));
+    return width < 0 ? 1 : width;
+#else
+    return QChar::category(c) == QChar::Mark_NonSpacing ? 0 : 1;
+#endif
+}
+
+#if defined(Q_OS_UNIX)
+constexpr int read_end = 0;
+constexpr int write_end = 1;
+int resize_pipe[2] = {-1, -1};
+struct sigaction previous_resize_action;
+
+void on_resize(int)
+{
+    const int saved_errno = errno;
+    const char byte = 0;
+    if (::write(resize_pipe[write_end], &byte, 1) < 0) {
+        // A full pipe already says so.
+    }
+    errno = saved_errno;
+}
+#endif
 } // namespace
+
+int terminal_columns(int fd)
+{
+#if defined(Q_OS_UNIX)
+    winsize size{};
+    if (::ioctl(fd, TIOCGWINSZ, &size) == 0)
+        return size.ws_col;
+#else
+    Q_UNUSED(fd)
+#endif
+    return 0;
+}
+
+QString printable(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            shown += c;
+            shown += text[++i];
+            continue;
+        }
+        const char32_t u = c.unicode();
+        if (u < 0x20 || u == delete_character || (u > delete_character && u < c1_end))
+            shown += QStringLiteral("\\x%1").arg(uint(u), 2, 16, QLatin1Char('0'));
+        else if (c.isSurrogate() || steers_text(u))
+            shown += QStringLiteral("\\u%1").arg(uint(u), 4, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+int display_width(const QString &text)
+{
+    int width = 0;
+    for (const uint c : text.toUcs4())
+        width += code_point_width(char32_t(c));
+    return width;
+}
+
+QString elided(const QString &text, int columns)
+{
+    if (display_width(text) <= columns)
+        return text;
+    QString cut;
+    int width = 0;
+    const int room = columns - 1; // for the ellipsis
+    for (const uint c : text.toUcs4()) {
+        const int w = code_point_width(char32_t(c));
+        if (width + w > room)
+            break;
+        width += w;
+        cut += QString::fromUcs4(&c, 1);
+    }
+    return columns > 0 ? cut + ellipsis : QString();
+}
+
+terminal_resize::terminal_resize(QObject *parent)
+    : QObject(parent)
+{
+#if defined(Q_OS_UNIX) && defined(SIGWINCH)
+    if (resize_pipe[read_end] >= 0 || ::pipe(resize_pipe) != 0)
+        return;
+    for (const int fd : resize_pipe) {
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    }
+    struct sigaction action {};
+    action.sa_handler = on_resize;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGWINCH, &action, &previous_resize_action);
+    notifier = new QSocketNotifier(resize_pipe[read_end], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this] {
+        char bytes[16];
+        while (::read(resize_pipe[read_end], bytes, sizeof bytes) > 0) {
+        }
+        emit resized();
+    });
+#endif
+}
+
+terminal_resize::~terminal_resize()
+{
+#if defined(Q_OS_UNIX) && defined(SIGWINCH)
+    if (!notifier)
+        return;
+    delete notifier;
+    ::sigaction(SIGWINCH, &previous_resize_action, nullptr);
+    for (int &fd : resize_pipe) {
+        ::close(fd);
+        fd = -1;
+    }
+#endif
+}
 
 bool is_terminal(std::FILE *stream)
 {
@@ -39,7 +179,7 @@ terminal_answer ask_on_terminal(QIODevice &prompt_out, const QString &question, 
     terminal_answer answer;
     if (stops && (answer.signal_number = stops->take_pending()) != 0)
         return answer;
-    prompt_out.write(question.toUtf8());
+    prompt_out.write(printable(question).toUtf8());
 
 #if defined(Q_OS_UNIX)
     // Waiting in the event loop rather than in read() lets a stop request

@@ -3,6 +3,7 @@
 // waits), what info reads, the refusals before any device call, and the
 // forms of the output.
 #include "cli_app.h"
+#include "cli_output.h"
 #include "image_builder.h"
 #include "json_lines.h"
 #include "sim_library.h"
@@ -31,28 +32,36 @@ struct run_result {
     QString waits;
 };
 
-// What a terminal shows after the bytes: carriage returns go back to the
-// start of the line and overwrite it, line feeds end it, and ESC [ K erases
-// from the cursor to the end of the line.
-QStringList visible_lines(const QByteArray &bytes)
+// What a terminal `columns` wide (0: endless) shows after the bytes:
+// carriage returns go back to the start of the row and overwrite it, line
+// feeds start the next row, ESC [ K erases from the cursor to the end of the
+// row, and a character past the last column wraps to the next row first.
+QStringList visible_lines(const QByteArray &bytes, int columns = 0)
 {
     const QString erase = QStringLiteral("\x1b[K");
     const QString text = QString::fromUtf8(bytes);
-    QStringList lines;
-    QString line;
+    QStringList rows{QString()};
+    int row = 0;
     int column = 0;
+    const auto next_row = [&] {
+        ++row;
+        column = 0;
+        if (row == rows.size())
+            rows << QString();
+    };
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (text.midRef(i).startsWith(erase)) {
-            line.truncate(column);
+            rows[row].truncate(column);
             i += erase.size() - 1;
         } else if (c == QLatin1Char('\r')) {
             column = 0;
         } else if (c == QLatin1Char('\n')) {
-            lines << line;
-            line.clear();
-            column = 0;
+            next_row();
         } else {
+            if (columns > 0 && column == columns)
+                next_row();
+            QString &line = rows[row];
             if (column < line.size())
                 line[column] = c;
             else
@@ -60,13 +69,33 @@ QStringList visible_lines(const QByteArray &bytes)
             ++column;
         }
     }
-    if (!line.isEmpty())
-        lines << line;
-    for (QString &l : lines) {
+    if (rows.last().isEmpty())
+        rows.removeLast();
+    for (QString &l : rows) {
         while (l.endsWith(QLatin1Char(' ')))
             l.chop(1);
     }
-    return lines;
+    return rows;
+}
+
+// Whether a terminal would take the bytes as plain text: valid UTF-8 with no
+// control character but the line feed (and the carriage return and erase of
+// the progress line, when `redraws`), no C1 control and no mark that
+// reorders the text. Empty when so, else what was found.
+QString steering_bytes(const QByteArray &bytes, bool redraws = false)
+{
+    QByteArray rest = bytes;
+    if (redraws)
+        rest.replace("\x1b[K", "").replace('\r', "");
+    const QString text = QString::fromUtf8(rest);
+    if (text.toUtf8() != rest)
+        return QStringLiteral("not UTF-8");
+    for (const uint c : text.toUcs4()) {
+        if ((c < 0x20 && c != '\n') || (c >= 0x7F && c < 0xA0) || (c >= 0x202A && c <= 0x202E)
+            || (c >= 0x2066 && c <= 0x2069) || (c >= 0xD800 && c < 0xE000))
+            return QStringLiteral("U+%1").arg(c, 4, 16, QLatin1Char('0'));
+    }
+    return QString();
 }
 } // namespace
 
@@ -98,7 +127,7 @@ class test_cli : public QObject {
     // ticks at its middle and end) and the guard always granted, so that a
     // copy of the tool running elsewhere on this machine cannot interfere.
     run_result run(const QStringList &arguments, const QString &library = QString(), bool terminal_out = false,
-                   std::function<instance_claim(QString *)> claim = {})
+                   std::function<instance_claim(QString *)> claim = {}, int columns = 0)
     {
         QBuffer out;
         QBuffer err;
@@ -109,6 +138,8 @@ class test_cli : public QObject {
         streams.err = &err;
         streams.out_is_terminal = terminal_out;
         streams.in_is_terminal = stdin_is_terminal;
+        if (columns > 0)
+            streams.out_columns = [columns] { return columns; };
         QStringList waits;
         cli_hooks hooks;
         hooks.wait = [&waits](int ms, const update_session::tick_function &tick) {
@@ -288,7 +319,7 @@ private slots:
 
         const auto claimed = instance_claim::claimed;
         QTest::newRow("no command") << QStringList() << claimed << 64 << "name one command";
-        QTest::newRow("unknown command") << QStringList{"erase"} << claimed << 64 << "name one command";
+        QTest::newRow("unknown command") << QStringList{"erase"} << claimed << 64 << "unknown command \"erase\"";
         QTest::newRow("two commands") << QStringList{"info", "flash"} << claimed << 64 << "name one command";
         QTest::newRow("unknown option") << QStringList{"flash", "--force"} << claimed << 64 << "Unknown option";
         QTest::newRow("image without a file") << QStringList{"info", "--image"} << claimed << 64 << "Missing value";
@@ -472,28 +503,106 @@ private slots:
 
     void help_and_version_data()
     {
-        QTest::addColumn<QString>("option");
+        QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("help") << "--help" << QStringList{"info|status|flash", "--json", "--log <file>", "64 ", "65 ",
-                                                         "69 ",        "70 ",    "74 ",          "75 ", "130 "};
-        QTest::newRow("version") << "--version" << QStringList{"vyrn-update 1.0.0.1"};
+        QTest::newRow("help") << QStringList{"--help"}
+                              << QStringList{"info|status|flash", "--json", "--log <file>", "64 ", "65 ",
+                                             "69 ",        "70 ",    "74 ",          "75 ", "130 "};
+        QTest::newRow("version") << QStringList{"--version"} << QStringList{"vyrn-update 1.0.0.1"};
+        // --json holds for every line on stdout, these too.
+        QTest::newRow("version as JSON") << QStringList{"--version", "--json"}
+                                         << QStringList{"\"event\":\"version\"", "\"version\":\"1.0.0.1\""};
+        QTest::newRow("help as JSON") << QStringList{"--json", "--help"}
+                                      << QStringList{"\"event\":\"help\"", "info|status|flash"};
     }
 
     void help_and_version()
     {
-        QFETCH(QString, option);
+        QFETCH(QStringList, arguments);
         QFETCH(QStringList, expected);
-        const run_result r = run({option});
+        const run_result r = run(arguments);
         QCOMPARE(r.code, 0);
         for (const QString &piece : expected)
             QVERIFY2(r.out.contains(piece.toUtf8()), qPrintable(piece));
         QVERIFY(r.err.isEmpty());
+        if (arguments.contains(QStringLiteral("--json"))) {
+            const json_lines json(r.out);
+            QVERIFY2(json.problem.isEmpty(), qPrintable(json.problem));
+            QCOMPARE(json.events.size(), 1);
+        }
+    }
+
+    // Texts from the image file and its name reach people escaped and
+    // scripts as valid JSON, whatever they hold.
+    void hostile_texts_data()
+    {
+        QTest::addColumn<QString>("file_name");
+        QTest::addColumn<QString>("version");
+        // How the human form shows the text that holds them.
+        QTest::addColumn<QString>("shown");
+        // What the JSON form holds for it (the version, or the file name).
+        QTest::addColumn<QString>("in_json");
+
+        QTest::newRow("terminal sequence in the version")
+            << "update.bin" << QStringLiteral("V303_\x1b[2J\x1b[H") << QStringLiteral("V303_\\x1b[2J\\x1b[H")
+            << QStringLiteral("V303_\x1b[2J\x1b[H");
+        QTest::newRow("unpaired surrogate in the version")
+            << "update.bin" << QStringLiteral("V303_1.0") + QChar(0xD800) << QStringLiteral("V303_1.0\\ud800")
+            << QStringLiteral("V303_1.0\ufffd");
+        QTest::newRow("C1 control and DEL in the version")
+            << "update.bin" << QStringLiteral("V303_\u009b1m\u007f") << QStringLiteral("V303_\\x9b1m\\x7f")
+            << QStringLiteral("V303_\u009b1m\u007f");
+        QTest::newRow("title sequence in the file name")
+            << QStringLiteral("up\x1b]0;owned\x07.bin") << "V303_1.07" << QStringLiteral("up\\x1b]0;owned\\x07.bin")
+            << QStringLiteral("up\x1b]0;owned\x07.bin");
+        QTest::newRow("reordering mark in the file name")
+            << QStringLiteral("update\u202enib.exe") << "V303_1.07" << QStringLiteral("update\\u202enib.exe")
+            << QStringLiteral("update\u202enib.exe");
+    }
+
+    void hostile_texts()
+    {
+        QFETCH(QString, file_name);
+        QFETCH(QString, version);
+        QFETCH(QString, shown);
+        QFETCH(QString, in_json);
+
+        const QString path = dir.filePath(file_name);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QString error;
+        const QByteArray image = vyrn_image::build_image(vyrn_image::pseudo_random_rom(4001, 5), version, &error);
+        QVERIFY2(!image.isEmpty(), qPrintable(error));
+        QCOMPARE(file.write(image), qint64(image.size()));
+        file.close();
+        QVERIFY(sim.configure(QStringLiteral("mice=0")));
+
+        const run_result human = run({"info", "--image", path});
+        QCOMPARE(human.code, 69);
+        QVERIFY2(steering_bytes(human.out).isEmpty(), qPrintable(steering_bytes(human.out)));
+        QVERIFY2(human.out.contains(shown.toUtf8()), human.out.constData());
+
+        const run_result json = run({"info", "--json", "--image", path});
+        // Strict: Qt's own parser would take escaped halves of surrogate pairs.
+        QCOMPARE(QString::fromUtf8(json.out).toUtf8(), json.out);
+        QVERIFY2(!QRegularExpression(QStringLiteral("\\\\u[dD][89a-fA-F]")).match(QString::fromUtf8(json.out)).hasMatch(),
+                 json.out.constData());
+        const json_lines lines(json.out);
+        QVERIFY2(lines.problem.isEmpty(), qPrintable(lines.problem));
+        const QJsonObject facts = lines.last().value("image").toObject();
+        if (file_name == QStringLiteral("update.bin"))
+            QCOMPARE(facts.value("version").toString(), in_json);
+        else
+            QCOMPARE(facts.value("path").toString(), dir.filePath(in_json));
+        QFile::remove(path);
     }
 
     void human_output_data()
     {
         QTest::addColumn<QString>("config");
         QTest::addColumn<bool>("terminal");
+        // The terminal's width; 0: endless.
+        QTest::addColumn<int>("columns");
         // Patterns of the lines left visible.
         QTest::addColumn<QStringList>("lines");
 
@@ -511,30 +620,35 @@ private slots:
                                    + QStringList{"Reason: Check Rom failure! dcCheckRom returned 99 for ROM length "
                                                  "4001, check value 0x[0-9a-f]{8}"}
                                    + exactly({"Next step: Keep the mouse plugged in and update again."});
-        QTest::newRow("piped success") << "" << false << statuses + exactly({success_text});
-        QTest::newRow("piped failure") << "fail=dcCheckRom" << false << checked + failed;
+        QTest::newRow("piped success") << "" << false << 0 << statuses + exactly({success_text});
+        QTest::newRow("piped failure") << "fail=dcCheckRom" << false << 0 << checked + failed;
         // On a terminal the progress line is redrawn under the status lines;
         // the last one drawn stays above the outcome.
-        QTest::newRow("terminal success")
-            << "" << true << statuses + exactly({"Finished  [####################] 100%", success_text});
+        const QStringList finished = exactly({"Finished  [####################] 100%", success_text});
+        QTest::newRow("terminal success") << "" << true << 0 << statuses + finished;
         QTest::newRow("terminal failure")
-            << "fail=dcCheckRom" << true
+            << "fail=dcCheckRom" << true << 0
             // Frozen where it stopped, without the seconds it no longer has.
             << checked + QStringList{"Stopped at checking the ROM  \\[#+-+\\] +[1-9][0-9]?%"} + failed;
+        // Every progress line fits, so each redraw stays on its row: a
+        // wrapped one would leave a copy above for every redraw.
+        QTest::newRow("terminal of 64 columns") << "" << true << 64 << statuses + finished;
+        QTest::newRow("terminal of 48 columns") << "" << true << 48 << statuses + finished;
     }
 
     void human_output()
     {
         QFETCH(QString, config);
         QFETCH(bool, terminal);
+        QFETCH(int, columns);
         QFETCH(QStringList, lines);
 
         QVERIFY(put_image(valid_image()));
         QVERIFY(sim.configure(QStringLiteral("boot_delay_ms=0;restart_delay_ms=0;") + config));
-        const run_result r = run({"flash", "--yes", "--image", image_path()}, QString(), terminal);
+        const run_result r = run({"flash", "--yes", "--image", image_path()}, QString(), terminal, {}, columns);
 
         QCOMPARE(r.out.contains('\r'), terminal);
-        const QStringList shown = visible_lines(r.out);
+        const QStringList shown = visible_lines(r.out, columns);
         QVERIFY2(shown.size() == lines.size(), qPrintable(shown.join(QLatin1Char('\n'))));
         for (int i = 0; i < lines.size(); ++i) {
             const QRegularExpression pattern(QRegularExpression::anchoredPattern(lines[i]));
@@ -542,6 +656,42 @@ private slots:
         }
         // Where to look when it failed goes to stderr with the warnings.
         QCOMPARE(r.err.contains("the log of this run is"), !config.isEmpty());
+        // A line is drawn again only when its text changed.
+        QStringList drawn = QString::fromUtf8(r.out).split(QLatin1Char('\r'));
+        for (int i = 1; i < drawn.size(); ++i)
+            QVERIFY2(drawn[i] != drawn[i - 1] || drawn[i].isEmpty(), qPrintable(drawn[i]));
+    }
+
+    void progress_line_fits_data()
+    {
+        QTest::addColumn<int>("phase");
+        QTest::addColumn<int>("columns");
+        const int switching = int(update_phase::switching_to_bootloader);
+        const int writing = int(update_phase::writing);
+        for (const int columns : {80, 63, 47, 30, 12, 4}) {
+            QTest::addRow("switching, %d columns", columns) << switching << columns;
+            QTest::addRow("writing, %d columns", columns) << writing << columns;
+        }
+    }
+
+    void progress_line_fits()
+    {
+        QFETCH(int, phase);
+        QFETCH(int, columns);
+        update_progress progress;
+        progress.phase = update_phase(phase);
+        progress.block = 17;
+        progress.block_count = 33;
+        progress.fraction = 0.42;
+        progress.seconds_left = 12.3;
+        const QString unlimited = progress_line(progress);
+        const QString line = progress_line(progress, false, columns);
+        QVERIFY2(line.size() <= columns, qPrintable(line));
+        if (unlimited.size() <= columns)
+            QCOMPARE(line, unlimited);
+        // The share done is the last thing to go.
+        if (columns >= 4)
+            QVERIFY2(line.contains(QStringLiteral("42%")), qPrintable(line));
     }
 };
 

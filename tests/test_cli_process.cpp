@@ -13,9 +13,15 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +31,14 @@ const QString success_text = QStringLiteral("Update Success\u3002\u3002\u3002");
 // well inside the waits the update allows for.
 const QString real_time_mouse = QStringLiteral("boot_delay_ms=300;restart_delay_ms=2000");
 const QString held_off_warning = QStringLiteral("the mouse is being written");
+// The calls that change the mouse; the library's trace must show none of them
+// after a stop that came before the first.
+const QStringList changing_calls = {"dcReset",    "dcEraseRom",        "dcBornRom",
+                                    "dcCheckRom", "dcFinishUpdateRom", "dcIDWrite"};
+// The status texts of a whole update; the outcome follows them.
+const QStringList statuses = {"Updating\u3002\u3002\u3002",     "Find update device...",       "Initializing the device...",
+                              "Writing to the device...", "Start checking Rom...", "Restarting the device......",
+                              "Update Complete!"};
 // A whole update waits about 17 s; a slow, shared machine gets room.
 constexpr int whole_update_ms = 120000;
 constexpr int quick_ms = 15000;
@@ -43,7 +57,7 @@ QString tool()
 // the terminal, and Ctrl+C typed into it reaches the program as SIGINT.
 class terminal_run {
 public:
-    terminal_run(const QStringList &arguments, const QString &sim_config)
+    terminal_run(const QStringList &arguments, const QString &sim_config, int columns = 0)
     {
         std::vector<QByteArray> argv_bytes{tool().toLocal8Bit()};
         for (const QString &a : arguments)
@@ -63,7 +77,10 @@ public:
             envp.push_back(e.data());
         envp.push_back(nullptr);
 
-        pid = forkpty(&master, nullptr, nullptr, nullptr);
+        winsize size{};
+        size.ws_row = 24;
+        size.ws_col = (unsigned short)columns;
+        pid = forkpty(&master, nullptr, nullptr, columns > 0 ? &size : nullptr);
         if (pid == 0) {
             execve(argv[0], argv.data(), envp.data());
             _exit(127);
@@ -98,6 +115,23 @@ public:
         QCOMPARE(::write(master, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
     }
     void signal(int number) { ::kill(pid, number); }
+    // The terminal's new width; the program learns of it through SIGWINCH.
+    void resize(int columns)
+    {
+        winsize size{};
+        size.ws_row = 24;
+        size.ws_col = (unsigned short)columns;
+        QCOMPARE(::ioctl(master, TIOCSWINSZ, &size), 0);
+    }
+    bool running()
+    {
+        int status = 0;
+        if (ended || ::waitpid(pid, &status, WNOHANG) != pid)
+            return !ended;
+        ended = true;
+        exit_status = status;
+        return false;
+    }
 
     // The exit code, or -1 when the program did not end normally in time.
     int finish(int ms)
@@ -105,12 +139,9 @@ public:
         QDeadlineTimer deadline(ms);
         while (read_some(int(deadline.remainingTime()))) {
         }
-        int status = 0;
         while (!deadline.hasExpired()) {
-            if (::waitpid(pid, &status, WNOHANG) == pid) {
-                ended = true;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            }
+            if (!running())
+                return WIFEXITED(exit_status) ? WEXITSTATUS(exit_status) : -1;
             QThread::msleep(20);
         }
         return -1;
@@ -136,7 +167,64 @@ private:
     pid_t pid = -1;
     int master = -1;
     bool ended = false;
+    int exit_status = 0;
 };
+
+// A system bus that takes connections and never says a word.
+class silent_bus {
+public:
+    explicit silent_bus(const QString &path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (std::size_t(name.size()) >= sizeof address.sun_path)
+            return;
+        std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+        ::unlink(name.constData());
+        fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd >= 0 && (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || ::listen(fd, 8) != 0)) {
+            ::close(fd);
+            fd = -1;
+        }
+        if (fd >= 0)
+            bus_address = QStringLiteral("unix:path=") + path;
+    }
+    ~silent_bus()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    silent_bus(const silent_bus &) = delete;
+    silent_bus &operator=(const silent_bus &) = delete;
+
+    QString bus_address; // empty when the socket could not be made
+
+private:
+    int fd = -1;
+};
+
+// Waits until `file` holds `text`.
+bool file_shows(const QString &file, const QByteArray &text, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) {
+        QFile f(file);
+        if (f.open(QIODevice::ReadOnly) && f.readAll().contains(text))
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+// The names of the device calls, without their arguments.
+QStringList call_names(const QStringList &calls)
+{
+    QStringList names;
+    for (const QString &call : calls)
+        names << call.left(call.indexOf(QLatin1Char('(')));
+    return names;
+}
 
 // The device calls the simulated mouse traced (with trace=1) apart from the
 // callback registration that loading the library makes.
@@ -190,6 +278,42 @@ class test_cli_process : public QObject {
             start(process, arguments, sim_config);
             if (process.waitForReadyRead(quick_ms) || process.state() != QProcess::NotRunning
                 || process.exitCode() != exit_other_copy)
+                return true;
+            QThread::msleep(guard_retry_ms);
+        }
+        return false;
+    }
+
+    // The program on a terminal once it asked its question, or null when a
+    // copy outside this test kept the guard all along.
+    static std::unique_ptr<terminal_run> start_on_terminal(const QStringList &arguments, const QString &sim_config,
+                                                           const QByteArray &shown, int columns = 0)
+    {
+        for (int attempt = 0; attempt < guard_attempts; ++attempt) {
+            auto run = std::make_unique<terminal_run>(arguments, sim_config, columns);
+            if (!run->started())
+                return nullptr;
+            if (run->wait_for(shown, quick_ms) || !run->seen.contains("another copy"))
+                return run;
+            QThread::msleep(guard_retry_ms);
+        }
+        return nullptr;
+    }
+
+    // Starts the program until it runs past the guard: false when a copy
+    // outside this test kept it all along.
+    static bool start_past_guard(QProcess &process, const QStringList &arguments, const QString &sim_config,
+                                 const QProcessEnvironment &extra = {})
+    {
+        for (int attempt = 0; attempt < guard_attempts; ++attempt) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("VYRN_SIM"), sim_config);
+            environment.insert(extra);
+            process.setProcessEnvironment(environment);
+            process.start(tool(), arguments);
+            process.closeWriteChannel();
+            // A copy that gives way ends at once.
+            if (!process.waitForFinished(guard_retry_ms) || process.exitCode() != exit_other_copy)
                 return true;
             QThread::msleep(guard_retry_ms);
         }
@@ -303,16 +427,8 @@ private slots:
         QFETCH(QStringList, calls);
 
         QVERIFY(put_image(vyrn_image::pseudo_random_rom(4001, 3), QStringLiteral("V303_1.05")));
-        std::unique_ptr<terminal_run> started;
-        for (int attempt = 0; attempt < guard_attempts && !started; ++attempt) {
-            started = std::make_unique<terminal_run>(QStringList{"flash", "--image", image_path()},
-                                                     QStringLiteral("mice=0;trace=1"));
-            QVERIFY(started->started());
-            if (!started->wait_for("[y/N]", quick_ms) && started->seen.contains("another copy")) {
-                started.reset();
-                QThread::msleep(guard_retry_ms);
-            }
-        }
+        const std::unique_ptr<terminal_run> started =
+            start_on_terminal({"flash", "--image", image_path()}, QStringLiteral("mice=0;trace=1"), "[y/N]");
         if (!started)
             QSKIP("a copy of the tool outside this test kept the guard");
         terminal_run &run = *started;
@@ -325,10 +441,117 @@ private slots:
 
         QCOMPARE(run.finish(quick_ms), code);
         QVERIFY2(run.seen.contains(said.toUtf8()), run.seen.constData());
-        QStringList made;
-        for (const QString &call : device_calls(run.seen))
-            made << call.left(call.indexOf(QLatin1Char('(')));
-        QCOMPARE(made, calls);
+        QCOMPARE(call_names(device_calls(run.seen)), calls);
+    }
+
+    // The question shows the file's name and version as text, whatever
+    // bytes they hold: they cannot redraw or hide it.
+    void question_shows_control_characters_escaped()
+    {
+        const QString name = dir.filePath(QStringLiteral("evil\x1b[2K\rupdate.bin"));
+        QFile file(name);
+        const QByteArray image = vyrn_image::build_image(vyrn_image::pseudo_random_rom(4001, 3),
+                                                         QStringLiteral("V303_\x1b[1A6.66"));
+        QVERIFY(!image.isEmpty());
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(image) == image.size());
+        file.close();
+        const std::unique_ptr<terminal_run> started =
+            start_on_terminal({"flash", "--image", name}, QStringLiteral("mice=0"), "[y/N]");
+        if (!started)
+            QSKIP("a copy of the tool outside this test kept the guard");
+        terminal_run &run = *started;
+        QVERIFY2(run.seen.contains("evil\\x1b[2K\\x0dupdate.bin"), run.seen.constData());
+        QVERIFY2(run.seen.contains("V303_\\x1b[1A6.66"), run.seen.constData());
+        QVERIFY(!run.seen.contains('\x1b'));
+        run.type("n\n");
+        QCOMPARE(run.finish(quick_ms), 64);
+        QFile::remove(name);
+    }
+
+    // What the question showed is what is written: a file replaced while the
+    // question waits changes nothing.
+    void the_image_confirmed_is_the_image_written()
+    {
+        const QByteArray confirmed = vyrn_image::pseudo_random_rom(65536, 23);
+        QVERIFY(put_image(confirmed, QStringLiteral("V303_1.05")));
+        QFile::remove(state_path());
+        // The check fails on purpose: the ROM is written by then, and the run
+        // ends without the 14-second pause.
+        const std::unique_ptr<terminal_run> started = start_on_terminal(
+            {"flash", "--image", image_path()},
+            QStringLiteral("boot_delay_ms=300;fail=dcCheckRom;state=") + state_path(), "[y/N]");
+        if (!started)
+            QSKIP("a copy of the tool outside this test kept the guard");
+        terminal_run &run = *started;
+        QVERIFY2(run.seen.contains("V303_1.05 (Ver1.05)"), run.seen.constData());
+        const QByteArray swapped = vyrn_image::pseudo_random_rom(65536, 666);
+        QVERIFY(put_image(swapped, QStringLiteral("V303_6.66")));
+        run.type("y\n");
+
+        QCOMPARE(run.finish(whole_update_ms), 74);
+        QVERIFY2(run.seen.contains("Check Rom failure!"), run.seen.constData());
+        QCOMPARE(state_rom(state_path()).left(confirmed.size()), confirmed);
+    }
+
+    // A stop before the first call that changes the mouse ends the program
+    // with the shell's code for the signal and the mouse untouched. The window
+    // is held open by a system bus that never answers: the sleep lock waits
+    // for it after the image is read and before the mouse is listed.
+    void stops_before_the_first_change_data()
+    {
+        QTest::addColumn<int>("signal_number");
+        QTest::addColumn<QString>("mouse");
+
+        QTest::newRow("Ctrl+C") << SIGINT << "";
+        QTest::newRow("SIGTERM") << SIGTERM << "";
+        QTest::newRow("closed terminal") << SIGHUP << "";
+        QTest::newRow("Ctrl+\\") << SIGQUIT << "";
+        QTest::newRow("SIGTERM, mouse left in its bootloader") << SIGTERM << "mode=boot";
+        QTest::newRow("Ctrl+C, mouse left in its bootloader") << SIGINT << "mode=boot";
+    }
+
+    void stops_before_the_first_change()
+    {
+        QFETCH(int, signal_number);
+        QFETCH(QString, mouse);
+
+        QVERIFY(put_image(vyrn_image::pseudo_random_rom(4001, 7), QStringLiteral("V303_1.05")));
+        const silent_bus bus(dir.filePath(QStringLiteral("silent-bus")));
+        QVERIFY(!bus.bus_address.isEmpty());
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), bus.bus_address);
+
+        QProcess flash;
+        QByteArray err;
+        // The image's facts are traced just before the sleep lock is asked for.
+        const QByteArray image_read = "image size";
+        bool reached = false;
+        for (int attempt = 0; attempt < guard_attempts && !reached; ++attempt) {
+            err.clear();
+            QVERIFY(start_past_guard(flash, {"flash", "--yes", "-v", "--image", image_path()},
+                                     QStringLiteral("trace=1;") + mouse, environment));
+            while (!err.contains(image_read) && flash.state() != QProcess::NotRunning && flash.waitForReadyRead(quick_ms))
+                err += flash.readAllStandardError();
+            err += flash.readAllStandardError();
+            reached = err.contains(image_read);
+            if (!reached && flash.exitCode() != exit_other_copy)
+                QFAIL(err.constData());
+        }
+        if (!reached)
+            QSKIP("a copy of the tool outside this test kept the guard");
+        ::kill(pid_t(flash.processId()), signal_number);
+
+        QVERIFY(flash.waitForFinished(quick_ms));
+        err += flash.readAllStandardError();
+        QCOMPARE(flash.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(flash.exitCode(), 128 + signal_number);
+        QVERIFY2(err.contains("nothing was changed"), err.constData());
+        QVERIFY2(!err.contains(held_off_warning.toUtf8()), err.constData());
+        const QStringList made = call_names(device_calls(err));
+        // Stopped in the device phase, at the first change, not before it.
+        QVERIFY2(made.contains("dcDevices"), err.constData());
+        for (const QString &call : changing_calls)
+            QVERIFY2(!made.contains(call), err.constData());
     }
 
     void whole_update_in_real_time()
@@ -393,7 +616,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(out.contains("\"event\":\"progress\""), quick_ms);
         ::kill(pid_t(flash.processId()), SIGTERM);
         QTRY_VERIFY_WITH_TIMEOUT(err.contains(held_off_warning.toUtf8()), quick_ms);
-        ::kill(pid_t(flash.processId()), SIGINT);
+        for (const int later : {SIGINT, SIGQUIT, SIGHUP})
+            ::kill(pid_t(flash.processId()), later);
         QVERIFY(flash.waitForFinished(whole_update_ms));
         out += flash.readAllStandardOutput();
         err += flash.readAllStandardError();
@@ -407,6 +631,157 @@ private slots:
         QCOMPARE(json.last().value("status").toString(), success_text);
         QCOMPARE(json.of("progress").last().value("fraction").toDouble(), 1.0);
         QCOMPARE(state_rom(state_path()).left(rom.size()), rom);
+    }
+
+    // A reader that stops reading holds up only the output: the update ends
+    // in its own time, then everything kept is written once the reader is back.
+    void output_that_is_not_read_holds_nothing_up_data()
+    {
+        QTest::addColumn<bool>("terminal");
+        QTest::newRow("pipe nobody reads") << false;
+        QTest::newRow("terminal stopped with Ctrl+S") << true;
+    }
+
+    void output_that_is_not_read_holds_nothing_up()
+    {
+        QFETCH(bool, terminal);
+        const QByteArray rom = vyrn_image::pseudo_random_rom(65536, 24);
+        QVERIFY(put_image(rom, QStringLiteral("V303_1.05")));
+        QFile::remove(state_path());
+        const QString log_file = dir.filePath(QStringLiteral("unread.log"));
+        QFile::remove(log_file);
+        const QString mouse = real_time_mouse + QStringLiteral(";state=") + state_path();
+        const QStringList arguments{"flash", "--yes", "--log", log_file, "--image", image_path()};
+        QElapsedTimer clock;
+
+        if (terminal) {
+            const std::unique_ptr<terminal_run> started = start_on_terminal(arguments, mouse, "Find update device");
+            if (!started)
+                QSKIP("a copy of the tool outside this test kept the guard");
+            terminal_run &run = *started;
+            clock.start();
+            run.type("\x13"); // Ctrl+S: the terminal takes no more output
+            QVERIFY2(file_shows(log_file, "outcome: success", whole_update_ms), run.seen.constData());
+            QVERIFY(run.running()); // its last lines still wait for the terminal
+            run.type("\x11"); // Ctrl+Q
+            QCOMPARE(run.finish(quick_ms), 0);
+            QVERIFY2(run.seen.contains(success_text.toUtf8()), run.seen.constData());
+            QVERIFY2(run.seen.contains("Finished  [####################] 100%"), run.seen.constData());
+        } else {
+            // A pipe filled up before the program starts: its first write blocks.
+            const QString fifo = dir.filePath(QStringLiteral("unread.fifo"));
+            QFile::remove(fifo);
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+            const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+            QVERIFY(reader >= 0);
+            const QByteArray filler(4096, '\n');
+            qint64 filled = 0;
+            for (ssize_t n; (n = ::write(reader, filler.constData(), size_t(filler.size()))) > 0;)
+                filled += n;
+            QProcess flash;
+            flash.setStandardOutputFile(fifo);
+            if (!start_past_guard(flash, arguments + QStringList{"--json"}, mouse)) {
+                ::close(reader);
+                QSKIP("a copy of the tool outside this test kept the guard");
+            }
+            clock.start();
+            QVERIFY2(file_shows(log_file, "outcome: success", whole_update_ms), flash.readAllStandardError().constData());
+            QCOMPARE(flash.state(), QProcess::Running); // its lines still wait for the pipe
+
+            QByteArray out;
+            char buffer[4096];
+            QDeadlineTimer deadline(quick_ms);
+            while (!deadline.hasExpired() && !flash.waitForFinished(10)) {
+                for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;)
+                    out.append(buffer, int(n));
+            }
+            for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;)
+                out.append(buffer, int(n));
+            ::close(reader);
+            QCOMPARE(flash.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(flash.exitCode(), 0);
+            const json_lines json(out.mid(int(filled)));
+            QVERIFY2(json.problem.isEmpty(), qPrintable(json.problem));
+            QStringList texts;
+            for (const QJsonObject &status : json.of("status"))
+                texts << status.value("text").toString();
+            QCOMPARE(texts, statuses);
+            QCOMPARE(json.of("progress").last().value("fraction").toDouble(), 1.0);
+            QCOMPARE(json.last().value("event").toString(), QStringLiteral("outcome"));
+            QCOMPARE(json.last().value("exit_code").toInt(), 0);
+        }
+        qInfo("update and output took %lld ms with the reader stopped", clock.elapsed());
+        QCOMPARE(state_rom(state_path()).left(rom.size()), rom);
+    }
+
+    // The progress line follows the terminal's width when it changes.
+    void progress_line_follows_a_resized_terminal()
+    {
+        QVERIFY(put_image(vyrn_image::pseudo_random_rom(65536, 25), QStringLiteral("V303_1.05")));
+        constexpr int wide = 64;
+        constexpr int narrow = 48;
+        // Ends after the transfer, without the 14-second pause.
+        const std::unique_ptr<terminal_run> started = start_on_terminal(
+            {"flash", "--yes", "--image", image_path()}, QStringLiteral("boot_delay_ms=300;fail=dcCheckRom"), "\r",
+            wide);
+        if (!started)
+            QSKIP("a copy of the tool outside this test kept the guard");
+        terminal_run &run = *started;
+        run.resize(narrow);
+        // What was drawn before the program heard of it may still be on its way.
+        constexpr int settle_ms = 500;
+        run.wait_for("no such text", settle_ms);
+        const int resized_at = run.seen.size();
+        QCOMPARE(run.finish(whole_update_ms), 74);
+
+        const QByteArray after = run.seen.mid(resized_at);
+        QVERIFY2(after.count('\r') > 2, after.constData());
+        for (QByteArray drawn : after.split('\r')) {
+            drawn.truncate(drawn.indexOf('\n') < 0 ? drawn.size() : drawn.indexOf('\n'));
+            drawn.replace("\x1b[K", "");
+            QVERIFY2(QString::fromUtf8(drawn).size() < narrow, drawn.constData());
+        }
+    }
+
+    void info_into_a_full_disk()
+    {
+        if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+            QSKIP("no /dev/full here");
+        QProcess info;
+        info.setStandardOutputFile(QStringLiteral("/dev/full"));
+        if (!start_past_guard(info, {"info", "--json"}, QStringLiteral("trace=0")))
+            QSKIP("a copy of the tool outside this test kept the guard");
+        QVERIFY(info.state() == QProcess::NotRunning || info.waitForFinished(quick_ms));
+        QCOMPARE(info.exitCode(), 74);
+        const QByteArray err = info.readAllStandardError();
+        QVERIFY2(err.contains("could not be written"), err.constData());
+    }
+
+    // A name that is not UTF-8 cannot be opened through Qt's file names: the
+    // refusal says so instead of only that nothing is there.
+    void image_name_that_is_not_utf8()
+    {
+        const QByteArray name = QFile::encodeName(dir.path()) + "/up\xff" "date.bin";
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        QVERIFY(fd >= 0);
+        const QByteArray image = vyrn_image::build_image(vyrn_image::pseudo_random_rom(4001, 3), "V303_1.05");
+        QCOMPARE(::write(fd, image.constData(), size_t(image.size())), ssize_t(image.size()));
+        ::close(fd);
+
+        // The shell hands the bytes over as they are; QProcess would encode text.
+        QProcess info;
+        const QString script = QStringLiteral("exec \"$0\" info --image \"$1/up$(printf '\\377')date.bin\"");
+        for (int attempt = 0; attempt < guard_attempts; ++attempt) {
+            info.start(QStringLiteral("/bin/sh"), {"-c", script, tool(), dir.path()});
+            QVERIFY(info.waitForFinished(quick_ms));
+            if (info.exitCode() != exit_other_copy)
+                break;
+            QThread::msleep(guard_retry_ms);
+        }
+        ::unlink(name.constData());
+        QCOMPARE(info.exitCode(), 65);
+        const QByteArray out = info.readAllStandardOutput();
+        QVERIFY2(out.contains("not UTF-8"), out.constData());
     }
 };
 

@@ -163,6 +163,8 @@ inline const std::vector<update_case> &cases()
             {"identity write refused", "fail=dcIDWrite", "good", sim, k::device_failed, stamp_failed,
              "Write FWVer Failed... writing the identity: dcIDWrite returned 99",
              flashed + listed + QStringList{"dcIDWrite"}, all_waits, 74},
+            {"identity read refused", "fail=dcAsk", "good", sim, k::device_failed, stamp_failed,
+             "Write FWVer Failed... reading the identity back: dcAsk returned 99", flashed + stamp, all_waits, 74},
             {"identity read back changed", "corrupt=identity", "good", sim, k::device_failed, stamp_failed,
              "Write FWVer Failed... the identity read back as", flashed + stamp, all_waits, 74},
             {"no mouse after the restart", "restart_delay_ms=600000", "good", sim, k::device_failed, stamp_failed,

@@ -112,6 +112,8 @@ void firmware_updater::set_wait(plain_wait_function plain_wait)
 
 bool firmware_updater::load_update_image()
 {
+    image_loaded = true;
+    image_file_size = -1;
     image_refusal.clear();
     image_next.clear();
     const QFileInfo info(path);
@@ -124,6 +126,13 @@ bool firmware_updater::load_update_image()
         image_next = default_path ? QStringLiteral("Put update.bin beside the program or in "
                                                    "~/.local/share/vyrn-updater/, or choose another file.")
                                   : QStringLiteral("Check the file's name, or choose another file.");
+        // Bytes of a name that are not UTF-8 come here as U+FFFD, which opens
+        // another name: say so rather than only that the file is missing.
+        if (path.contains(QChar::ReplacementCharacter)) {
+            image_refusal += QStringLiteral("; its name holds bytes that are not UTF-8 (shown as \ufffd), and this "
+                                            "tool cannot open it by that name");
+            image_next = QStringLiteral("Rename the file so that its name is UTF-8 text, or choose another file.");
+        }
         emit status_text_changed(QStringLiteral(QT_TRANSLATE_NOOP("status", "Not find update.bin!")));
         return false;
     }
@@ -142,9 +151,10 @@ bool firmware_updater::load_update_image()
     const QByteArray bytes = file.read(image::size);
     image_area.fill(0);
     std::memcpy(image_area.data(), bytes.constData(), std::size_t(bytes.size()));
+    image_file_size = qMax<qint64>(file_size, bytes.size());
 
     emit version_label_changed(image::version_label(image::version_text(image_area)));
-    image_refusal = image::refusal(image_area, qMax<qint64>(file_size, bytes.size()));
+    image_refusal = image::refusal(image_area, image_file_size);
     if (!image_refusal.isEmpty())
         image_next = QStringLiteral("Choose an update.bin made for the VYRN 303.");
     return image_refusal.isEmpty();
@@ -169,11 +179,11 @@ void firmware_updater::run_update()
     }
 
     log_header();
+    stop_requested = false;
     trace(category_update, QStringLiteral("image %1").arg(path));
-    const bool image_ok = load_update_image();
-    const QFileInfo file(path);
-    if (file.isFile())
-        log_image_facts(file.size());
+    const bool image_ok = reload_image || !image_loaded ? load_update_image() : image_refusal.isEmpty();
+    if (image_file_size >= 0)
+        log_image_facts(image_file_size);
     if (!image_ok) {
         const failure refused{outcome_kind::image_refused, failed_text, image_refusal, image_next};
         finish(&refused);
@@ -283,6 +293,8 @@ bool firmware_updater::run_device_phase(devices_handler &device, failure &failed
             return false;
         }
         trace(category_update, QStringLiteral("no mouse listed, but a bootloader answers: writing it again"));
+        if (!may_change_device(failed))
+            return false;
         start_estimate(false, blocks);
     } else if (count != 1) {
         failed = {outcome_kind::several_devices, failed_text,
@@ -292,6 +304,8 @@ bool firmware_updater::run_device_phase(devices_handler &device, failure &failed
         return false;
     } else {
         log_mouse_before(device, list);
+        if (!may_change_device(failed))
+            return false;
         start_estimate(true, blocks);
         trace(category_update, QStringLiteral("Switch to bootloader mode..."));
         report(update_phase::switching_to_bootloader);
@@ -352,6 +366,16 @@ bool firmware_updater::run_device_phase(devices_handler &device, failure &failed
     }
     set_status(QStringLiteral(QT_TRANSLATE_NOOP("status", "Update Complete!")));
     return true;
+}
+
+bool firmware_updater::may_change_device(failure &failed)
+{
+    emit about_to_change_device();
+    if (!stop_requested)
+        return true;
+    failed = {outcome_kind::stopped, failed_text,
+              QStringLiteral("Stopped before the mouse was changed; nothing was written")};
+    return false;
 }
 
 bool firmware_updater::wait_for_bootloader(devices_handler &device, failure &failed)
@@ -476,6 +500,9 @@ bool firmware_updater::stamp(QString *reason)
         return fail(QStringLiteral("writing the identity: %1").arg(devices_handler::describe(handler->last_call())));
 
     const dc::device_identity read_back = handler->read_identity(id, sub_id);
+    const devices_handler::call_record asked = handler->last_call();
+    if (!asked.resolved || asked.result != 0)
+        return fail(QStringLiteral("reading the identity back: %1").arg(devices_handler::describe(asked)));
     if (identity_stamp::read_back_matches(read_back, identity, fversion)) {
         trace(category_update, QStringLiteral("identity %1, version %2").arg(identity, fversion));
         return true;

@@ -63,6 +63,12 @@ public:
     void set_image_path(const QString &image_path) { path = image_path; }
     QString image_path() const { return path; }
 
+    // true (the window): every run reads the file again at its start and
+    // writes what it holds then. false (the command line): a run writes the
+    // bytes of the last load_update_image, the ones that were shown and
+    // confirmed; it loads only when nothing was loaded yet.
+    void set_image_reload(bool reload) { reload_image = reload; }
+
     bool load_update_image();
     // Why the last load_update_image refused the image, and what to do
     // about it; empty when it took it.
@@ -71,6 +77,10 @@ public:
     // The whole update; ends with finished whether or not the device phase
     // was reached.
     void run_update();
+    // Ends the run before its first change of the mouse, with outcome
+    // `stopped`, when called from a slot of about_to_change_device. Once the
+    // mouse is being changed nothing stops the run.
+    void stop_before_change() { stop_requested = true; }
     bool write_rom_blocks(devices_handler *device);
     bool stamp_identity();
     static QString make_guid_text();
@@ -80,6 +90,8 @@ public:
     bool is_running() const { return running; }
     int device_count() const { return count; }
     const image::area &update_image() const { return image_area; }
+    // Bytes of the file the last load read (at most the area's size); -1 when it read none.
+    qint64 loaded_file_size() const { return image_file_size; }
     const char16_t *boot_device_id() const { return boot_id; }
     const update_outcome &last_outcome() const { return outcome; }
     // The log file of the last run, empty when none was kept.
@@ -90,6 +102,10 @@ signals:
     void version_label_changed(const QString &label);
     // From here until the outcome the user must not start or close anything.
     void device_phase_started();
+    // Right before the run's first call that changes the mouse (the switch to
+    // its bootloader, or the erase of one found there); nothing has been
+    // changed yet. A slot may call stop_before_change.
+    void about_to_change_device();
     void progress_changed(const update_progress &progress);
     void finished(const update_outcome &outcome);
 
@@ -102,6 +118,7 @@ private:
     };
 
     bool run_device_phase(devices_handler &device, failure &failed);
+    bool may_change_device(failure &failed);
     bool wait_for_bootloader(devices_handler &device, failure &failed);
     bool transfer_blocks(devices_handler &device, QString *reason);
     bool stamp(QString *reason);
@@ -133,6 +150,11 @@ private:
     const char16_t *boot_id = dc::boot_device_id;
     bool running = false;
     bool inhibit_sleep = false;
+    bool reload_image = true;
+    bool image_loaded = false;
+    bool stop_requested = false;
+    // Of the file the last load read; -1 when it read none.
+    qint64 image_file_size = -1;
     update_outcome outcome;
 
     std::unique_ptr<update_log> log;

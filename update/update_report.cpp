@@ -114,6 +114,8 @@ const char *outcome_name(outcome_kind kind)
         return "several_devices";
     case outcome_kind::device_failed:
         return "device_failed";
+    case outcome_kind::stopped:
+        return "stopped";
     }
     return "";
 }

@@ -35,6 +35,7 @@ enum class outcome_kind {
     no_device,
     several_devices,
     device_failed, // the mouse was being worked on and a step failed
+    stopped,       // asked to stop before the mouse was changed; nothing was written
 };
 
 struct update_outcome {

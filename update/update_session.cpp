@@ -22,6 +22,7 @@ update_session::update_session(QObject *parent)
     connect(sequence, &firmware_updater::status_text_changed, this, &update_session::status_text_changed);
     connect(sequence, &firmware_updater::version_label_changed, this, &update_session::version_label_changed);
     connect(sequence, &firmware_updater::device_phase_started, this, &update_session::device_phase_started);
+    connect(sequence, &firmware_updater::about_to_change_device, this, &update_session::about_to_change_device);
     connect(sequence, &firmware_updater::progress_changed, this, &update_session::progress_changed);
     connect(sequence, &firmware_updater::finished, this, &update_session::finished);
     connect(presence, &presence_watch::due, this, &update_session::inspect_for_presence);
@@ -106,6 +107,21 @@ QString update_session::image_path() const
 QString update_session::default_image_path()
 {
     return firmware_updater::default_image_path();
+}
+
+void update_session::set_image_reload(bool reload)
+{
+    sequence->set_image_reload(reload);
+}
+
+qint64 update_session::loaded_file_size() const
+{
+    return sequence->loaded_file_size();
+}
+
+void update_session::stop_before_change()
+{
+    sequence->stop_before_change();
 }
 
 void update_session::set_log_folder(const QString &folder)

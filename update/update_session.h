@@ -81,8 +81,14 @@ public:
     void set_wait(plain_wait_function plain_wait);
 
     library_check check_library();
+    // true (the window): every update reads the file again at its start.
+    // false (the command line): it writes the bytes of the last load, the
+    // ones that were shown and confirmed.
+    void set_image_reload(bool reload);
     // Reads the image file again (the version label follows).
     bool load_update_image();
+    // Bytes of the file the last load read; -1 when it read none.
+    qint64 loaded_file_size() const;
     QString image_problem() const;
     // What to do about that problem, in a short sentence.
     QString image_next_step() const;
@@ -94,6 +100,9 @@ public:
     const mouse_report &last_mouse_report() const { return last_report; }
 
     void start_update();
+    // From a slot of about_to_change_device: the update ends there, before
+    // its first change of the mouse, with outcome `stopped`.
+    void stop_before_change();
     bool is_running() const;
     const update_outcome &last_outcome() const;
     QString last_log_file() const;
@@ -113,6 +122,8 @@ signals:
     void version_label_changed(const QString &label);
     // From here until finished the user must not start or close anything.
     void device_phase_started();
+    // Right before the update's first call that changes the mouse.
+    void about_to_change_device();
     void progress_changed(const update_progress &progress);
     void finished(const update_outcome &outcome);
     // After every inspection, whoever asked for it.

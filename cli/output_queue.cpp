@@ -1,0 +1,203 @@
+#include "output_queue.h"
+
+#include "terminal.h"
+
+#include <QtGlobal>
+
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#if defined(Q_OS_WIN)
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+// How often a drain asks whether to give up.
+constexpr auto drain_poll = std::chrono::milliseconds(50);
+constexpr int stream_count = 2;
+
+int index_of(output_queue::stream s)
+{
+    return s == output_queue::stream::out ? 0 : 1;
+}
+
+// The descriptor takes all bytes or says why not.
+int write_all(int fd, const char *data, std::size_t size)
+{
+    while (size > 0) {
+#if defined(Q_OS_WIN)
+        const int n = ::_write(fd, data, unsigned(qMin<std::size_t>(size, 1u << 30)));
+#else
+        const ssize_t n = ::write(fd, data, size);
+#endif
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        data += n;
+        size -= std::size_t(n);
+    }
+    return 0;
+}
+// Where Qt's messages go while an output_queue has taken them.
+output_queue *message_queue = nullptr;
+} // namespace
+
+struct output_queue::shared {
+    struct item {
+        int stream;
+        QByteArray bytes;
+        bool latest;
+    };
+
+    int fds[stream_count];
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<item> items;
+    bool writing = false;
+    bool quit = false;
+    int error[stream_count] = {0, 0};
+
+    void run()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            changed.wait(lock, [this] { return quit || !items.empty(); });
+            if (items.empty())
+                return;
+            const item next = std::move(items.front());
+            items.pop_front();
+            if (error[next.stream] != 0)
+                continue;
+            writing = true;
+            lock.unlock();
+            const int failed = write_all(fds[next.stream], next.bytes.constData(), std::size_t(next.bytes.size()));
+            lock.lock();
+            writing = false;
+            error[next.stream] = failed;
+            changed.notify_all();
+        }
+    }
+
+    bool idle() const { return items.empty() && !writing; }
+};
+
+output_queue::output_queue(int out_fd, int err_fd)
+    : state(std::make_shared<shared>())
+{
+    state->fds[0] = out_fd;
+    state->fds[1] = err_fd;
+    // The thread holds the state too: if a reader never comes back, it may
+    // stay blocked in a write after this object is gone.
+    std::thread([keep = state] { keep->run(); }).detach();
+}
+
+output_queue::~output_queue()
+{
+    if (messages_taken) {
+        qInstallMessageHandler(nullptr);
+        message_queue = nullptr;
+    }
+    std::lock_guard<std::mutex> lock(state->mutex);
+    state->quit = true;
+    state->changed.notify_all();
+}
+
+void output_queue::put(stream s, const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    std::lock_guard<std::mutex> lock(state->mutex);
+    state->items.push_back({index_of(s), bytes, false});
+    state->changed.notify_all();
+}
+
+void output_queue::put_latest(stream s, const QByteArray &bytes)
+{
+    const int i = index_of(s);
+    std::lock_guard<std::mutex> lock(state->mutex);
+    // Only the stream's last unwritten item is replaced: one before a kept
+    // item of the stream (a status line, the line break under the frozen
+    // progress line) belongs to what came before it.
+    for (auto it = state->items.rbegin(); it != state->items.rend(); ++it) {
+        if (it->stream != i)
+            continue;
+        if (it->latest) {
+            it->bytes = bytes;
+            return;
+        }
+        break;
+    }
+    state->items.push_back({i, bytes, true});
+    state->changed.notify_all();
+}
+
+bool output_queue::drain(const std::function<bool()> &give_up)
+{
+    std::unique_lock<std::mutex> lock(state->mutex);
+    while (!state->idle()) {
+        state->changed.wait_for(lock, drain_poll);
+        if (state->idle())
+            break;
+        if (give_up) {
+            lock.unlock();
+            const bool stop = give_up();
+            lock.lock();
+            if (stop)
+                return state->idle();
+        }
+    }
+    return true;
+}
+
+QString output_queue::failure(stream s) const
+{
+    std::lock_guard<std::mutex> lock(state->mutex);
+    const int error = state->error[index_of(s)];
+    return error == 0 ? QString() : QString::fromLocal8Bit(std::strerror(error));
+}
+
+namespace {
+void queue_message(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QString line = qFormatLogMessage(type, context, printable(message));
+    if (message_queue)
+        message_queue->put(output_queue::stream::err, line.toUtf8() + '\n');
+}
+} // namespace
+
+void output_queue::take_messages()
+{
+    message_queue = this;
+    messages_taken = true;
+    qInstallMessageHandler(queue_message);
+}
+
+queued_stream::queued_stream(output_queue &output, output_queue::stream stream)
+    : queue(output),
+      which(stream)
+{
+    open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+qint64 queued_stream::writeData(const char *data, qint64 size)
+{
+    queue.put(which, QByteArray(data, int(size)));
+    return size;
+}
+
+void write_latest(QIODevice &device, const QByteArray &bytes)
+{
+    if (auto *queued = dynamic_cast<queued_stream *>(&device))
+        queued->write_latest(bytes);
+    else
+        device.write(bytes);
+}
