@@ -270,18 +270,10 @@ class test_cli_process : public QObject {
         process.closeWriteChannel();
     }
 
-    // False when a copy outside this test kept the guard all along. The
-    // program writes to stdout only once it holds the guard.
-    static bool start_holding_guard(QProcess &process, const QStringList &arguments, const QString &sim_config)
+    // Whether the process ended (now or within `ms`).
+    static bool ended(QProcess &process, int ms)
     {
-        for (int attempt = 0; attempt < guard_attempts; ++attempt) {
-            start(process, arguments, sim_config);
-            if (process.waitForReadyRead(quick_ms) || process.state() != QProcess::NotRunning
-                || process.exitCode() != exit_other_copy)
-                return true;
-            QThread::msleep(guard_retry_ms);
-        }
-        return false;
+        return process.state() == QProcess::NotRunning || process.waitForFinished(ms);
     }
 
     // The program on a terminal once it asked its question, or null when a
@@ -330,9 +322,9 @@ class test_cli_process : public QObject {
     QJsonObject mouse_info()
     {
         QProcess info;
-        if (!start_holding_guard(info, {"info", "--json", "--image", image_path()},
-                                 QStringLiteral("state=") + state_path())
-            || !info.waitForFinished(quick_ms))
+        if (!start_past_guard(info, {"info", "--json", "--image", image_path()},
+                              QStringLiteral("state=") + state_path())
+            || !ended(info, quick_ms))
             return {};
         return json_lines(info.readAllStandardOutput()).last();
     }
@@ -565,10 +557,10 @@ private slots:
 
         const QString extra_log = dir.filePath(QStringLiteral("asked-for.log"));
         QProcess flash;
-        if (!start_holding_guard(flash, {"flash", "--yes", "-v", "--log", extra_log, "--image", image_path()},
-                                 real_time_mouse + QStringLiteral(";state=") + state_path()))
+        if (!start_past_guard(flash, {"flash", "--yes", "-v", "--log", extra_log, "--image", image_path()},
+                              real_time_mouse + QStringLiteral(";state=") + state_path()))
             QSKIP("a copy of the tool outside this test kept the guard");
-        QVERIFY(flash.waitForFinished(whole_update_ms));
+        QVERIFY(ended(flash, whole_update_ms));
         const QByteArray out = flash.readAllStandardOutput();
         const QByteArray err = flash.readAllStandardError();
         QCOMPARE(flash.exitStatus(), QProcess::NormalExit);
@@ -608,8 +600,8 @@ private slots:
         QByteArray err;
         connect(&flash, &QProcess::readyReadStandardOutput, this, [&] { out += flash.readAllStandardOutput(); });
         connect(&flash, &QProcess::readyReadStandardError, this, [&] { err += flash.readAllStandardError(); });
-        if (!start_holding_guard(flash, {"flash", "--yes", "--json", "--image", image_path()},
-                                 real_time_mouse + QStringLiteral(";state=") + state_path()))
+        if (!start_past_guard(flash, {"flash", "--yes", "--json", "--image", image_path()},
+                              real_time_mouse + QStringLiteral(";state=") + state_path()))
             QSKIP("a copy of the tool outside this test kept the guard");
 
         // The first progress comes with the device phase.
@@ -751,7 +743,7 @@ private slots:
         info.setStandardOutputFile(QStringLiteral("/dev/full"));
         if (!start_past_guard(info, {"info", "--json"}, QStringLiteral("trace=0")))
             QSKIP("a copy of the tool outside this test kept the guard");
-        QVERIFY(info.state() == QProcess::NotRunning || info.waitForFinished(quick_ms));
+        QVERIFY(ended(info, quick_ms));
         QCOMPARE(info.exitCode(), 74);
         const QByteArray err = info.readAllStandardError();
         QVERIFY2(err.contains("could not be written"), err.constData());
