@@ -191,7 +191,7 @@ void cli_output::progress(const update_progress &progress)
     }
     if (!redraw)
         return;
-    const QString line = printable(progress_line(progress, line_columns()));
+    const QString line = printable(progress_line(progress, false, line_columns()));
     // Only a change is drawn: a stopped terminal is not fed the same line again.
     if (line != drawn_line || line_cleared)
         draw(line, false);

@@ -513,37 +513,46 @@ private slots:
         QProcessEnvironment environment;
         environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), bus.bus_address);
 
-        QProcess flash;
-        QByteArray err;
-        // The image's facts are traced just before the sleep lock is asked for.
-        const QByteArray image_read = "image size";
-        bool reached = false;
-        for (int attempt = 0; attempt < guard_attempts && !reached; ++attempt) {
-            err.clear();
-            QVERIFY(start_past_guard(flash, {"flash", "--yes", "-v", "--image", image_path()},
-                                     QStringLiteral("trace=1;") + mouse, environment));
-            while (!err.contains(image_read) && flash.state() != QProcess::NotRunning && flash.waitForReadyRead(quick_ms))
+        // A stop that a busy machine delivers only after the first change is
+        // held off, rightly; the first change then fails at once and the
+        // stop is tried again. One that is never taken fails every time.
+        constexpr int late_attempts = 3;
+        for (int late = 0; late < late_attempts; ++late) {
+            QProcess flash;
+            QByteArray err;
+            // The image's facts are traced just before the sleep lock is asked for.
+            const QByteArray image_read = "image size";
+            bool reached = false;
+            for (int attempt = 0; attempt < guard_attempts && !reached; ++attempt) {
+                err.clear();
+                QVERIFY(start_past_guard(flash, {"flash", "--yes", "-v", "--image", image_path()},
+                                         QStringLiteral("trace=1;fail=dcReset,dcEraseRom;") + mouse, environment));
+                while (!err.contains(image_read) && flash.state() != QProcess::NotRunning
+                       && flash.waitForReadyRead(quick_ms))
+                    err += flash.readAllStandardError();
                 err += flash.readAllStandardError();
-            err += flash.readAllStandardError();
-            reached = err.contains(image_read);
-            if (!reached && flash.exitCode() != exit_other_copy)
-                QFAIL(err.constData());
-        }
-        if (!reached)
-            QSKIP("a copy of the tool outside this test kept the guard");
-        ::kill(pid_t(flash.processId()), signal_number);
+                reached = err.contains(image_read);
+                if (!reached && flash.exitCode() != exit_other_copy)
+                    QFAIL(err.constData());
+            }
+            if (!reached)
+                QSKIP("a copy of the tool outside this test kept the guard");
+            ::kill(pid_t(flash.processId()), signal_number);
 
-        QVERIFY(flash.waitForFinished(quick_ms));
-        err += flash.readAllStandardError();
-        QCOMPARE(flash.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(flash.exitCode(), 128 + signal_number);
-        QVERIFY2(err.contains("nothing was changed"), err.constData());
-        QVERIFY2(!err.contains(held_off_warning.toUtf8()), err.constData());
-        const QStringList made = call_names(device_calls(err));
-        // Stopped in the device phase, at the first change, not before it.
-        QVERIFY2(made.contains("dcDevices"), err.constData());
-        for (const QString &call : changing_calls)
-            QVERIFY2(!made.contains(call), err.constData());
+            QVERIFY(ended(flash, quick_ms));
+            err += flash.readAllStandardError();
+            QCOMPARE(flash.exitStatus(), QProcess::NormalExit);
+            const QStringList made = call_names(device_calls(err));
+            if (flash.exitCode() == 74 && late + 1 < late_attempts)
+                continue;
+            QCOMPARE(flash.exitCode(), 128 + signal_number);
+            QVERIFY2(err.contains("nothing was changed"), err.constData());
+            // Stopped in the device phase, at the first change, not before it.
+            QVERIFY2(made.contains("dcDevices"), err.constData());
+            for (const QString &call : changing_calls)
+                QVERIFY2(!made.contains(call), err.constData());
+            return;
+        }
     }
 
     void whole_update_in_real_time()

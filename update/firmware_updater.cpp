@@ -251,6 +251,7 @@ QString firmware_updater::next_step_for(const failure &failed) const
         return failed.next_step;
     switch (failed.kind) {
     case outcome_kind::success:
+    case outcome_kind::stopped: // asked for; nothing to mend
         return QString();
     case outcome_kind::image_refused:
         return QStringLiteral("Choose an update.bin made for the VYRN 303.");
