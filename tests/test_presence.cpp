@@ -345,9 +345,7 @@ private slots:
         QVERIFY(flooded_restart);
         QCOMPARE(inspections_during, 0);
         const QStringList listed = {"dcDevices", "dconDeviceData"};
-        // The identity the mouse carries is read for the log before it is switched.
-        QStringList expected =
-            listed + QStringList{"dcAsk", "dcReset", "dcDeviceExist", "dcDeviceExist", "dcEraseRom"};
+        QStringList expected = listed + QStringList{"dcReset", "dcDeviceExist", "dcDeviceExist", "dcEraseRom"};
         for (int block = 0; block < 33; ++block)
             expected << QStringLiteral("dcBornRom");
         expected << QStringLiteral("dcCheckRom") << QStringLiteral("dcFinishUpdateRom") << listed

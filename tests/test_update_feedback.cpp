@@ -251,10 +251,6 @@ private slots:
         QVERIFY2(lines[5].contains(QStringLiteral("image size 67170 bytes, product 4118, ROM length 4001, "
                                                   "version \"V303_1.07\", check value 0x")),
                  qPrintable(lines[5]));
-        // What the mouse carried before it was changed, read before the switch.
-        const int before = lines.indexOf(QRegularExpression(QStringLiteral(".*\tmouse before the update: .*")));
-        const int switched = lines.indexOf(QRegularExpression(QStringLiteral(".*\tvyrn.device\tdcReset.*")));
-        QVERIFY(before > 5 && switched > before);
         QVERIFY(lines.filter(QStringLiteral("\tvyrn.device\tdcBornRom(offset 2000, length 2000) = 99 in ")).size() == 1);
         QVERIFY(lines.filter(QStringLiteral("\tvyrn.update\twait 1000 ms")).size() == 2);
         QVERIFY(lines.at(lines.size() - 3).endsWith(QStringLiteral("outcome: device_failed")));
@@ -262,19 +258,22 @@ private slots:
         QVERIFY(lines.last().endsWith(QStringLiteral("next step: Keep the mouse plugged in and update again.")));
     }
 
-    // The log says what the mouse carried before the update changed it; a
-    // mouse that does not say costs that line, never the update.
+    // The log says what the mouse carried when the session last looked at it;
+    // the run itself reads nothing for that, so its calls stay the update's.
     void log_shows_the_mouse_before_the_update_data()
     {
         QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("inspect");
         QTest::addColumn<QString>("expected"); // "<first>": the identity the first run stamped
-        QTest::newRow("read") << "" << "identity \"<first>\", version \"KTL-VRN-V1.0.0.0\"";
-        QTest::newRow("read refused") << "fail=dcAsk@1;" << "not read (dcAsk returned 99)";
+        QTest::newRow("read") << "" << true << "identity \"<first>\", version \"KTL-VRN-V1.0.0.0\"";
+        QTest::newRow("read refused") << "fail=dcAsk@1;" << true << "one mouse, not read (dcAsk returned 99)";
+        QTest::newRow("never looked at") << "" << false << "not looked at before this run";
     }
 
     void log_shows_the_mouse_before_the_update()
     {
         QFETCH(QString, fault);
+        QFETCH(bool, inspect);
         QFETCH(QString, expected);
         QVERIFY(write_image(valid_image(4001)));
         // The state file carries the first run's stamp into the second.
@@ -286,7 +285,21 @@ private slots:
         QVERIFY2(first.startsWith(QStringLiteral("KTL-VRN-")), qPrintable(first));
 
         QDir(log_folder()).removeRecursively();
-        QVERIFY(run_engine(quick + fault + "state=" + state, log_folder()).outcome.succeeded());
+        QVERIFY(sim.configure(quick + fault + "state=" + state));
+        devices_handler handler(nullptr, devices_handler::default_library_path());
+        update_session session;
+        session.set_handler(&handler);
+        session.set_image_path(image_path());
+        session.set_log_folder(log_folder());
+        session.set_wait([](int) {});
+        if (inspect)
+            session.inspect_mouse();
+        const int calls_before = sim.calls().size();
+        session.start_update();
+        QVERIFY(session.last_outcome().succeeded());
+        // The update's own calls start with its listing and switch.
+        const QStringList calls = sim.calls().mid(calls_before);
+        QVERIFY2(calls.mid(0, 3) == QStringList({"dcDevices", "dconDeviceData", "dcReset"}), qPrintable(calls.join(' ')));
         const QStringList files = QDir(log_folder()).entryList(QDir::Files);
         QCOMPARE(files.size(), 1);
         QFile file(QDir(log_folder()).filePath(files[0]));

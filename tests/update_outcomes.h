@@ -63,10 +63,8 @@ inline const std::vector<update_case> &cases()
 {
     static const std::vector<update_case> all = [] {
         const QStringList listed = {"dcDevices", "dconDeviceData"};
-        // The identity the mouse carries is read for the log before it is switched.
-        const QStringList switched = listed + QStringList{"dcAsk", "dcReset", "dcDeviceExist", "dcDeviceExist"};
-        const QStringList third =
-            listed + QStringList{"dcAsk", "dcReset", "dcDeviceExist", "dcDeviceExist", "dcDeviceExist"};
+        const QStringList switched = listed + QStringList{"dcReset", "dcDeviceExist", "dcDeviceExist"};
+        const QStringList third = listed + QStringList{"dcReset", "dcDeviceExist", "dcDeviceExist", "dcDeviceExist"};
         const QStringList written = {"dcEraseRom", "dcBornRom",  "dcBornRom",
                                      "dcBornRom",  "dcCheckRom", "dcFinishUpdateRom"};
         const QStringList stamp = listed + QStringList{"dcIDWrite", "dcIDWrite", "dcIDWrite", "dcAsk"};

@@ -184,6 +184,8 @@ void firmware_updater::run_update()
     const bool image_ok = reload_image || !image_loaded ? load_update_image() : image_refusal.isEmpty();
     if (image_file_size >= 0)
         log_image_facts(image_file_size);
+    if (!mouse_before.isEmpty())
+        trace(category_update, QStringLiteral("mouse before the update: %1").arg(mouse_before));
     if (!image_ok) {
         const failure refused{outcome_kind::image_refused, failed_text, image_refusal, image_next};
         finish(&refused);
@@ -304,7 +306,6 @@ bool firmware_updater::run_device_phase(devices_handler &device, failure &failed
                       .arg(count)};
         return false;
     } else {
-        log_mouse_before(device, list);
         if (!may_change_device(failed))
             return false;
         start_estimate(true, blocks);
@@ -589,23 +590,6 @@ void firmware_updater::log_header()
     QString note;
     if (!log_folder.isEmpty() && log_folder == update_log::default_folder_with_note(&note) && !note.isEmpty())
         trace(category_update, QStringLiteral("log folder %1: %2").arg(log_folder, note));
-}
-
-// Seam: a front door that has just inspected the mouse may hand its reading in
-// and spare this call; until then the run reads it itself. Only reads, and a
-// failed read changes nothing of the update.
-void firmware_updater::log_mouse_before(devices_handler &device, const dc::device_list &list)
-{
-    const dc::device_identity before = device.read_identity(first_device_id(list), first_device_sub_id(list));
-    const devices_handler::call_record asked = device.last_call();
-    if (!asked.resolved || asked.result != 0) {
-        trace(category_update,
-              QStringLiteral("mouse before the update: not read (%1)").arg(devices_handler::describe(asked)));
-        return;
-    }
-    trace(category_update, QStringLiteral("mouse before the update: identity \"%1\", version \"%2\"")
-                               .arg(identity_stamp::read_back_text(before.identity, dc::identity_field_length),
-                                    identity_stamp::read_back_text(before.version, dc::version_field_length)));
 }
 
 void firmware_updater::start_estimate(bool via_switch, int blocks)

@@ -57,6 +57,10 @@ public:
     void set_log_folder(const QString &folder) { log_folder = folder; }
     // A further file that receives the same lines (the command line's --log).
     void set_extra_log_file(const QString &file_path) { extra_log_file = file_path; }
+    // What the mouse carried when it was last looked at, for the log's
+    // "mouse before the update" line; the run itself reads nothing extra, so
+    // its calls stay those of the update.
+    void set_mouse_before(const QString &description) { mouse_before = description; }
     // Whether a run holds off sleep and shutdown while the mouse is written.
     void set_inhibit_sleep(bool inhibit) { inhibit_sleep = inhibit; }
     // Another image than update.bin beside the program.
@@ -129,7 +133,6 @@ private:
     void trace(const char *category, const QString &text);
     void log_image_facts(qint64 file_size);
     void log_header();
-    void log_mouse_before(devices_handler &device, const dc::device_list &list);
     void start_estimate(bool via_switch, int blocks);
     void report(update_phase phase, int block = 0, int extra_done_ms = 0);
     void set_status(const QString &text);
@@ -140,6 +143,7 @@ private:
     QString fversion;
     QString log_folder;
     QString extra_log_file;
+    QString mouse_before;
     QString log_file_path;
     QString image_refusal;
     QString image_next;

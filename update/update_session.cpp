@@ -12,6 +12,31 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lc_update)
 
+namespace {
+// The last look at the mouse, for the run's log: support wants to know what
+// it carried before it was written.
+QString describe_for_log(const mouse_report &report, bool inspected)
+{
+    if (!inspected)
+        return QStringLiteral("not looked at before this run");
+    switch (report.state) {
+    case mouse_state::normal:
+        if (!report.identity_read)
+            return QStringLiteral("one mouse, not read (%1)").arg(report.read_problem);
+        return QStringLiteral("identity \"%1\", version \"%2\"").arg(report.identity, report.version);
+    case mouse_state::bootloader:
+        return QStringLiteral("waiting in its bootloader");
+    case mouse_state::several:
+        return QStringLiteral("%1 mice listed").arg(report.listed);
+    case mouse_state::absent:
+        return QStringLiteral("none found");
+    case mouse_state::library_missing:
+        return QStringLiteral("not looked at: no usable device library");
+    }
+    return QString();
+}
+} // namespace
+
 update_session::update_session(QObject *parent)
     : QObject(parent), sequence(new firmware_updater(this, firmware_updater::default_image_path())),
       presence(new presence_watch(this))
@@ -243,6 +268,7 @@ void update_session::start_update()
     read_settings();
     ensure_handler();
     presence->set_busy(true);
+    sequence->set_mouse_before(describe_for_log(last_report, inspections > 0));
     sequence->run_update();
     // The watch looks at the mouse again once the outcome is shown.
     presence->set_busy(false);
