@@ -302,8 +302,8 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
     const QStringList positional = parser.positionalArguments();
     if (positional.size() == 1 && positional[0] != command_info && positional[0] != command_status
         && positional[0] != command_flash)
-        return usage_error(QCoreApplication::translate("cli", "unknown command \"%1\": name one command: info, status or flash")
-                               .arg(positional[0]));
+        return usage_error(QCoreApplication::translate("cli", "unknown command \"%1\": %2")
+                               .arg(positional[0], QCoreApplication::translate("cli", "name one command: info, status or flash")));
     if (positional.size() != 1)
         return usage_error(QCoreApplication::translate("cli", "name one command: info, status or flash"));
     command_line line;

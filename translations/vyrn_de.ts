@@ -12,6 +12,10 @@
         <translation>Signal %1</translation>
     </message>
     <message>
+        <source>stopped by %1 before any change to the mouse; nothing was changed</source>
+        <translation>vor der ersten Änderung an der Maus durch %1 beendet; nichts wurde geändert</translation>
+    </message>
+    <message>
         <source>stopped by %1 before the mouse was touched; nothing was changed</source>
         <translation>vor dem ersten Zugriff auf die Maus durch %1 beendet; nichts wurde geändert</translation>
     </message>
@@ -74,6 +78,10 @@
     <message>
         <source> (see --help)</source>
         <translation> (siehe --help)</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;: %2</source>
+        <translation>unbekannter Befehl „%1“: %2</translation>
     </message>
     <message>
         <source>name one command: info, status or flash</source>

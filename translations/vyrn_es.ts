@@ -12,6 +12,10 @@
         <translation>la señal %1</translation>
     </message>
     <message>
+        <source>stopped by %1 before any change to the mouse; nothing was changed</source>
+        <translation>detenido por %1 antes de cualquier cambio en el ratón; no se cambió nada</translation>
+    </message>
+    <message>
         <source>stopped by %1 before the mouse was touched; nothing was changed</source>
         <translation>detenido por %1 antes de tocar el ratón; no se cambió nada</translation>
     </message>
@@ -74,6 +78,10 @@
     <message>
         <source> (see --help)</source>
         <translation> (consulte --help)</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;: %2</source>
+        <translation>comando desconocido «%1»: %2</translation>
     </message>
     <message>
         <source>name one command: info, status or flash</source>

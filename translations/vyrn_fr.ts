@@ -12,6 +12,10 @@
         <translation>le signal %1</translation>
     </message>
     <message>
+        <source>stopped by %1 before any change to the mouse; nothing was changed</source>
+        <translation>arrêté par %1 avant toute modification de la souris ; rien n&apos;a été modifié</translation>
+    </message>
+    <message>
         <source>stopped by %1 before the mouse was touched; nothing was changed</source>
         <translation>arrêté par %1 avant de toucher la souris ; rien n&apos;a été modifié</translation>
     </message>
@@ -74,6 +78,10 @@
     <message>
         <source> (see --help)</source>
         <translation> (voir --help)</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;: %2</source>
+        <translation>commande inconnue « %1 » : %2</translation>
     </message>
     <message>
         <source>name one command: info, status or flash</source>

@@ -12,6 +12,10 @@
         <translation>シグナル %1</translation>
     </message>
     <message>
+        <source>stopped by %1 before any change to the mouse; nothing was changed</source>
+        <translation>マウスを変更する前に %1 で停止しました。何も変更していません</translation>
+    </message>
+    <message>
         <source>stopped by %1 before the mouse was touched; nothing was changed</source>
         <translation>マウスに触れる前に %1 で停止しました。何も変更していません</translation>
     </message>
@@ -74,6 +78,10 @@
     <message>
         <source> (see --help)</source>
         <translation> (--help を参照)</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;: %2</source>
+        <translation>不明なコマンド「%1」: %2</translation>
     </message>
     <message>
         <source>name one command: info, status or flash</source>

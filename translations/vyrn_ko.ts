@@ -12,6 +12,10 @@
         <translation>시그널 %1</translation>
     </message>
     <message>
+        <source>stopped by %1 before any change to the mouse; nothing was changed</source>
+        <translation>마우스를 변경하기 전에 %1(으)로 중지됨. 아무것도 바뀌지 않았습니다</translation>
+    </message>
+    <message>
         <source>stopped by %1 before the mouse was touched; nothing was changed</source>
         <translation>마우스를 건드리기 전에 %1(으)로 중지됨. 아무것도 바뀌지 않았습니다</translation>
     </message>
@@ -74,6 +78,10 @@
     <message>
         <source> (see --help)</source>
         <translation> (--help 참조)</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;: %2</source>
+        <translation>알 수 없는 명령 &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>name one command: info, status or flash</source>

@@ -12,6 +12,10 @@
         <translation>sygnał %1</translation>
     </message>
     <message>
+        <source>stopped by %1 before any change to the mouse; nothing was changed</source>
+        <translation>zatrzymano przez %1 przed jakąkolwiek zmianą w myszy; nic nie zmieniono</translation>
+    </message>
+    <message>
         <source>stopped by %1 before the mouse was touched; nothing was changed</source>
         <translation>zatrzymano przez %1 przed dotknięciem myszy; nic nie zmieniono</translation>
     </message>
@@ -74,6 +78,10 @@
     <message>
         <source> (see --help)</source>
         <translation> (zobacz --help)</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;: %2</source>
+        <translation>nieznane polecenie „%1”: %2</translation>
     </message>
     <message>
         <source>name one command: info, status or flash</source>

@@ -12,6 +12,10 @@
         <translation>o sinal %1</translation>
     </message>
     <message>
+        <source>stopped by %1 before any change to the mouse; nothing was changed</source>
+        <translation>interrompido por %1 antes de qualquer alteração no mouse; nada foi alterado</translation>
+    </message>
+    <message>
         <source>stopped by %1 before the mouse was touched; nothing was changed</source>
         <translation>interrompido por %1 antes de tocar no mouse; nada foi alterado</translation>
     </message>
@@ -74,6 +78,10 @@
     <message>
         <source> (see --help)</source>
         <translation> (veja --help)</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;: %2</source>
+        <translation>comando desconhecido &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>name one command: info, status or flash</source>

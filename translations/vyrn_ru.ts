@@ -12,6 +12,10 @@
         <translation>сигнал %1</translation>
     </message>
     <message>
+        <source>stopped by %1 before any change to the mouse; nothing was changed</source>
+        <translation>остановлено (%1) до какого-либо изменения мыши; ничего не изменено</translation>
+    </message>
+    <message>
         <source>stopped by %1 before the mouse was touched; nothing was changed</source>
         <translation>остановлено (%1) до обращения к мыши; ничего не изменено</translation>
     </message>
@@ -74,6 +78,10 @@
     <message>
         <source> (see --help)</source>
         <translation> (см. --help)</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;: %2</source>
+        <translation>неизвестная команда «%1»: %2</translation>
     </message>
     <message>
         <source>name one command: info, status or flash</source>

@@ -12,6 +12,10 @@
         <translation>信号 %1</translation>
     </message>
     <message>
+        <source>stopped by %1 before any change to the mouse; nothing was changed</source>
+        <translation>在对鼠标做任何更改之前被 %1 停止；未做任何更改</translation>
+    </message>
+    <message>
         <source>stopped by %1 before the mouse was touched; nothing was changed</source>
         <translation>在触及鼠标之前被 %1 停止；未做任何更改</translation>
     </message>
@@ -74,6 +78,10 @@
     <message>
         <source> (see --help)</source>
         <translation>（参见 --help）</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;: %2</source>
+        <translation>未知命令“%1”：%2</translation>
     </message>
     <message>
         <source>name one command: info, status or flash</source>

@@ -12,6 +12,10 @@
         <translation>訊號 %1</translation>
     </message>
     <message>
+        <source>stopped by %1 before any change to the mouse; nothing was changed</source>
+        <translation>在對滑鼠做任何變更之前被 %1 停止；未做任何變更</translation>
+    </message>
+    <message>
         <source>stopped by %1 before the mouse was touched; nothing was changed</source>
         <translation>在觸及滑鼠之前被 %1 停止；未做任何變更</translation>
     </message>
@@ -74,6 +78,10 @@
     <message>
         <source> (see --help)</source>
         <translation>（參見 --help）</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;: %2</source>
+        <translation>未知的命令「%1」：%2</translation>
     </message>
     <message>
         <source>name one command: info, status or flash</source>
