@@ -27,8 +27,10 @@ int give_way(const update_session &session)
     QMessageBox box;
     box.setIcon(QMessageBox::Information);
     box.setWindowTitle(QStringLiteral("VYRN 303 Firmware Updater"));
-    box.setText(QStringLiteral("Another copy of the tool is running (%1).").arg(running_copy_text(copy)));
-    box.setInformativeText(QStringLiteral("One copy at a time works on the mouse: try again once it has ended."));
+    box.setText(QCoreApplication::translate("one_copy", "Another copy of the tool is running (%1).")
+                    .arg(running_copy_text(copy)));
+    box.setInformativeText(
+        QCoreApplication::translate("one_copy", "One copy at a time works on the mouse: try again once it has ended."));
     box.exec();
     return 0;
 }

@@ -21,47 +21,45 @@ const QString command_info = QStringLiteral("info");
 const QString command_status = QStringLiteral("status");
 const QString command_flash = QStringLiteral("flash");
 
-const char *const description =
-    "Updates the firmware of the VYRN 303 Optical Gaming Mouse, on the same engine as the window\n"
-    "vyrn-updater. The device library is taken from the program's own folder. Without --image,\n"
-    "update.bin is looked for beside the program, then as vyrn-updater/update.bin in\n"
-    "~/.local/share, /usr/local/share and /usr/share (XDG_DATA_HOME and XDG_DATA_DIRS).\n"
-    "\n"
-    "Commands:\n"
-    "  info   Shows the image (and whether it would be written) and the mouse: how many are\n"
-    "         listed, whether a bootloader answers, and the identity and version it holds.\n"
-    "  status The image and the mouse in one report (a JSON object with --json): no\n"
-    "         mouse, one in normal mode, one in its bootloader, several, or no library.\n"
-    "         With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).\n"
-    "  flash  The whole update, as the window's UPDATE button runs it, including the\n"
-    "         recovery of a mouse left in its bootloader. Asks first when standard input is\n"
-    "         a terminal; without a terminal --yes is required.\n"
-    "         --if-needed: when the mouse already carries the identity and version this tool\n"
-    "         stamps (as info reads them back), writes nothing and ends with success.\n"
-    "\n"
-    "--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.\n"
-    "--json never asks: flash --json needs --yes. Every JSON object carries \"schema\":1.\n"
-    "\n"
-    "Every command takes the one-copy guard the window takes too, so that nothing disturbs a\n"
-    "mouse another copy is writing: while another copy runs they say which (the window, the\n"
-    "command line, another user's) and end with 75 at once. VYRN_INSTANCE_NAME keeps test\n"
-    "copies apart: copies with different values do not see each other.\n"
-    "Ctrl+C, Ctrl+\\ and SIGTERM end the tool before the first change of the mouse, with\n"
-    "nothing changed; from that change on they are held off (and said so once) and the\n"
-    "update goes on to its end.\n"
-    "\n"
-    "Exit codes:\n"
-    "  0     success (info: the image would be written and one mouse or a bootloader answers)\n"
-    "  64    usage error, or the update was not confirmed\n"
-    "  65    image refused: missing, unreadable, damaged or for another product\n"
-    "  69    no mouse, or more than one (nothing was changed)\n"
-    "  70    the device library is missing or incomplete, or the tool cannot work here\n"
-    "        (built-in settings missing, or the one-copy guard could not be made)\n"
-    "  74    the mouse failed during the update: it may need another run (info, --version,\n"
-    "        --help: their output could not be written)\n"
-    "  75    another copy of the tool (window or command line) is running\n"
-    "  130   stopped by Ctrl+C before the mouse was changed (131: Ctrl+\\, 143: SIGTERM,\n"
-    "        129: SIGHUP)";
+// The help's description, translated paragraph by paragraph.
+const char *const description[] = {
+    QT_TRANSLATE_NOOP("cli", "Updates the firmware of the VYRN 303 Optical Gaming Mouse, on the same engine as the window\n"
+                      "vyrn-updater. The device library is taken from the program's own folder. Without --image,\n"
+                      "update.bin is looked for beside the program, then as vyrn-updater/update.bin in\n"
+                      "~/.local/share, /usr/local/share and /usr/share (XDG_DATA_HOME and XDG_DATA_DIRS)."),
+    QT_TRANSLATE_NOOP("cli", "Commands:\n"
+                      "  info   Shows the image (and whether it would be written) and the mouse: how many are\n"
+                      "         listed, whether a bootloader answers, and the identity and version it holds.\n"
+                      "  status The image and the mouse in one report (a JSON object with --json): no\n"
+                      "         mouse, one in normal mode, one in its bootloader, several, or no library.\n"
+                      "         With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).\n"
+                      "  flash  The whole update, as the window's UPDATE button runs it, including the\n"
+                      "         recovery of a mouse left in its bootloader. Asks first when standard input is\n"
+                      "         a terminal; without a terminal --yes is required.\n"
+                      "         --if-needed: when the mouse already carries the identity and version this tool\n"
+                      "         stamps (as info reads them back), writes nothing and ends with success."),
+    QT_TRANSLATE_NOOP("cli", "--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.\n"
+                      "--json never asks: flash --json needs --yes. Every JSON object carries \"schema\":1."),
+    QT_TRANSLATE_NOOP("cli", "Every command takes the one-copy guard the window takes too, so that nothing disturbs a\n"
+                      "mouse another copy is writing: while another copy runs they say which (the window, the\n"
+                      "command line, another user's) and end with 75 at once. VYRN_INSTANCE_NAME keeps test\n"
+                      "copies apart: copies with different values do not see each other.\n"
+                      "Ctrl+C, Ctrl+\\ and SIGTERM end the tool before the first change of the mouse, with\n"
+                      "nothing changed; from that change on they are held off (and said so once) and the\n"
+                      "update goes on to its end."),
+    QT_TRANSLATE_NOOP("cli", "Exit codes:\n"
+                      "  0     success (info: the image would be written and one mouse or a bootloader answers)\n"
+                      "  64    usage error, or the update was not confirmed\n"
+                      "  65    image refused: missing, unreadable, damaged or for another product\n"
+                      "  69    no mouse, or more than one (nothing was changed)\n"
+                      "  70    the device library is missing or incomplete, or the tool cannot work here\n"
+                      "        (built-in settings missing, or the one-copy guard could not be made)\n"
+                      "  74    the mouse failed during the update: it may need another run (info, --version,\n"
+                      "        --help: their output could not be written)\n"
+                      "  75    another copy of the tool (window or command line) is running\n"
+                      "  130   stopped by Ctrl+C before the mouse was changed (131: Ctrl+\\, 143: SIGTERM,\n"
+                      "        129: SIGHUP)"),
+};
 
 struct command_line {
     QString command;
@@ -135,7 +133,7 @@ int run_flash(update_session &engine, const command_line &line, const cli_stream
                                 int(engine.loaded_file_size()));
         const QString mismatch = image_digest::sha256_mismatch(engine.image_path(), loaded, line.sha256);
         if (!mismatch.isEmpty())
-            return fail(output, exit_code::image_refused, mismatch + QStringLiteral("; nothing was changed"));
+            return fail(output, exit_code::image_refused, mismatch + QCoreApplication::translate("cli", "; nothing was changed"));
     }
     if (image_ok && line.if_needed && engine.inspect_mouse().up_to_date) {
         update_outcome unchanged;
@@ -241,7 +239,10 @@ namespace {
 int run_parsed(const QStringList &arguments, const cli_streams &streams, const cli_hooks &hooks, bool &flashing)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromUtf8(description));
+    QStringList paragraphs;
+    for (const char *paragraph : description)
+        paragraphs << QCoreApplication::translate("cli", paragraph);
+    parser.setApplicationDescription(paragraphs.join(QStringLiteral("\n\n")));
     parser.addPositionalArgument(QStringLiteral("command"), QCoreApplication::translate("cli", "info, status or flash."),
                                  QStringLiteral("info|status|flash"));
     const QCommandLineOption help_option = parser.addHelpOption();
@@ -380,7 +381,7 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
         return run_status(engine, output, line.watch, hooks.stops);
 
     if (!library.usable())
-        return fail(output, exit_code::cannot_work, library.problem);
+        return fail(output, exit_code::cannot_work, library.shown_problem());
     return run_flash(engine, line, streams, hooks.stops, output);
 }
 } // namespace
@@ -395,7 +396,10 @@ int run_command(const QStringList &arguments, const cli_streams &streams, const 
         return code;
     const QString lost = streams.queue->failure(output_queue::stream::out);
     if (!lost.isEmpty()) {
-        streams.err->write(QStringLiteral("vyrn-update: the output could not be written: %1\n").arg(lost).toUtf8());
+        streams.err->write(
+            (QStringLiteral("vyrn-update: ") + QCoreApplication::translate("cli", "the output could not be written: %1").arg(lost)
+             + QLatin1Char('\n'))
+                .toUtf8());
         // A written mouse keeps its outcome's code; a command that only tells
         // something failed when nobody could read it.
         if (code == exit_code::success && !flashing)

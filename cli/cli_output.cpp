@@ -230,9 +230,9 @@ void cli_output::outcome(const update_outcome &result, int code, const QString &
         human(err, program_prefix + QCoreApplication::translate("cli", "the log of this run is %1").arg(log_file) + QLatin1Char('\n'));
     text(shown_status(result.status_text));
     if (!result.succeeded() && !result.reason.isEmpty())
-        text(QCoreApplication::translate("cli", "Reason: %1").arg(result.reason));
+        text(QCoreApplication::translate("cli", "Reason: %1").arg(shown_reason(result)));
     if (!result.next_step.isEmpty())
-        text(QCoreApplication::translate("cli", "Next step: %1").arg(result.next_step));
+        text(QCoreApplication::translate("cli", "Next step: %1").arg(shown_next_step(result)));
 }
 
 void cli_output::error(int code, const QString &message)

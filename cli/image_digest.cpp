@@ -1,5 +1,6 @@
 #include "image_digest.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +13,8 @@ QString compared(const QString &path, const QByteArray &digest, const QString &e
     const QString actual = QString::fromLatin1(digest.toHex());
     if (actual.compare(expected, Qt::CaseInsensitive) == 0)
         return QString();
-    return QStringLiteral("image %1 refused: its SHA-256 is %2, not the expected %3").arg(path, actual, expected.toLower());
+    return QCoreApplication::translate("cli", "image %1 refused: its SHA-256 is %2, not the expected %3")
+        .arg(path, actual, expected.toLower());
 }
 } // namespace
 
@@ -32,7 +34,7 @@ QString sha256_mismatch(const QString &path, const QString &expected)
         return QString();
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!hash.addData(&file))
-        return QStringLiteral("image %1 refused: it could not be read to check its SHA-256 (%2)")
+        return QCoreApplication::translate("cli", "image %1 refused: it could not be read to check its SHA-256 (%2)")
             .arg(path, file.errorString());
     return compared(path, hash.result(), expected);
 }

@@ -10,6 +10,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <vector>
+
 namespace {
 
 QString hex_word(quint32 value)
@@ -17,12 +19,69 @@ QString hex_word(quint32 value)
     return QStringLiteral("0x%1").arg(value, 8, 16, QLatin1Char('0'));
 }
 
-QString row(const QString &label, const QString &value)
+const char *const context = "cli";
+
+QString tr_cli(const char *source)
 {
-    // Wide enough for the longest label.
-    constexpr int label_width = 13;
-    return QStringLiteral("  %1%2\n").arg(label.leftJustified(label_width), value);
+    return QCoreApplication::translate(context, source);
 }
+
+// Columns a text takes on a terminal: the wide letters of East Asian scripts
+// take two.
+int columns_of(const QString &text)
+{
+    int columns = 0;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        const bool wide = (u >= 0x1100 && u <= 0x115f) || (u >= 0x2e80 && u <= 0xa4cf) || (u >= 0xac00 && u <= 0xd7a3)
+                          || (u >= 0xf900 && u <= 0xfaff) || (u >= 0xfe30 && u <= 0xfe4f) || (u >= 0xff00 && u <= 0xff60)
+                          || (u >= 0xffe0 && u <= 0xffe6);
+        columns += wide ? 2 : 1;
+    }
+    return columns;
+}
+
+// The info table: headings at the left, labelled rows under them, the
+// values in one column wide enough for the longest label.
+class info_table {
+public:
+    void heading(const QString &title, const QString &value = QString()) { rows.push_back({true, title, value}); }
+    void row(const QString &label, const QString &value) { rows.push_back({false, label, value}); }
+
+    QString text() const
+    {
+        // As wide as the untranslated labels need, or wider for a language's.
+        constexpr int least_width = 13;
+        constexpr int gap = 2;
+        int width = least_width;
+        for (const entry &e : rows) {
+            if (!e.heading)
+                width = qMax(width, columns_of(e.label) + gap);
+        }
+        QString out;
+        for (const entry &e : rows) {
+            if (e.heading && e.value.isEmpty())
+                out += e.label + QLatin1Char('\n');
+            else if (e.heading)
+                out += padded(e.label, width) + e.value + QLatin1Char('\n');
+            else
+                out += QStringLiteral("  ") + padded(e.label, width) + e.value + QLatin1Char('\n');
+        }
+        return out;
+    }
+
+private:
+    struct entry {
+        bool heading;
+        QString label;
+        QString value;
+    };
+    static QString padded(const QString &label, int width)
+    {
+        return label + QString(qMax(0, width - columns_of(label)), QLatin1Char(' '));
+    }
+    std::vector<entry> rows;
+};
 
 QJsonObject image_json(const image_report &image)
 {
@@ -74,7 +133,7 @@ QJsonObject mouse_json(const mouse_report &mouse)
 QString image_line(const image_report &image)
 {
     if (!image.writable)
-        return QCoreApplication::translate("cli", "%1 refused: %2").arg(image.path, image.problem);
+        return QCoreApplication::translate("cli", "%1 refused: %2").arg(image.path, shown_problem(image));
     const QString version = image.version.value_or(QString());
     return QCoreApplication::translate("cli", "%1 (%2) in %3, would be written").arg(version, image::version_label(version), image.path);
 }
@@ -89,12 +148,12 @@ QString mouse_line(const mouse_report &mouse)
     case mouse_state::bootloader:
         return QCoreApplication::translate("cli", "a mouse waiting in its bootloader: flash repairs it");
     case mouse_state::library_missing:
-        return mouse.library.problem;
+        return mouse.library.shown_problem();
     case mouse_state::normal:
         break;
     }
     if (!mouse.identity_read)
-        return QCoreApplication::translate("cli", "one mouse; its version could not be read (%1)").arg(mouse.read_problem);
+        return QCoreApplication::translate("cli", "one mouse; its version could not be read (%1)").arg(shown_read_problem(mouse));
     if (mouse.version.isEmpty())
         return QCoreApplication::translate("cli", "one mouse, no version stamped yet");
     return QCoreApplication::translate("cli", "one mouse, version %1 (%2)")
@@ -122,40 +181,47 @@ int run_info(update_session &session, cli_output &output)
     const image_report image = session.inspect_image();
     const mouse_report mouse = session.inspect_mouse();
 
-    QString text = QStringLiteral("Image        %1\n").arg(image.path);
+    info_table table;
+    table.heading(tr_cli(QT_TRANSLATE_NOOP("cli", "Image")), image.path);
+    const QString bytes = tr_cli(QT_TRANSLATE_NOOP("cli", "%1 bytes"));
     if (image.is_file)
-        text += row(QStringLiteral("size"), QStringLiteral("%1 bytes").arg(image.size));
+        table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "size")), bytes.arg(image.size));
     if (image.product)
-        text += row(QStringLiteral("product"), QString::number(*image.product));
+        table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "product")), QString::number(*image.product));
     if (image.rom_length)
-        text += row(QStringLiteral("ROM length"), QStringLiteral("%1 bytes").arg(*image.rom_length));
+        table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "ROM length")), bytes.arg(*image.rom_length));
     if (image.version)
-        text += row(QStringLiteral("version"),
-                    QStringLiteral("%1 (%2)").arg(*image.version, image::version_label(*image.version)));
+        table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "version")),
+                  QStringLiteral("%1 (%2)").arg(*image.version, image::version_label(*image.version)));
     if (image.check_value)
-        text += row(QStringLiteral("check value"), hex_word(*image.check_value));
-    text += row(QStringLiteral("verdict"),
-                image.writable ? QStringLiteral("would be written") : QStringLiteral("refused: %1").arg(image.problem));
+        table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "check value")), hex_word(*image.check_value));
+    table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "verdict")),
+              image.writable ? tr_cli(QT_TRANSLATE_NOOP("cli", "would be written"))
+                             : tr_cli(QT_TRANSLATE_NOOP("cli", "refused: %1")).arg(shown_problem(image)));
 
-    text += QStringLiteral("Mouse\n") + row(QStringLiteral("library"), mouse.library.path);
+    table.heading(tr_cli(QT_TRANSLATE_NOOP("cli", "Mouse")));
+    table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "library")), mouse.library.path);
     int code = image.writable ? exit_code::success : exit_code::image_refused;
     if (mouse.state == mouse_state::library_missing) {
-        text += row(QStringLiteral("problem"), mouse.library.problem);
+        table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "problem")), mouse.library.shown_problem());
         code = exit_code::cannot_work;
     } else {
-        text += row(QStringLiteral("state"), QLatin1String(mouse_state_name(mouse.state)))
-                + row(QStringLiteral("listed"), QString::number(mouse.listed));
+        // The state's name is the one the JSON form gives.
+        table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "state")), QLatin1String(mouse_state_name(mouse.state)));
+        table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "listed")), QString::number(mouse.listed));
         if (mouse.state == mouse_state::normal) {
-            const QString none = QStringLiteral("(none)");
-            if (mouse.identity_read)
-                text += row(QStringLiteral("identity"), mouse.identity.isEmpty() ? none : mouse.identity)
-                        + row(QStringLiteral("version"), mouse.version.isEmpty() ? none : mouse.version);
+            const QString none = tr_cli(QT_TRANSLATE_NOOP("cli", "(none)"));
+            if (mouse.identity_read) {
+                table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "identity")), mouse.identity.isEmpty() ? none : mouse.identity);
+                table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "version")), mouse.version.isEmpty() ? none : mouse.version);
+            }
             if (mouse.up_to_date)
-                text += row(QStringLiteral("up to date"), QStringLiteral("yes: it carries this tool's stamp"));
+                table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "up to date")),
+                          tr_cli(QT_TRANSLATE_NOOP("cli", "yes: it carries this tool's stamp")));
             if (!mouse.identity_read)
-                text += row(QStringLiteral("read"), mouse.read_problem);
+                table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "read")), shown_read_problem(mouse));
         }
-        text += row(QStringLiteral("summary"), mouse_line(mouse));
+        table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "summary")), mouse_line(mouse));
         if (code == exit_code::success && mouse.state != mouse_state::normal && mouse.state != mouse_state::bootloader)
             code = exit_code::no_single_mouse;
     }
@@ -163,9 +229,10 @@ int run_info(update_session &session, cli_output &output)
     const identity_settings &settings = session.settings();
     const QJsonObject tool_json{{QStringLiteral("identity_prefix"), settings.deviceid},
                                 {QStringLiteral("version"), settings.fversion}};
-    text += QStringLiteral("Tool\n")
-            + row(QStringLiteral("stamps"),
-                  QStringLiteral("identity %1 and a fresh GUID, version %2").arg(settings.deviceid, settings.fversion));
+    table.heading(tr_cli(QT_TRANSLATE_NOOP("cli", "Tool")));
+    table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "stamps")),
+              tr_cli(QT_TRANSLATE_NOOP("cli", "identity %1 and a fresh GUID, version %2")).arg(settings.deviceid, settings.fversion));
+    const QString text = table.text();
     output.info({{QStringLiteral("image"), image_json(image)},
                  {QStringLiteral("mouse"), mouse_json(mouse)},
                  {QStringLiteral("tool"), tool_json},

@@ -89,12 +89,12 @@ QString mouse_details(const mouse_report &report)
 {
     switch (report.state) {
     case mouse_state::library_missing:
-        return report.library.problem;
+        return report.library.shown_problem();
     case mouse_state::normal:
         return report.identity_read ? QCoreApplication::translate("tools", "Identity %1, version %2")
                                           .arg(report.identity.isEmpty() ? QCoreApplication::translate("tools", "none") : report.identity,
                                                report.version.isEmpty() ? QCoreApplication::translate("tools", "none") : report.version)
-                                    : report.read_problem;
+                                    : shown_read_problem(report);
     case mouse_state::bootloader:
         return QCoreApplication::translate("tools", "An update was interrupted; UPDATE writes the firmware again");
     default:
@@ -354,17 +354,17 @@ void tools::show_mouse(const mouse_report &report)
 
 void tools::keep_outcome(const update_outcome &outcome)
 {
-    last_reason = outcome.reason;
+    last_reason = shown_reason(outcome);
     last_version = image::version_text(engine->update_image());
     last_finished = QDateTime::currentDateTime().toString(Qt::ISODate);
-    ui.lb_progress->setToolTip(outcome.reason);
+    ui.lb_progress->setToolTip(last_reason);
     if (!outcome.succeeded() && progress_bar->isVisible())
         progress_bar->setStyleSheet(failed_bar_style);
     // The bar stays on screen; it no longer promises seconds left.
     const QString ended = ended_progress_text(last_progress);
     progress_bar->setToolTip(ended);
     progress_bar->setAccessibleDescription(ended);
-    show_hint(outcome.next_step);
+    show_hint(shown_next_step(outcome));
     if (outcome.kind == outcome_kind::image_refused && engine->image_path() != update_session::default_image_path())
         show_image_name();
 }
@@ -414,7 +414,7 @@ void tools::open_log_folder()
         return;
     // Not modal: an update may be running, and its waits must go on.
     auto *box = new QMessageBox(QMessageBox::Information, product_title,
-                                QStringLiteral("No program to open folders was found. The logs are in:"),
+                                tr("No program to open folders was found. The logs are in:"),
                                 QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("log_folder_box"));
     box->setInformativeText(QDir::toNativeSeparators(folder));
@@ -437,13 +437,13 @@ void tools::open_image(const QString &image_path)
         // The loader says "missing" and "unopenable" itself; a damaged file
         // is said here, in the failure colour.
         if (ui.lb_progress->text().isEmpty())
-            ui.lb_progress->setText(engine->image_problem());
-        ui.lb_progress->setToolTip(engine->image_problem());
+            ui.lb_progress->setText(engine->shown_image_problem());
+        ui.lb_progress->setToolTip(engine->shown_image_problem());
         set_status_colour(Qt::red);
         keep_status = true;
         seen_after_status = false;
         show_image_name();
-        show_hint(engine->image_next_step());
+        show_hint(engine->shown_image_next_step());
     } else {
         // The status line is free again: the last thing seen of the mouse.
         if (engine->inspections_made() > 0)
@@ -585,7 +585,7 @@ void tools::closeEvent(QCloseEvent *event)
 // keeps the update's own text.
 void tools::keep_outcome_on_screen()
 {
-    show_hint(QStringLiteral("The mouse is being written: the window closes only after the update."));
+    show_hint(tr("The mouse is being written: the window closes only after the update."));
     QTimer::singleShot(refused_close_hint_ms, this, [this] {
         if (engine->is_running())
             show_hint(QString());

@@ -2,6 +2,8 @@
 
 #include "dc_api.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 
 namespace image {
@@ -51,23 +53,25 @@ QString version_label(const QString &version_text)
     return QStringLiteral("Ver") + (underscore < 0 ? version_text : version_text.mid(underscore + 1));
 }
 
-QString refusal(const area &a, qint64 file_size)
+user_text refusal(const area &a, qint64 file_size)
 {
+    const auto text = [](const char *source) { return user_text("image", source); };
     if (file_size < min_file_size)
-        return QStringLiteral("The image is too short: %1 bytes, at least %2").arg(file_size).arg(min_file_size);
+        return text(QT_TRANSLATE_NOOP("image", "The image is too short: %1 bytes, at least %2"))
+            .arg(file_size, min_file_size);
     if (file_size > size)
-        return QStringLiteral("The image is too long: %1 bytes, at most %2").arg(file_size).arg(size);
+        return text(QT_TRANSLATE_NOOP("image", "The image is too long: %1 bytes, at most %2")).arg(file_size, size);
     if (product_code(a) != dc::product_code)
-        return QStringLiteral("The image is for another product: code %1, this mouse takes %2")
-            .arg(product_code(a))
-            .arg(dc::product_code);
+        return text(QT_TRANSLATE_NOOP("image", "The image is for another product: code %1, this mouse takes %2"))
+            .arg(product_code(a), dc::product_code);
     if (reserved_word(a) != 0)
-        return QStringLiteral("The image is damaged: its reserved word is 0x%1, not 0")
-            .arg(reserved_word(a), 8, 16, QLatin1Char('0'));
+        return text(QT_TRANSLATE_NOOP("image", "The image is damaged: its reserved word is 0x%1, not 0"))
+            .arg(QStringLiteral("%1").arg(reserved_word(a), 8, 16, QLatin1Char('0')));
     const qint64 length = rom_length(a);
     if (length < 1 || length > max_rom_length)
-        return QStringLiteral("The image's ROM length %1 is out of range 1..%2").arg(length).arg(max_rom_length);
-    return QString();
+        return text(QT_TRANSLATE_NOOP("image", "The image's ROM length %1 is out of range 1..%2"))
+            .arg(length, max_rom_length);
+    return user_text();
 }
 
 } // namespace image

@@ -2,6 +2,8 @@
 // byte-packed little-endian record; nothing in it is aligned.
 #pragma once
 
+#include "user_text.h"
+
 #include <QString>
 
 #include <array>
@@ -39,7 +41,7 @@ QString version_label(const QString &version_text);
 // Why a file of file_size bytes that filled the area is not an image this
 // tool may write (wrong product, wrong size, ROM outside its field); empty
 // when it is one.
-QString refusal(const area &a, qint64 file_size);
+user_text refusal(const area &a, qint64 file_size);
 inline bool is_writable(const area &a, qint64 file_size)
 {
     return refusal(a, file_size).isEmpty();

@@ -63,6 +63,27 @@ constexpr int bootloader_worst_case_ms = 2 * before_second_test_ms + before_thir
 
 const char *const category_update = "vyrn.update";
 const char *const category_device = "vyrn.device";
+
+// Translation contexts of the texts a run explains itself with.
+const char *const reason_context = "reason";
+const char *const image_context = "image";
+const char *const next_step_context = "next_step";
+
+user_text reason_text(const char *source)
+{
+    return user_text(reason_context, source);
+}
+
+user_text next_step_text(const char *source)
+{
+    return user_text(next_step_context, source);
+}
+
+// A status text as a reason's first words, as the status line shows it.
+user_text status_words(const QString &status_text)
+{
+    return user_text::both(status_text, shown_status(status_text));
+}
 } // namespace
 
 firmware_updater::firmware_updater(QObject *parent, const QString &image_path)
@@ -114,24 +135,27 @@ bool firmware_updater::load_update_image()
 {
     image_loaded = true;
     image_file_size = -1;
-    image_refusal.clear();
-    image_next.clear();
+    image_refusal = user_text();
+    image_next = user_text();
     const QFileInfo info(path);
     if (!info.exists()) {
         const QStringList searched = image_search_paths(QCoreApplication::applicationDirPath());
         // The default that was not found anywhere: say every place looked at.
         const bool default_path = path == searched.first();
-        image_refusal = QStringLiteral("Not find update.bin! No file at %1")
+        image_refusal = user_text(image_context, QT_TRANSLATE_NOOP("image", "Not find update.bin! No file at %1"))
                             .arg(default_path ? searched.join(QStringLiteral(", ")) : path);
-        image_next = default_path ? QStringLiteral("Put update.bin beside the program or in "
-                                                   "~/.local/share/vyrn-updater/, or choose another file.")
-                                  : QStringLiteral("Check the file's name, or choose another file.");
+        image_next = default_path ? next_step_text(QT_TRANSLATE_NOOP("next_step", "Put update.bin beside the program or in "
+                                                                                  "~/.local/share/vyrn-updater/, or choose another file."))
+                                  : next_step_text(QT_TRANSLATE_NOOP("next_step", "Check the file's name, or choose another file."));
         // Bytes of a name that are not UTF-8 come here as U+FFFD, which opens
         // another name: say so rather than only that the file is missing.
         if (path.contains(QChar::ReplacementCharacter)) {
-            image_refusal += QStringLiteral("; its name holds bytes that are not UTF-8 (shown as \ufffd), and this "
-                                            "tool cannot open it by that name");
-            image_next = QStringLiteral("Rename the file so that its name is UTF-8 text, or choose another file.");
+            image_refusal = user_text(image_context,
+                                      QT_TRANSLATE_NOOP("image", "%1; its name holds bytes that are not UTF-8 (shown as %2), "
+                                                                 "and this tool cannot open it by that name"))
+                                .arg(image_refusal, QString(QChar::ReplacementCharacter));
+            image_next = next_step_text(
+                QT_TRANSLATE_NOOP("next_step", "Rename the file so that its name is UTF-8 text, or choose another file."));
         }
         emit status_text_changed(QStringLiteral(QT_TRANSLATE_NOOP("status", "Not find update.bin!")));
         return false;
@@ -140,9 +164,12 @@ bool firmware_updater::load_update_image()
     // A FIFO or a device would block the open or the read; only a regular
     // file (after links) can be an image.
     if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        image_refusal = QStringLiteral("Open updateFile failed! %1 %2")
-                            .arg(path, info.isFile() ? file.errorString() : QStringLiteral("is not a regular file"));
-        image_next = QStringLiteral("Choose a readable image file.");
+        // The system's own words come as the system gives them.
+        image_refusal = info.isFile() ? user_text(image_context, QT_TRANSLATE_NOOP("image", "Open updateFile failed! %1 %2"))
+                                            .arg(path, file.errorString())
+                                      : user_text(image_context, QT_TRANSLATE_NOOP("image", "Open updateFile failed! %1 is not a regular file"))
+                                            .arg(path);
+        image_next = next_step_text(QT_TRANSLATE_NOOP("next_step", "Choose a readable image file."));
         emit status_text_changed(QStringLiteral(QT_TRANSLATE_NOOP("status", "Open updateFile failed!")));
         return false;
     }
@@ -156,7 +183,7 @@ bool firmware_updater::load_update_image()
     emit version_label_changed(image::version_label(image::version_text(image_area)));
     image_refusal = image::refusal(image_area, image_file_size);
     if (!image_refusal.isEmpty())
-        image_next = QStringLiteral("Choose an update.bin made for the VYRN 303.");
+        image_next = next_step_text(QT_TRANSLATE_NOOP("next_step", "Choose an update.bin made for the VYRN 303."));
     return image_refusal.isEmpty();
 }
 
@@ -203,14 +230,15 @@ void firmware_updater::run_update()
             trace(category_update, QStringLiteral("cannot hold off sleep: %1").arg(inhibitor.error()));
     }
 
-    failure failed{outcome_kind::device_failed, failed_text, QString()};
+    failure failed{outcome_kind::device_failed, failed_text, user_text()};
     bool ok = false;
     const library_check library = check_library(handler, QString());
     if (!library.usable()) {
         // Nothing is called on a library that could not finish the job: the
         // user sees what an empty listing shows, the reason says what to do.
         failed = {outcome_kind::library_missing, not_connected_text,
-                  QStringLiteral("%1 %2").arg(not_connected_text, library.problem)};
+                  user_text::as_is(QStringLiteral("%1 %2"))
+                      .arg(status_words(not_connected_text), library.problem_text())};
     } else {
         const QMetaObject::Connection calls =
             connect(handler, &devices_handler::call_logged, this,
@@ -226,9 +254,12 @@ void firmware_updater::run_update()
 void firmware_updater::finish(const failure *failed)
 {
     if (failed) {
-        outcome = {failed->kind, failed->text, failed->reason, next_step_for(*failed)};
+        const user_text next_step = next_step_for(*failed);
+        outcome = {failed->kind,           failed->text,           failed->reason.written(), next_step.written(),
+                   failed->reason.shown(), next_step.shown()};
     } else {
-        outcome = {outcome_kind::success, QStringLiteral(QT_TRANSLATE_NOOP("status", "Update Success。。。")), QString(), QString()};
+        outcome = {outcome_kind::success, QStringLiteral(QT_TRANSLATE_NOOP("status", "Update Success。。。")), QString(), QString(),
+                   QString(), QString()};
         update_progress done;
         done.phase = update_phase::finished;
         done.fraction = 1.0;
@@ -247,31 +278,40 @@ void firmware_updater::finish(const failure *failed)
     emit finished(outcome);
 }
 
-QString firmware_updater::next_step_for(const failure &failed) const
+user_text firmware_updater::next_step_for(const failure &failed) const
 {
     if (!failed.next_step.isEmpty())
         return failed.next_step;
     switch (failed.kind) {
     case outcome_kind::success:
     case outcome_kind::stopped: // asked for; nothing to mend
-        return QString();
+        return user_text();
     case outcome_kind::image_refused:
-        return QStringLiteral("Choose an update.bin made for the VYRN 303.");
+        return next_step_text(QT_TRANSLATE_NOOP("next_step", "Choose an update.bin made for the VYRN 303."));
     case outcome_kind::library_missing:
-        return QStringLiteral("Put the device library %1 beside the program, then start the tool again.")
-            .arg(QLatin1String(dc::library_file_name));
+        return next_step_text(QT_TRANSLATE_NOOP("next_step", "Put the device library %1 beside the program, then start the tool again."))
+            .arg(QString::fromLatin1(dc::library_file_name));
     case outcome_kind::no_device:
-        return QStringLiteral("Plug the mouse in and update again.");
+        return next_step_text(QT_TRANSLATE_NOOP("next_step", "Plug the mouse in and update again."));
     case outcome_kind::several_devices:
-        return QStringLiteral("Unplug the other mouse, keep only the VYRN 303 plugged in and update again.");
+        return next_step_text(
+            QT_TRANSLATE_NOOP("next_step", "Unplug the other mouse, keep only the VYRN 303 plugged in and update again."));
     case outcome_kind::device_failed:
         break;
     }
     // Before the erase the mouse still holds its old firmware; from the erase
     // on only a whole update makes it work again.
     if (current_phase == update_phase::switching_to_bootloader || current_phase == update_phase::waiting_for_bootloader)
-        return QStringLiteral("Unplug the mouse, plug it in again and update again.");
-    return QStringLiteral("Keep the mouse plugged in and update again.");
+        return next_step_text(QT_TRANSLATE_NOOP("next_step", "Unplug the mouse, plug it in again and update again."));
+    return next_step_text(QT_TRANSLATE_NOOP("next_step", "Keep the mouse plugged in and update again."));
+}
+
+user_text firmware_updater::describe_call(const devices_handler::call_record &record)
+{
+    const QString name = QString::fromLatin1(record.name);
+    if (!record.resolved)
+        return reason_text(QT_TRANSLATE_NOOP("reason", "%1 is missing from the device library")).arg(name);
+    return reason_text(QT_TRANSLATE_NOOP("reason", "%1 returned %2")).arg(name, record.result);
 }
 
 bool firmware_updater::run_device_phase(devices_handler &device, failure &failed)
@@ -290,9 +330,9 @@ bool firmware_updater::run_device_phase(devices_handler &device, failure &failed
         // listed; it can only be recovered by writing it again.
         if (!device.device_exists(boot_id)) {
             failed = {outcome_kind::no_device, not_connected_text,
-                      QStringLiteral("%1 No mouse was listed (%2) and no bootloader answered (%3)")
-                          .arg(not_connected_text, devices_handler::describe(listing),
-                               devices_handler::describe(device.last_call()))};
+                      reason_text(QT_TRANSLATE_NOOP("reason", "%1 No mouse was listed (%2) and no bootloader answered (%3)"))
+                          .arg(status_words(not_connected_text), describe_call(listing),
+                               describe_call(device.last_call()))};
             return false;
         }
         trace(category_update, QStringLiteral("no mouse listed, but a bootloader answers: writing it again"));
@@ -301,8 +341,8 @@ bool firmware_updater::run_device_phase(devices_handler &device, failure &failed
         start_estimate(false, blocks);
     } else if (count != 1) {
         failed = {outcome_kind::several_devices, failed_text,
-                  QStringLiteral("Found conflicting device, unplug the device conflict Click Upgrade! "
-                                 "%1 mice are connected; only one may be while updating")
+                  reason_text(QT_TRANSLATE_NOOP("reason", "Found conflicting device, unplug the device conflict Click Upgrade! "
+                                                          "%1 mice are connected; only one may be while updating"))
                       .arg(count)};
         return false;
     } else {
@@ -312,8 +352,8 @@ bool firmware_updater::run_device_phase(devices_handler &device, failure &failed
         trace(category_update, QStringLiteral("Switch to bootloader mode..."));
         report(update_phase::switching_to_bootloader);
         if (!device.enter_bootloader(first_device_id(list), first_device_sub_id(list))) {
-            failed.reason = QStringLiteral("Failed to switch to bootloader mode! %1")
-                                .arg(devices_handler::describe(device.last_call()));
+            failed.reason = reason_text(QT_TRANSLATE_NOOP("reason", "Failed to switch to bootloader mode! %1"))
+                                .arg(describe_call(device.last_call()));
             return false;
         }
         expected_done_ms += expected_call_ms;
@@ -325,7 +365,7 @@ bool firmware_updater::run_device_phase(devices_handler &device, failure &failed
     report(update_phase::erasing);
     if (!device.erase_rom(boot_id)) {
         failed.reason =
-            QStringLiteral("Clean the Rom failed... %1").arg(devices_handler::describe(device.last_call()));
+            reason_text(QT_TRANSLATE_NOOP("reason", "Clean the Rom failed... %1")).arg(describe_call(device.last_call()));
         return false;
     }
     expected_done_ms += expected_call_ms;
@@ -340,10 +380,9 @@ bool firmware_updater::run_device_phase(devices_handler &device, failure &failed
     const quint32 rom_length = quint32(image::rom_length(image_area));
     const quint32 check_value = image::check_value(image_area);
     if (!device.check_rom(boot_id, rom_length, check_value)) {
-        failed.reason = QStringLiteral("Check Rom failure! %1 for ROM length %2, check value 0x%3")
-                            .arg(devices_handler::describe(device.last_call()))
-                            .arg(rom_length)
-                            .arg(check_value, 8, 16, QLatin1Char('0'));
+        failed.reason = reason_text(QT_TRANSLATE_NOOP("reason", "Check Rom failure! %1 for ROM length %2, check value 0x%3"))
+                            .arg(describe_call(device.last_call()), rom_length,
+                                 QStringLiteral("%1").arg(check_value, 8, 16, QLatin1Char('0')));
         return false;
     }
     expected_done_ms += expected_call_ms;
@@ -353,17 +392,18 @@ bool firmware_updater::run_device_phase(devices_handler &device, failure &failed
     report(update_phase::restarting);
     if (!device.finish_update(boot_id)) {
         failed.text = reboot_failed_text;
-        failed.reason = QStringLiteral("%1 %2").arg(reboot_failed_text, devices_handler::describe(device.last_call()));
+        failed.reason = user_text::as_is(QStringLiteral("%1 %2"))
+                            .arg(status_words(reboot_failed_text), describe_call(device.last_call()));
         return false;
     }
     expected_done_ms += expected_call_ms;
     pause(after_restart_ms);
 
     report(update_phase::stamping_identity);
-    QString stamp_reason;
+    user_text stamp_reason;
     if (!stamp(&stamp_reason)) {
         failed.text = stamp_failed_text;
-        failed.reason = QStringLiteral("%1 %2").arg(stamp_failed_text, stamp_reason);
+        failed.reason = user_text::as_is(QStringLiteral("%1 %2")).arg(status_words(stamp_failed_text), stamp_reason);
         return false;
     }
     set_status(QStringLiteral(QT_TRANSLATE_NOOP("status", "Update Complete!")));
@@ -376,7 +416,7 @@ bool firmware_updater::may_change_device(failure &failed)
     if (!stop_requested)
         return true;
     failed = {outcome_kind::stopped, failed_text,
-              QStringLiteral("Stopped before the mouse was changed; nothing was written")};
+              reason_text(QT_TRANSLATE_NOOP("reason", "Stopped before the mouse was changed; nothing was written"))};
     return false;
 }
 
@@ -416,11 +456,9 @@ bool firmware_updater::wait_for_bootloader(devices_handler &device, failure &fai
         return found();
 
     const devices_handler::call_record last_test = device.last_call();
-    failed.reason = QStringLiteral("Found Devices Failed! The bootloader did not appear after %1 presence tests "
-                                   "over %2 s (%3)")
-                        .arg(presence_tests)
-                        .arg((after_switch_ms + bootloader_worst_case_ms) / 1000)
-                        .arg(devices_handler::describe(last_test));
+    failed.reason = reason_text(QT_TRANSLATE_NOOP("reason", "Found Devices Failed! The bootloader did not appear after "
+                                                            "%1 presence tests over %2 s (%3)"))
+                        .arg(presence_tests, (after_switch_ms + bootloader_worst_case_ms) / 1000, describe_call(last_test));
     return false;
 }
 
@@ -431,13 +469,14 @@ bool firmware_updater::write_rom_blocks(devices_handler *device)
     return transfer_blocks(*device, nullptr);
 }
 
-bool firmware_updater::transfer_blocks(devices_handler &device, QString *reason)
+bool firmware_updater::transfer_blocks(devices_handler &device, user_text *reason)
 {
     const qint64 length = image::rom_length(image_area);
     const int blocks = rom_transfer::block_count(length);
     if (blocks < 0) {
         if (reason)
-            *reason = QStringLiteral("Failed to write Rom... ROM length %1 does not fit the image").arg(length);
+            *reason = reason_text(QT_TRANSLATE_NOOP("reason", "Failed to write Rom... ROM length %1 does not fit the image"))
+                          .arg(length);
         return false;
     }
 
@@ -452,12 +491,10 @@ bool firmware_updater::transfer_blocks(devices_handler &device, QString *reason)
         if (!device.write_rom_block(boot_id, block, n, offset)) {
             if (reason) {
                 const devices_handler::call_record call = device.last_call();
-                *reason = call.resolved ? QStringLiteral("Failed to write Rom... block %1 of %2, offset %3, result %4")
-                                              .arg(i + 1)
-                                              .arg(blocks)
-                                              .arg(offset)
-                                              .arg(call.result)
-                                        : QStringLiteral("Failed to write Rom... %1").arg(devices_handler::describe(call));
+                *reason = call.resolved
+                              ? reason_text(QT_TRANSLATE_NOOP("reason", "Failed to write Rom... block %1 of %2, offset %3, result %4"))
+                                    .arg(i + 1, blocks, offset, call.result)
+                              : reason_text(QT_TRANSLATE_NOOP("reason", "Failed to write Rom... %1")).arg(describe_call(call));
             }
             return false;
         }
@@ -472,47 +509,48 @@ bool firmware_updater::stamp_identity()
     return stamp(nullptr);
 }
 
-bool firmware_updater::stamp(QString *reason)
+bool firmware_updater::stamp(user_text *reason)
 {
-    const auto fail = [reason](const QString &why) {
+    const auto fail = [reason](const user_text &why) {
         if (reason)
             *reason = why;
         return false;
     };
     if (!handler)
-        return fail(QStringLiteral("no device library"));
+        return fail(reason_text(QT_TRANSLATE_NOOP("reason", "no device library")));
     const dc::device_list list = handler->list_devices();
     const int listed = device_count_of(list);
     if (listed != 1)
-        return fail(QStringLiteral("%1 mice listed after the restart (%2); exactly one must answer")
-                        .arg(listed)
-                        .arg(devices_handler::describe(handler->last_call())));
+        return fail(reason_text(QT_TRANSLATE_NOOP("reason", "%1 mice listed after the restart (%2); exactly one must answer"))
+                        .arg(listed, describe_call(handler->last_call())));
 
     const QString guid = guid_maker ? guid_maker() : make_guid_text();
     // Without a GUID the identity would be the bare prefix: not fresh, yet it
     // would read back fine.
     if (guid.isEmpty())
-        return fail(QStringLiteral("no GUID could be created for a fresh identity; nothing was written"));
+        return fail(
+            reason_text(QT_TRANSLATE_NOOP("reason", "no GUID could be created for a fresh identity; nothing was written")));
     const QString identity = deviceid + guid;
     const QByteArray identity_utf8 = identity.toUtf8();
     const QByteArray version_utf8 = fversion.toUtf8();
     const dc::text id = first_device_id(list);
     const dc::text sub_id = first_device_sub_id(list);
     if (!handler->write_identity(id, sub_id, identity_utf8.constData(), version_utf8.constData()))
-        return fail(QStringLiteral("writing the identity: %1").arg(devices_handler::describe(handler->last_call())));
+        return fail(reason_text(QT_TRANSLATE_NOOP("reason", "writing the identity: %1")).arg(describe_call(handler->last_call())));
 
     const dc::device_identity read_back = handler->read_identity(id, sub_id);
     const devices_handler::call_record asked = handler->last_call();
     if (!asked.resolved || asked.result != 0)
-        return fail(QStringLiteral("reading the identity back: %1").arg(devices_handler::describe(asked)));
+        return fail(reason_text(QT_TRANSLATE_NOOP("reason", "reading the identity back: %1")).arg(describe_call(asked)));
     if (identity_stamp::read_back_matches(read_back, identity, fversion)) {
         trace(category_update, QStringLiteral("identity %1, version %2").arg(identity, fversion));
         return true;
     }
     const QString identity_back = identity_stamp::read_back_text(read_back.identity, dc::identity_field_length);
     if (identity_back != identity)
-        return fail(QStringLiteral("the identity read back as \"%1\", written \"%2\"").arg(identity_back, identity));
-    return fail(QStringLiteral("the version read back as \"%1\", written \"%2\"")
+        return fail(reason_text(QT_TRANSLATE_NOOP("reason", "the identity read back as \"%1\", written \"%2\""))
+                        .arg(identity_back, identity));
+    return fail(reason_text(QT_TRANSLATE_NOOP("reason", "the version read back as \"%1\", written \"%2\""))
                     .arg(identity_stamp::read_back_text(read_back.version, dc::version_field_length), fversion));
 }
 

@@ -75,9 +75,11 @@ public:
 
     bool load_update_image();
     // Why the last load_update_image refused the image, and what to do
-    // about it; empty when it took it.
-    QString image_problem() const { return image_refusal; }
-    QString image_next_step() const { return image_next; }
+    // about it; empty when it took it. As written, and both forms.
+    QString image_problem() const { return image_refusal.written(); }
+    QString image_next_step() const { return image_next.written(); }
+    const user_text &image_problem_text() const { return image_refusal; }
+    const user_text &image_next_step_text() const { return image_next; }
     // The whole update; ends with finished whether or not the device phase
     // was reached.
     void run_update();
@@ -88,6 +90,9 @@ public:
     bool write_rom_blocks(devices_handler *device);
     bool stamp_identity();
     static QString make_guid_text();
+    // devices_handler::describe in both forms: the call's name stays as the
+    // library exports it.
+    static user_text describe_call(const devices_handler::call_record &record);
     // Tests make GUID creation fail; empty restores the platform's.
     void set_guid_maker(std::function<QString()> maker) { guid_maker = std::move(maker); }
 
@@ -117,17 +122,17 @@ private:
     struct failure {
         outcome_kind kind;
         QString text;
-        QString reason;
-        QString next_step = QString(); // empty: the usual one for the kind and the phase reached
+        user_text reason;
+        user_text next_step = user_text(); // empty: the usual one for the kind and the phase reached
     };
 
     bool run_device_phase(devices_handler &device, failure &failed);
     bool may_change_device(failure &failed);
     bool wait_for_bootloader(devices_handler &device, failure &failed);
-    bool transfer_blocks(devices_handler &device, QString *reason);
-    bool stamp(QString *reason);
+    bool transfer_blocks(devices_handler &device, user_text *reason);
+    bool stamp(user_text *reason);
     void finish(const failure *failed);
-    QString next_step_for(const failure &failed) const;
+    user_text next_step_for(const failure &failed) const;
 
     void pause(int milliseconds);
     void trace(const char *category, const QString &text);
@@ -145,8 +150,8 @@ private:
     QString extra_log_file;
     QString mouse_before;
     QString log_file_path;
-    QString image_refusal;
-    QString image_next;
+    user_text image_refusal;
+    user_text image_next;
     wait_function wait;
     std::function<QString()> guid_maker;
     image::area image_area{};

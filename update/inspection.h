@@ -27,6 +27,7 @@ struct mouse_report {
     QString identity;
     QString version;
     QString read_problem;
+    QString read_problem_in_language;
     // The version text this tool stamps, whether the mouse carries that
     // version, and whether it carries a whole stamp of this tool (the
     // identity prefix with a GUID, and the version).
@@ -48,6 +49,7 @@ struct image_report {
     qint64 size = 0;
     bool writable = false;
     QString problem; // why it would be refused; empty when it would be written
+    QString problem_in_language;
     // Each field only when the file reaches it: nothing is made up for a
     // short or foreign file.
     std::optional<quint32> product;
@@ -55,6 +57,11 @@ struct image_report {
     std::optional<qint64> rom_length;
     std::optional<quint32> check_value;
 };
+
+// For people: the texts above in the user's language (as written where a
+// report was made without one).
+QString shown_read_problem(const mouse_report &report);
+QString shown_problem(const image_report &report);
 
 // Stable lower-case names for machine-readable output: "absent", "normal", …
 const char *mouse_state_name(mouse_state state);

@@ -2,6 +2,8 @@
 // call and told in the same words to the window and the command line.
 #pragma once
 
+#include "user_text.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,9 +16,14 @@ struct library_check {
     bool file_found = false;
     bool loaded = false;
     QStringList missing_entry_points;
-    // Empty when the library can be used; otherwise what is wrong and what to do.
+    // Empty when the library can be used; otherwise what is wrong and what
+    // to do, as written (logs, JSON) and in the user's language.
     QString problem;
+    QString problem_in_language;
     bool usable() const { return problem.isEmpty(); }
+    // For people; a problem given only as written is shown as written.
+    QString shown_problem() const { return problem_in_language.isEmpty() ? problem : problem_in_language; }
+    user_text problem_text() const { return user_text::both(problem, shown_problem()); }
 };
 
 // `handler` may be null: no library was ever loaded.

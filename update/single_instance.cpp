@@ -1,5 +1,6 @@
 #include "single_instance.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #if !defined(Q_OS_WIN)
@@ -224,10 +225,12 @@ running_copy single_instance::ask_running_copy(bool bring_to_front) const
 
 QString running_copy_text(const running_copy &copy)
 {
+    // Only people read it (the command line's --json speaks no language).
     if (!copy.answered)
-        return QStringLiteral("a window or the command line");
+        return QCoreApplication::translate("one_copy", "a window or the command line");
     if (!copy.same_user)
-        return copy.role == instance_role::window ? QStringLiteral("another user's window")
-                                                  : QStringLiteral("another user's command line");
-    return copy.role == instance_role::window ? QStringLiteral("the window") : QStringLiteral("the command line");
+        return copy.role == instance_role::window ? QCoreApplication::translate("one_copy", "another user's window")
+                                                  : QCoreApplication::translate("one_copy", "another user's command line");
+    return copy.role == instance_role::window ? QCoreApplication::translate("one_copy", "the window")
+                                              : QCoreApplication::translate("one_copy", "the command line");
 }

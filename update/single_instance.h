@@ -77,6 +77,6 @@ private:
 #endif
 };
 
-// What holds the guard, for a second copy to name: "the window", "the
-// command line", "another user's window", …
+// What holds the guard, for a second copy to name in the user's language:
+// "the window", "the command line", "another user's window", …
 QString running_copy_text(const running_copy &copy);

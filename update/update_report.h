@@ -42,11 +42,16 @@ struct update_outcome {
     outcome_kind kind = outcome_kind::success;
     // What the status line shows at the end.
     QString status_text;
-    // Why, for people and support: the step, the call and its result.
+    // Why, for support and as written (logs, JSON): the step, the call and
+    // its result.
     QString reason;
-    // What the user does now, in a short sentence both front ends show as it
-    // stands; empty after success.
+    // What the user does now, in a short sentence, as written; empty after
+    // success.
     QString next_step;
+    // The same two in the user's language; shown_reason() and
+    // shown_next_step() take the written ones where these are empty.
+    QString reason_in_language;
+    QString next_step_in_language;
     bool succeeded() const { return kind == outcome_kind::success; }
 };
 
@@ -63,6 +68,9 @@ QString ended_progress_text(const update_progress &last);
 // A status text of the update (it reports and logs them as written) in the
 // user's language, for the status line and the command line's human output.
 QString shown_status(const QString &status_text);
+// The outcome's reason and next step for people: in the user's language.
+QString shown_reason(const update_outcome &outcome);
+QString shown_next_step(const update_outcome &outcome);
 // Stable lower-case names for machine-readable output: "writing", "restarting", …
 const char *phase_name(update_phase phase);
 const char *outcome_name(outcome_kind kind);

@@ -189,6 +189,16 @@ QString update_session::image_next_step() const
     return sequence->image_next_step();
 }
 
+QString update_session::shown_image_problem() const
+{
+    return sequence->image_problem_text().shown();
+}
+
+QString update_session::shown_image_next_step() const
+{
+    return sequence->image_next_step_text().shown();
+}
+
 const image::area &update_session::update_image() const
 {
     return sequence->update_image();
@@ -200,6 +210,7 @@ image_report update_session::inspect_image()
     report.path = image_path();
     report.writable = sequence->load_update_image();
     report.problem = sequence->image_problem();
+    report.problem_in_language = shown_image_problem();
     const QFileInfo file(report.path);
     report.is_file = file.isFile();
     if (!report.is_file)
@@ -249,7 +260,9 @@ mouse_report update_session::inspect_mouse()
                 report.current = !report.tool_version.isEmpty() && report.version == report.tool_version;
                 report.up_to_date = identity_stamp::carries_stamp(read, identity.deviceid, identity.fversion);
             } else {
-                report.read_problem = devices_handler::describe(asked);
+                const user_text problem = firmware_updater::describe_call(asked);
+                report.read_problem = problem.written();
+                report.read_problem_in_language = problem.shown();
             }
         } else {
             report.state = device->device_exists(dc::boot_device_id) ? mouse_state::bootloader : mouse_state::absent;

@@ -92,6 +92,9 @@ public:
     QString image_problem() const;
     // What to do about that problem, in a short sentence.
     QString image_next_step() const;
+    // The same two in the user's language.
+    QString shown_image_problem() const;
+    QString shown_image_next_step() const;
     const image::area &update_image() const;
     image_report inspect_image();
     // Device calls that change nothing; never during an update (then the
