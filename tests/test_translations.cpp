@@ -5,6 +5,7 @@
 #include "modal.h"
 #include "test_support.h"
 #include "tools.h"
+#include "update_session.h"
 #include "update_report.h"
 #include "wrapped_tooltips.h"
 
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QHelpEvent>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
@@ -86,6 +89,43 @@ QStringList sources_of(const QString &context)
             sources << entry.source;
     }
     return sources;
+}
+
+// The texts as written of the failures outcome_speaks_the_language causes.
+const QString english_image_problem = QStringLiteral("The image is too short: 100 bytes, at least 66125");
+const QString english_image_next_step = QStringLiteral("Choose an update.bin made for the VYRN 303.");
+const QString english_no_mouse_reason = QStringLiteral(
+    "Device is not connected! No mouse was listed (dcDevices returned 0) and no bootloader answered "
+    "(dcDeviceExist returned 1)");
+const QString english_no_mouse_next_step = QStringLiteral("Plug the mouse in and update again.");
+
+QString read_file(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+struct run_result {
+    int exit_code = -1;
+    QByteArray standard_output;
+    QString output; // both streams
+};
+
+// vyrn-update beside the simulated library, with no mouse plugged in.
+run_result run_cli(const QStringList &arguments)
+{
+    QProcess cli;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VYRN_SIM"), QStringLiteral("mice=0"));
+    cli.setProcessEnvironment(env);
+    cli.start(QStringLiteral(VYRN_CLI_PATH), arguments);
+    run_result result;
+    if (!cli.waitForFinished(60000))
+        return result;
+    result.exit_code = cli.exitCode();
+    result.standard_output = cli.readAllStandardOutput();
+    result.output = QString::fromUtf8(result.standard_output + cli.readAllStandardError());
+    return result;
 }
 
 // A button's text needs room for the button's own margins.
@@ -302,6 +342,96 @@ private slots:
         QVERIFY2(err.contains(QStringLiteral("vyrn-update: ") + expected), qPrintable(err));
     }
 
+    void outcome_speaks_the_language_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("image_problem");
+        QTest::addColumn<QString>("image_next_step");
+        QTest::addColumn<QString>("cli_reason");
+        QTest::addColumn<QString>("cli_next_step");
+        // A 100-byte file chosen in the window; the command line with no mouse.
+        QTest::newRow("C") << "C" << english_image_problem << english_image_next_step
+                           << "Reason: " + english_no_mouse_reason << "Next step: " + english_no_mouse_next_step;
+        QTest::newRow("German") << "de" << "Datei zu kurz: 100 Bytes, mindestens 66125"
+                                << "Ein update.bin für die VYRN 303 wählen."
+                                << "Grund: Gerät ist nicht angeschlossen! Keine Maus gelistet (dcDevices gab 0 zurück) und "
+                                   "kein Bootloader hat geantwortet (dcDeviceExist gab 1 zurück)"
+                                << "Nächster Schritt: Maus anschließen und erneut aktualisieren.";
+        QTest::newRow("Japanese") << "ja" << "イメージが短すぎます: 100 バイト (最低 66125)"
+                                  << "VYRN 303 用の update.bin を選んでください。"
+                                  << "理由: デバイスが接続されていません！ マウスが一覧になく (dcDevices の戻り値 0)、"
+                                     "ブートローダーも応答しませんでした (dcDeviceExist の戻り値 1)"
+                                  << "次の手順: マウスを接続して、もう一度更新してください。";
+        QTest::newRow("Traditional Chinese") << "zh_TW" << "映像檔太短：100 位元組，至少需要 66125"
+                                             << "請選擇為 VYRN 303 製作的 update.bin。"
+                                             << "原因：裝置未連接！ 未列出任何滑鼠（dcDevices 傳回 0），"
+                                                "也沒有開機載入程式回應（dcDeviceExist 傳回 1）"
+                                             << "下一步：請插入滑鼠，然後再次更新。";
+        QTest::newRow("Polish") << "pl" << "Obraz za krótki: 100 bajtów, co najmniej 66125"
+                                << "Wybierz update.bin przeznaczony dla VYRN 303."
+                                << "Przyczyna: Urządzenie nie jest podłączone! Nie wykryto żadnej myszy (dcDevices zwróciła 0) "
+                                   "i żaden program rozruchowy nie odpowiedział (dcDeviceExist zwróciła 1)"
+                                << "Następny krok: Podłącz mysz i zaktualizuj ponownie.";
+    }
+
+    void outcome_speaks_the_language()
+    {
+        // What went wrong and what to do next reach people in their
+        // language; the outcome as written, the log and --json stay English.
+        QFETCH(QString, lang);
+        QFETCH(QString, image_problem);
+        QFETCH(QString, image_next_step);
+        QFETCH(QString, cli_reason);
+        QFETCH(QString, cli_next_step);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+
+        // The window: a chosen file that is too short, then UPDATE.
+        language::install(*qApp, lang);
+        const QString short_image = dir.filePath(QStringLiteral("short.bin"));
+        {
+            QFile file(short_image);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(100, '\0'));
+        }
+        modal::set_test_hook([](QMessageBox &) { return int(QMessageBox::Ok); });
+        tools window(nullptr, QStringLiteral("/nonexistent/update.bin"));
+        modal::set_test_hook(nullptr);
+        auto *status = child<QLabel>(window, "lb_progress");
+        auto *next_step = child<QLabel>(window, "lb_next_step");
+        window.open_image(short_image);
+        QCOMPARE(status->text(), image_problem);
+        QCOMPARE(next_step->text(), image_next_step);
+        child<QPushButton>(window, "pb_update")->click();
+        const update_outcome &outcome = window.session()->last_outcome();
+        QCOMPARE(outcome.kind, outcome_kind::image_refused);
+        QCOMPARE(status->toolTip(), image_problem);
+        QCOMPARE(next_step->text(), image_next_step);
+        QCOMPARE(outcome.reason, english_image_problem);
+        QCOMPARE(outcome.next_step, english_image_next_step);
+        const QString window_log = read_file(window.session()->last_log_file());
+        QVERIFY2(window_log.contains(QStringLiteral("reason: ") + english_image_problem), qPrintable(window_log));
+        QVERIFY2(window_log.contains(QStringLiteral("next step: ") + english_image_next_step), qPrintable(window_log));
+
+        // The command line: no mouse plugged in.
+        const QString log_file = dir.filePath(QStringLiteral("cli.log"));
+        const run_result human = run_cli({"--lang", lang, "flash", "--yes", "--log", log_file});
+        QCOMPARE(human.exit_code, 69);
+        QVERIFY2(human.output.contains(cli_reason + QLatin1Char('\n')), qPrintable(human.output));
+        QVERIFY2(human.output.contains(cli_next_step + QLatin1Char('\n')), qPrintable(human.output));
+        const QString cli_log = read_file(log_file);
+        QVERIFY2(cli_log.contains(QStringLiteral("reason: ") + english_no_mouse_reason), qPrintable(cli_log));
+        QVERIFY2(cli_log.contains(QStringLiteral("next step: ") + english_no_mouse_next_step), qPrintable(cli_log));
+
+        const run_result json = run_cli({"--lang", lang, "--json", "flash", "--yes"});
+        QCOMPARE(json.exit_code, 69);
+        const QJsonObject last =
+            QJsonDocument::fromJson(json.standard_output.trimmed().split('\n').last()).object();
+        QCOMPARE(last.value(QStringLiteral("event")).toString(), QStringLiteral("outcome"));
+        QCOMPARE(last.value(QStringLiteral("reason")).toString(), english_no_mouse_reason);
+        QCOMPARE(last.value(QStringLiteral("next_step")).toString(), english_no_mouse_next_step);
+    }
+
     void every_source_text_translated_data()
     {
         QTest::addColumn<QString>("name");
@@ -364,8 +494,29 @@ private slots:
             {"Mouse connected with %1: UPDATE stamps %2", {QStringLiteral("KTL-VRN-V0.9.0.0"), version}},
         };
         constexpr int at_rest_room = 480;
+        // A chosen file that is refused is said on the status line too.
+        const QVector<QPair<const char *, QStringList>> image_problems{
+            {"The image is too short: %1 bytes, at least %2", {QStringLiteral("66124"), QStringLiteral("66125")}},
+            {"The image is too long: %1 bytes, at most %2", {QStringLiteral("167170"), QStringLiteral("67170")}},
+            {"The image is for another product: code %1, this mouse takes %2", {QStringLiteral("4119"), QStringLiteral("4118")}},
+            {"The image is damaged: its reserved word is 0x%1, not 0", {QStringLiteral("0000abcd")}},
+            {"The image's ROM length %1 is out of range 1..%2", {QStringLiteral("4294967295"), QStringLiteral("65819")}},
+        };
         for (const QString &name : QStringList{QString()} + all_languages) {
             const QString code = name.isEmpty() ? QStringLiteral("C") : name;
+            for (const auto &text : image_problems)
+                QTest::newRow(qPrintable(code + QStringLiteral(": ") + QLatin1String(text.first)))
+                    << name << "lb_progress" << "image" << QString::fromUtf8(text.first) << text.second << at_rest_room;
+            // The small line under UPDATE: what to do next, and why the
+            // window does not close.
+            for (const QString &source : sources_of(QStringLiteral("next_step")))
+                QTest::newRow(qPrintable(code + QStringLiteral(": ") + source))
+                    << name << "lb_next_step" << "next_step" << source
+                    << (source.contains(QLatin1String("%1")) ? QStringList{QStringLiteral("libdc.so")} : QStringList())
+                    << 0;
+            const QString refused_close = QStringLiteral("The mouse is being written: the window closes only after the update.");
+            QTest::newRow(qPrintable(code + QStringLiteral(": ") + refused_close))
+                << name << "lb_next_step" << "tools" << refused_close << QStringList() << 0;
             for (const QString &source : sources_of(QStringLiteral("status")))
                 QTest::newRow(qPrintable(code + QStringLiteral(": ") + source))
                     << name << "lb_progress" << "status" << source << QStringList() << 0;

@@ -9,4 +9,4 @@ target_compile_definitions(test_translations PRIVATE
   VYRN_LUPDATE="$<TARGET_FILE:Qt5::lupdate>"
   VYRN_CLI_PATH="$<TARGET_FILE:vyrn-update>"
   VYRN_LANGUAGES="${languages}")
-add_dependencies(test_translations vyrn-update)
+add_dependencies(test_translations vyrn-update vyrn-image dc)

@@ -16,10 +16,6 @@
         <translation>vor der ersten Änderung an der Maus durch %1 beendet; nichts wurde geändert</translation>
     </message>
     <message>
-        <source>stopped by %1 before the mouse was touched; nothing was changed</source>
-        <translation>vor dem ersten Zugriff auf die Maus durch %1 beendet; nichts wurde geändert</translation>
-    </message>
-    <message>
         <source>Up to date: the mouse already carries version %1; nothing was written</source>
         <translation>Aktuell: die Maus hat bereits Version %1; nichts wurde geschrieben</translation>
     </message>
@@ -191,6 +187,250 @@ Datei: %2
         <source>Next step: %1</source>
         <translation>Nächster Schritt: %1</translation>
     </message>
+    <message>
+        <source>Updates the firmware of the VYRN 303 Optical Gaming Mouse, on the same engine as the window
+vyrn-updater. The device library is taken from the program&apos;s own folder. Without --image,
+update.bin is looked for beside the program, then as vyrn-updater/update.bin in
+~/.local/share, /usr/local/share and /usr/share (XDG_DATA_HOME and XDG_DATA_DIRS).</source>
+        <translation>Aktualisiert die Firmware der VYRN 303 Optical Gaming Mouse, mit derselben Technik wie das
+Fenster vyrn-updater. Die Gerätebibliothek kommt aus dem Ordner des Programms. Ohne --image
+wird update.bin neben dem Programm gesucht, dann als vyrn-updater/update.bin in
+~/.local/share, /usr/local/share und /usr/share (XDG_DATA_HOME und XDG_DATA_DIRS).</translation>
+    </message>
+    <message>
+        <source>Commands:
+  info   Shows the image (and whether it would be written) and the mouse: how many are
+         listed, whether a bootloader answers, and the identity and version it holds.
+  status The image and the mouse in one report (a JSON object with --json): no
+         mouse, one in normal mode, one in its bootloader, several, or no library.
+         With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
+  flash  The whole update, as the window&apos;s UPDATE button runs it, including the
+         recovery of a mouse left in its bootloader. Asks first when standard input is
+         a terminal; without a terminal --yes is required.
+         --if-needed: when the mouse already carries the identity and version this tool
+         stamps (as info reads them back), writes nothing and ends with success.</source>
+        <translation>Befehle:
+  info   Zeigt die Datei (und ob sie geschrieben würde) und die Maus: wie viele gelistet
+         sind, ob ein Bootloader antwortet und welche Kennung und Version sie trägt.
+  status Datei und Maus in einem Bericht (ein JSON-Objekt mit --json): keine Maus,
+         eine im normalen Modus, eine im Bootloader, mehrere oder keine Bibliothek.
+         Mit --watch ein Bericht bei jeder Änderung bis Ctrl+C oder SIGTERM (Exit 0).
+  flash  Das ganze Update, wie die Schaltfläche UPDATE des Fensters es ausführt,
+         einschließlich der Reparatur einer im Bootloader gebliebenen Maus. Fragt zuerst,
+         wenn die Standardeingabe ein Terminal ist; ohne Terminal ist --yes nötig.
+         --if-needed: hat die Maus schon Kennung und Version, die dieses Programm
+         schreibt (wie info sie zurückliest), wird nichts geschrieben; Ende mit Erfolg.</translation>
+    </message>
+    <message>
+        <source>--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.
+--json never asks: flash --json needs --yes. Every JSON object carries &quot;schema&quot;:1.</source>
+        <translation>--sha256 HEX lehnt eine Datei mit anderer SHA-256 vor jedem Geräteaufruf ab (Exit 65).
+--json fragt nie: flash --json braucht --yes. Jedes JSON-Objekt trägt &quot;schema&quot;:1.</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing: while another copy runs they say which (the window, the
+command line, another user&apos;s) and end with 75 at once. VYRN_INSTANCE_NAME keeps test
+copies apart: copies with different values do not see each other.
+Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
+nothing changed; from that change on they are held off (and said so once) and the
+update goes on to its end.</source>
+        <translation>Jeder Befehl nimmt dieselbe Sperre für nur eine Instanz wie das Fenster, damit nichts eine
+Maus stört, die eine andere Instanz beschreibt: läuft eine andere Instanz, sagen sie welche
+(das Fenster, die Befehlszeile, die eines anderen Benutzers) und enden sofort mit 75.
+VYRN_INSTANCE_NAME trennt Test-Instanzen: Instanzen mit verschiedenen Werten sehen sich nicht.
+Ctrl+C, Ctrl+\ und SIGTERM beenden das Programm vor der ersten Änderung an der Maus, ohne
+Änderung; ab dieser Änderung werden sie zurückgehalten (und das einmal gesagt), und das
+Update läuft bis zum Ende.</translation>
+    </message>
+    <message>
+        <source>Exit codes:
+  0     success (info: the image would be written and one mouse or a bootloader answers)
+  64    usage error, or the update was not confirmed
+  65    image refused: missing, unreadable, damaged or for another product
+  69    no mouse, or more than one (nothing was changed)
+  70    the device library is missing or incomplete, or the tool cannot work here
+        (built-in settings missing, or the one-copy guard could not be made)
+  74    the mouse failed during the update: it may need another run (info, --version,
+        --help: their output could not be written)
+  75    another copy of the tool (window or command line) is running
+  130   stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM,
+        129: SIGHUP)</source>
+        <translation>Exit-Codes:
+  0     Erfolg (info: die Datei würde geschrieben, und eine Maus oder ein Bootloader antwortet)
+  64    Bedienfehler, oder das Update wurde nicht bestätigt
+  65    Datei abgelehnt: fehlt, unlesbar, beschädigt oder für ein anderes Produkt
+  69    keine Maus oder mehr als eine (nichts wurde geändert)
+  70    die Gerätebibliothek fehlt oder ist unvollständig, oder das Programm kann hier nicht
+        arbeiten (eingebaute Einstellungen fehlen, oder die Instanzsperre ging nicht)
+  74    die Maus scheiterte während des Updates: sie braucht evtl. einen weiteren Lauf
+        (info, --version, --help: ihre Ausgabe ließ sich nicht schreiben)
+  75    eine andere Instanz des Programms (Fenster oder Befehlszeile) läuft
+  130   durch Ctrl+C beendet, bevor die Maus geändert wurde (131: Ctrl+\, 143: SIGTERM,
+        129: SIGHUP)</translation>
+    </message>
+    <message>
+        <source>the output could not be written: %1</source>
+        <translation>die Ausgabe ließ sich nicht schreiben: %1</translation>
+    </message>
+    <message>
+        <source>image %1 refused: its SHA-256 is %2, not the expected %3</source>
+        <translation>Datei %1 abgelehnt: ihre SHA-256 ist %2, nicht die erwartete %3</translation>
+    </message>
+    <message>
+        <source>image %1 refused: it could not be read to check its SHA-256 (%2)</source>
+        <translation>Datei %1 abgelehnt: sie ließ sich zur Prüfung ihrer SHA-256 nicht lesen (%2)</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>ROM length</source>
+        <translation>ROM-Länge</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>check value</source>
+        <translation>Prüfwert</translation>
+    </message>
+    <message>
+        <source>verdict</source>
+        <translation>Urteil</translation>
+    </message>
+    <message>
+        <source>would be written</source>
+        <translation>würde geschrieben</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Maus</translation>
+    </message>
+    <message>
+        <source>library</source>
+        <translation>Bibliothek</translation>
+    </message>
+    <message>
+        <source>problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>state</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>listed</source>
+        <translation>gelistet</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>identity</source>
+        <translation>Kennung</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>aktuell</translation>
+    </message>
+    <message>
+        <source>yes: it carries this tool&apos;s stamp</source>
+        <translation>ja: sie trägt den Eintrag dieses Programms</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>summary</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>stamps</source>
+        <translation>schreibt</translation>
+    </message>
+    <message>
+        <source>identity %1 and a fresh GUID, version %2</source>
+        <translation>Kennung %1 mit neuer GUID, Version %2</translation>
+    </message>
+</context>
+<context>
+    <name>image</name>
+    <message>
+        <source>The image is too short: %1 bytes, at least %2</source>
+        <translation>Datei zu kurz: %1 Bytes, mindestens %2</translation>
+    </message>
+    <message>
+        <source>The image is too long: %1 bytes, at most %2</source>
+        <translation>Datei zu lang: %1 Bytes, höchstens %2</translation>
+    </message>
+    <message>
+        <source>The image is for another product: code %1, this mouse takes %2</source>
+        <translation>Datei für ein anderes Produkt: Code %1, diese Maus: %2</translation>
+    </message>
+    <message>
+        <source>The image is damaged: its reserved word is 0x%1, not 0</source>
+        <translation>Datei beschädigt: reserviertes Wort ist 0x%1, nicht 0</translation>
+    </message>
+    <message>
+        <source>The image&apos;s ROM length %1 is out of range 1..%2</source>
+        <translation>ROM-Länge %1 der Datei liegt außerhalb von 1..%2</translation>
+    </message>
+    <message>
+        <source>Not find update.bin! No file at %1</source>
+        <translation>update.bin nicht gefunden! Keine Datei unter %1</translation>
+    </message>
+    <message>
+        <source>%1; its name holds bytes that are not UTF-8 (shown as %2), and this tool cannot open it by that name</source>
+        <translation>%1; der Name enthält Bytes, die kein UTF-8 sind (als %2 gezeigt), und dieses Programm kann die Datei unter diesem Namen nicht öffnen</translation>
+    </message>
+    <message>
+        <source>Open updateFile failed! %1 %2</source>
+        <translation>Update-Datei kann nicht geöffnet werden! %1 %2</translation>
+    </message>
+    <message>
+        <source>Open updateFile failed! %1 is not a regular file</source>
+        <translation>Update-Datei kann nicht geöffnet werden! %1 ist keine reguläre Datei</translation>
+    </message>
+</context>
+<context>
+    <name>library</name>
+    <message>
+        <source>No device library at %1: put the vendor&apos;s %2 into %3</source>
+        <translation>Keine Gerätebibliothek unter %1: die %2 des Herstellers nach %3 legen</translation>
+    </message>
+    <message>
+        <source>The device library %1 could not be loaded (%2): put the vendor&apos;s %3 there</source>
+        <translation>Die Gerätebibliothek %1 ließ sich nicht laden (%2): die %3 des Herstellers dorthin legen</translation>
+    </message>
+    <message>
+        <source>The device library %1 is incomplete: it lacks %2; put the vendor&apos;s %3 there</source>
+        <translation>Die Gerätebibliothek %1 ist unvollständig: ihr fehlt %2; die %3 des Herstellers dorthin legen</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>
@@ -205,6 +445,80 @@ Datei: %2
     <message>
         <source>确 定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>next_step</name>
+    <message>
+        <source>Put update.bin beside the program or in ~/.local/share/vyrn-updater/, or choose another file.</source>
+        <translation>update.bin zum Programm oder in ~/.local/share/vyrn-updater/ legen oder andere Datei wählen.</translation>
+    </message>
+    <message>
+        <source>Check the file&apos;s name, or choose another file.</source>
+        <translation>Dateinamen prüfen oder eine andere Datei wählen.</translation>
+    </message>
+    <message>
+        <source>Rename the file so that its name is UTF-8 text, or choose another file.</source>
+        <translation>Datei in einen UTF-8-Namen umbenennen oder eine andere Datei wählen.</translation>
+    </message>
+    <message>
+        <source>Choose a readable image file.</source>
+        <translation>Eine lesbare Datei wählen.</translation>
+    </message>
+    <message>
+        <source>Choose an update.bin made for the VYRN 303.</source>
+        <translation>Ein update.bin für die VYRN 303 wählen.</translation>
+    </message>
+    <message>
+        <source>Put the device library %1 beside the program, then start the tool again.</source>
+        <translation>Gerätebibliothek %1 neben das Programm legen und das Programm neu starten.</translation>
+    </message>
+    <message>
+        <source>Plug the mouse in and update again.</source>
+        <translation>Maus anschließen und erneut aktualisieren.</translation>
+    </message>
+    <message>
+        <source>Unplug the other mouse, keep only the VYRN 303 plugged in and update again.</source>
+        <translation>Andere Maus abziehen, nur die VYRN 303 angeschlossen lassen, erneut aktualisieren.</translation>
+    </message>
+    <message>
+        <source>Unplug the mouse, plug it in again and update again.</source>
+        <translation>Maus abziehen, wieder anschließen und erneut aktualisieren.</translation>
+    </message>
+    <message>
+        <source>Keep the mouse plugged in and update again.</source>
+        <translation>Maus angeschlossen lassen und erneut aktualisieren.</translation>
+    </message>
+</context>
+<context>
+    <name>one_copy</name>
+    <message>
+        <source>Another copy of the tool is running (%1).</source>
+        <translation>Eine andere Instanz des Programms läuft (%1).</translation>
+    </message>
+    <message>
+        <source>One copy at a time works on the mouse: try again once it has ended.</source>
+        <translation>Es arbeitet immer nur eine Instanz mit der Maus: nach deren Ende erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>a window or the command line</source>
+        <translation>ein Fenster oder die Befehlszeile</translation>
+    </message>
+    <message>
+        <source>another user&apos;s window</source>
+        <translation>das Fenster eines anderen Benutzers</translation>
+    </message>
+    <message>
+        <source>another user&apos;s command line</source>
+        <translation>die Befehlszeile eines anderen Benutzers</translation>
+    </message>
+    <message>
+        <source>the window</source>
+        <translation>das Fenster</translation>
+    </message>
+    <message>
+        <source>the command line</source>
+        <translation>die Befehlszeile</translation>
     </message>
 </context>
 <context>
@@ -248,6 +562,85 @@ Datei: %2
     <message>
         <source>Stopped at %1</source>
         <translation>Angehalten bei: %1</translation>
+    </message>
+</context>
+<context>
+    <name>reason</name>
+    <message>
+        <source>%1 is missing from the device library</source>
+        <translation>%1 fehlt in der Gerätebibliothek</translation>
+    </message>
+    <message>
+        <source>%1 returned %2</source>
+        <translation>%1 gab %2 zurück</translation>
+    </message>
+    <message>
+        <source>%1 No mouse was listed (%2) and no bootloader answered (%3)</source>
+        <translation>%1 Keine Maus gelistet (%2) und kein Bootloader hat geantwortet (%3)</translation>
+    </message>
+    <message>
+        <source>Found conflicting device, unplug the device conflict Click Upgrade! %1 mice are connected; only one may be while updating</source>
+        <translation>Konkurrierendes Gerät gefunden, dieses abziehen und erneut aktualisieren! %1 Mäuse sind angeschlossen; beim Update darf es nur eine sein</translation>
+    </message>
+    <message>
+        <source>Failed to switch to bootloader mode! %1</source>
+        <translation>Umschalten in den Bootloader fehlgeschlagen! %1</translation>
+    </message>
+    <message>
+        <source>Clean the Rom failed... %1</source>
+        <translation>Löschen des ROM fehlgeschlagen... %1</translation>
+    </message>
+    <message>
+        <source>Check Rom failure! %1 for ROM length %2, check value 0x%3</source>
+        <translation>ROM-Prüfung fehlgeschlagen! %1 bei ROM-Länge %2, Prüfwert 0x%3</translation>
+    </message>
+    <message>
+        <source>Stopped before the mouse was changed; nothing was written</source>
+        <translation>Vor der ersten Änderung an der Maus angehalten; nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>Found Devices Failed! The bootloader did not appear after %1 presence tests over %2 s (%3)</source>
+        <translation>Gerätesuche fehlgeschlagen! Der Bootloader erschien nach %1 Prüfungen in %2 s nicht (%3)</translation>
+    </message>
+    <message>
+        <source>Failed to write Rom... ROM length %1 does not fit the image</source>
+        <translation>Schreiben des ROM fehlgeschlagen... ROM-Länge %1 passt nicht zur Datei</translation>
+    </message>
+    <message>
+        <source>Failed to write Rom... block %1 of %2, offset %3, result %4</source>
+        <translation>Schreiben des ROM fehlgeschlagen... Block %1 von %2, Offset %3, Ergebnis %4</translation>
+    </message>
+    <message>
+        <source>Failed to write Rom... %1</source>
+        <translation>Schreiben des ROM fehlgeschlagen... %1</translation>
+    </message>
+    <message>
+        <source>no device library</source>
+        <translation>keine Gerätebibliothek</translation>
+    </message>
+    <message>
+        <source>%1 mice listed after the restart (%2); exactly one must answer</source>
+        <translation>%1 Mäuse nach dem Neustart gelistet (%2); genau eine muss antworten</translation>
+    </message>
+    <message>
+        <source>no GUID could be created for a fresh identity; nothing was written</source>
+        <translation>für eine neue Kennung ließ sich keine GUID erzeugen; nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>writing the identity: %1</source>
+        <translation>Schreiben der Kennung: %1</translation>
+    </message>
+    <message>
+        <source>reading the identity back: %1</source>
+        <translation>Zurücklesen der Kennung: %1</translation>
+    </message>
+    <message>
+        <source>the identity read back as &quot;%1&quot;, written &quot;%2&quot;</source>
+        <translation>die Kennung las sich als „%1“ zurück, geschrieben war „%2“</translation>
+    </message>
+    <message>
+        <source>the version read back as &quot;%1&quot;, written &quot;%2&quot;</source>
+        <translation>die Version las sich als „%1“ zurück, geschrieben war „%2“</translation>
     </message>
 </context>
 <context>
@@ -458,6 +851,14 @@ Datei: %2
     <message>
         <source>Next step</source>
         <translation>Nächster Schritt</translation>
+    </message>
+    <message>
+        <source>No program to open folders was found. The logs are in:</source>
+        <translation>Kein Programm zum Öffnen von Ordnern gefunden. Die Protokolle liegen in:</translation>
+    </message>
+    <message>
+        <source>The mouse is being written: the window closes only after the update.</source>
+        <translation>Die Maus wird beschrieben: das Fenster schließt erst nach dem Update.</translation>
     </message>
 </context>
 <context>

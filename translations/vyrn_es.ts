@@ -16,10 +16,6 @@
         <translation>detenido por %1 antes de cualquier cambio en el ratón; no se cambió nada</translation>
     </message>
     <message>
-        <source>stopped by %1 before the mouse was touched; nothing was changed</source>
-        <translation>detenido por %1 antes de tocar el ratón; no se cambió nada</translation>
-    </message>
-    <message>
         <source>Up to date: the mouse already carries version %1; nothing was written</source>
         <translation>Actualizado: el ratón ya tiene la versión %1; no se grabó nada</translation>
     </message>
@@ -191,6 +187,251 @@ Imagen: %2
         <source>Next step: %1</source>
         <translation>Siguiente paso: %1</translation>
     </message>
+    <message>
+        <source>Updates the firmware of the VYRN 303 Optical Gaming Mouse, on the same engine as the window
+vyrn-updater. The device library is taken from the program&apos;s own folder. Without --image,
+update.bin is looked for beside the program, then as vyrn-updater/update.bin in
+~/.local/share, /usr/local/share and /usr/share (XDG_DATA_HOME and XDG_DATA_DIRS).</source>
+        <translation>Actualiza el firmware del VYRN 303 Optical Gaming Mouse con el mismo motor que la ventana
+vyrn-updater. La biblioteca del dispositivo se toma de la carpeta del propio programa. Sin
+--image, update.bin se busca junto al programa y luego como vyrn-updater/update.bin en
+~/.local/share, /usr/local/share y /usr/share (XDG_DATA_HOME y XDG_DATA_DIRS).</translation>
+    </message>
+    <message>
+        <source>Commands:
+  info   Shows the image (and whether it would be written) and the mouse: how many are
+         listed, whether a bootloader answers, and the identity and version it holds.
+  status The image and the mouse in one report (a JSON object with --json): no
+         mouse, one in normal mode, one in its bootloader, several, or no library.
+         With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
+  flash  The whole update, as the window&apos;s UPDATE button runs it, including the
+         recovery of a mouse left in its bootloader. Asks first when standard input is
+         a terminal; without a terminal --yes is required.
+         --if-needed: when the mouse already carries the identity and version this tool
+         stamps (as info reads them back), writes nothing and ends with success.</source>
+        <translation>Comandos:
+  info   Muestra la imagen (y si se grabaría) y el ratón: cuántos hay listados, si
+         responde un cargador de arranque, y la identidad y la versión que tiene.
+  status La imagen y el ratón en un solo informe (un objeto JSON con --json): ningún
+         ratón, uno en modo normal, uno en su cargador de arranque, varios o ninguna
+         biblioteca. Con --watch, un informe en cada cambio hasta Ctrl+C o SIGTERM (0).
+  flash  La actualización completa, como la ejecuta el botón INSTALAR de la ventana,
+         incluida la recuperación de un ratón que quedó en su cargador de arranque.
+         Pregunta antes si la entrada estándar es un terminal; sin terminal hace falta
+         --yes.
+         --if-needed: si el ratón ya tiene la identidad y la versión que graba esta
+         herramienta (releídas como hace info), no graba nada y termina con éxito.</translation>
+    </message>
+    <message>
+        <source>--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.
+--json never asks: flash --json needs --yes. Every JSON object carries &quot;schema&quot;:1.</source>
+        <translation>--sha256 HEX rechaza una imagen con otro SHA-256 (salida 65) antes de llamar al dispositivo.
+--json nunca pregunta: flash --json necesita --yes. Cada objeto JSON lleva &quot;schema&quot;:1.</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing: while another copy runs they say which (the window, the
+command line, another user&apos;s) and end with 75 at once. VYRN_INSTANCE_NAME keeps test
+copies apart: copies with different values do not see each other.
+Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
+nothing changed; from that change on they are held off (and said so once) and the
+update goes on to its end.</source>
+        <translation>Cada comando toma el mismo bloqueo de copia única que toma la ventana, para que nada moleste a
+un ratón que otra copia está grabando: mientras otra copia está en marcha dicen cuál (la
+ventana, la línea de comandos, la de otro usuario) y terminan enseguida con 75.
+VYRN_INSTANCE_NAME separa las copias de prueba: copias con valores distintos no se ven.
+Ctrl+C, Ctrl+\ y SIGTERM terminan la herramienta antes del primer cambio en el ratón, sin
+cambiar nada; desde ese cambio se retienen (y se avisa una vez) y la actualización sigue
+hasta el final.</translation>
+    </message>
+    <message>
+        <source>Exit codes:
+  0     success (info: the image would be written and one mouse or a bootloader answers)
+  64    usage error, or the update was not confirmed
+  65    image refused: missing, unreadable, damaged or for another product
+  69    no mouse, or more than one (nothing was changed)
+  70    the device library is missing or incomplete, or the tool cannot work here
+        (built-in settings missing, or the one-copy guard could not be made)
+  74    the mouse failed during the update: it may need another run (info, --version,
+        --help: their output could not be written)
+  75    another copy of the tool (window or command line) is running
+  130   stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM,
+        129: SIGHUP)</source>
+        <translation>Códigos de salida:
+  0     éxito (info: la imagen se grabaría y responde un ratón o un cargador de arranque)
+  64    error de uso, o la actualización no se confirmó
+  65    imagen rechazada: falta, ilegible, dañada o de otro producto
+  69    ningún ratón, o más de uno (no se cambió nada)
+  70    la biblioteca del dispositivo falta o está incompleta, o la herramienta no puede
+        funcionar aquí (faltan los ajustes integrados, o no se pudo crear el bloqueo)
+  74    el ratón falló durante la actualización: puede necesitar otra ejecución (info,
+        --version, --help: no se pudo escribir su salida)
+  75    otra copia de la herramienta (ventana o línea de comandos) está en marcha
+  130   detenido con Ctrl+C antes de cambiar el ratón (131: Ctrl+\, 143: SIGTERM,
+        129: SIGHUP)</translation>
+    </message>
+    <message>
+        <source>the output could not be written: %1</source>
+        <translation>no se pudo escribir la salida: %1</translation>
+    </message>
+    <message>
+        <source>image %1 refused: its SHA-256 is %2, not the expected %3</source>
+        <translation>imagen %1 rechazada: su SHA-256 es %2, no el esperado %3</translation>
+    </message>
+    <message>
+        <source>image %1 refused: it could not be read to check its SHA-256 (%2)</source>
+        <translation>imagen %1 rechazada: no se pudo leer para comprobar su SHA-256 (%2)</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>tamaño</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>producto</translation>
+    </message>
+    <message>
+        <source>ROM length</source>
+        <translation>longitud ROM</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>versión</translation>
+    </message>
+    <message>
+        <source>check value</source>
+        <translation>valor de control</translation>
+    </message>
+    <message>
+        <source>verdict</source>
+        <translation>veredicto</translation>
+    </message>
+    <message>
+        <source>would be written</source>
+        <translation>se grabaría</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>rechazada: %1</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Ratón</translation>
+    </message>
+    <message>
+        <source>library</source>
+        <translation>biblioteca</translation>
+    </message>
+    <message>
+        <source>problem</source>
+        <translation>problema</translation>
+    </message>
+    <message>
+        <source>state</source>
+        <translation>estado</translation>
+    </message>
+    <message>
+        <source>listed</source>
+        <translation>listados</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguna)</translation>
+    </message>
+    <message>
+        <source>identity</source>
+        <translation>identidad</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>al día</translation>
+    </message>
+    <message>
+        <source>yes: it carries this tool&apos;s stamp</source>
+        <translation>sí: lleva la marca de esta herramienta</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>lectura</translation>
+    </message>
+    <message>
+        <source>summary</source>
+        <translation>resumen</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Herramienta</translation>
+    </message>
+    <message>
+        <source>stamps</source>
+        <translation>graba</translation>
+    </message>
+    <message>
+        <source>identity %1 and a fresh GUID, version %2</source>
+        <translation>identidad %1 y un GUID nuevo, versión %2</translation>
+    </message>
+</context>
+<context>
+    <name>image</name>
+    <message>
+        <source>The image is too short: %1 bytes, at least %2</source>
+        <translation>Imagen demasiado corta: %1 bytes, mínimo %2</translation>
+    </message>
+    <message>
+        <source>The image is too long: %1 bytes, at most %2</source>
+        <translation>Imagen demasiado larga: %1 bytes, máximo %2</translation>
+    </message>
+    <message>
+        <source>The image is for another product: code %1, this mouse takes %2</source>
+        <translation>Imagen de otro producto: código %1, este ratón usa %2</translation>
+    </message>
+    <message>
+        <source>The image is damaged: its reserved word is 0x%1, not 0</source>
+        <translation>Imagen dañada: su palabra reservada es 0x%1, no 0</translation>
+    </message>
+    <message>
+        <source>The image&apos;s ROM length %1 is out of range 1..%2</source>
+        <translation>Longitud de ROM %1 de la imagen fuera de 1..%2</translation>
+    </message>
+    <message>
+        <source>Not find update.bin! No file at %1</source>
+        <translation>¡No se encuentra update.bin! No hay ningún archivo en %1</translation>
+    </message>
+    <message>
+        <source>%1; its name holds bytes that are not UTF-8 (shown as %2), and this tool cannot open it by that name</source>
+        <translation>%1; su nombre contiene bytes que no son UTF-8 (mostrados como %2) y esta herramienta no puede abrirlo con ese nombre</translation>
+    </message>
+    <message>
+        <source>Open updateFile failed! %1 %2</source>
+        <translation>¡No se pudo abrir el archivo de actualización! %1 %2</translation>
+    </message>
+    <message>
+        <source>Open updateFile failed! %1 is not a regular file</source>
+        <translation>¡No se pudo abrir el archivo de actualización! %1 no es un archivo normal</translation>
+    </message>
+</context>
+<context>
+    <name>library</name>
+    <message>
+        <source>No device library at %1: put the vendor&apos;s %2 into %3</source>
+        <translation>No hay biblioteca del dispositivo en %1: ponga el %2 del fabricante en %3</translation>
+    </message>
+    <message>
+        <source>The device library %1 could not be loaded (%2): put the vendor&apos;s %3 there</source>
+        <translation>No se pudo cargar la biblioteca del dispositivo %1 (%2): ponga allí el %3 del fabricante</translation>
+    </message>
+    <message>
+        <source>The device library %1 is incomplete: it lacks %2; put the vendor&apos;s %3 there</source>
+        <translation>La biblioteca del dispositivo %1 está incompleta: le falta %2; ponga allí el %3 del fabricante</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>
@@ -205,6 +446,80 @@ Imagen: %2
     <message>
         <source>确 定</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>next_step</name>
+    <message>
+        <source>Put update.bin beside the program or in ~/.local/share/vyrn-updater/, or choose another file.</source>
+        <translation>Ponga update.bin junto al programa o en ~/.local/share/vyrn-updater/, o elija otro archivo.</translation>
+    </message>
+    <message>
+        <source>Check the file&apos;s name, or choose another file.</source>
+        <translation>Compruebe el nombre del archivo o elija otro.</translation>
+    </message>
+    <message>
+        <source>Rename the file so that its name is UTF-8 text, or choose another file.</source>
+        <translation>Cambie el nombre del archivo a texto UTF-8 o elija otro.</translation>
+    </message>
+    <message>
+        <source>Choose a readable image file.</source>
+        <translation>Elija un archivo de imagen legible.</translation>
+    </message>
+    <message>
+        <source>Choose an update.bin made for the VYRN 303.</source>
+        <translation>Elija un update.bin hecho para el VYRN 303.</translation>
+    </message>
+    <message>
+        <source>Put the device library %1 beside the program, then start the tool again.</source>
+        <translation>Ponga la biblioteca %1 junto al programa y vuelva a iniciar la herramienta.</translation>
+    </message>
+    <message>
+        <source>Plug the mouse in and update again.</source>
+        <translation>Conecte el ratón y vuelva a actualizar.</translation>
+    </message>
+    <message>
+        <source>Unplug the other mouse, keep only the VYRN 303 plugged in and update again.</source>
+        <translation>Desconecte el otro ratón, deje solo el VYRN 303 y vuelva a actualizar.</translation>
+    </message>
+    <message>
+        <source>Unplug the mouse, plug it in again and update again.</source>
+        <translation>Desconecte el ratón, vuelva a conectarlo y actualice de nuevo.</translation>
+    </message>
+    <message>
+        <source>Keep the mouse plugged in and update again.</source>
+        <translation>Mantenga el ratón conectado y vuelva a actualizar.</translation>
+    </message>
+</context>
+<context>
+    <name>one_copy</name>
+    <message>
+        <source>Another copy of the tool is running (%1).</source>
+        <translation>Otra copia de la herramienta está en marcha (%1).</translation>
+    </message>
+    <message>
+        <source>One copy at a time works on the mouse: try again once it has ended.</source>
+        <translation>Solo una copia a la vez trabaja con el ratón: vuelva a intentarlo cuando termine.</translation>
+    </message>
+    <message>
+        <source>a window or the command line</source>
+        <translation>una ventana o la línea de comandos</translation>
+    </message>
+    <message>
+        <source>another user&apos;s window</source>
+        <translation>la ventana de otro usuario</translation>
+    </message>
+    <message>
+        <source>another user&apos;s command line</source>
+        <translation>la línea de comandos de otro usuario</translation>
+    </message>
+    <message>
+        <source>the window</source>
+        <translation>la ventana</translation>
+    </message>
+    <message>
+        <source>the command line</source>
+        <translation>la línea de comandos</translation>
     </message>
 </context>
 <context>
@@ -248,6 +563,85 @@ Imagen: %2
     <message>
         <source>Stopped at %1</source>
         <translation>Detenido en: %1</translation>
+    </message>
+</context>
+<context>
+    <name>reason</name>
+    <message>
+        <source>%1 is missing from the device library</source>
+        <translation>%1 falta en la biblioteca del dispositivo</translation>
+    </message>
+    <message>
+        <source>%1 returned %2</source>
+        <translation>%1 devolvió %2</translation>
+    </message>
+    <message>
+        <source>%1 No mouse was listed (%2) and no bootloader answered (%3)</source>
+        <translation>%1 No se listó ningún ratón (%2) y ningún cargador de arranque respondió (%3)</translation>
+    </message>
+    <message>
+        <source>Found conflicting device, unplug the device conflict Click Upgrade! %1 mice are connected; only one may be while updating</source>
+        <translation>Se encontró un dispositivo en conflicto: desconéctelo y vuelva a actualizar. Hay %1 ratones conectados; durante la actualización solo puede haber uno</translation>
+    </message>
+    <message>
+        <source>Failed to switch to bootloader mode! %1</source>
+        <translation>¡No se pudo pasar al modo cargador de arranque! %1</translation>
+    </message>
+    <message>
+        <source>Clean the Rom failed... %1</source>
+        <translation>Falló el borrado de la ROM... %1</translation>
+    </message>
+    <message>
+        <source>Check Rom failure! %1 for ROM length %2, check value 0x%3</source>
+        <translation>¡Falló la comprobación de la ROM! %1 para la longitud de ROM %2, valor de control 0x%3</translation>
+    </message>
+    <message>
+        <source>Stopped before the mouse was changed; nothing was written</source>
+        <translation>Detenido antes de cambiar el ratón; no se grabó nada</translation>
+    </message>
+    <message>
+        <source>Found Devices Failed! The bootloader did not appear after %1 presence tests over %2 s (%3)</source>
+        <translation>¡Falló la búsqueda de dispositivos! El cargador de arranque no apareció tras %1 pruebas de presencia en %2 s (%3)</translation>
+    </message>
+    <message>
+        <source>Failed to write Rom... ROM length %1 does not fit the image</source>
+        <translation>Falló la escritura de la ROM... la longitud de ROM %1 no cabe en la imagen</translation>
+    </message>
+    <message>
+        <source>Failed to write Rom... block %1 of %2, offset %3, result %4</source>
+        <translation>Falló la escritura de la ROM... bloque %1 de %2, desplazamiento %3, resultado %4</translation>
+    </message>
+    <message>
+        <source>Failed to write Rom... %1</source>
+        <translation>Falló la escritura de la ROM... %1</translation>
+    </message>
+    <message>
+        <source>no device library</source>
+        <translation>no hay biblioteca del dispositivo</translation>
+    </message>
+    <message>
+        <source>%1 mice listed after the restart (%2); exactly one must answer</source>
+        <translation>%1 ratones listados tras el reinicio (%2); debe responder exactamente uno</translation>
+    </message>
+    <message>
+        <source>no GUID could be created for a fresh identity; nothing was written</source>
+        <translation>no se pudo crear un GUID para una identidad nueva; no se grabó nada</translation>
+    </message>
+    <message>
+        <source>writing the identity: %1</source>
+        <translation>al grabar la identidad: %1</translation>
+    </message>
+    <message>
+        <source>reading the identity back: %1</source>
+        <translation>al releer la identidad: %1</translation>
+    </message>
+    <message>
+        <source>the identity read back as &quot;%1&quot;, written &quot;%2&quot;</source>
+        <translation>la identidad se releyó como &quot;%1&quot;, se grabó &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>the version read back as &quot;%1&quot;, written &quot;%2&quot;</source>
+        <translation>la versión se releyó como &quot;%1&quot;, se grabó &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -458,6 +852,14 @@ Imagen: %2
     <message>
         <source>Next step</source>
         <translation>Siguiente paso</translation>
+    </message>
+    <message>
+        <source>No program to open folders was found. The logs are in:</source>
+        <translation>No se encontró ningún programa para abrir carpetas. Los registros están en:</translation>
+    </message>
+    <message>
+        <source>The mouse is being written: the window closes only after the update.</source>
+        <translation>Se está grabando el ratón: la ventana se cierra solo tras la actualización.</translation>
     </message>
 </context>
 <context>

@@ -16,10 +16,6 @@
         <translation>arrêté par %1 avant toute modification de la souris ; rien n&apos;a été modifié</translation>
     </message>
     <message>
-        <source>stopped by %1 before the mouse was touched; nothing was changed</source>
-        <translation>arrêté par %1 avant de toucher la souris ; rien n&apos;a été modifié</translation>
-    </message>
-    <message>
         <source>Up to date: the mouse already carries version %1; nothing was written</source>
         <translation>À jour : la souris a déjà la version %1 ; rien n&apos;a été écrit</translation>
     </message>
@@ -191,6 +187,253 @@ Image : %2
         <source>Next step: %1</source>
         <translation>Étape suivante : %1</translation>
     </message>
+    <message>
+        <source>Updates the firmware of the VYRN 303 Optical Gaming Mouse, on the same engine as the window
+vyrn-updater. The device library is taken from the program&apos;s own folder. Without --image,
+update.bin is looked for beside the program, then as vyrn-updater/update.bin in
+~/.local/share, /usr/local/share and /usr/share (XDG_DATA_HOME and XDG_DATA_DIRS).</source>
+        <translation>Met à jour le micrologiciel de la VYRN 303 Optical Gaming Mouse, avec le même moteur que la
+fenêtre vyrn-updater. La bibliothèque de l&apos;appareil est prise dans le dossier du programme.
+Sans --image, update.bin est cherché à côté du programme, puis en tant que
+vyrn-updater/update.bin dans ~/.local/share, /usr/local/share et /usr/share
+(XDG_DATA_HOME et XDG_DATA_DIRS).</translation>
+    </message>
+    <message>
+        <source>Commands:
+  info   Shows the image (and whether it would be written) and the mouse: how many are
+         listed, whether a bootloader answers, and the identity and version it holds.
+  status The image and the mouse in one report (a JSON object with --json): no
+         mouse, one in normal mode, one in its bootloader, several, or no library.
+         With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
+  flash  The whole update, as the window&apos;s UPDATE button runs it, including the
+         recovery of a mouse left in its bootloader. Asks first when standard input is
+         a terminal; without a terminal --yes is required.
+         --if-needed: when the mouse already carries the identity and version this tool
+         stamps (as info reads them back), writes nothing and ends with success.</source>
+        <translation>Commandes :
+  info   Affiche l&apos;image (et si elle serait écrite) et la souris : combien sont listées,
+         si un bootloader répond, et l&apos;identifiant et la version qu&apos;elle porte.
+  status L&apos;image et la souris en un seul rapport (un objet JSON avec --json) : aucune
+         souris, une en mode normal, une dans son bootloader, plusieurs, ou pas de
+         bibliothèque. Avec --watch, un rapport à chaque changement jusqu&apos;à Ctrl+C ou
+         SIGTERM (code 0).
+  flash  La mise à jour complète, comme la lance le bouton INSTALLER de la fenêtre, y
+         compris la réparation d&apos;une souris restée dans son bootloader. Demande d&apos;abord
+         si l&apos;entrée standard est un terminal ; sans terminal, --yes est obligatoire.
+         --if-needed : si la souris porte déjà l&apos;identifiant et la version qu&apos;inscrit
+         cet outil (relus comme par info), n&apos;écrit rien et se termine par un succès.</translation>
+    </message>
+    <message>
+        <source>--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.
+--json never asks: flash --json needs --yes. Every JSON object carries &quot;schema&quot;:1.</source>
+        <translation>--sha256 HEX refuse une image ayant un autre SHA-256 (code 65) avant tout appel à l&apos;appareil.
+--json ne demande jamais rien : flash --json exige --yes. Chaque objet JSON porte &quot;schema&quot;:1.</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing: while another copy runs they say which (the window, the
+command line, another user&apos;s) and end with 75 at once. VYRN_INSTANCE_NAME keeps test
+copies apart: copies with different values do not see each other.
+Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
+nothing changed; from that change on they are held off (and said so once) and the
+update goes on to its end.</source>
+        <translation>Chaque commande prend le verrou d&apos;exemplaire unique que prend aussi la fenêtre, pour que rien
+ne dérange une souris qu&apos;une autre copie est en train d&apos;écrire : tant qu&apos;une autre copie tourne,
+elles disent laquelle (la fenêtre, la ligne de commande, celle d&apos;un autre utilisateur) et se
+terminent aussitôt avec 75. VYRN_INSTANCE_NAME sépare les copies de test : des copies de
+valeurs différentes ne se voient pas.
+Ctrl+C, Ctrl+\ et SIGTERM arrêtent l&apos;outil avant la première modification de la souris, sans
+rien changer ; à partir de cette modification, ils sont retenus (et cela est dit une fois) et
+la mise à jour va jusqu&apos;au bout.</translation>
+    </message>
+    <message>
+        <source>Exit codes:
+  0     success (info: the image would be written and one mouse or a bootloader answers)
+  64    usage error, or the update was not confirmed
+  65    image refused: missing, unreadable, damaged or for another product
+  69    no mouse, or more than one (nothing was changed)
+  70    the device library is missing or incomplete, or the tool cannot work here
+        (built-in settings missing, or the one-copy guard could not be made)
+  74    the mouse failed during the update: it may need another run (info, --version,
+        --help: their output could not be written)
+  75    another copy of the tool (window or command line) is running
+  130   stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM,
+        129: SIGHUP)</source>
+        <translation>Codes de sortie :
+  0     succès (info : l&apos;image serait écrite et une souris ou un bootloader répond)
+  64    erreur d&apos;utilisation, ou mise à jour non confirmée
+  65    image refusée : absente, illisible, endommagée ou pour un autre produit
+  69    aucune souris, ou plus d&apos;une (rien n&apos;a été modifié)
+  70    la bibliothèque de l&apos;appareil manque ou est incomplète, ou l&apos;outil ne peut pas
+        fonctionner ici (réglages intégrés absents, ou verrou d&apos;exemplaire unique impossible)
+  74    la souris a échoué pendant la mise à jour : elle peut demander une autre exécution
+        (info, --version, --help : leur sortie n&apos;a pas pu être écrite)
+  75    une autre copie de l&apos;outil (fenêtre ou ligne de commande) est en cours
+  130   arrêté par Ctrl+C avant toute modification de la souris (131 : Ctrl+\,
+        143 : SIGTERM, 129 : SIGHUP)</translation>
+    </message>
+    <message>
+        <source>the output could not be written: %1</source>
+        <translation>la sortie n&apos;a pas pu être écrite : %1</translation>
+    </message>
+    <message>
+        <source>image %1 refused: its SHA-256 is %2, not the expected %3</source>
+        <translation>image %1 refusée : son SHA-256 est %2, et non %3 comme attendu</translation>
+    </message>
+    <message>
+        <source>image %1 refused: it could not be read to check its SHA-256 (%2)</source>
+        <translation>image %1 refusée : impossible de la lire pour vérifier son SHA-256 (%2)</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>taille</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>produit</translation>
+    </message>
+    <message>
+        <source>ROM length</source>
+        <translation>longueur ROM</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>version</translation>
+    </message>
+    <message>
+        <source>check value</source>
+        <translation>valeur de contrôle</translation>
+    </message>
+    <message>
+        <source>verdict</source>
+        <translation>verdict</translation>
+    </message>
+    <message>
+        <source>would be written</source>
+        <translation>serait écrite</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>refusée : %1</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Souris</translation>
+    </message>
+    <message>
+        <source>library</source>
+        <translation>bibliothèque</translation>
+    </message>
+    <message>
+        <source>problem</source>
+        <translation>problème</translation>
+    </message>
+    <message>
+        <source>state</source>
+        <translation>état</translation>
+    </message>
+    <message>
+        <source>listed</source>
+        <translation>listées</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>identity</source>
+        <translation>identifiant</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>à jour</translation>
+    </message>
+    <message>
+        <source>yes: it carries this tool&apos;s stamp</source>
+        <translation>oui : elle porte la marque de cet outil</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>lecture</translation>
+    </message>
+    <message>
+        <source>summary</source>
+        <translation>résumé</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Outil</translation>
+    </message>
+    <message>
+        <source>stamps</source>
+        <translation>inscrit</translation>
+    </message>
+    <message>
+        <source>identity %1 and a fresh GUID, version %2</source>
+        <translation>identifiant %1 suivi d&apos;un nouveau GUID, version %2</translation>
+    </message>
+</context>
+<context>
+    <name>image</name>
+    <message>
+        <source>The image is too short: %1 bytes, at least %2</source>
+        <translation>Image trop courte : %1 octets, au moins %2</translation>
+    </message>
+    <message>
+        <source>The image is too long: %1 bytes, at most %2</source>
+        <translation>Image trop longue : %1 octets, au plus %2</translation>
+    </message>
+    <message>
+        <source>The image is for another product: code %1, this mouse takes %2</source>
+        <translation>Image pour un autre produit : code %1, cette souris : %2</translation>
+    </message>
+    <message>
+        <source>The image is damaged: its reserved word is 0x%1, not 0</source>
+        <translation>Image endommagée : mot réservé 0x%1 au lieu de 0</translation>
+    </message>
+    <message>
+        <source>The image&apos;s ROM length %1 is out of range 1..%2</source>
+        <translation>Longueur de ROM %1 de l&apos;image hors de 1..%2</translation>
+    </message>
+    <message>
+        <source>Not find update.bin! No file at %1</source>
+        <translation>update.bin introuvable ! Aucun fichier à %1</translation>
+    </message>
+    <message>
+        <source>%1; its name holds bytes that are not UTF-8 (shown as %2), and this tool cannot open it by that name</source>
+        <translation>%1 ; son nom contient des octets qui ne sont pas de l&apos;UTF-8 (affichés %2) et cet outil ne peut pas l&apos;ouvrir sous ce nom</translation>
+    </message>
+    <message>
+        <source>Open updateFile failed! %1 %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier de mise à jour ! %1 %2</translation>
+    </message>
+    <message>
+        <source>Open updateFile failed! %1 is not a regular file</source>
+        <translation>Impossible d&apos;ouvrir le fichier de mise à jour ! %1 n&apos;est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>library</name>
+    <message>
+        <source>No device library at %1: put the vendor&apos;s %2 into %3</source>
+        <translation>Aucune bibliothèque de l&apos;appareil à %1 : placez le %2 du fabricant dans %3</translation>
+    </message>
+    <message>
+        <source>The device library %1 could not be loaded (%2): put the vendor&apos;s %3 there</source>
+        <translation>La bibliothèque de l&apos;appareil %1 n&apos;a pas pu être chargée (%2) : placez-y le %3 du fabricant</translation>
+    </message>
+    <message>
+        <source>The device library %1 is incomplete: it lacks %2; put the vendor&apos;s %3 there</source>
+        <translation>La bibliothèque de l&apos;appareil %1 est incomplète : il lui manque %2 ; placez-y le %3 du fabricant</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>
@@ -205,6 +448,80 @@ Image : %2
     <message>
         <source>确 定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>next_step</name>
+    <message>
+        <source>Put update.bin beside the program or in ~/.local/share/vyrn-updater/, or choose another file.</source>
+        <translation>Mettez update.bin près du programme ou dans ~/.local/share/vyrn-updater/, ou un autre fichier.</translation>
+    </message>
+    <message>
+        <source>Check the file&apos;s name, or choose another file.</source>
+        <translation>Vérifiez le nom du fichier ou choisissez-en un autre.</translation>
+    </message>
+    <message>
+        <source>Rename the file so that its name is UTF-8 text, or choose another file.</source>
+        <translation>Renommez le fichier avec un nom en UTF-8, ou choisissez-en un autre.</translation>
+    </message>
+    <message>
+        <source>Choose a readable image file.</source>
+        <translation>Choisissez un fichier image lisible.</translation>
+    </message>
+    <message>
+        <source>Choose an update.bin made for the VYRN 303.</source>
+        <translation>Choisissez un update.bin prévu pour la VYRN 303.</translation>
+    </message>
+    <message>
+        <source>Put the device library %1 beside the program, then start the tool again.</source>
+        <translation>Placez la bibliothèque %1 près du programme, puis relancez l&apos;outil.</translation>
+    </message>
+    <message>
+        <source>Plug the mouse in and update again.</source>
+        <translation>Branchez la souris et relancez la mise à jour.</translation>
+    </message>
+    <message>
+        <source>Unplug the other mouse, keep only the VYRN 303 plugged in and update again.</source>
+        <translation>Débranchez l&apos;autre souris, ne gardez que la VYRN 303 et relancez la mise à jour.</translation>
+    </message>
+    <message>
+        <source>Unplug the mouse, plug it in again and update again.</source>
+        <translation>Débranchez la souris, rebranchez-la et relancez la mise à jour.</translation>
+    </message>
+    <message>
+        <source>Keep the mouse plugged in and update again.</source>
+        <translation>Laissez la souris branchée et relancez la mise à jour.</translation>
+    </message>
+</context>
+<context>
+    <name>one_copy</name>
+    <message>
+        <source>Another copy of the tool is running (%1).</source>
+        <translation>Une autre copie de l&apos;outil est en cours (%1).</translation>
+    </message>
+    <message>
+        <source>One copy at a time works on the mouse: try again once it has ended.</source>
+        <translation>Une seule copie à la fois agit sur la souris : réessayez quand elle sera terminée.</translation>
+    </message>
+    <message>
+        <source>a window or the command line</source>
+        <translation>une fenêtre ou la ligne de commande</translation>
+    </message>
+    <message>
+        <source>another user&apos;s window</source>
+        <translation>la fenêtre d&apos;un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>another user&apos;s command line</source>
+        <translation>la ligne de commande d&apos;un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>the window</source>
+        <translation>la fenêtre</translation>
+    </message>
+    <message>
+        <source>the command line</source>
+        <translation>la ligne de commande</translation>
     </message>
 </context>
 <context>
@@ -248,6 +565,85 @@ Image : %2
     <message>
         <source>Stopped at %1</source>
         <translation>Arrêté à : %1</translation>
+    </message>
+</context>
+<context>
+    <name>reason</name>
+    <message>
+        <source>%1 is missing from the device library</source>
+        <translation>%1 manque dans la bibliothèque de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>%1 returned %2</source>
+        <translation>%1 a renvoyé %2</translation>
+    </message>
+    <message>
+        <source>%1 No mouse was listed (%2) and no bootloader answered (%3)</source>
+        <translation>%1 Aucune souris listée (%2) et aucun bootloader n&apos;a répondu (%3)</translation>
+    </message>
+    <message>
+        <source>Found conflicting device, unplug the device conflict Click Upgrade! %1 mice are connected; only one may be while updating</source>
+        <translation>Appareil en conflit détecté : débranchez-le puis relancez la mise à jour ! %1 souris sont branchées ; une seule est permise pendant la mise à jour</translation>
+    </message>
+    <message>
+        <source>Failed to switch to bootloader mode! %1</source>
+        <translation>Échec du passage en mode bootloader ! %1</translation>
+    </message>
+    <message>
+        <source>Clean the Rom failed... %1</source>
+        <translation>Échec de l&apos;effacement de la ROM... %1</translation>
+    </message>
+    <message>
+        <source>Check Rom failure! %1 for ROM length %2, check value 0x%3</source>
+        <translation>Échec de la vérification de la ROM ! %1 pour une longueur de ROM de %2, valeur de contrôle 0x%3</translation>
+    </message>
+    <message>
+        <source>Stopped before the mouse was changed; nothing was written</source>
+        <translation>Arrêté avant toute modification de la souris ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>Found Devices Failed! The bootloader did not appear after %1 presence tests over %2 s (%3)</source>
+        <translation>Échec de la recherche de l&apos;appareil ! Le bootloader n&apos;est pas apparu après %1 tests de présence en %2 s (%3)</translation>
+    </message>
+    <message>
+        <source>Failed to write Rom... ROM length %1 does not fit the image</source>
+        <translation>Échec de l&apos;écriture de la ROM... la longueur de ROM %1 ne tient pas dans l&apos;image</translation>
+    </message>
+    <message>
+        <source>Failed to write Rom... block %1 of %2, offset %3, result %4</source>
+        <translation>Échec de l&apos;écriture de la ROM... bloc %1 sur %2, décalage %3, résultat %4</translation>
+    </message>
+    <message>
+        <source>Failed to write Rom... %1</source>
+        <translation>Échec de l&apos;écriture de la ROM... %1</translation>
+    </message>
+    <message>
+        <source>no device library</source>
+        <translation>aucune bibliothèque de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>%1 mice listed after the restart (%2); exactly one must answer</source>
+        <translation>%1 souris listées après le redémarrage (%2) ; exactement une doit répondre</translation>
+    </message>
+    <message>
+        <source>no GUID could be created for a fresh identity; nothing was written</source>
+        <translation>impossible de créer un GUID pour un nouvel identifiant ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>writing the identity: %1</source>
+        <translation>écriture de l&apos;identifiant : %1</translation>
+    </message>
+    <message>
+        <source>reading the identity back: %1</source>
+        <translation>relecture de l&apos;identifiant : %1</translation>
+    </message>
+    <message>
+        <source>the identity read back as &quot;%1&quot;, written &quot;%2&quot;</source>
+        <translation>l&apos;identifiant relu est « %1 », écrit « %2 »</translation>
+    </message>
+    <message>
+        <source>the version read back as &quot;%1&quot;, written &quot;%2&quot;</source>
+        <translation>la version relue est « %1 », écrite « %2 »</translation>
     </message>
 </context>
 <context>
@@ -458,6 +854,14 @@ Image : %2
     <message>
         <source>Next step</source>
         <translation>Étape suivante</translation>
+    </message>
+    <message>
+        <source>No program to open folders was found. The logs are in:</source>
+        <translation>Aucun programme pour ouvrir les dossiers n&apos;a été trouvé. Les journaux sont dans :</translation>
+    </message>
+    <message>
+        <source>The mouse is being written: the window closes only after the update.</source>
+        <translation>Écriture de la souris en cours : la fenêtre se fermera après la mise à jour.</translation>
     </message>
 </context>
 <context>

@@ -16,10 +16,6 @@
         <translation>マウスを変更する前に %1 で停止しました。何も変更していません</translation>
     </message>
     <message>
-        <source>stopped by %1 before the mouse was touched; nothing was changed</source>
-        <translation>マウスに触れる前に %1 で停止しました。何も変更していません</translation>
-    </message>
-    <message>
         <source>Up to date: the mouse already carries version %1; nothing was written</source>
         <translation>最新です: マウスはすでにバージョン %1 です。何も書き込んでいません</translation>
     </message>
@@ -191,6 +187,249 @@ Image: %2
         <source>Next step: %1</source>
         <translation>次の手順: %1</translation>
     </message>
+    <message>
+        <source>Updates the firmware of the VYRN 303 Optical Gaming Mouse, on the same engine as the window
+vyrn-updater. The device library is taken from the program&apos;s own folder. Without --image,
+update.bin is looked for beside the program, then as vyrn-updater/update.bin in
+~/.local/share, /usr/local/share and /usr/share (XDG_DATA_HOME and XDG_DATA_DIRS).</source>
+        <translation>VYRN 303 オプティカル ゲーミング マウスのファームウェアを、ウィンドウ版 vyrn-updater と
+同じエンジンで更新します。デバイス ライブラリはプログラム自身のフォルダーから読み込みます。
+--image がなければ、update.bin をまずプログラムの横で探し、次に ~/.local/share、
+/usr/local/share、/usr/share の vyrn-updater/update.bin を探します
+(XDG_DATA_HOME と XDG_DATA_DIRS)。</translation>
+    </message>
+    <message>
+        <source>Commands:
+  info   Shows the image (and whether it would be written) and the mouse: how many are
+         listed, whether a bootloader answers, and the identity and version it holds.
+  status The image and the mouse in one report (a JSON object with --json): no
+         mouse, one in normal mode, one in its bootloader, several, or no library.
+         With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
+  flash  The whole update, as the window&apos;s UPDATE button runs it, including the
+         recovery of a mouse left in its bootloader. Asks first when standard input is
+         a terminal; without a terminal --yes is required.
+         --if-needed: when the mouse already carries the identity and version this tool
+         stamps (as info reads them back), writes nothing and ends with success.</source>
+        <translation>コマンド:
+  info   イメージ (と書き込まれるかどうか) とマウスを表示します: 一覧にある台数、
+         ブートローダーが応答するか、マウスの識別情報とバージョン。
+  status イメージとマウスを 1 つの報告で示します (--json では JSON オブジェクト 1 つ):
+         マウスなし、通常モードで 1 台、ブートローダーで 1 台、複数台、ライブラリなし。
+         --watch では、Ctrl+C か SIGTERM まで変化のたびに報告します (終了コード 0)。
+  flash  ウィンドウの「更新」ボタンと同じ更新全体。ブートローダーに残ったマウスの
+         修復も含みます。標準入力が端末なら先に確認し、端末がなければ --yes が必要です。
+         --if-needed: このツールが書き込む識別情報とバージョンがマウスにすでにあれば
+         (info と同じく読み戻して確認)、何も書き込まずに成功で終わります。</translation>
+    </message>
+    <message>
+        <source>--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.
+--json never asks: flash --json needs --yes. Every JSON object carries &quot;schema&quot;:1.</source>
+        <translation>--sha256 HEX は、SHA-256 が異なるイメージをデバイス呼び出しの前に拒否します (終了コード 65)。
+--json は確認しません: flash --json には --yes が必要です。どの JSON オブジェクトにも
+&quot;schema&quot;:1 が付きます。</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing: while another copy runs they say which (the window, the
+command line, another user&apos;s) and end with 75 at once. VYRN_INSTANCE_NAME keeps test
+copies apart: copies with different values do not see each other.
+Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
+nothing changed; from that change on they are held off (and said so once) and the
+update goes on to its end.</source>
+        <translation>どのコマンドもウィンドウと同じ単一コピーのロックを取るので、別のコピーが書き込み中の
+マウスを乱しません: 別のコピーの実行中は、それが何か (ウィンドウ、コマンド ライン、
+別のユーザーのもの) を示してすぐに 75 で終わります。VYRN_INSTANCE_NAME はテスト用の
+コピーを分けます: 値が異なるコピーは互いを認識しません。
+Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も変えずにツールを終了します。
+その変更以降は保留され (一度だけ通知)、更新は最後まで続きます。</translation>
+    </message>
+    <message>
+        <source>Exit codes:
+  0     success (info: the image would be written and one mouse or a bootloader answers)
+  64    usage error, or the update was not confirmed
+  65    image refused: missing, unreadable, damaged or for another product
+  69    no mouse, or more than one (nothing was changed)
+  70    the device library is missing or incomplete, or the tool cannot work here
+        (built-in settings missing, or the one-copy guard could not be made)
+  74    the mouse failed during the update: it may need another run (info, --version,
+        --help: their output could not be written)
+  75    another copy of the tool (window or command line) is running
+  130   stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM,
+        129: SIGHUP)</source>
+        <translation>終了コード:
+  0     成功 (info: イメージは書き込まれ、マウス 1 台かブートローダーが応答する)
+  64    使い方の誤り、または更新が確認されなかった
+  65    イメージを拒否: ない、読めない、壊れている、別の製品用
+  69    マウスがない、または 2 台以上 (何も変更していない)
+  70    デバイス ライブラリがないか不完全、またはここでは動作できない
+        (組み込み設定がない、または単一コピーのロックを作れない)
+  74    更新中にマウスが失敗した: もう一度の実行が必要かもしれない (info、--version、
+        --help: 出力を書き込めなかった)
+  75    ツールの別のコピー (ウィンドウかコマンド ライン) が実行中
+  130   マウスの変更前に Ctrl+C で停止 (131: Ctrl+\、143: SIGTERM、129: SIGHUP)</translation>
+    </message>
+    <message>
+        <source>the output could not be written: %1</source>
+        <translation>出力を書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>image %1 refused: its SHA-256 is %2, not the expected %3</source>
+        <translation>イメージ %1 を拒否しました: SHA-256 が %2 で、期待した %3 ではありません</translation>
+    </message>
+    <message>
+        <source>image %1 refused: it could not be read to check its SHA-256 (%2)</source>
+        <translation>イメージ %1 を拒否しました: SHA-256 を確かめるために読み取れませんでした (%2)</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>イメージ</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 バイト</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>製品</translation>
+    </message>
+    <message>
+        <source>ROM length</source>
+        <translation>ROM 長</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>check value</source>
+        <translation>チェック値</translation>
+    </message>
+    <message>
+        <source>verdict</source>
+        <translation>判定</translation>
+    </message>
+    <message>
+        <source>would be written</source>
+        <translation>書き込まれます</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>拒否: %1</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>マウス</translation>
+    </message>
+    <message>
+        <source>library</source>
+        <translation>ライブラリ</translation>
+    </message>
+    <message>
+        <source>problem</source>
+        <translation>問題</translation>
+    </message>
+    <message>
+        <source>state</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>listed</source>
+        <translation>一覧の数</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(なし)</translation>
+    </message>
+    <message>
+        <source>identity</source>
+        <translation>識別情報</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>最新</translation>
+    </message>
+    <message>
+        <source>yes: it carries this tool&apos;s stamp</source>
+        <translation>はい: このツールの刻印があります</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>読み取り</translation>
+    </message>
+    <message>
+        <source>summary</source>
+        <translation>概要</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>stamps</source>
+        <translation>書き込む内容</translation>
+    </message>
+    <message>
+        <source>identity %1 and a fresh GUID, version %2</source>
+        <translation>識別情報 %1 と新しい GUID、バージョン %2</translation>
+    </message>
+</context>
+<context>
+    <name>image</name>
+    <message>
+        <source>The image is too short: %1 bytes, at least %2</source>
+        <translation>イメージが短すぎます: %1 バイト (最低 %2)</translation>
+    </message>
+    <message>
+        <source>The image is too long: %1 bytes, at most %2</source>
+        <translation>イメージが長すぎます: %1 バイト (最大 %2)</translation>
+    </message>
+    <message>
+        <source>The image is for another product: code %1, this mouse takes %2</source>
+        <translation>別の製品用のイメージです: コード %1 (このマウスは %2)</translation>
+    </message>
+    <message>
+        <source>The image is damaged: its reserved word is 0x%1, not 0</source>
+        <translation>イメージが壊れています: 予約ワードが 0 ではなく 0x%1</translation>
+    </message>
+    <message>
+        <source>The image&apos;s ROM length %1 is out of range 1..%2</source>
+        <translation>イメージの ROM 長 %1 が範囲 1..%2 の外です</translation>
+    </message>
+    <message>
+        <source>Not find update.bin! No file at %1</source>
+        <translation>update.bin が見つかりません！ファイルがありません: %1</translation>
+    </message>
+    <message>
+        <source>%1; its name holds bytes that are not UTF-8 (shown as %2), and this tool cannot open it by that name</source>
+        <translation>%1。ファイル名に UTF-8 でないバイトが含まれている (%2 と表示) ため、このツールはその名前で開けません</translation>
+    </message>
+    <message>
+        <source>Open updateFile failed! %1 %2</source>
+        <translation>更新ファイルを開けませんでした！%1 %2</translation>
+    </message>
+    <message>
+        <source>Open updateFile failed! %1 is not a regular file</source>
+        <translation>更新ファイルを開けませんでした！%1 は通常のファイルではありません</translation>
+    </message>
+</context>
+<context>
+    <name>library</name>
+    <message>
+        <source>No device library at %1: put the vendor&apos;s %2 into %3</source>
+        <translation>%1 にデバイス ライブラリがありません: メーカーの %2 を %3 に置いてください</translation>
+    </message>
+    <message>
+        <source>The device library %1 could not be loaded (%2): put the vendor&apos;s %3 there</source>
+        <translation>デバイス ライブラリ %1 を読み込めませんでした (%2): メーカーの %3 をそこに置いてください</translation>
+    </message>
+    <message>
+        <source>The device library %1 is incomplete: it lacks %2; put the vendor&apos;s %3 there</source>
+        <translation>デバイス ライブラリ %1 は不完全です: %2 がありません。メーカーの %3 をそこに置いてください</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>
@@ -205,6 +444,80 @@ Image: %2
     <message>
         <source>确 定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>next_step</name>
+    <message>
+        <source>Put update.bin beside the program or in ~/.local/share/vyrn-updater/, or choose another file.</source>
+        <translation>update.bin をプログラムの横か ~/.local/share/vyrn-updater/ に置くか、別のファイルを選択。</translation>
+    </message>
+    <message>
+        <source>Check the file&apos;s name, or choose another file.</source>
+        <translation>ファイル名を確認するか、別のファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>Rename the file so that its name is UTF-8 text, or choose another file.</source>
+        <translation>ファイル名を UTF-8 の名前に変えるか、別のファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>Choose a readable image file.</source>
+        <translation>読み取れるイメージ ファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>Choose an update.bin made for the VYRN 303.</source>
+        <translation>VYRN 303 用の update.bin を選んでください。</translation>
+    </message>
+    <message>
+        <source>Put the device library %1 beside the program, then start the tool again.</source>
+        <translation>デバイス ライブラリ %1 をプログラムの横に置き、ツールを起動し直してください。</translation>
+    </message>
+    <message>
+        <source>Plug the mouse in and update again.</source>
+        <translation>マウスを接続して、もう一度更新してください。</translation>
+    </message>
+    <message>
+        <source>Unplug the other mouse, keep only the VYRN 303 plugged in and update again.</source>
+        <translation>ほかのマウスを外し、VYRN 303 だけを接続して、もう一度更新してください。</translation>
+    </message>
+    <message>
+        <source>Unplug the mouse, plug it in again and update again.</source>
+        <translation>マウスを外して接続し直し、もう一度更新してください。</translation>
+    </message>
+    <message>
+        <source>Keep the mouse plugged in and update again.</source>
+        <translation>マウスを接続したまま、もう一度更新してください。</translation>
+    </message>
+</context>
+<context>
+    <name>one_copy</name>
+    <message>
+        <source>Another copy of the tool is running (%1).</source>
+        <translation>このツールの別のコピーが実行中です (%1)。</translation>
+    </message>
+    <message>
+        <source>One copy at a time works on the mouse: try again once it has ended.</source>
+        <translation>マウスを操作できるのは一度に 1 つのコピーだけです。終了してからやり直してください。</translation>
+    </message>
+    <message>
+        <source>a window or the command line</source>
+        <translation>ウィンドウまたはコマンド ライン</translation>
+    </message>
+    <message>
+        <source>another user&apos;s window</source>
+        <translation>別のユーザーのウィンドウ</translation>
+    </message>
+    <message>
+        <source>another user&apos;s command line</source>
+        <translation>別のユーザーのコマンド ライン</translation>
+    </message>
+    <message>
+        <source>the window</source>
+        <translation>ウィンドウ</translation>
+    </message>
+    <message>
+        <source>the command line</source>
+        <translation>コマンド ライン</translation>
     </message>
 </context>
 <context>
@@ -248,6 +561,85 @@ Image: %2
     <message>
         <source>Stopped at %1</source>
         <translation>停止した段階: %1</translation>
+    </message>
+</context>
+<context>
+    <name>reason</name>
+    <message>
+        <source>%1 is missing from the device library</source>
+        <translation>デバイス ライブラリに %1 がありません</translation>
+    </message>
+    <message>
+        <source>%1 returned %2</source>
+        <translation>%1 の戻り値 %2</translation>
+    </message>
+    <message>
+        <source>%1 No mouse was listed (%2) and no bootloader answered (%3)</source>
+        <translation>%1 マウスが一覧になく (%2)、ブートローダーも応答しませんでした (%3)</translation>
+    </message>
+    <message>
+        <source>Found conflicting device, unplug the device conflict Click Upgrade! %1 mice are connected; only one may be while updating</source>
+        <translation>競合するデバイスが見つかりました。競合するデバイスを外してから更新してください！マウスが %1 台接続されています。更新中は 1 台だけにしてください</translation>
+    </message>
+    <message>
+        <source>Failed to switch to bootloader mode! %1</source>
+        <translation>ブートローダー モードに切り替えられませんでした！%1</translation>
+    </message>
+    <message>
+        <source>Clean the Rom failed... %1</source>
+        <translation>ROM の消去に失敗しました... %1</translation>
+    </message>
+    <message>
+        <source>Check Rom failure! %1 for ROM length %2, check value 0x%3</source>
+        <translation>ROM の検証に失敗しました！%1 (ROM 長 %2、チェック値 0x%3)</translation>
+    </message>
+    <message>
+        <source>Stopped before the mouse was changed; nothing was written</source>
+        <translation>マウスを変更する前に停止しました。何も書き込まれていません</translation>
+    </message>
+    <message>
+        <source>Found Devices Failed! The bootloader did not appear after %1 presence tests over %2 s (%3)</source>
+        <translation>デバイスが見つかりませんでした！%2 秒間に %1 回確認してもブートローダーが現れませんでした (%3)</translation>
+    </message>
+    <message>
+        <source>Failed to write Rom... ROM length %1 does not fit the image</source>
+        <translation>ROM の書き込みに失敗しました... ROM 長 %1 がイメージに収まりません</translation>
+    </message>
+    <message>
+        <source>Failed to write Rom... block %1 of %2, offset %3, result %4</source>
+        <translation>ROM の書き込みに失敗しました... ブロック %1/%2、オフセット %3、結果 %4</translation>
+    </message>
+    <message>
+        <source>Failed to write Rom... %1</source>
+        <translation>ROM の書き込みに失敗しました... %1</translation>
+    </message>
+    <message>
+        <source>no device library</source>
+        <translation>デバイス ライブラリがありません</translation>
+    </message>
+    <message>
+        <source>%1 mice listed after the restart (%2); exactly one must answer</source>
+        <translation>再起動後に一覧にあったマウスは %1 台 (%2)。応答するのはちょうど 1 台でなければなりません</translation>
+    </message>
+    <message>
+        <source>no GUID could be created for a fresh identity; nothing was written</source>
+        <translation>新しい識別情報の GUID を作成できませんでした。何も書き込まれていません</translation>
+    </message>
+    <message>
+        <source>writing the identity: %1</source>
+        <translation>識別情報の書き込み: %1</translation>
+    </message>
+    <message>
+        <source>reading the identity back: %1</source>
+        <translation>識別情報の読み戻し: %1</translation>
+    </message>
+    <message>
+        <source>the identity read back as &quot;%1&quot;, written &quot;%2&quot;</source>
+        <translation>読み戻した識別情報は「%1」、書き込んだのは「%2」</translation>
+    </message>
+    <message>
+        <source>the version read back as &quot;%1&quot;, written &quot;%2&quot;</source>
+        <translation>読み戻したバージョンは「%1」、書き込んだのは「%2」</translation>
     </message>
 </context>
 <context>
@@ -458,6 +850,14 @@ Image: %2
     <message>
         <source>Next step</source>
         <translation>次の手順</translation>
+    </message>
+    <message>
+        <source>No program to open folders was found. The logs are in:</source>
+        <translation>フォルダーを開くプログラムが見つかりません。ログの場所:</translation>
+    </message>
+    <message>
+        <source>The mouse is being written: the window closes only after the update.</source>
+        <translation>マウスに書き込み中です。ウィンドウは更新の後でしか閉じられません。</translation>
     </message>
 </context>
 <context>

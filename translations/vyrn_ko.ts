@@ -16,10 +16,6 @@
         <translation>마우스를 변경하기 전에 %1(으)로 중지됨. 아무것도 바뀌지 않았습니다</translation>
     </message>
     <message>
-        <source>stopped by %1 before the mouse was touched; nothing was changed</source>
-        <translation>마우스를 건드리기 전에 %1(으)로 중지됨. 아무것도 바뀌지 않았습니다</translation>
-    </message>
-    <message>
         <source>Up to date: the mouse already carries version %1; nothing was written</source>
         <translation>최신 상태: 마우스에 이미 버전 %1이(가) 있습니다. 아무것도 쓰지 않았습니다</translation>
     </message>
@@ -191,6 +187,248 @@ Image: %2
         <source>Next step: %1</source>
         <translation>다음 단계: %1</translation>
     </message>
+    <message>
+        <source>Updates the firmware of the VYRN 303 Optical Gaming Mouse, on the same engine as the window
+vyrn-updater. The device library is taken from the program&apos;s own folder. Without --image,
+update.bin is looked for beside the program, then as vyrn-updater/update.bin in
+~/.local/share, /usr/local/share and /usr/share (XDG_DATA_HOME and XDG_DATA_DIRS).</source>
+        <translation>VYRN 303 광학 게이밍 마우스의 펌웨어를 창 프로그램 vyrn-updater와 같은 엔진으로
+업데이트합니다. 장치 라이브러리는 프로그램 자신의 폴더에서 가져옵니다. --image가 없으면
+update.bin을 먼저 프로그램 옆에서 찾고, 그다음 ~/.local/share, /usr/local/share,
+/usr/share의 vyrn-updater/update.bin을 찾습니다(XDG_DATA_HOME과 XDG_DATA_DIRS).</translation>
+    </message>
+    <message>
+        <source>Commands:
+  info   Shows the image (and whether it would be written) and the mouse: how many are
+         listed, whether a bootloader answers, and the identity and version it holds.
+  status The image and the mouse in one report (a JSON object with --json): no
+         mouse, one in normal mode, one in its bootloader, several, or no library.
+         With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
+  flash  The whole update, as the window&apos;s UPDATE button runs it, including the
+         recovery of a mouse left in its bootloader. Asks first when standard input is
+         a terminal; without a terminal --yes is required.
+         --if-needed: when the mouse already carries the identity and version this tool
+         stamps (as info reads them back), writes nothing and ends with success.</source>
+        <translation>명령:
+  info   이미지(기록될지 여부 포함)와 마우스를 보여 줍니다: 나열된 수, 부트로더 응답
+         여부, 마우스의 식별 정보와 버전.
+  status 이미지와 마우스를 한 보고로 알립니다(--json이면 JSON 객체 하나): 마우스 없음,
+         일반 모드 1개, 부트로더 1개, 여러 개, 라이브러리 없음.
+         --watch이면 Ctrl+C나 SIGTERM까지 바뀔 때마다 보고합니다(종료 코드 0).
+  flash  창의 [업데이트] 버튼과 같은 전체 업데이트로, 부트로더에 남은 마우스의 복구도
+         포함합니다. 표준 입력이 터미널이면 먼저 묻고, 터미널이 없으면 --yes가 필요합니다.
+         --if-needed: 이 도구가 기록하는 식별 정보와 버전이 마우스에 이미 있으면
+         (info처럼 다시 읽어 확인) 아무것도 쓰지 않고 성공으로 끝납니다.</translation>
+    </message>
+    <message>
+        <source>--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.
+--json never asks: flash --json needs --yes. Every JSON object carries &quot;schema&quot;:1.</source>
+        <translation>--sha256 HEX는 SHA-256이 다른 이미지를 장치 호출 전에 거부합니다(종료 코드 65).
+--json은 묻지 않습니다: flash --json에는 --yes가 필요합니다. 모든 JSON 객체에는
+&quot;schema&quot;:1이 있습니다.</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing: while another copy runs they say which (the window, the
+command line, another user&apos;s) and end with 75 at once. VYRN_INSTANCE_NAME keeps test
+copies apart: copies with different values do not see each other.
+Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
+nothing changed; from that change on they are held off (and said so once) and the
+update goes on to its end.</source>
+        <translation>모든 명령은 창과 같은 단일 사본 잠금을 잡으므로 다른 사본이 쓰고 있는 마우스를 방해하지
+않습니다: 다른 사본이 실행 중이면 무엇인지(창, 명령줄, 다른 사용자의 것) 알리고 바로
+75로 끝납니다. VYRN_INSTANCE_NAME은 테스트 사본을 분리합니다: 값이 다른 사본은 서로를
+보지 못합니다.
+Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 바꾸지 않고 도구를
+끝냅니다. 그 변경부터는 보류되며(한 번 알림) 업데이트는 끝까지 진행됩니다.</translation>
+    </message>
+    <message>
+        <source>Exit codes:
+  0     success (info: the image would be written and one mouse or a bootloader answers)
+  64    usage error, or the update was not confirmed
+  65    image refused: missing, unreadable, damaged or for another product
+  69    no mouse, or more than one (nothing was changed)
+  70    the device library is missing or incomplete, or the tool cannot work here
+        (built-in settings missing, or the one-copy guard could not be made)
+  74    the mouse failed during the update: it may need another run (info, --version,
+        --help: their output could not be written)
+  75    another copy of the tool (window or command line) is running
+  130   stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM,
+        129: SIGHUP)</source>
+        <translation>종료 코드:
+  0     성공(info: 이미지가 기록될 수 있고 마우스 하나나 부트로더가 응답함)
+  64    사용법 오류, 또는 업데이트가 확인되지 않음
+  65    이미지 거부: 없음, 읽을 수 없음, 손상됨, 다른 제품용
+  69    마우스가 없거나 둘 이상(아무것도 바꾸지 않음)
+  70    장치 라이브러리가 없거나 불완전함, 또는 이곳에서 도구가 동작할 수 없음
+        (내장 설정 없음, 또는 단일 사본 잠금을 만들 수 없음)
+  74    업데이트 중 마우스가 실패함: 다시 실행해야 할 수 있음(info, --version,
+        --help: 출력을 쓸 수 없음)
+  75    도구의 다른 사본(창 또는 명령줄)이 실행 중
+  130   마우스를 바꾸기 전에 Ctrl+C로 멈춤(131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</translation>
+    </message>
+    <message>
+        <source>the output could not be written: %1</source>
+        <translation>출력을 쓸 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>image %1 refused: its SHA-256 is %2, not the expected %3</source>
+        <translation>이미지 %1 거부됨: SHA-256이 예상한 %3이(가) 아니라 %2입니다</translation>
+    </message>
+    <message>
+        <source>image %1 refused: it could not be read to check its SHA-256 (%2)</source>
+        <translation>이미지 %1 거부됨: SHA-256을 확인하려고 읽을 수 없었습니다(%2)</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>이미지</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1바이트</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>제품</translation>
+    </message>
+    <message>
+        <source>ROM length</source>
+        <translation>ROM 길이</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>버전</translation>
+    </message>
+    <message>
+        <source>check value</source>
+        <translation>검사 값</translation>
+    </message>
+    <message>
+        <source>verdict</source>
+        <translation>판정</translation>
+    </message>
+    <message>
+        <source>would be written</source>
+        <translation>기록됩니다</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>거부됨: %1</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>마우스</translation>
+    </message>
+    <message>
+        <source>library</source>
+        <translation>라이브러리</translation>
+    </message>
+    <message>
+        <source>problem</source>
+        <translation>문제</translation>
+    </message>
+    <message>
+        <source>state</source>
+        <translation>상태</translation>
+    </message>
+    <message>
+        <source>listed</source>
+        <translation>나열됨</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(없음)</translation>
+    </message>
+    <message>
+        <source>identity</source>
+        <translation>식별 정보</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>최신</translation>
+    </message>
+    <message>
+        <source>yes: it carries this tool&apos;s stamp</source>
+        <translation>예: 이 도구의 기록이 있습니다</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>읽기</translation>
+    </message>
+    <message>
+        <source>summary</source>
+        <translation>요약</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>도구</translation>
+    </message>
+    <message>
+        <source>stamps</source>
+        <translation>기록 내용</translation>
+    </message>
+    <message>
+        <source>identity %1 and a fresh GUID, version %2</source>
+        <translation>식별 정보 %1과(와) 새 GUID, 버전 %2</translation>
+    </message>
+</context>
+<context>
+    <name>image</name>
+    <message>
+        <source>The image is too short: %1 bytes, at least %2</source>
+        <translation>이미지가 너무 짧습니다: %1바이트, 최소 %2</translation>
+    </message>
+    <message>
+        <source>The image is too long: %1 bytes, at most %2</source>
+        <translation>이미지가 너무 깁니다: %1바이트, 최대 %2</translation>
+    </message>
+    <message>
+        <source>The image is for another product: code %1, this mouse takes %2</source>
+        <translation>다른 제품용 이미지입니다: 코드 %1, 이 마우스는 %2</translation>
+    </message>
+    <message>
+        <source>The image is damaged: its reserved word is 0x%1, not 0</source>
+        <translation>이미지가 손상되었습니다: 예약 워드가 0이 아닌 0x%1</translation>
+    </message>
+    <message>
+        <source>The image&apos;s ROM length %1 is out of range 1..%2</source>
+        <translation>이미지의 ROM 길이 %1이(가) 범위 1..%2를 벗어납니다</translation>
+    </message>
+    <message>
+        <source>Not find update.bin! No file at %1</source>
+        <translation>update.bin을 찾을 수 없습니다! 파일 없음: %1</translation>
+    </message>
+    <message>
+        <source>%1; its name holds bytes that are not UTF-8 (shown as %2), and this tool cannot open it by that name</source>
+        <translation>%1. 파일 이름에 UTF-8이 아닌 바이트가 있어(%2로 표시) 이 도구가 그 이름으로 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Open updateFile failed! %1 %2</source>
+        <translation>업데이트 파일을 열 수 없습니다! %1 %2</translation>
+    </message>
+    <message>
+        <source>Open updateFile failed! %1 is not a regular file</source>
+        <translation>업데이트 파일을 열 수 없습니다! %1은(는) 일반 파일이 아닙니다</translation>
+    </message>
+</context>
+<context>
+    <name>library</name>
+    <message>
+        <source>No device library at %1: put the vendor&apos;s %2 into %3</source>
+        <translation>%1에 장치 라이브러리가 없습니다: 제조사의 %2을(를) %3에 넣으세요</translation>
+    </message>
+    <message>
+        <source>The device library %1 could not be loaded (%2): put the vendor&apos;s %3 there</source>
+        <translation>장치 라이브러리 %1을(를) 불러올 수 없습니다(%2): 제조사의 %3을(를) 그곳에 넣으세요</translation>
+    </message>
+    <message>
+        <source>The device library %1 is incomplete: it lacks %2; put the vendor&apos;s %3 there</source>
+        <translation>장치 라이브러리 %1이(가) 불완전합니다: %2 없음. 제조사의 %3을(를) 그곳에 넣으세요</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>
@@ -205,6 +443,80 @@ Image: %2
     <message>
         <source>确 定</source>
         <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>next_step</name>
+    <message>
+        <source>Put update.bin beside the program or in ~/.local/share/vyrn-updater/, or choose another file.</source>
+        <translation>update.bin을 프로그램 옆이나 ~/.local/share/vyrn-updater/에 두거나 다른 파일을 고르세요.</translation>
+    </message>
+    <message>
+        <source>Check the file&apos;s name, or choose another file.</source>
+        <translation>파일 이름을 확인하거나 다른 파일을 고르세요.</translation>
+    </message>
+    <message>
+        <source>Rename the file so that its name is UTF-8 text, or choose another file.</source>
+        <translation>파일 이름을 UTF-8 텍스트로 바꾸거나 다른 파일을 고르세요.</translation>
+    </message>
+    <message>
+        <source>Choose a readable image file.</source>
+        <translation>읽을 수 있는 이미지 파일을 고르세요.</translation>
+    </message>
+    <message>
+        <source>Choose an update.bin made for the VYRN 303.</source>
+        <translation>VYRN 303용 update.bin을 고르세요.</translation>
+    </message>
+    <message>
+        <source>Put the device library %1 beside the program, then start the tool again.</source>
+        <translation>장치 라이브러리 %1을(를) 프로그램 옆에 두고 도구를 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>Plug the mouse in and update again.</source>
+        <translation>마우스를 연결하고 다시 업데이트하세요.</translation>
+    </message>
+    <message>
+        <source>Unplug the other mouse, keep only the VYRN 303 plugged in and update again.</source>
+        <translation>다른 마우스를 빼고 VYRN 303만 연결한 뒤 다시 업데이트하세요.</translation>
+    </message>
+    <message>
+        <source>Unplug the mouse, plug it in again and update again.</source>
+        <translation>마우스를 뺐다가 다시 연결하고 다시 업데이트하세요.</translation>
+    </message>
+    <message>
+        <source>Keep the mouse plugged in and update again.</source>
+        <translation>마우스를 연결한 채로 다시 업데이트하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>one_copy</name>
+    <message>
+        <source>Another copy of the tool is running (%1).</source>
+        <translation>이 도구의 다른 사본이 실행 중입니다(%1).</translation>
+    </message>
+    <message>
+        <source>One copy at a time works on the mouse: try again once it has ended.</source>
+        <translation>한 번에 한 사본만 마우스를 다룹니다. 끝난 뒤 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>a window or the command line</source>
+        <translation>창 또는 명령줄</translation>
+    </message>
+    <message>
+        <source>another user&apos;s window</source>
+        <translation>다른 사용자의 창</translation>
+    </message>
+    <message>
+        <source>another user&apos;s command line</source>
+        <translation>다른 사용자의 명령줄</translation>
+    </message>
+    <message>
+        <source>the window</source>
+        <translation>창</translation>
+    </message>
+    <message>
+        <source>the command line</source>
+        <translation>명령줄</translation>
     </message>
 </context>
 <context>
@@ -248,6 +560,85 @@ Image: %2
     <message>
         <source>Stopped at %1</source>
         <translation>중지된 단계: %1</translation>
+    </message>
+</context>
+<context>
+    <name>reason</name>
+    <message>
+        <source>%1 is missing from the device library</source>
+        <translation>장치 라이브러리에 %1이(가) 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 returned %2</source>
+        <translation>%1 반환값 %2</translation>
+    </message>
+    <message>
+        <source>%1 No mouse was listed (%2) and no bootloader answered (%3)</source>
+        <translation>%1 나열된 마우스가 없고(%2) 부트로더도 응답하지 않았습니다(%3)</translation>
+    </message>
+    <message>
+        <source>Found conflicting device, unplug the device conflict Click Upgrade! %1 mice are connected; only one may be while updating</source>
+        <translation>충돌하는 장치가 있습니다. 충돌 장치를 빼고 업데이트를 누르세요! 마우스 %1개가 연결되어 있습니다. 업데이트 중에는 하나만 연결할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Failed to switch to bootloader mode! %1</source>
+        <translation>부트로더 모드로 전환하지 못했습니다! %1</translation>
+    </message>
+    <message>
+        <source>Clean the Rom failed... %1</source>
+        <translation>ROM 지우기 실패... %1</translation>
+    </message>
+    <message>
+        <source>Check Rom failure! %1 for ROM length %2, check value 0x%3</source>
+        <translation>ROM 검사 실패! %1 (ROM 길이 %2, 검사 값 0x%3)</translation>
+    </message>
+    <message>
+        <source>Stopped before the mouse was changed; nothing was written</source>
+        <translation>마우스를 바꾸기 전에 멈췄습니다. 아무것도 쓰지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Found Devices Failed! The bootloader did not appear after %1 presence tests over %2 s (%3)</source>
+        <translation>장치 찾기 실패! %2초 동안 %1번 확인했지만 부트로더가 나타나지 않았습니다(%3)</translation>
+    </message>
+    <message>
+        <source>Failed to write Rom... ROM length %1 does not fit the image</source>
+        <translation>ROM 쓰기 실패... ROM 길이 %1이(가) 이미지에 맞지 않습니다</translation>
+    </message>
+    <message>
+        <source>Failed to write Rom... block %1 of %2, offset %3, result %4</source>
+        <translation>ROM 쓰기 실패... 블록 %1/%2, 오프셋 %3, 결과 %4</translation>
+    </message>
+    <message>
+        <source>Failed to write Rom... %1</source>
+        <translation>ROM 쓰기 실패... %1</translation>
+    </message>
+    <message>
+        <source>no device library</source>
+        <translation>장치 라이브러리 없음</translation>
+    </message>
+    <message>
+        <source>%1 mice listed after the restart (%2); exactly one must answer</source>
+        <translation>재시작 후 나열된 마우스 %1개(%2). 정확히 하나가 응답해야 합니다</translation>
+    </message>
+    <message>
+        <source>no GUID could be created for a fresh identity; nothing was written</source>
+        <translation>새 식별 정보용 GUID를 만들 수 없습니다. 아무것도 쓰지 않았습니다</translation>
+    </message>
+    <message>
+        <source>writing the identity: %1</source>
+        <translation>식별 정보 쓰기: %1</translation>
+    </message>
+    <message>
+        <source>reading the identity back: %1</source>
+        <translation>식별 정보 다시 읽기: %1</translation>
+    </message>
+    <message>
+        <source>the identity read back as &quot;%1&quot;, written &quot;%2&quot;</source>
+        <translation>다시 읽은 식별 정보는 &quot;%1&quot;, 쓴 값은 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>the version read back as &quot;%1&quot;, written &quot;%2&quot;</source>
+        <translation>다시 읽은 버전은 &quot;%1&quot;, 쓴 값은 &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -458,6 +849,14 @@ Image: %2
     <message>
         <source>Next step</source>
         <translation>다음 단계</translation>
+    </message>
+    <message>
+        <source>No program to open folders was found. The logs are in:</source>
+        <translation>폴더를 열 프로그램을 찾을 수 없습니다. 로그 위치:</translation>
+    </message>
+    <message>
+        <source>The mouse is being written: the window closes only after the update.</source>
+        <translation>마우스에 쓰는 중입니다. 창은 업데이트가 끝난 뒤에만 닫힙니다.</translation>
     </message>
 </context>
 <context>

@@ -16,10 +16,6 @@
         <translation>zatrzymano przez %1 przed jakąkolwiek zmianą w myszy; nic nie zmieniono</translation>
     </message>
     <message>
-        <source>stopped by %1 before the mouse was touched; nothing was changed</source>
-        <translation>zatrzymano przez %1 przed dotknięciem myszy; nic nie zmieniono</translation>
-    </message>
-    <message>
         <source>Up to date: the mouse already carries version %1; nothing was written</source>
         <translation>Aktualna: mysz ma już wersję %1; nic nie zapisano</translation>
     </message>
@@ -191,6 +187,248 @@ Obraz: %2
         <source>Next step: %1</source>
         <translation>Następny krok: %1</translation>
     </message>
+    <message>
+        <source>Updates the firmware of the VYRN 303 Optical Gaming Mouse, on the same engine as the window
+vyrn-updater. The device library is taken from the program&apos;s own folder. Without --image,
+update.bin is looked for beside the program, then as vyrn-updater/update.bin in
+~/.local/share, /usr/local/share and /usr/share (XDG_DATA_HOME and XDG_DATA_DIRS).</source>
+        <translation>Aktualizuje oprogramowanie układowe VYRN 303 Optical Gaming Mouse tym samym mechanizmem co
+okno vyrn-updater. Biblioteka urządzenia jest brana z folderu programu. Bez --image plik
+update.bin jest szukany obok programu, a potem jako vyrn-updater/update.bin w
+~/.local/share, /usr/local/share i /usr/share (XDG_DATA_HOME i XDG_DATA_DIRS).</translation>
+    </message>
+    <message>
+        <source>Commands:
+  info   Shows the image (and whether it would be written) and the mouse: how many are
+         listed, whether a bootloader answers, and the identity and version it holds.
+  status The image and the mouse in one report (a JSON object with --json): no
+         mouse, one in normal mode, one in its bootloader, several, or no library.
+         With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
+  flash  The whole update, as the window&apos;s UPDATE button runs it, including the
+         recovery of a mouse left in its bootloader. Asks first when standard input is
+         a terminal; without a terminal --yes is required.
+         --if-needed: when the mouse already carries the identity and version this tool
+         stamps (as info reads them back), writes nothing and ends with success.</source>
+        <translation>Polecenia:
+  info   Pokazuje obraz (i czy zostałby zapisany) oraz mysz: ile jest wykrytych, czy
+         odpowiada program rozruchowy, jaki ma identyfikator i wersję.
+  status Obraz i mysz w jednym raporcie (z --json jeden obiekt JSON): brak myszy, jedna
+         w trybie zwykłym, jedna w programie rozruchowym, kilka lub brak biblioteki.
+         Z --watch raport przy każdej zmianie aż do Ctrl+C lub SIGTERM (kod 0).
+  flash  Cała aktualizacja, tak jak wykonuje ją przycisk WGRAJ w oknie, łącznie z
+         naprawą myszy pozostawionej w programie rozruchowym. Najpierw pyta, gdy
+         standardowe wejście jest terminalem; bez terminala wymagane jest --yes.
+         --if-needed: gdy mysz ma już identyfikator i wersję zapisywane przez to
+         narzędzie (odczytane jak w info), nic nie zapisuje i kończy się sukcesem.</translation>
+    </message>
+    <message>
+        <source>--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.
+--json never asks: flash --json needs --yes. Every JSON object carries &quot;schema&quot;:1.</source>
+        <translation>--sha256 HEX odrzuca obraz o innym SHA-256 (kod 65) przed wywołaniem urządzenia.
+--json nigdy nie pyta: flash --json wymaga --yes. Każdy obiekt JSON ma &quot;schema&quot;:1.</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing: while another copy runs they say which (the window, the
+command line, another user&apos;s) and end with 75 at once. VYRN_INSTANCE_NAME keeps test
+copies apart: copies with different values do not see each other.
+Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
+nothing changed; from that change on they are held off (and said so once) and the
+update goes on to its end.</source>
+        <translation>Każde polecenie bierze tę samą blokadę jednej kopii co okno, aby nic nie zakłócało myszy,
+którą zapisuje inna kopia: gdy działa inna kopia, polecenia mówią która (okno, wiersz
+poleceń, kopia innego użytkownika) i od razu kończą się kodem 75. VYRN_INSTANCE_NAME
+rozdziela kopie testowe: kopie o różnych wartościach nie widzą się nawzajem.
+Ctrl+C, Ctrl+\ i SIGTERM kończą narzędzie przed pierwszą zmianą myszy, bez żadnych zmian;
+od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa do końca.</translation>
+    </message>
+    <message>
+        <source>Exit codes:
+  0     success (info: the image would be written and one mouse or a bootloader answers)
+  64    usage error, or the update was not confirmed
+  65    image refused: missing, unreadable, damaged or for another product
+  69    no mouse, or more than one (nothing was changed)
+  70    the device library is missing or incomplete, or the tool cannot work here
+        (built-in settings missing, or the one-copy guard could not be made)
+  74    the mouse failed during the update: it may need another run (info, --version,
+        --help: their output could not be written)
+  75    another copy of the tool (window or command line) is running
+  130   stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM,
+        129: SIGHUP)</source>
+        <translation>Kody wyjścia:
+  0     sukces (info: obraz zostałby zapisany i odpowiada jedna mysz lub program rozruchowy)
+  64    błąd użycia albo aktualizacja nie została potwierdzona
+  65    obraz odrzucony: brak, nieczytelny, uszkodzony lub dla innego produktu
+  69    brak myszy albo więcej niż jedna (nic nie zmieniono)
+  70    brak biblioteki urządzenia lub jest niekompletna, albo narzędzie nie może tu działać
+        (brak wbudowanych ustawień albo nie udało się utworzyć blokady jednej kopii)
+  74    mysz zawiodła podczas aktualizacji: może wymagać kolejnego uruchomienia (info,
+        --version, --help: nie udało się zapisać ich wyjścia)
+  75    działa inna kopia narzędzia (okno lub wiersz poleceń)
+  130   zatrzymano przez Ctrl+C przed zmianą myszy (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</translation>
+    </message>
+    <message>
+        <source>the output could not be written: %1</source>
+        <translation>nie udało się zapisać wyjścia: %1</translation>
+    </message>
+    <message>
+        <source>image %1 refused: its SHA-256 is %2, not the expected %3</source>
+        <translation>obraz %1 odrzucony: jego SHA-256 to %2, a nie oczekiwany %3</translation>
+    </message>
+    <message>
+        <source>image %1 refused: it could not be read to check its SHA-256 (%2)</source>
+        <translation>obraz %1 odrzucony: nie udało się go odczytać, by sprawdzić SHA-256 (%2)</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Obraz</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bajtów</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>rozmiar</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>produkt</translation>
+    </message>
+    <message>
+        <source>ROM length</source>
+        <translation>długość ROM</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>wersja</translation>
+    </message>
+    <message>
+        <source>check value</source>
+        <translation>wartość kontrolna</translation>
+    </message>
+    <message>
+        <source>verdict</source>
+        <translation>werdykt</translation>
+    </message>
+    <message>
+        <source>would be written</source>
+        <translation>zostałby zapisany</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>odrzucony: %1</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mysz</translation>
+    </message>
+    <message>
+        <source>library</source>
+        <translation>biblioteka</translation>
+    </message>
+    <message>
+        <source>problem</source>
+        <translation>problem</translation>
+    </message>
+    <message>
+        <source>state</source>
+        <translation>stan</translation>
+    </message>
+    <message>
+        <source>listed</source>
+        <translation>wykryte</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(brak)</translation>
+    </message>
+    <message>
+        <source>identity</source>
+        <translation>identyfikator</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>aktualna</translation>
+    </message>
+    <message>
+        <source>yes: it carries this tool&apos;s stamp</source>
+        <translation>tak: ma znacznik tego narzędzia</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>odczyt</translation>
+    </message>
+    <message>
+        <source>summary</source>
+        <translation>podsumowanie</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Narzędzie</translation>
+    </message>
+    <message>
+        <source>stamps</source>
+        <translation>zapisuje</translation>
+    </message>
+    <message>
+        <source>identity %1 and a fresh GUID, version %2</source>
+        <translation>identyfikator %1 z nowym GUID, wersja %2</translation>
+    </message>
+</context>
+<context>
+    <name>image</name>
+    <message>
+        <source>The image is too short: %1 bytes, at least %2</source>
+        <translation>Obraz za krótki: %1 bajtów, co najmniej %2</translation>
+    </message>
+    <message>
+        <source>The image is too long: %1 bytes, at most %2</source>
+        <translation>Obraz za długi: %1 bajtów, najwyżej %2</translation>
+    </message>
+    <message>
+        <source>The image is for another product: code %1, this mouse takes %2</source>
+        <translation>Obraz dla innego produktu: kod %1, ta mysz ma %2</translation>
+    </message>
+    <message>
+        <source>The image is damaged: its reserved word is 0x%1, not 0</source>
+        <translation>Obraz uszkodzony: słowo zarezerwowane to 0x%1, nie 0</translation>
+    </message>
+    <message>
+        <source>The image&apos;s ROM length %1 is out of range 1..%2</source>
+        <translation>Długość ROM obrazu %1 poza zakresem 1..%2</translation>
+    </message>
+    <message>
+        <source>Not find update.bin! No file at %1</source>
+        <translation>Nie znaleziono update.bin! Brak pliku: %1</translation>
+    </message>
+    <message>
+        <source>%1; its name holds bytes that are not UTF-8 (shown as %2), and this tool cannot open it by that name</source>
+        <translation>%1; nazwa zawiera bajty spoza UTF-8 (pokazane jako %2), a narzędzie nie może otworzyć pliku pod tą nazwą</translation>
+    </message>
+    <message>
+        <source>Open updateFile failed! %1 %2</source>
+        <translation>Nie można otworzyć pliku aktualizacji! %1 %2</translation>
+    </message>
+    <message>
+        <source>Open updateFile failed! %1 is not a regular file</source>
+        <translation>Nie można otworzyć pliku aktualizacji! %1 nie jest zwykłym plikiem</translation>
+    </message>
+</context>
+<context>
+    <name>library</name>
+    <message>
+        <source>No device library at %1: put the vendor&apos;s %2 into %3</source>
+        <translation>Brak biblioteki urządzenia %1: umieść %2 producenta w %3</translation>
+    </message>
+    <message>
+        <source>The device library %1 could not be loaded (%2): put the vendor&apos;s %3 there</source>
+        <translation>Nie udało się wczytać biblioteki urządzenia %1 (%2): umieść tam %3 producenta</translation>
+    </message>
+    <message>
+        <source>The device library %1 is incomplete: it lacks %2; put the vendor&apos;s %3 there</source>
+        <translation>Biblioteka urządzenia %1 jest niekompletna: brak %2; umieść tam %3 producenta</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>
@@ -205,6 +443,80 @@ Obraz: %2
     <message>
         <source>确 定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>next_step</name>
+    <message>
+        <source>Put update.bin beside the program or in ~/.local/share/vyrn-updater/, or choose another file.</source>
+        <translation>Umieść update.bin obok programu lub w ~/.local/share/vyrn-updater/ albo wybierz inny plik.</translation>
+    </message>
+    <message>
+        <source>Check the file&apos;s name, or choose another file.</source>
+        <translation>Sprawdź nazwę pliku albo wybierz inny plik.</translation>
+    </message>
+    <message>
+        <source>Rename the file so that its name is UTF-8 text, or choose another file.</source>
+        <translation>Zmień nazwę pliku na tekst UTF-8 albo wybierz inny plik.</translation>
+    </message>
+    <message>
+        <source>Choose a readable image file.</source>
+        <translation>Wybierz czytelny plik obrazu.</translation>
+    </message>
+    <message>
+        <source>Choose an update.bin made for the VYRN 303.</source>
+        <translation>Wybierz update.bin przeznaczony dla VYRN 303.</translation>
+    </message>
+    <message>
+        <source>Put the device library %1 beside the program, then start the tool again.</source>
+        <translation>Umieść bibliotekę %1 obok programu i uruchom narzędzie ponownie.</translation>
+    </message>
+    <message>
+        <source>Plug the mouse in and update again.</source>
+        <translation>Podłącz mysz i zaktualizuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Unplug the other mouse, keep only the VYRN 303 plugged in and update again.</source>
+        <translation>Odłącz drugą mysz, zostaw tylko VYRN 303 i zaktualizuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Unplug the mouse, plug it in again and update again.</source>
+        <translation>Odłącz mysz, podłącz ją ponownie i zaktualizuj jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>Keep the mouse plugged in and update again.</source>
+        <translation>Nie odłączaj myszy i zaktualizuj ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>one_copy</name>
+    <message>
+        <source>Another copy of the tool is running (%1).</source>
+        <translation>Działa inna kopia narzędzia (%1).</translation>
+    </message>
+    <message>
+        <source>One copy at a time works on the mouse: try again once it has ended.</source>
+        <translation>Z myszą pracuje naraz tylko jedna kopia: spróbuj ponownie, gdy się zakończy.</translation>
+    </message>
+    <message>
+        <source>a window or the command line</source>
+        <translation>okno lub wiersz poleceń</translation>
+    </message>
+    <message>
+        <source>another user&apos;s window</source>
+        <translation>okno innego użytkownika</translation>
+    </message>
+    <message>
+        <source>another user&apos;s command line</source>
+        <translation>wiersz poleceń innego użytkownika</translation>
+    </message>
+    <message>
+        <source>the window</source>
+        <translation>okno</translation>
+    </message>
+    <message>
+        <source>the command line</source>
+        <translation>wiersz poleceń</translation>
     </message>
 </context>
 <context>
@@ -248,6 +560,85 @@ Obraz: %2
     <message>
         <source>Stopped at %1</source>
         <translation>Zatrzymano na etapie: %1</translation>
+    </message>
+</context>
+<context>
+    <name>reason</name>
+    <message>
+        <source>%1 is missing from the device library</source>
+        <translation>w bibliotece urządzenia brak %1</translation>
+    </message>
+    <message>
+        <source>%1 returned %2</source>
+        <translation>%1 zwróciła %2</translation>
+    </message>
+    <message>
+        <source>%1 No mouse was listed (%2) and no bootloader answered (%3)</source>
+        <translation>%1 Nie wykryto żadnej myszy (%2) i żaden program rozruchowy nie odpowiedział (%3)</translation>
+    </message>
+    <message>
+        <source>Found conflicting device, unplug the device conflict Click Upgrade! %1 mice are connected; only one may be while updating</source>
+        <translation>Wykryto kolidujące urządzenie: odłącz je i zaktualizuj ponownie! Podłączonych myszy: %1; podczas aktualizacji może być tylko jedna</translation>
+    </message>
+    <message>
+        <source>Failed to switch to bootloader mode! %1</source>
+        <translation>Nie udało się przełączyć w tryb programu rozruchowego! %1</translation>
+    </message>
+    <message>
+        <source>Clean the Rom failed... %1</source>
+        <translation>Nie udało się wyczyścić ROM... %1</translation>
+    </message>
+    <message>
+        <source>Check Rom failure! %1 for ROM length %2, check value 0x%3</source>
+        <translation>Błąd sprawdzania ROM! %1 dla długości ROM %2, wartość kontrolna 0x%3</translation>
+    </message>
+    <message>
+        <source>Stopped before the mouse was changed; nothing was written</source>
+        <translation>Zatrzymano przed zmianą myszy; nic nie zapisano</translation>
+    </message>
+    <message>
+        <source>Found Devices Failed! The bootloader did not appear after %1 presence tests over %2 s (%3)</source>
+        <translation>Nie znaleziono urządzenia! Program rozruchowy nie pojawił się po %1 sprawdzeniach w ciągu %2 s (%3)</translation>
+    </message>
+    <message>
+        <source>Failed to write Rom... ROM length %1 does not fit the image</source>
+        <translation>Nie udało się zapisać ROM... długość ROM %1 nie mieści się w obrazie</translation>
+    </message>
+    <message>
+        <source>Failed to write Rom... block %1 of %2, offset %3, result %4</source>
+        <translation>Nie udało się zapisać ROM... blok %1 z %2, przesunięcie %3, wynik %4</translation>
+    </message>
+    <message>
+        <source>Failed to write Rom... %1</source>
+        <translation>Nie udało się zapisać ROM... %1</translation>
+    </message>
+    <message>
+        <source>no device library</source>
+        <translation>brak biblioteki urządzenia</translation>
+    </message>
+    <message>
+        <source>%1 mice listed after the restart (%2); exactly one must answer</source>
+        <translation>Myszy wykrytych po ponownym uruchomieniu: %1 (%2); musi odpowiedzieć dokładnie jedna</translation>
+    </message>
+    <message>
+        <source>no GUID could be created for a fresh identity; nothing was written</source>
+        <translation>nie udało się utworzyć GUID dla nowego identyfikatora; nic nie zapisano</translation>
+    </message>
+    <message>
+        <source>writing the identity: %1</source>
+        <translation>zapis identyfikatora: %1</translation>
+    </message>
+    <message>
+        <source>reading the identity back: %1</source>
+        <translation>odczyt zwrotny identyfikatora: %1</translation>
+    </message>
+    <message>
+        <source>the identity read back as &quot;%1&quot;, written &quot;%2&quot;</source>
+        <translation>identyfikator odczytany jako „%1”, zapisany „%2”</translation>
+    </message>
+    <message>
+        <source>the version read back as &quot;%1&quot;, written &quot;%2&quot;</source>
+        <translation>wersja odczytana jako „%1”, zapisana „%2”</translation>
     </message>
 </context>
 <context>
@@ -458,6 +849,14 @@ Obraz: %2
     <message>
         <source>Next step</source>
         <translation>Następny krok</translation>
+    </message>
+    <message>
+        <source>No program to open folders was found. The logs are in:</source>
+        <translation>Nie znaleziono programu do otwierania folderów. Dzienniki są w:</translation>
+    </message>
+    <message>
+        <source>The mouse is being written: the window closes only after the update.</source>
+        <translation>Trwa zapis myszy: okno zamknie się dopiero po aktualizacji.</translation>
     </message>
 </context>
 <context>

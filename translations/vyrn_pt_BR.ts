@@ -16,10 +16,6 @@
         <translation>interrompido por %1 antes de qualquer alteração no mouse; nada foi alterado</translation>
     </message>
     <message>
-        <source>stopped by %1 before the mouse was touched; nothing was changed</source>
-        <translation>interrompido por %1 antes de tocar no mouse; nada foi alterado</translation>
-    </message>
-    <message>
         <source>Up to date: the mouse already carries version %1; nothing was written</source>
         <translation>Atualizado: o mouse já tem a versão %1; nada foi gravado</translation>
     </message>
@@ -191,6 +187,250 @@ Imagem: %2
         <source>Next step: %1</source>
         <translation>Próximo passo: %1</translation>
     </message>
+    <message>
+        <source>Updates the firmware of the VYRN 303 Optical Gaming Mouse, on the same engine as the window
+vyrn-updater. The device library is taken from the program&apos;s own folder. Without --image,
+update.bin is looked for beside the program, then as vyrn-updater/update.bin in
+~/.local/share, /usr/local/share and /usr/share (XDG_DATA_HOME and XDG_DATA_DIRS).</source>
+        <translation>Atualiza o firmware do VYRN 303 Optical Gaming Mouse, com o mesmo motor da janela
+vyrn-updater. A biblioteca do dispositivo vem da pasta do próprio programa. Sem --image,
+update.bin é procurado junto ao programa e depois como vyrn-updater/update.bin em
+~/.local/share, /usr/local/share e /usr/share (XDG_DATA_HOME e XDG_DATA_DIRS).</translation>
+    </message>
+    <message>
+        <source>Commands:
+  info   Shows the image (and whether it would be written) and the mouse: how many are
+         listed, whether a bootloader answers, and the identity and version it holds.
+  status The image and the mouse in one report (a JSON object with --json): no
+         mouse, one in normal mode, one in its bootloader, several, or no library.
+         With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
+  flash  The whole update, as the window&apos;s UPDATE button runs it, including the
+         recovery of a mouse left in its bootloader. Asks first when standard input is
+         a terminal; without a terminal --yes is required.
+         --if-needed: when the mouse already carries the identity and version this tool
+         stamps (as info reads them back), writes nothing and ends with success.</source>
+        <translation>Comandos:
+  info   Mostra a imagem (e se ela seria gravada) e o mouse: quantos estão listados,
+         se um bootloader responde, e a identidade e a versão que ele tem.
+  status A imagem e o mouse num só relatório (um objeto JSON com --json): nenhum
+         mouse, um em modo normal, um no bootloader, vários ou nenhuma biblioteca.
+         Com --watch, um relatório a cada mudança até Ctrl+C ou SIGTERM (saída 0).
+  flash  A atualização completa, como o botão ATUALIZAR da janela a executa, incluindo
+         a recuperação de um mouse deixado no bootloader. Pergunta antes quando a
+         entrada padrão é um terminal; sem terminal, --yes é obrigatório.
+         --if-needed: se o mouse já tem a identidade e a versão que esta ferramenta
+         grava (relidas como o info faz), não grava nada e termina com sucesso.</translation>
+    </message>
+    <message>
+        <source>--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.
+--json never asks: flash --json needs --yes. Every JSON object carries &quot;schema&quot;:1.</source>
+        <translation>--sha256 HEX recusa uma imagem com outro SHA-256 (saída 65) antes de chamar o dispositivo.
+--json nunca pergunta: flash --json exige --yes. Todo objeto JSON tem &quot;schema&quot;:1.</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing: while another copy runs they say which (the window, the
+command line, another user&apos;s) and end with 75 at once. VYRN_INSTANCE_NAME keeps test
+copies apart: copies with different values do not see each other.
+Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
+nothing changed; from that change on they are held off (and said so once) and the
+update goes on to its end.</source>
+        <translation>Todo comando pega a mesma trava de cópia única que a janela pega, para que nada perturbe um
+mouse que outra cópia esteja gravando: enquanto outra cópia roda, eles dizem qual (a janela,
+a linha de comando, a de outro usuário) e terminam na hora com 75. VYRN_INSTANCE_NAME separa
+cópias de teste: cópias com valores diferentes não se enxergam.
+Ctrl+C, Ctrl+\ e SIGTERM encerram a ferramenta antes da primeira alteração no mouse, sem
+nada alterado; a partir dessa alteração eles são adiados (e isso é dito uma vez) e a
+atualização vai até o fim.</translation>
+    </message>
+    <message>
+        <source>Exit codes:
+  0     success (info: the image would be written and one mouse or a bootloader answers)
+  64    usage error, or the update was not confirmed
+  65    image refused: missing, unreadable, damaged or for another product
+  69    no mouse, or more than one (nothing was changed)
+  70    the device library is missing or incomplete, or the tool cannot work here
+        (built-in settings missing, or the one-copy guard could not be made)
+  74    the mouse failed during the update: it may need another run (info, --version,
+        --help: their output could not be written)
+  75    another copy of the tool (window or command line) is running
+  130   stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM,
+        129: SIGHUP)</source>
+        <translation>Códigos de saída:
+  0     sucesso (info: a imagem seria gravada e um mouse ou um bootloader responde)
+  64    erro de uso, ou a atualização não foi confirmada
+  65    imagem recusada: ausente, ilegível, danificada ou de outro produto
+  69    nenhum mouse, ou mais de um (nada foi alterado)
+  70    a biblioteca do dispositivo falta ou está incompleta, ou a ferramenta não pode
+        funcionar aqui (faltam as configurações embutidas, ou a trava não pôde ser criada)
+  74    o mouse falhou durante a atualização: pode precisar de outra execução (info,
+        --version, --help: a saída deles não pôde ser escrita)
+  75    outra cópia da ferramenta (janela ou linha de comando) está em execução
+  130   interrompido por Ctrl+C antes de o mouse ser alterado (131: Ctrl+\, 143: SIGTERM,
+        129: SIGHUP)</translation>
+    </message>
+    <message>
+        <source>the output could not be written: %1</source>
+        <translation>não foi possível escrever a saída: %1</translation>
+    </message>
+    <message>
+        <source>image %1 refused: its SHA-256 is %2, not the expected %3</source>
+        <translation>imagem %1 recusada: o SHA-256 dela é %2, não o esperado %3</translation>
+    </message>
+    <message>
+        <source>image %1 refused: it could not be read to check its SHA-256 (%2)</source>
+        <translation>imagem %1 recusada: não foi possível lê-la para verificar o SHA-256 (%2)</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>tamanho</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>produto</translation>
+    </message>
+    <message>
+        <source>ROM length</source>
+        <translation>tamanho da ROM</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>versão</translation>
+    </message>
+    <message>
+        <source>check value</source>
+        <translation>valor de verificação</translation>
+    </message>
+    <message>
+        <source>verdict</source>
+        <translation>veredito</translation>
+    </message>
+    <message>
+        <source>would be written</source>
+        <translation>seria gravada</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>recusada: %1</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>library</source>
+        <translation>biblioteca</translation>
+    </message>
+    <message>
+        <source>problem</source>
+        <translation>problema</translation>
+    </message>
+    <message>
+        <source>state</source>
+        <translation>estado</translation>
+    </message>
+    <message>
+        <source>listed</source>
+        <translation>listados</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nenhuma)</translation>
+    </message>
+    <message>
+        <source>identity</source>
+        <translation>identidade</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>atualizado</translation>
+    </message>
+    <message>
+        <source>yes: it carries this tool&apos;s stamp</source>
+        <translation>sim: tem a marca desta ferramenta</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>leitura</translation>
+    </message>
+    <message>
+        <source>summary</source>
+        <translation>resumo</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Ferramenta</translation>
+    </message>
+    <message>
+        <source>stamps</source>
+        <translation>grava</translation>
+    </message>
+    <message>
+        <source>identity %1 and a fresh GUID, version %2</source>
+        <translation>identidade %1 e um GUID novo, versão %2</translation>
+    </message>
+</context>
+<context>
+    <name>image</name>
+    <message>
+        <source>The image is too short: %1 bytes, at least %2</source>
+        <translation>Imagem curta demais: %1 bytes, no mínimo %2</translation>
+    </message>
+    <message>
+        <source>The image is too long: %1 bytes, at most %2</source>
+        <translation>Imagem longa demais: %1 bytes, no máximo %2</translation>
+    </message>
+    <message>
+        <source>The image is for another product: code %1, this mouse takes %2</source>
+        <translation>Imagem de outro produto: código %1, este mouse usa %2</translation>
+    </message>
+    <message>
+        <source>The image is damaged: its reserved word is 0x%1, not 0</source>
+        <translation>Imagem danificada: a palavra reservada é 0x%1, não 0</translation>
+    </message>
+    <message>
+        <source>The image&apos;s ROM length %1 is out of range 1..%2</source>
+        <translation>Tamanho de ROM %1 da imagem fora de 1..%2</translation>
+    </message>
+    <message>
+        <source>Not find update.bin! No file at %1</source>
+        <translation>update.bin não encontrado! Nenhum arquivo em %1</translation>
+    </message>
+    <message>
+        <source>%1; its name holds bytes that are not UTF-8 (shown as %2), and this tool cannot open it by that name</source>
+        <translation>%1; o nome contém bytes que não são UTF-8 (mostrados como %2) e esta ferramenta não consegue abri-lo por esse nome</translation>
+    </message>
+    <message>
+        <source>Open updateFile failed! %1 %2</source>
+        <translation>Falha ao abrir o arquivo de atualização! %1 %2</translation>
+    </message>
+    <message>
+        <source>Open updateFile failed! %1 is not a regular file</source>
+        <translation>Falha ao abrir o arquivo de atualização! %1 não é um arquivo comum</translation>
+    </message>
+</context>
+<context>
+    <name>library</name>
+    <message>
+        <source>No device library at %1: put the vendor&apos;s %2 into %3</source>
+        <translation>Nenhuma biblioteca do dispositivo em %1: coloque o %2 do fabricante em %3</translation>
+    </message>
+    <message>
+        <source>The device library %1 could not be loaded (%2): put the vendor&apos;s %3 there</source>
+        <translation>Não foi possível carregar a biblioteca do dispositivo %1 (%2): coloque lá o %3 do fabricante</translation>
+    </message>
+    <message>
+        <source>The device library %1 is incomplete: it lacks %2; put the vendor&apos;s %3 there</source>
+        <translation>A biblioteca do dispositivo %1 está incompleta: falta %2; coloque lá o %3 do fabricante</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>
@@ -205,6 +445,80 @@ Imagem: %2
     <message>
         <source>确 定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>next_step</name>
+    <message>
+        <source>Put update.bin beside the program or in ~/.local/share/vyrn-updater/, or choose another file.</source>
+        <translation>Ponha update.bin junto ao programa ou em ~/.local/share/vyrn-updater/, ou escolha outro.</translation>
+    </message>
+    <message>
+        <source>Check the file&apos;s name, or choose another file.</source>
+        <translation>Verifique o nome do arquivo ou escolha outro.</translation>
+    </message>
+    <message>
+        <source>Rename the file so that its name is UTF-8 text, or choose another file.</source>
+        <translation>Renomeie o arquivo com um nome em UTF-8 ou escolha outro.</translation>
+    </message>
+    <message>
+        <source>Choose a readable image file.</source>
+        <translation>Escolha um arquivo de imagem legível.</translation>
+    </message>
+    <message>
+        <source>Choose an update.bin made for the VYRN 303.</source>
+        <translation>Escolha um update.bin feito para o VYRN 303.</translation>
+    </message>
+    <message>
+        <source>Put the device library %1 beside the program, then start the tool again.</source>
+        <translation>Coloque a biblioteca %1 junto ao programa e inicie a ferramenta de novo.</translation>
+    </message>
+    <message>
+        <source>Plug the mouse in and update again.</source>
+        <translation>Conecte o mouse e atualize de novo.</translation>
+    </message>
+    <message>
+        <source>Unplug the other mouse, keep only the VYRN 303 plugged in and update again.</source>
+        <translation>Desconecte o outro mouse, deixe só o VYRN 303 e atualize de novo.</translation>
+    </message>
+    <message>
+        <source>Unplug the mouse, plug it in again and update again.</source>
+        <translation>Desconecte o mouse, conecte-o de novo e atualize outra vez.</translation>
+    </message>
+    <message>
+        <source>Keep the mouse plugged in and update again.</source>
+        <translation>Mantenha o mouse conectado e atualize de novo.</translation>
+    </message>
+</context>
+<context>
+    <name>one_copy</name>
+    <message>
+        <source>Another copy of the tool is running (%1).</source>
+        <translation>Outra cópia da ferramenta está em execução (%1).</translation>
+    </message>
+    <message>
+        <source>One copy at a time works on the mouse: try again once it has ended.</source>
+        <translation>Só uma cópia por vez trabalha no mouse: tente de novo quando ela terminar.</translation>
+    </message>
+    <message>
+        <source>a window or the command line</source>
+        <translation>uma janela ou a linha de comando</translation>
+    </message>
+    <message>
+        <source>another user&apos;s window</source>
+        <translation>a janela de outro usuário</translation>
+    </message>
+    <message>
+        <source>another user&apos;s command line</source>
+        <translation>a linha de comando de outro usuário</translation>
+    </message>
+    <message>
+        <source>the window</source>
+        <translation>a janela</translation>
+    </message>
+    <message>
+        <source>the command line</source>
+        <translation>a linha de comando</translation>
     </message>
 </context>
 <context>
@@ -248,6 +562,85 @@ Imagem: %2
     <message>
         <source>Stopped at %1</source>
         <translation>Parado em: %1</translation>
+    </message>
+</context>
+<context>
+    <name>reason</name>
+    <message>
+        <source>%1 is missing from the device library</source>
+        <translation>%1 não existe na biblioteca do dispositivo</translation>
+    </message>
+    <message>
+        <source>%1 returned %2</source>
+        <translation>%1 retornou %2</translation>
+    </message>
+    <message>
+        <source>%1 No mouse was listed (%2) and no bootloader answered (%3)</source>
+        <translation>%1 Nenhum mouse foi listado (%2) e nenhum bootloader respondeu (%3)</translation>
+    </message>
+    <message>
+        <source>Found conflicting device, unplug the device conflict Click Upgrade! %1 mice are connected; only one may be while updating</source>
+        <translation>Dispositivo em conflito encontrado: desconecte-o e atualize de novo! %1 mouses estão conectados; durante a atualização só pode haver um</translation>
+    </message>
+    <message>
+        <source>Failed to switch to bootloader mode! %1</source>
+        <translation>Falha ao mudar para o modo bootloader! %1</translation>
+    </message>
+    <message>
+        <source>Clean the Rom failed... %1</source>
+        <translation>Falha ao apagar a ROM... %1</translation>
+    </message>
+    <message>
+        <source>Check Rom failure! %1 for ROM length %2, check value 0x%3</source>
+        <translation>Falha na verificação da ROM! %1 para o tamanho de ROM %2, valor de verificação 0x%3</translation>
+    </message>
+    <message>
+        <source>Stopped before the mouse was changed; nothing was written</source>
+        <translation>Interrompido antes de alterar o mouse; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>Found Devices Failed! The bootloader did not appear after %1 presence tests over %2 s (%3)</source>
+        <translation>Falha ao encontrar dispositivos! O bootloader não apareceu após %1 testes de presença em %2 s (%3)</translation>
+    </message>
+    <message>
+        <source>Failed to write Rom... ROM length %1 does not fit the image</source>
+        <translation>Falha ao gravar a ROM... o tamanho de ROM %1 não cabe na imagem</translation>
+    </message>
+    <message>
+        <source>Failed to write Rom... block %1 of %2, offset %3, result %4</source>
+        <translation>Falha ao gravar a ROM... bloco %1 de %2, deslocamento %3, resultado %4</translation>
+    </message>
+    <message>
+        <source>Failed to write Rom... %1</source>
+        <translation>Falha ao gravar a ROM... %1</translation>
+    </message>
+    <message>
+        <source>no device library</source>
+        <translation>nenhuma biblioteca do dispositivo</translation>
+    </message>
+    <message>
+        <source>%1 mice listed after the restart (%2); exactly one must answer</source>
+        <translation>%1 mouses listados após o reinício (%2); exatamente um deve responder</translation>
+    </message>
+    <message>
+        <source>no GUID could be created for a fresh identity; nothing was written</source>
+        <translation>não foi possível criar um GUID para uma identidade nova; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>writing the identity: %1</source>
+        <translation>ao gravar a identidade: %1</translation>
+    </message>
+    <message>
+        <source>reading the identity back: %1</source>
+        <translation>ao reler a identidade: %1</translation>
+    </message>
+    <message>
+        <source>the identity read back as &quot;%1&quot;, written &quot;%2&quot;</source>
+        <translation>a identidade foi relida como &quot;%1&quot;, gravada &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>the version read back as &quot;%1&quot;, written &quot;%2&quot;</source>
+        <translation>a versão foi relida como &quot;%1&quot;, gravada &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -458,6 +851,14 @@ Imagem: %2
     <message>
         <source>Next step</source>
         <translation>Próximo passo</translation>
+    </message>
+    <message>
+        <source>No program to open folders was found. The logs are in:</source>
+        <translation>Nenhum programa para abrir pastas foi encontrado. Os logs estão em:</translation>
+    </message>
+    <message>
+        <source>The mouse is being written: the window closes only after the update.</source>
+        <translation>O mouse está sendo gravado: a janela só fecha depois da atualização.</translation>
     </message>
 </context>
 <context>

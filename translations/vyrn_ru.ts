@@ -16,10 +16,6 @@
         <translation>остановлено (%1) до какого-либо изменения мыши; ничего не изменено</translation>
     </message>
     <message>
-        <source>stopped by %1 before the mouse was touched; nothing was changed</source>
-        <translation>остановлено (%1) до обращения к мыши; ничего не изменено</translation>
-    </message>
-    <message>
         <source>Up to date: the mouse already carries version %1; nothing was written</source>
         <translation>Обновление не требуется: у мыши уже версия %1; ничего не записано</translation>
     </message>
@@ -191,6 +187,250 @@ Image: %2
         <source>Next step: %1</source>
         <translation>Следующий шаг: %1</translation>
     </message>
+    <message>
+        <source>Updates the firmware of the VYRN 303 Optical Gaming Mouse, on the same engine as the window
+vyrn-updater. The device library is taken from the program&apos;s own folder. Without --image,
+update.bin is looked for beside the program, then as vyrn-updater/update.bin in
+~/.local/share, /usr/local/share and /usr/share (XDG_DATA_HOME and XDG_DATA_DIRS).</source>
+        <translation>Обновляет прошивку VYRN 303 Optical Gaming Mouse тем же механизмом, что и окно
+vyrn-updater. Библиотека устройства берётся из папки самой программы. Без --image
+update.bin ищется рядом с программой, затем как vyrn-updater/update.bin в
+~/.local/share, /usr/local/share и /usr/share (XDG_DATA_HOME и XDG_DATA_DIRS).</translation>
+    </message>
+    <message>
+        <source>Commands:
+  info   Shows the image (and whether it would be written) and the mouse: how many are
+         listed, whether a bootloader answers, and the identity and version it holds.
+  status The image and the mouse in one report (a JSON object with --json): no
+         mouse, one in normal mode, one in its bootloader, several, or no library.
+         With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
+  flash  The whole update, as the window&apos;s UPDATE button runs it, including the
+         recovery of a mouse left in its bootloader. Asks first when standard input is
+         a terminal; without a terminal --yes is required.
+         --if-needed: when the mouse already carries the identity and version this tool
+         stamps (as info reads them back), writes nothing and ends with success.</source>
+        <translation>Команды:
+  info   Показывает образ (и будет ли он записан) и мышь: сколько их в списке,
+         отвечает ли загрузчик, какие у мыши идентификатор и версия.
+  status Образ и мышь в одном отчёте (с --json — один объект JSON): мыши нет, одна
+         в обычном режиме, одна в загрузчике, несколько или нет библиотеки.
+         С --watch — отчёт при каждом изменении до Ctrl+C или SIGTERM (код 0).
+  flash  Всё обновление, как его выполняет кнопка ОБНОВИТЬ в окне, включая
+         восстановление мыши, оставшейся в загрузчике. Сначала спрашивает, если
+         стандартный ввод — терминал; без терминала нужен --yes.
+         --if-needed: если на мыши уже есть идентификатор и версия, которые записывает
+         эта программа (прочитанные как в info), ничего не пишет и завершается успешно.</translation>
+    </message>
+    <message>
+        <source>--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.
+--json never asks: flash --json needs --yes. Every JSON object carries &quot;schema&quot;:1.</source>
+        <translation>--sha256 HEX отклоняет образ с другим SHA-256 (код 65) до любого вызова устройства.
+--json никогда не спрашивает: flash --json требует --yes. В каждом объекте JSON есть
+&quot;schema&quot;:1.</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing: while another copy runs they say which (the window, the
+command line, another user&apos;s) and end with 75 at once. VYRN_INSTANCE_NAME keeps test
+copies apart: copies with different values do not see each other.
+Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
+nothing changed; from that change on they are held off (and said so once) and the
+update goes on to its end.</source>
+        <translation>Каждая команда берёт ту же блокировку единственной копии, что и окно, чтобы ничто не мешало
+мыши, в которую пишет другая копия: пока работает другая копия, команды сообщают, какая
+(окно, командная строка, копия другого пользователя), и сразу завершаются с кодом 75.
+VYRN_INSTANCE_NAME разделяет тестовые копии: копии с разными значениями не видят друг друга.
+Ctrl+C, Ctrl+\ и SIGTERM завершают программу до первого изменения мыши, ничего не меняя;
+с этого изменения они откладываются (об этом сообщается один раз), и обновление идёт
+до конца.</translation>
+    </message>
+    <message>
+        <source>Exit codes:
+  0     success (info: the image would be written and one mouse or a bootloader answers)
+  64    usage error, or the update was not confirmed
+  65    image refused: missing, unreadable, damaged or for another product
+  69    no mouse, or more than one (nothing was changed)
+  70    the device library is missing or incomplete, or the tool cannot work here
+        (built-in settings missing, or the one-copy guard could not be made)
+  74    the mouse failed during the update: it may need another run (info, --version,
+        --help: their output could not be written)
+  75    another copy of the tool (window or command line) is running
+  130   stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM,
+        129: SIGHUP)</source>
+        <translation>Коды завершения:
+  0     успех (info: образ был бы записан, и отвечает одна мышь или загрузчик)
+  64    ошибка использования, или обновление не подтверждено
+  65    образ отклонён: нет, не читается, повреждён или для другого изделия
+  69    мыши нет или их больше одной (ничего не изменено)
+  70    библиотеки устройства нет или она неполная, или программа не может здесь работать
+        (нет встроенных настроек, или не удалось создать блокировку единственной копии)
+  74    мышь дала сбой во время обновления: может потребоваться ещё запуск (info,
+        --version, --help: их вывод не удалось записать)
+  75    работает другая копия программы (окно или командная строка)
+  130   остановлено Ctrl+C до изменения мыши (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</translation>
+    </message>
+    <message>
+        <source>the output could not be written: %1</source>
+        <translation>не удалось записать вывод: %1</translation>
+    </message>
+    <message>
+        <source>image %1 refused: its SHA-256 is %2, not the expected %3</source>
+        <translation>образ %1 отклонён: его SHA-256 равен %2, а ожидался %3</translation>
+    </message>
+    <message>
+        <source>image %1 refused: it could not be read to check its SHA-256 (%2)</source>
+        <translation>образ %1 отклонён: не удалось прочитать его для проверки SHA-256 (%2)</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Образ</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 байт</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>размер</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>изделие</translation>
+    </message>
+    <message>
+        <source>ROM length</source>
+        <translation>длина ROM</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>версия</translation>
+    </message>
+    <message>
+        <source>check value</source>
+        <translation>контрольное значение</translation>
+    </message>
+    <message>
+        <source>verdict</source>
+        <translation>вердикт</translation>
+    </message>
+    <message>
+        <source>would be written</source>
+        <translation>будет записан</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>отклонён: %1</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Мышь</translation>
+    </message>
+    <message>
+        <source>library</source>
+        <translation>библиотека</translation>
+    </message>
+    <message>
+        <source>problem</source>
+        <translation>проблема</translation>
+    </message>
+    <message>
+        <source>state</source>
+        <translation>состояние</translation>
+    </message>
+    <message>
+        <source>listed</source>
+        <translation>в списке</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(нет)</translation>
+    </message>
+    <message>
+        <source>identity</source>
+        <translation>идентификатор</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>актуальна</translation>
+    </message>
+    <message>
+        <source>yes: it carries this tool&apos;s stamp</source>
+        <translation>да: на ней отметка этой программы</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>чтение</translation>
+    </message>
+    <message>
+        <source>summary</source>
+        <translation>итог</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <source>stamps</source>
+        <translation>записывает</translation>
+    </message>
+    <message>
+        <source>identity %1 and a fresh GUID, version %2</source>
+        <translation>идентификатор %1 с новым GUID, версия %2</translation>
+    </message>
+</context>
+<context>
+    <name>image</name>
+    <message>
+        <source>The image is too short: %1 bytes, at least %2</source>
+        <translation>Образ слишком короткий: %1 байт, нужно не меньше %2</translation>
+    </message>
+    <message>
+        <source>The image is too long: %1 bytes, at most %2</source>
+        <translation>Образ слишком длинный: %1 байт, не больше %2</translation>
+    </message>
+    <message>
+        <source>The image is for another product: code %1, this mouse takes %2</source>
+        <translation>Образ для другого изделия: код %1, этой мыши нужен %2</translation>
+    </message>
+    <message>
+        <source>The image is damaged: its reserved word is 0x%1, not 0</source>
+        <translation>Образ повреждён: резервное слово 0x%1 вместо 0</translation>
+    </message>
+    <message>
+        <source>The image&apos;s ROM length %1 is out of range 1..%2</source>
+        <translation>Длина ROM образа %1 вне диапазона 1..%2</translation>
+    </message>
+    <message>
+        <source>Not find update.bin! No file at %1</source>
+        <translation>Файл update.bin не найден! Нет файла: %1</translation>
+    </message>
+    <message>
+        <source>%1; its name holds bytes that are not UTF-8 (shown as %2), and this tool cannot open it by that name</source>
+        <translation>%1; в имени есть байты не в UTF-8 (показаны как %2), и программа не может открыть файл под этим именем</translation>
+    </message>
+    <message>
+        <source>Open updateFile failed! %1 %2</source>
+        <translation>Не удалось открыть файл обновления! %1 %2</translation>
+    </message>
+    <message>
+        <source>Open updateFile failed! %1 is not a regular file</source>
+        <translation>Не удалось открыть файл обновления! %1 — не обычный файл</translation>
+    </message>
+</context>
+<context>
+    <name>library</name>
+    <message>
+        <source>No device library at %1: put the vendor&apos;s %2 into %3</source>
+        <translation>Нет библиотеки устройства %1: поместите %2 производителя в %3</translation>
+    </message>
+    <message>
+        <source>The device library %1 could not be loaded (%2): put the vendor&apos;s %3 there</source>
+        <translation>Не удалось загрузить библиотеку устройства %1 (%2): поместите туда %3 производителя</translation>
+    </message>
+    <message>
+        <source>The device library %1 is incomplete: it lacks %2; put the vendor&apos;s %3 there</source>
+        <translation>Библиотека устройства %1 неполная: в ней нет %2; поместите туда %3 производителя</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>
@@ -205,6 +445,80 @@ Image: %2
     <message>
         <source>确 定</source>
         <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>next_step</name>
+    <message>
+        <source>Put update.bin beside the program or in ~/.local/share/vyrn-updater/, or choose another file.</source>
+        <translation>Нужен update.bin у программы или в ~/.local/share/vyrn-updater/, либо другой файл.</translation>
+    </message>
+    <message>
+        <source>Check the file&apos;s name, or choose another file.</source>
+        <translation>Проверьте имя файла или выберите другой файл.</translation>
+    </message>
+    <message>
+        <source>Rename the file so that its name is UTF-8 text, or choose another file.</source>
+        <translation>Переименуйте файл, чтобы имя было в UTF-8, или выберите другой.</translation>
+    </message>
+    <message>
+        <source>Choose a readable image file.</source>
+        <translation>Выберите читаемый файл образа.</translation>
+    </message>
+    <message>
+        <source>Choose an update.bin made for the VYRN 303.</source>
+        <translation>Выберите update.bin, созданный для VYRN 303.</translation>
+    </message>
+    <message>
+        <source>Put the device library %1 beside the program, then start the tool again.</source>
+        <translation>Положите библиотеку %1 рядом с программой и запустите её снова.</translation>
+    </message>
+    <message>
+        <source>Plug the mouse in and update again.</source>
+        <translation>Подключите мышь и обновите снова.</translation>
+    </message>
+    <message>
+        <source>Unplug the other mouse, keep only the VYRN 303 plugged in and update again.</source>
+        <translation>Отключите другую мышь, оставьте только VYRN 303 и обновите снова.</translation>
+    </message>
+    <message>
+        <source>Unplug the mouse, plug it in again and update again.</source>
+        <translation>Отключите мышь, подключите её снова и обновите ещё раз.</translation>
+    </message>
+    <message>
+        <source>Keep the mouse plugged in and update again.</source>
+        <translation>Не отключайте мышь и обновите снова.</translation>
+    </message>
+</context>
+<context>
+    <name>one_copy</name>
+    <message>
+        <source>Another copy of the tool is running (%1).</source>
+        <translation>Работает другая копия программы (%1).</translation>
+    </message>
+    <message>
+        <source>One copy at a time works on the mouse: try again once it has ended.</source>
+        <translation>С мышью работает только одна копия за раз: повторите после её завершения.</translation>
+    </message>
+    <message>
+        <source>a window or the command line</source>
+        <translation>окно или командная строка</translation>
+    </message>
+    <message>
+        <source>another user&apos;s window</source>
+        <translation>окно другого пользователя</translation>
+    </message>
+    <message>
+        <source>another user&apos;s command line</source>
+        <translation>командная строка другого пользователя</translation>
+    </message>
+    <message>
+        <source>the window</source>
+        <translation>окно</translation>
+    </message>
+    <message>
+        <source>the command line</source>
+        <translation>командная строка</translation>
     </message>
 </context>
 <context>
@@ -248,6 +562,85 @@ Image: %2
     <message>
         <source>Stopped at %1</source>
         <translation>Остановлено на этапе: %1</translation>
+    </message>
+</context>
+<context>
+    <name>reason</name>
+    <message>
+        <source>%1 is missing from the device library</source>
+        <translation>в библиотеке устройства нет %1</translation>
+    </message>
+    <message>
+        <source>%1 returned %2</source>
+        <translation>%1 вернула %2</translation>
+    </message>
+    <message>
+        <source>%1 No mouse was listed (%2) and no bootloader answered (%3)</source>
+        <translation>%1 Мышь не найдена в списке (%2), и загрузчик не ответил (%3)</translation>
+    </message>
+    <message>
+        <source>Found conflicting device, unplug the device conflict Click Upgrade! %1 mice are connected; only one may be while updating</source>
+        <translation>Обнаружено конфликтующее устройство: отключите его и повторите обновление! Подключено мышей: %1; при обновлении допустима только одна</translation>
+    </message>
+    <message>
+        <source>Failed to switch to bootloader mode! %1</source>
+        <translation>Не удалось переключиться в режим загрузчика! %1</translation>
+    </message>
+    <message>
+        <source>Clean the Rom failed... %1</source>
+        <translation>Не удалось стереть ROM... %1</translation>
+    </message>
+    <message>
+        <source>Check Rom failure! %1 for ROM length %2, check value 0x%3</source>
+        <translation>Ошибка проверки ROM! %1 при длине ROM %2, контрольное значение 0x%3</translation>
+    </message>
+    <message>
+        <source>Stopped before the mouse was changed; nothing was written</source>
+        <translation>Остановлено до изменения мыши; ничего не записано</translation>
+    </message>
+    <message>
+        <source>Found Devices Failed! The bootloader did not appear after %1 presence tests over %2 s (%3)</source>
+        <translation>Устройство не найдено! Загрузчик не появился после %1 проверок за %2 с (%3)</translation>
+    </message>
+    <message>
+        <source>Failed to write Rom... ROM length %1 does not fit the image</source>
+        <translation>Не удалось записать ROM... длина ROM %1 не помещается в образ</translation>
+    </message>
+    <message>
+        <source>Failed to write Rom... block %1 of %2, offset %3, result %4</source>
+        <translation>Не удалось записать ROM... блок %1 из %2, смещение %3, результат %4</translation>
+    </message>
+    <message>
+        <source>Failed to write Rom... %1</source>
+        <translation>Не удалось записать ROM... %1</translation>
+    </message>
+    <message>
+        <source>no device library</source>
+        <translation>нет библиотеки устройства</translation>
+    </message>
+    <message>
+        <source>%1 mice listed after the restart (%2); exactly one must answer</source>
+        <translation>Мышей в списке после перезапуска: %1 (%2); должна ответить ровно одна</translation>
+    </message>
+    <message>
+        <source>no GUID could be created for a fresh identity; nothing was written</source>
+        <translation>не удалось создать GUID для нового идентификатора; ничего не записано</translation>
+    </message>
+    <message>
+        <source>writing the identity: %1</source>
+        <translation>запись идентификатора: %1</translation>
+    </message>
+    <message>
+        <source>reading the identity back: %1</source>
+        <translation>обратное чтение идентификатора: %1</translation>
+    </message>
+    <message>
+        <source>the identity read back as &quot;%1&quot;, written &quot;%2&quot;</source>
+        <translation>идентификатор прочитан как «%1», записан «%2»</translation>
+    </message>
+    <message>
+        <source>the version read back as &quot;%1&quot;, written &quot;%2&quot;</source>
+        <translation>версия прочитана как «%1», записана «%2»</translation>
     </message>
 </context>
 <context>
@@ -458,6 +851,14 @@ Image: %2
     <message>
         <source>Next step</source>
         <translation>Следующий шаг</translation>
+    </message>
+    <message>
+        <source>No program to open folders was found. The logs are in:</source>
+        <translation>Не найдена программа для открытия папок. Журналы находятся в:</translation>
+    </message>
+    <message>
+        <source>The mouse is being written: the window closes only after the update.</source>
+        <translation>Идёт запись в мышь: окно закроется только после обновления.</translation>
     </message>
 </context>
 <context>

@@ -16,10 +16,6 @@
         <translation>在对鼠标做任何更改之前被 %1 停止；未做任何更改</translation>
     </message>
     <message>
-        <source>stopped by %1 before the mouse was touched; nothing was changed</source>
-        <translation>在触及鼠标之前被 %1 停止；未做任何更改</translation>
-    </message>
-    <message>
         <source>Up to date: the mouse already carries version %1; nothing was written</source>
         <translation>已是最新：鼠标已是版本 %1；未写入任何内容</translation>
     </message>
@@ -191,6 +187,246 @@ Image: %2
         <source>Next step: %1</source>
         <translation>下一步：%1</translation>
     </message>
+    <message>
+        <source>Updates the firmware of the VYRN 303 Optical Gaming Mouse, on the same engine as the window
+vyrn-updater. The device library is taken from the program&apos;s own folder. Without --image,
+update.bin is looked for beside the program, then as vyrn-updater/update.bin in
+~/.local/share, /usr/local/share and /usr/share (XDG_DATA_HOME and XDG_DATA_DIRS).</source>
+        <translation>更新 VYRN 303 光学游戏鼠标的固件，与窗口程序 vyrn-updater 使用同一引擎。
+设备库取自程序自身所在的文件夹。未指定 --image 时，先在程序旁查找 update.bin，
+再依次在 ~/.local/share、/usr/local/share 和 /usr/share 中查找 vyrn-updater/update.bin
+（XDG_DATA_HOME 和 XDG_DATA_DIRS）。</translation>
+    </message>
+    <message>
+        <source>Commands:
+  info   Shows the image (and whether it would be written) and the mouse: how many are
+         listed, whether a bootloader answers, and the identity and version it holds.
+  status The image and the mouse in one report (a JSON object with --json): no
+         mouse, one in normal mode, one in its bootloader, several, or no library.
+         With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
+  flash  The whole update, as the window&apos;s UPDATE button runs it, including the
+         recovery of a mouse left in its bootloader. Asks first when standard input is
+         a terminal; without a terminal --yes is required.
+         --if-needed: when the mouse already carries the identity and version this tool
+         stamps (as info reads them back), writes nothing and ends with success.</source>
+        <translation>命令：
+  info   显示映像（以及是否会被写入）和鼠标：列出了几只、引导程序是否应答，
+         以及鼠标中的标识和版本。
+  status 用一份报告给出映像和鼠标（使用 --json 时为一个 JSON 对象）：没有鼠标、
+         一只处于正常模式、一只处于引导程序中、多只，或没有设备库。
+         使用 --watch 时，每次变化都报告一次，直到 Ctrl+C 或 SIGTERM（退出码 0）。
+  flash  完整的更新，与窗口中的“更新”按钮相同，包括修复停留在引导程序中的鼠标。
+         标准输入是终端时会先询问；没有终端时必须使用 --yes。
+         --if-needed：若鼠标已带有本工具写入的标识和版本（按 info 的方式读回），
+         则不写入任何内容并以成功结束。</translation>
+    </message>
+    <message>
+        <source>--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.
+--json never asks: flash --json needs --yes. Every JSON object carries &quot;schema&quot;:1.</source>
+        <translation>--sha256 HEX 在任何设备调用之前拒绝 SHA-256 不同的映像（退出码 65）。
+--json 从不询问：flash --json 需要 --yes。每个 JSON 对象都带有 &quot;schema&quot;:1。</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing: while another copy runs they say which (the window, the
+command line, another user&apos;s) and end with 75 at once. VYRN_INSTANCE_NAME keeps test
+copies apart: copies with different values do not see each other.
+Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
+nothing changed; from that change on they are held off (and said so once) and the
+update goes on to its end.</source>
+        <translation>每个命令都会占用与窗口相同的单副本锁，以免干扰另一个副本正在写入的鼠标：
+另一个副本运行时，命令会说明是哪一个（窗口、命令行、另一个用户的）并立即以 75 退出。
+VYRN_INSTANCE_NAME 用于隔离测试副本：取值不同的副本互不可见。
+Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不做任何更改；
+从那次更改起它们会被推迟（并提示一次），更新会进行到底。</translation>
+    </message>
+    <message>
+        <source>Exit codes:
+  0     success (info: the image would be written and one mouse or a bootloader answers)
+  64    usage error, or the update was not confirmed
+  65    image refused: missing, unreadable, damaged or for another product
+  69    no mouse, or more than one (nothing was changed)
+  70    the device library is missing or incomplete, or the tool cannot work here
+        (built-in settings missing, or the one-copy guard could not be made)
+  74    the mouse failed during the update: it may need another run (info, --version,
+        --help: their output could not be written)
+  75    another copy of the tool (window or command line) is running
+  130   stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM,
+        129: SIGHUP)</source>
+        <translation>退出码：
+  0     成功（info：映像会被写入，且有一只鼠标或一个引导程序应答）
+  64    用法错误，或更新未被确认
+  65    映像被拒绝：缺失、无法读取、已损坏或属于其他产品
+  69    没有鼠标，或多于一只（未做任何更改）
+  70    设备库缺失或不完整，或本工具无法在此工作
+        （缺少内置设置，或无法建立单副本锁）
+  74    鼠标在更新中失败：可能需要再运行一次（info、--version、--help：
+        无法写出其输出）
+  75    本工具的另一个副本（窗口或命令行）正在运行
+  130   在更改鼠标之前被 Ctrl+C 停止（131：Ctrl+\，143：SIGTERM，129：SIGHUP）</translation>
+    </message>
+    <message>
+        <source>the output could not be written: %1</source>
+        <translation>无法写入输出：%1</translation>
+    </message>
+    <message>
+        <source>image %1 refused: its SHA-256 is %2, not the expected %3</source>
+        <translation>映像 %1 被拒绝：其 SHA-256 为 %2，而不是预期的 %3</translation>
+    </message>
+    <message>
+        <source>image %1 refused: it could not be read to check its SHA-256 (%2)</source>
+        <translation>映像 %1 被拒绝：无法读取以校验其 SHA-256（%2）</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>映像</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 字节</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>产品</translation>
+    </message>
+    <message>
+        <source>ROM length</source>
+        <translation>ROM 长度</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>check value</source>
+        <translation>校验值</translation>
+    </message>
+    <message>
+        <source>verdict</source>
+        <translation>结论</translation>
+    </message>
+    <message>
+        <source>would be written</source>
+        <translation>将被写入</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>被拒绝：%1</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>鼠标</translation>
+    </message>
+    <message>
+        <source>library</source>
+        <translation>设备库</translation>
+    </message>
+    <message>
+        <source>problem</source>
+        <translation>问题</translation>
+    </message>
+    <message>
+        <source>state</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>listed</source>
+        <translation>已列出</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>（无）</translation>
+    </message>
+    <message>
+        <source>identity</source>
+        <translation>标识</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>已是最新</translation>
+    </message>
+    <message>
+        <source>yes: it carries this tool&apos;s stamp</source>
+        <translation>是：带有本工具写入的标识</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>读取</translation>
+    </message>
+    <message>
+        <source>summary</source>
+        <translation>摘要</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>stamps</source>
+        <translation>写入内容</translation>
+    </message>
+    <message>
+        <source>identity %1 and a fresh GUID, version %2</source>
+        <translation>标识 %1 加一个新 GUID，版本 %2</translation>
+    </message>
+</context>
+<context>
+    <name>image</name>
+    <message>
+        <source>The image is too short: %1 bytes, at least %2</source>
+        <translation>映像文件太短：%1 字节，至少需要 %2</translation>
+    </message>
+    <message>
+        <source>The image is too long: %1 bytes, at most %2</source>
+        <translation>映像文件太长：%1 字节，最多 %2</translation>
+    </message>
+    <message>
+        <source>The image is for another product: code %1, this mouse takes %2</source>
+        <translation>映像文件属于其他产品：代码 %1，本鼠标需要 %2</translation>
+    </message>
+    <message>
+        <source>The image is damaged: its reserved word is 0x%1, not 0</source>
+        <translation>映像文件已损坏：保留字为 0x%1，而不是 0</translation>
+    </message>
+    <message>
+        <source>The image&apos;s ROM length %1 is out of range 1..%2</source>
+        <translation>映像文件的 ROM 长度 %1 超出范围 1..%2</translation>
+    </message>
+    <message>
+        <source>Not find update.bin! No file at %1</source>
+        <translation>未找到 update.bin！以下位置没有文件：%1</translation>
+    </message>
+    <message>
+        <source>%1; its name holds bytes that are not UTF-8 (shown as %2), and this tool cannot open it by that name</source>
+        <translation>%1；其文件名包含非 UTF-8 字节（显示为 %2），本工具无法按此名称打开它</translation>
+    </message>
+    <message>
+        <source>Open updateFile failed! %1 %2</source>
+        <translation>打开更新文件失败！%1 %2</translation>
+    </message>
+    <message>
+        <source>Open updateFile failed! %1 is not a regular file</source>
+        <translation>打开更新文件失败！%1 不是普通文件</translation>
+    </message>
+</context>
+<context>
+    <name>library</name>
+    <message>
+        <source>No device library at %1: put the vendor&apos;s %2 into %3</source>
+        <translation>%1 处没有设备库：请将厂商的 %2 放入 %3</translation>
+    </message>
+    <message>
+        <source>The device library %1 could not be loaded (%2): put the vendor&apos;s %3 there</source>
+        <translation>无法加载设备库 %1（%2）：请将厂商的 %3 放在该处</translation>
+    </message>
+    <message>
+        <source>The device library %1 is incomplete: it lacks %2; put the vendor&apos;s %3 there</source>
+        <translation>设备库 %1 不完整：缺少 %2；请将厂商的 %3 放在该处</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>
@@ -205,6 +441,80 @@ Image: %2
     <message>
         <source>确 定</source>
         <translation>确 定</translation>
+    </message>
+</context>
+<context>
+    <name>next_step</name>
+    <message>
+        <source>Put update.bin beside the program or in ~/.local/share/vyrn-updater/, or choose another file.</source>
+        <translation>请将 update.bin 放在程序旁或 ~/.local/share/vyrn-updater/ 中，或选择其他文件。</translation>
+    </message>
+    <message>
+        <source>Check the file&apos;s name, or choose another file.</source>
+        <translation>请检查文件名，或选择其他文件。</translation>
+    </message>
+    <message>
+        <source>Rename the file so that its name is UTF-8 text, or choose another file.</source>
+        <translation>请将文件重命名为 UTF-8 文本名称，或选择其他文件。</translation>
+    </message>
+    <message>
+        <source>Choose a readable image file.</source>
+        <translation>请选择一个可读取的映像文件。</translation>
+    </message>
+    <message>
+        <source>Choose an update.bin made for the VYRN 303.</source>
+        <translation>请选择为 VYRN 303 制作的 update.bin。</translation>
+    </message>
+    <message>
+        <source>Put the device library %1 beside the program, then start the tool again.</source>
+        <translation>请将设备库 %1 放在程序旁，然后重新启动本工具。</translation>
+    </message>
+    <message>
+        <source>Plug the mouse in and update again.</source>
+        <translation>请插入鼠标，然后再次更新。</translation>
+    </message>
+    <message>
+        <source>Unplug the other mouse, keep only the VYRN 303 plugged in and update again.</source>
+        <translation>请拔下其他鼠标，只保留 VYRN 303，然后再次更新。</translation>
+    </message>
+    <message>
+        <source>Unplug the mouse, plug it in again and update again.</source>
+        <translation>请拔下鼠标，重新插入，然后再次更新。</translation>
+    </message>
+    <message>
+        <source>Keep the mouse plugged in and update again.</source>
+        <translation>请保持鼠标连接，然后再次更新。</translation>
+    </message>
+</context>
+<context>
+    <name>one_copy</name>
+    <message>
+        <source>Another copy of the tool is running (%1).</source>
+        <translation>本工具的另一个副本正在运行（%1）。</translation>
+    </message>
+    <message>
+        <source>One copy at a time works on the mouse: try again once it has ended.</source>
+        <translation>同一时间只能有一个副本操作鼠标：请在其结束后重试。</translation>
+    </message>
+    <message>
+        <source>a window or the command line</source>
+        <translation>窗口或命令行</translation>
+    </message>
+    <message>
+        <source>another user&apos;s window</source>
+        <translation>另一个用户的窗口</translation>
+    </message>
+    <message>
+        <source>another user&apos;s command line</source>
+        <translation>另一个用户的命令行</translation>
+    </message>
+    <message>
+        <source>the window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>the command line</source>
+        <translation>命令行</translation>
     </message>
 </context>
 <context>
@@ -248,6 +558,85 @@ Image: %2
     <message>
         <source>Stopped at %1</source>
         <translation>停止于：%1</translation>
+    </message>
+</context>
+<context>
+    <name>reason</name>
+    <message>
+        <source>%1 is missing from the device library</source>
+        <translation>设备库中缺少 %1</translation>
+    </message>
+    <message>
+        <source>%1 returned %2</source>
+        <translation>%1 返回 %2</translation>
+    </message>
+    <message>
+        <source>%1 No mouse was listed (%2) and no bootloader answered (%3)</source>
+        <translation>%1 未列出任何鼠标（%2），也没有引导程序应答（%3）</translation>
+    </message>
+    <message>
+        <source>Found conflicting device, unplug the device conflict Click Upgrade! %1 mice are connected; only one may be while updating</source>
+        <translation>发现冲突设备，请拔下冲突的设备后再点击更新！已连接 %1 只鼠标；更新时只能连接一只</translation>
+    </message>
+    <message>
+        <source>Failed to switch to bootloader mode! %1</source>
+        <translation>切换到引导程序模式失败！%1</translation>
+    </message>
+    <message>
+        <source>Clean the Rom failed... %1</source>
+        <translation>擦除 ROM 失败... %1</translation>
+    </message>
+    <message>
+        <source>Check Rom failure! %1 for ROM length %2, check value 0x%3</source>
+        <translation>ROM 校验失败！%1，ROM 长度 %2，校验值 0x%3</translation>
+    </message>
+    <message>
+        <source>Stopped before the mouse was changed; nothing was written</source>
+        <translation>已在更改鼠标之前停止；未写入任何内容</translation>
+    </message>
+    <message>
+        <source>Found Devices Failed! The bootloader did not appear after %1 presence tests over %2 s (%3)</source>
+        <translation>查找设备失败！%1 次检测（共 %2 秒）后引导程序仍未出现（%3）</translation>
+    </message>
+    <message>
+        <source>Failed to write Rom... ROM length %1 does not fit the image</source>
+        <translation>写入 ROM 失败... ROM 长度 %1 与映像文件不符</translation>
+    </message>
+    <message>
+        <source>Failed to write Rom... block %1 of %2, offset %3, result %4</source>
+        <translation>写入 ROM 失败... 第 %1 块（共 %2 块），偏移 %3，结果 %4</translation>
+    </message>
+    <message>
+        <source>Failed to write Rom... %1</source>
+        <translation>写入 ROM 失败... %1</translation>
+    </message>
+    <message>
+        <source>no device library</source>
+        <translation>没有设备库</translation>
+    </message>
+    <message>
+        <source>%1 mice listed after the restart (%2); exactly one must answer</source>
+        <translation>重启后列出了 %1 只鼠标（%2）；必须恰好有一只应答</translation>
+    </message>
+    <message>
+        <source>no GUID could be created for a fresh identity; nothing was written</source>
+        <translation>无法为新标识创建 GUID；未写入任何内容</translation>
+    </message>
+    <message>
+        <source>writing the identity: %1</source>
+        <translation>写入标识：%1</translation>
+    </message>
+    <message>
+        <source>reading the identity back: %1</source>
+        <translation>回读标识：%1</translation>
+    </message>
+    <message>
+        <source>the identity read back as &quot;%1&quot;, written &quot;%2&quot;</source>
+        <translation>回读的标识为“%1”，写入的是“%2”</translation>
+    </message>
+    <message>
+        <source>the version read back as &quot;%1&quot;, written &quot;%2&quot;</source>
+        <translation>回读的版本为“%1”，写入的是“%2”</translation>
     </message>
 </context>
 <context>
@@ -458,6 +847,14 @@ Image: %2
     <message>
         <source>Next step</source>
         <translation>下一步</translation>
+    </message>
+    <message>
+        <source>No program to open folders was found. The logs are in:</source>
+        <translation>未找到可打开文件夹的程序。日志位于：</translation>
+    </message>
+    <message>
+        <source>The mouse is being written: the window closes only after the update.</source>
+        <translation>正在写入鼠标：更新结束后才能关闭窗口。</translation>
     </message>
 </context>
 <context>

@@ -16,10 +16,6 @@
         <translation>在對滑鼠做任何變更之前被 %1 停止；未做任何變更</translation>
     </message>
     <message>
-        <source>stopped by %1 before the mouse was touched; nothing was changed</source>
-        <translation>在觸及滑鼠之前被 %1 停止；未做任何變更</translation>
-    </message>
-    <message>
         <source>Up to date: the mouse already carries version %1; nothing was written</source>
         <translation>已是最新：滑鼠已是版本 %1；未寫入任何內容</translation>
     </message>
@@ -191,6 +187,246 @@ Image: %2
         <source>Next step: %1</source>
         <translation>下一步：%1</translation>
     </message>
+    <message>
+        <source>Updates the firmware of the VYRN 303 Optical Gaming Mouse, on the same engine as the window
+vyrn-updater. The device library is taken from the program&apos;s own folder. Without --image,
+update.bin is looked for beside the program, then as vyrn-updater/update.bin in
+~/.local/share, /usr/local/share and /usr/share (XDG_DATA_HOME and XDG_DATA_DIRS).</source>
+        <translation>更新 VYRN 303 光學電競滑鼠的韌體，與視窗程式 vyrn-updater 使用同一引擎。
+裝置程式庫取自程式本身所在的資料夾。未指定 --image 時，先在程式旁尋找 update.bin，
+再依序在 ~/.local/share、/usr/local/share 和 /usr/share 中尋找 vyrn-updater/update.bin
+（XDG_DATA_HOME 和 XDG_DATA_DIRS）。</translation>
+    </message>
+    <message>
+        <source>Commands:
+  info   Shows the image (and whether it would be written) and the mouse: how many are
+         listed, whether a bootloader answers, and the identity and version it holds.
+  status The image and the mouse in one report (a JSON object with --json): no
+         mouse, one in normal mode, one in its bootloader, several, or no library.
+         With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
+  flash  The whole update, as the window&apos;s UPDATE button runs it, including the
+         recovery of a mouse left in its bootloader. Asks first when standard input is
+         a terminal; without a terminal --yes is required.
+         --if-needed: when the mouse already carries the identity and version this tool
+         stamps (as info reads them back), writes nothing and ends with success.</source>
+        <translation>命令：
+  info   顯示映像（以及是否會被寫入）和滑鼠：列出了幾隻、開機載入程式是否回應，
+         以及滑鼠中的識別碼和版本。
+  status 以一份報告列出映像和滑鼠（使用 --json 時為一個 JSON 物件）：沒有滑鼠、
+         一隻在一般模式、一隻在開機載入程式中、多隻，或沒有裝置程式庫。
+         使用 --watch 時，每次變化都報告一次，直到 Ctrl+C 或 SIGTERM（結束代碼 0）。
+  flash  完整的更新，與視窗中的「更新」按鈕相同，包括修復停留在開機載入程式中的滑鼠。
+         標準輸入是終端機時會先詢問；沒有終端機時必須使用 --yes。
+         --if-needed：若滑鼠已帶有本工具寫入的識別碼和版本（依 info 的方式讀回），
+         則不寫入任何內容並以成功結束。</translation>
+    </message>
+    <message>
+        <source>--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.
+--json never asks: flash --json needs --yes. Every JSON object carries &quot;schema&quot;:1.</source>
+        <translation>--sha256 HEX 在任何裝置呼叫之前拒絕 SHA-256 不同的映像（結束代碼 65）。
+--json 從不詢問：flash --json 需要 --yes。每個 JSON 物件都帶有 &quot;schema&quot;:1。</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing: while another copy runs they say which (the window, the
+command line, another user&apos;s) and end with 75 at once. VYRN_INSTANCE_NAME keeps test
+copies apart: copies with different values do not see each other.
+Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
+nothing changed; from that change on they are held off (and said so once) and the
+update goes on to its end.</source>
+        <translation>每個命令都會佔用與視窗相同的單一執行個體鎖，以免干擾另一個執行個體正在寫入的滑鼠：
+另一個執行個體執行時，命令會說明是哪一個（視窗、命令列、另一位使用者的）並立即以 75 結束。
+VYRN_INSTANCE_NAME 用於隔離測試執行個體：取值不同的執行個體互不可見。
+Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不做任何變更；
+從那次變更起它們會被延後（並提示一次），更新會進行到底。</translation>
+    </message>
+    <message>
+        <source>Exit codes:
+  0     success (info: the image would be written and one mouse or a bootloader answers)
+  64    usage error, or the update was not confirmed
+  65    image refused: missing, unreadable, damaged or for another product
+  69    no mouse, or more than one (nothing was changed)
+  70    the device library is missing or incomplete, or the tool cannot work here
+        (built-in settings missing, or the one-copy guard could not be made)
+  74    the mouse failed during the update: it may need another run (info, --version,
+        --help: their output could not be written)
+  75    another copy of the tool (window or command line) is running
+  130   stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM,
+        129: SIGHUP)</source>
+        <translation>結束代碼：
+  0     成功（info：映像會被寫入，且有一隻滑鼠或一個開機載入程式回應）
+  64    用法錯誤，或更新未被確認
+  65    映像被拒絕：缺少、無法讀取、已損壞或屬於其他產品
+  69    沒有滑鼠，或多於一隻（未做任何變更）
+  70    裝置程式庫缺少或不完整，或本工具無法在此運作
+        （缺少內建設定，或無法建立單一執行個體鎖）
+  74    滑鼠在更新中失敗：可能需要再執行一次（info、--version、--help：
+        無法寫出其輸出）
+  75    本工具的另一個執行個體（視窗或命令列）正在執行
+  130   在變更滑鼠之前被 Ctrl+C 停止（131：Ctrl+\，143：SIGTERM，129：SIGHUP）</translation>
+    </message>
+    <message>
+        <source>the output could not be written: %1</source>
+        <translation>無法寫入輸出：%1</translation>
+    </message>
+    <message>
+        <source>image %1 refused: its SHA-256 is %2, not the expected %3</source>
+        <translation>映像 %1 被拒絕：其 SHA-256 為 %2，而非預期的 %3</translation>
+    </message>
+    <message>
+        <source>image %1 refused: it could not be read to check its SHA-256 (%2)</source>
+        <translation>映像 %1 被拒絕：無法讀取以檢查其 SHA-256（%2）</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>映像</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 位元組</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>產品</translation>
+    </message>
+    <message>
+        <source>ROM length</source>
+        <translation>ROM 長度</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>check value</source>
+        <translation>檢查值</translation>
+    </message>
+    <message>
+        <source>verdict</source>
+        <translation>結論</translation>
+    </message>
+    <message>
+        <source>would be written</source>
+        <translation>將被寫入</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>被拒絕：%1</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>滑鼠</translation>
+    </message>
+    <message>
+        <source>library</source>
+        <translation>裝置程式庫</translation>
+    </message>
+    <message>
+        <source>problem</source>
+        <translation>問題</translation>
+    </message>
+    <message>
+        <source>state</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>listed</source>
+        <translation>已列出</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>（無）</translation>
+    </message>
+    <message>
+        <source>identity</source>
+        <translation>識別碼</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>已是最新</translation>
+    </message>
+    <message>
+        <source>yes: it carries this tool&apos;s stamp</source>
+        <translation>是：帶有本工具寫入的識別碼</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>讀取</translation>
+    </message>
+    <message>
+        <source>summary</source>
+        <translation>摘要</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>stamps</source>
+        <translation>寫入內容</translation>
+    </message>
+    <message>
+        <source>identity %1 and a fresh GUID, version %2</source>
+        <translation>識別碼 %1 加一個新 GUID，版本 %2</translation>
+    </message>
+</context>
+<context>
+    <name>image</name>
+    <message>
+        <source>The image is too short: %1 bytes, at least %2</source>
+        <translation>映像檔太短：%1 位元組，至少需要 %2</translation>
+    </message>
+    <message>
+        <source>The image is too long: %1 bytes, at most %2</source>
+        <translation>映像檔太長：%1 位元組，最多 %2</translation>
+    </message>
+    <message>
+        <source>The image is for another product: code %1, this mouse takes %2</source>
+        <translation>映像檔屬於其他產品：代碼 %1，本滑鼠需要 %2</translation>
+    </message>
+    <message>
+        <source>The image is damaged: its reserved word is 0x%1, not 0</source>
+        <translation>映像檔已損壞：保留字為 0x%1，而非 0</translation>
+    </message>
+    <message>
+        <source>The image&apos;s ROM length %1 is out of range 1..%2</source>
+        <translation>映像檔的 ROM 長度 %1 超出範圍 1..%2</translation>
+    </message>
+    <message>
+        <source>Not find update.bin! No file at %1</source>
+        <translation>找不到 update.bin！以下位置沒有檔案：%1</translation>
+    </message>
+    <message>
+        <source>%1; its name holds bytes that are not UTF-8 (shown as %2), and this tool cannot open it by that name</source>
+        <translation>%1；其檔名包含非 UTF-8 位元組（顯示為 %2），本工具無法以此名稱開啟它</translation>
+    </message>
+    <message>
+        <source>Open updateFile failed! %1 %2</source>
+        <translation>開啟更新檔案失敗！%1 %2</translation>
+    </message>
+    <message>
+        <source>Open updateFile failed! %1 is not a regular file</source>
+        <translation>開啟更新檔案失敗！%1 不是一般檔案</translation>
+    </message>
+</context>
+<context>
+    <name>library</name>
+    <message>
+        <source>No device library at %1: put the vendor&apos;s %2 into %3</source>
+        <translation>%1 沒有裝置程式庫：請將廠商的 %2 放入 %3</translation>
+    </message>
+    <message>
+        <source>The device library %1 could not be loaded (%2): put the vendor&apos;s %3 there</source>
+        <translation>無法載入裝置程式庫 %1（%2）：請將廠商的 %3 放在該處</translation>
+    </message>
+    <message>
+        <source>The device library %1 is incomplete: it lacks %2; put the vendor&apos;s %3 there</source>
+        <translation>裝置程式庫 %1 不完整：缺少 %2；請將廠商的 %3 放在該處</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>
@@ -205,6 +441,80 @@ Image: %2
     <message>
         <source>确 定</source>
         <translation>确 定</translation>
+    </message>
+</context>
+<context>
+    <name>next_step</name>
+    <message>
+        <source>Put update.bin beside the program or in ~/.local/share/vyrn-updater/, or choose another file.</source>
+        <translation>請將 update.bin 放在程式旁或 ~/.local/share/vyrn-updater/ 中，或選擇其他檔案。</translation>
+    </message>
+    <message>
+        <source>Check the file&apos;s name, or choose another file.</source>
+        <translation>請檢查檔名，或選擇其他檔案。</translation>
+    </message>
+    <message>
+        <source>Rename the file so that its name is UTF-8 text, or choose another file.</source>
+        <translation>請將檔案重新命名為 UTF-8 文字名稱，或選擇其他檔案。</translation>
+    </message>
+    <message>
+        <source>Choose a readable image file.</source>
+        <translation>請選擇可讀取的映像檔。</translation>
+    </message>
+    <message>
+        <source>Choose an update.bin made for the VYRN 303.</source>
+        <translation>請選擇為 VYRN 303 製作的 update.bin。</translation>
+    </message>
+    <message>
+        <source>Put the device library %1 beside the program, then start the tool again.</source>
+        <translation>請將裝置程式庫 %1 放在程式旁，然後重新啟動本工具。</translation>
+    </message>
+    <message>
+        <source>Plug the mouse in and update again.</source>
+        <translation>請插入滑鼠，然後再次更新。</translation>
+    </message>
+    <message>
+        <source>Unplug the other mouse, keep only the VYRN 303 plugged in and update again.</source>
+        <translation>請拔除其他滑鼠，只保留 VYRN 303，然後再次更新。</translation>
+    </message>
+    <message>
+        <source>Unplug the mouse, plug it in again and update again.</source>
+        <translation>請拔除滑鼠，重新插入，然後再次更新。</translation>
+    </message>
+    <message>
+        <source>Keep the mouse plugged in and update again.</source>
+        <translation>請保持滑鼠連接，然後再次更新。</translation>
+    </message>
+</context>
+<context>
+    <name>one_copy</name>
+    <message>
+        <source>Another copy of the tool is running (%1).</source>
+        <translation>本工具的另一個執行個體正在執行（%1）。</translation>
+    </message>
+    <message>
+        <source>One copy at a time works on the mouse: try again once it has ended.</source>
+        <translation>同一時間只能有一個執行個體操作滑鼠：請在其結束後重試。</translation>
+    </message>
+    <message>
+        <source>a window or the command line</source>
+        <translation>視窗或命令列</translation>
+    </message>
+    <message>
+        <source>another user&apos;s window</source>
+        <translation>另一位使用者的視窗</translation>
+    </message>
+    <message>
+        <source>another user&apos;s command line</source>
+        <translation>另一位使用者的命令列</translation>
+    </message>
+    <message>
+        <source>the window</source>
+        <translation>視窗</translation>
+    </message>
+    <message>
+        <source>the command line</source>
+        <translation>命令列</translation>
     </message>
 </context>
 <context>
@@ -248,6 +558,85 @@ Image: %2
     <message>
         <source>Stopped at %1</source>
         <translation>停止於：%1</translation>
+    </message>
+</context>
+<context>
+    <name>reason</name>
+    <message>
+        <source>%1 is missing from the device library</source>
+        <translation>裝置程式庫中缺少 %1</translation>
+    </message>
+    <message>
+        <source>%1 returned %2</source>
+        <translation>%1 傳回 %2</translation>
+    </message>
+    <message>
+        <source>%1 No mouse was listed (%2) and no bootloader answered (%3)</source>
+        <translation>%1 未列出任何滑鼠（%2），也沒有開機載入程式回應（%3）</translation>
+    </message>
+    <message>
+        <source>Found conflicting device, unplug the device conflict Click Upgrade! %1 mice are connected; only one may be while updating</source>
+        <translation>發現衝突的裝置，請拔除衝突的裝置後再按更新！已連接 %1 隻滑鼠；更新時只能連接一隻</translation>
+    </message>
+    <message>
+        <source>Failed to switch to bootloader mode! %1</source>
+        <translation>切換到開機載入程式模式失敗！%1</translation>
+    </message>
+    <message>
+        <source>Clean the Rom failed... %1</source>
+        <translation>清除 ROM 失敗... %1</translation>
+    </message>
+    <message>
+        <source>Check Rom failure! %1 for ROM length %2, check value 0x%3</source>
+        <translation>ROM 檢查失敗！%1，ROM 長度 %2，檢查值 0x%3</translation>
+    </message>
+    <message>
+        <source>Stopped before the mouse was changed; nothing was written</source>
+        <translation>已在變更滑鼠之前停止；未寫入任何內容</translation>
+    </message>
+    <message>
+        <source>Found Devices Failed! The bootloader did not appear after %1 presence tests over %2 s (%3)</source>
+        <translation>尋找裝置失敗！%1 次偵測（共 %2 秒）後開機載入程式仍未出現（%3）</translation>
+    </message>
+    <message>
+        <source>Failed to write Rom... ROM length %1 does not fit the image</source>
+        <translation>寫入 ROM 失敗... ROM 長度 %1 與映像檔不符</translation>
+    </message>
+    <message>
+        <source>Failed to write Rom... block %1 of %2, offset %3, result %4</source>
+        <translation>寫入 ROM 失敗... 第 %1 塊（共 %2 塊），位移 %3，結果 %4</translation>
+    </message>
+    <message>
+        <source>Failed to write Rom... %1</source>
+        <translation>寫入 ROM 失敗... %1</translation>
+    </message>
+    <message>
+        <source>no device library</source>
+        <translation>沒有裝置程式庫</translation>
+    </message>
+    <message>
+        <source>%1 mice listed after the restart (%2); exactly one must answer</source>
+        <translation>重新啟動後列出了 %1 隻滑鼠（%2）；必須恰好有一隻回應</translation>
+    </message>
+    <message>
+        <source>no GUID could be created for a fresh identity; nothing was written</source>
+        <translation>無法為新識別碼建立 GUID；未寫入任何內容</translation>
+    </message>
+    <message>
+        <source>writing the identity: %1</source>
+        <translation>寫入識別碼：%1</translation>
+    </message>
+    <message>
+        <source>reading the identity back: %1</source>
+        <translation>讀回識別碼：%1</translation>
+    </message>
+    <message>
+        <source>the identity read back as &quot;%1&quot;, written &quot;%2&quot;</source>
+        <translation>讀回的識別碼為「%1」，寫入的是「%2」</translation>
+    </message>
+    <message>
+        <source>the version read back as &quot;%1&quot;, written &quot;%2&quot;</source>
+        <translation>讀回的版本為「%1」，寫入的是「%2」</translation>
     </message>
 </context>
 <context>
@@ -458,6 +847,14 @@ Image: %2
     <message>
         <source>Next step</source>
         <translation>下一步</translation>
+    </message>
+    <message>
+        <source>No program to open folders was found. The logs are in:</source>
+        <translation>找不到可開啟資料夾的程式。記錄位於：</translation>
+    </message>
+    <message>
+        <source>The mouse is being written: the window closes only after the update.</source>
+        <translation>正在寫入滑鼠：更新結束後才能關閉視窗。</translation>
     </message>
 </context>
 <context>
