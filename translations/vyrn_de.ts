@@ -311,7 +311,7 @@ Update läuft bis zum Ende.</translation>
     </message>
     <message>
         <source>verdict</source>
-        <translation>Urteil</translation>
+        <translation>Befund</translation>
     </message>
     <message>
         <source>would be written</source>
