@@ -147,14 +147,18 @@ private slots:
     }
 
     // What taskbars and window switchers show, and where the keyboard starts:
-    // on UPDATE, so that Space does not close the window.
+    // on UPDATE, so that Space does not close the window. The icon comes
+    // once the window has painted.
     void window_shows_the_product()
     {
         auto w = make_window();
         QVERIFY(w->windowHandle());
         QCOMPARE(w->windowHandle()->title(), QStringLiteral("VYRN 303 Firmware Updater"));
-        QVERIFY(!w->windowIcon().isNull());
         QCOMPARE(w->focusWidget(), child<QPushButton>(*w, "pb_update"));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTRY_VERIFY(!w->windowHandle()->icon().isNull());
+        QCOMPARE(w->windowHandle()->icon().availableSizes(), QList<QSize>{QSize(263, 263)});
     }
 
     void settings_read_through_byte_order_mark()

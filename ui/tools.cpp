@@ -235,15 +235,12 @@ void tools::finish_setup()
 
 void tools::set_product_title()
 {
-    const QIcon icon(QStringLiteral(":/image/desk_icon"));
-    setWindowIcon(icon);
     // The form's own title stays; what taskbars and window switchers show is
     // the native window's, made here after the last change of window flags.
+    // The icon follows the first paint (paintEvent).
     create();
-    if (QWindow *native = windowHandle()) {
+    if (QWindow *native = windowHandle())
         native->setTitle(product_title);
-        native->setIcon(icon);
-    }
 }
 
 void tools::make_hint_line()
@@ -589,6 +586,21 @@ void tools::keep_outcome_on_screen()
     QTimer::singleShot(refused_close_hint_ms, this, [this] {
         if (engine->is_running())
             show_hint(QString());
+    });
+}
+
+// The icon is a large picture sent whole to the display: it comes right after
+// the first paint rather than before it.
+void tools::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (icon_given)
+        return;
+    icon_given = true;
+    QTimer::singleShot(0, this, [this] {
+        // From a pixmap: a name without an extension would have QIcon load the
+        // MIME database to guess one.
+        setWindowIcon(QIcon(load_scaled_pixmap(QStringLiteral(":/image/desk_icon"))));
     });
 }
 

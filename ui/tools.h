@@ -59,6 +59,7 @@ protected:
     bool nativeEvent(const QByteArray &eventType, void *message, long *result) override;
     void mousePressEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -103,6 +104,7 @@ private:
     // An outcome or an image problem stays on the status line until the next
     // update or until the mouse changes from what was seen after it.
     bool keep_status = false;
+    bool icon_given = false;
     bool seen_after_status = false;
     mouse_report mouse_after_status;
 };
