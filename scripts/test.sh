@@ -3,8 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+source scripts/cmake_tree.sh
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVYRN_SANITIZE=ON -DVYRN_WERROR=ON >/dev/null
+vyrn_configure build-asan -DCMAKE_BUILD_TYPE=Debug -DVYRN_SANITIZE=ON -DVYRN_WERROR=ON >/dev/null
 cmake --build build-asan -j"$(nproc)"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp}"

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Builds both Debian packages from a fresh Release build of the source tree,
+# Builds both Debian packages from a Release build of the source tree,
 # unpacks them the way dpkg would, and checks what a user gets: lint, menu
 # entry, AppStream data, icons, and programs that run from the unpacked tree
-# with nothing of the build tree left.
-# Usage: test_packaging.sh SOURCE_DIR PROJECT_VERSION
+# with nothing of the build tree left. The Release tree is kept for the next
+# run, so only what changed is built again; it is moved out of the way while
+# the unpacked programs run.
+# Usage: test_packaging.sh SOURCE_DIR PROJECT_VERSION RELEASE_TREE
 set -euo pipefail
 
 source_dir=$(cd "$1" && pwd)
 version=$2
+build=$3
 app_id=example.vyrn.FirmwareUpdater
 private_dir=usr/lib/vyrn-updater
 hicolor_sizes=(16 22 24 32 36 48 64 72 96 128 192 256 512)
@@ -17,18 +20,27 @@ exit_no_library=70
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "== $* ($SECONDS s)"; }
 
-for tool in cpack dpkg-deb dpkg-shlibdeps lintian desktop-file-validate appstreamcli file readelf ldd; do
+for tool in ninja cpack dpkg-deb dpkg-shlibdeps lintian desktop-file-validate appstreamcli file readelf ldd; do
   command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/setup.sh"
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vyrn-packaging.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-build=$work/build
+away=$build.away # the Release tree while the unpacked programs run
+# A run stopped while the tree was away left it there.
+if [ -d "$away" ] && [ ! -d "$build" ]; then
+  mv "$away" "$build"
+fi
+rm -rf "$away"
+trap 'rm -rf "$work"; if [ -d "$away" ]; then mv "$away" "$build"; fi' EXIT
 root=$work/root            # both packages, as installed together
 root_main=$work/root-main  # vyrn-updater alone: no device library
 
 step "configure and build (Release)"
-cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVYRN_WERROR=ON >/dev/null
+# Ninja configures the tree again by itself when a CMake file changed.
+if [ ! -f "$build/build.ninja" ]; then
+  rm -rf "$build"
+  cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVYRN_WERROR=ON >/dev/null
+fi
 cmake --build "$build" -j"$(nproc)" >"$work/build.log" 2>&1 || { cat "$work/build.log"; fail "build"; }
 
 step "cpack -G DEB"
@@ -41,7 +53,7 @@ main_deb=$work/$(basename "$main_deb")
 sim_deb=$work/$(basename "$sim_deb")
 echo "built: $(basename "$main_deb") $(basename "$sim_deb") ($(du -k "$main_deb" "$sim_deb" | awk '{s+=$1} END {print s}') KiB)"
 # Whatever the programs need must come from the unpacked packages from here on.
-rm -rf "$build"
+mv "$build" "$away"
 
 step "control fields"
 for deb in "$main_deb" "$sim_deb"; do
@@ -105,15 +117,15 @@ mapfile -t elves < <(find "$root" -type f -exec file {} + | grep ': *ELF' | cut 
 [ ${#elves[@]} -ge 3 ] || fail "expected at least vyrn-updater, libdc.so and vyrn-image, found: ${elves[*]}"
 for elf in "${elves[@]}"; do
   search_path=$(readelf -d "$elf" | grep -E '\((RPATH|RUNPATH)\)' || true)
-  if grep -qE "$work|$source_dir" <<<"$search_path"; then
+  if grep -qE "$work|$source_dir|$build" <<<"$search_path"; then
     fail "$elf searches the build tree: $search_path"
   fi
   libraries=$(env -u LD_LIBRARY_PATH ldd "$elf")
-  if grep -qE "not found|$work|$source_dir" <<<"$libraries"; then
+  if grep -qE "not found|$work|$source_dir|$build" <<<"$libraries"; then
     fail "$elf: $libraries"
   fi
 done
-if grep -rlaE "$work|$source_dir" "$root"; then
+if grep -rlaE "$work|$source_dir|$build" "$root"; then
   fail "the files above name the build or source tree"
 fi
 for link in "$root"/usr/bin/*; do
