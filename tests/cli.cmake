@@ -9,8 +9,8 @@ target_compile_definitions(test_cli PRIVATE VYRN_FOREIGN_LIBRARY="$<TARGET_FILE:
 
 if(UNIX)
   vyrn_add_test(test_cli_process SOURCES test_cli_process.cpp json_lines.h
-    LIBS vyrn_update vyrn_image_builder util LOCK single_instance)
+    LIBS vyrn_update vyrn_image_builder util LOCK single_instance LABEL realtime)
   add_dependencies(test_cli_process vyrn-update dc)
-  # Two whole updates with real waits.
+  # A whole update with real waits.
   set_tests_properties(test_cli_process PROPERTIES TIMEOUT 300)
 endif()

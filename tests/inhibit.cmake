@@ -3,12 +3,14 @@
 if(NOT WIN32)
   add_executable(login1_stand_in ${CMAKE_CURRENT_LIST_DIR}/login1_stand_in.cpp)
   target_link_libraries(login1_stand_in PRIVATE Qt5::DBus)
+  vyrn_precompile_qt(login1_stand_in core)
 
   add_library(vyrn_dbus_testlib STATIC
     ${CMAKE_CURRENT_LIST_DIR}/dbus_test_bus.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dbus_test_bus.h)
   target_include_directories(vyrn_dbus_testlib PUBLIC ${CMAKE_CURRENT_LIST_DIR})
   target_link_libraries(vyrn_dbus_testlib PUBLIC Qt5::Core)
+  vyrn_precompile_qt(vyrn_dbus_testlib core)
   target_compile_definitions(vyrn_dbus_testlib PRIVATE VYRN_LOGIN1_STAND_IN="$<TARGET_FILE:login1_stand_in>")
   # Whoever links the helper needs the stand-in built.
   add_dependencies(vyrn_dbus_testlib login1_stand_in)

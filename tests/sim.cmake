@@ -6,6 +6,7 @@ add_library(vyrn_sim_testlib STATIC
   ${CMAKE_CURRENT_LIST_DIR}/sim_library.h)
 target_include_directories(vyrn_sim_testlib PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(vyrn_sim_testlib PUBLIC Qt5::Core vyrn_dc_api)
+vyrn_precompile_qt(vyrn_sim_testlib core)
 # Whoever links the helper needs the libraries it loads, built.
 add_dependencies(vyrn_sim_testlib dc dc_nocb)
 
