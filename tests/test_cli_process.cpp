@@ -555,6 +555,10 @@ private slots:
         }
     }
 
+    // The one whole update with real waits, through the program as a user
+    // runs it: a stop request while the mouse is being written (SIGTERM,
+    // then Ctrl+C's SIGINT) is held off, said so once, and the update goes on
+    // to its end. Every other outcome is run in-process with recorded waits.
     void whole_update_in_real_time()
     {
         const QByteArray rom = vyrn_image::pseudo_random_rom(65536, 21);
@@ -566,14 +570,26 @@ private slots:
 
         const QString extra_log = dir.filePath(QStringLiteral("asked-for.log"));
         QProcess flash;
+        QByteArray out;
+        QByteArray err;
+        connect(&flash, &QProcess::readyReadStandardOutput, this, [&] { out += flash.readAllStandardOutput(); });
+        connect(&flash, &QProcess::readyReadStandardError, this, [&] { err += flash.readAllStandardError(); });
         if (!start_past_guard(flash, {"flash", "--yes", "-v", "--log", extra_log, "--image", image_path()},
                               real_time_mouse + QStringLiteral(";state=") + state_path()))
             QSKIP("a copy of the tool outside this test kept the guard");
-        QVERIFY(ended(flash, whole_update_ms));
-        const QByteArray out = flash.readAllStandardOutput();
-        const QByteArray err = flash.readAllStandardError();
+
+        // Erasing comes after the bootloader answered: the mouse is being written.
+        QTRY_VERIFY_WITH_TIMEOUT(out.contains("Initializing the device..."), quick_ms);
+        ::kill(pid_t(flash.processId()), SIGTERM);
+        QTRY_VERIFY_WITH_TIMEOUT(err.contains(held_off_warning.toUtf8()), quick_ms);
+        for (const int later : {SIGINT, SIGQUIT, SIGHUP})
+            ::kill(pid_t(flash.processId()), later);
+        QVERIFY(flash.waitForFinished(whole_update_ms));
+        out += flash.readAllStandardOutput();
+        err += flash.readAllStandardError();
         QCOMPARE(flash.exitStatus(), QProcess::NormalExit);
         QVERIFY2(flash.exitCode() == 0, err.constData());
+        QCOMPARE(err.count(held_off_warning.toUtf8()), 1);
 
         // Not a terminal: a plain line each time the status text changes.
         QCOMPARE(QString::fromUtf8(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
@@ -597,41 +613,6 @@ private slots:
                  qPrintable(mouse.value("identity").toString()));
         QCOMPARE(mouse.value("identity").toString().size(), 40);
         QCOMPARE(mouse.value("version").toString(), QStringLiteral("KTL-VRN-V1.0.0.0"));
-    }
-
-    void stop_requests_while_writing_are_held_off()
-    {
-        const QByteArray rom = vyrn_image::pseudo_random_rom(65536, 22);
-        QVERIFY(put_image(rom, QStringLiteral("V303_1.05")));
-        QFile::remove(state_path());
-        QProcess flash;
-        QByteArray out;
-        QByteArray err;
-        connect(&flash, &QProcess::readyReadStandardOutput, this, [&] { out += flash.readAllStandardOutput(); });
-        connect(&flash, &QProcess::readyReadStandardError, this, [&] { err += flash.readAllStandardError(); });
-        if (!start_past_guard(flash, {"flash", "--yes", "--json", "--image", image_path()},
-                              real_time_mouse + QStringLiteral(";state=") + state_path()))
-            QSKIP("a copy of the tool outside this test kept the guard");
-
-        // The first progress comes with the device phase.
-        QTRY_VERIFY_WITH_TIMEOUT(out.contains("\"event\":\"progress\""), quick_ms);
-        ::kill(pid_t(flash.processId()), SIGTERM);
-        QTRY_VERIFY_WITH_TIMEOUT(err.contains(held_off_warning.toUtf8()), quick_ms);
-        for (const int later : {SIGINT, SIGQUIT, SIGHUP})
-            ::kill(pid_t(flash.processId()), later);
-        QVERIFY(flash.waitForFinished(whole_update_ms));
-        out += flash.readAllStandardOutput();
-        err += flash.readAllStandardError();
-
-        QCOMPARE(flash.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(flash.exitCode(), 0);
-        QCOMPARE(err.count(held_off_warning.toUtf8()), 1);
-        const json_lines json(out);
-        QVERIFY2(json.problem.isEmpty(), qPrintable(json.problem));
-        QCOMPARE(json.last().value("event").toString(), QStringLiteral("outcome"));
-        QCOMPARE(json.last().value("status").toString(), success_text);
-        QCOMPARE(json.of("progress").last().value("fraction").toDouble(), 1.0);
-        QCOMPARE(state_rom(state_path()).left(rom.size()), rom);
     }
 
     // A reader that stops reading holds up only the output: the update ends

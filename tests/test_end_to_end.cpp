@@ -1,5 +1,6 @@
-// Two whole updates with every real wait, through the window and the
-// simulated mouse, as a user would run them.
+// Two whole updates through the window and the simulated mouse, as a user
+// would run them: the first with every real wait, the second with the image
+// replaced in between.
 #include "update_session.h"
 #include "image_builder.h"
 #include "sim_library.h"
@@ -58,9 +59,16 @@ private slots:
         // 1000 + 1000 + 33 blocks x 20 + 100 + 14000 ms at the very least.
         QVERIFY2(first_ms >= 16760, qPrintable(QString::number(first_ms)));
 
+        // The second run only shows that the window reads the replaced image
+        // again and stamps a fresh identity: real waits prove nothing more
+        // there, so they are recorded, and the mouse answers at once.
+        QVERIFY(sim.configure(QStringLiteral("boot_delay_ms=0;restart_delay_ms=0")));
+        QStringList waits;
+        w.session()->set_wait([&waits](int ms) { waits << QString::number(ms); });
         const QByteArray second_rom = vyrn_image::pseudo_random_rom(40000, 12);
         QVERIFY(put_image(second_rom, QStringLiteral("V303_1.06")));
         QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(waits.contains(QStringLiteral("14000")));
         QCOMPARE(status->text(), QStringLiteral("Update Success\u3002\u3002\u3002"));
         QCOMPARE(version->text(), QStringLiteral("Ver1.06"));
         QCOMPARE(sim.rom().left(second_rom.size()), second_rom);
