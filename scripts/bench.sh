@@ -4,10 +4,18 @@
 # IDLE_SECONDS (default 60) and the library calls it makes per minute, with
 # the simulated library that sends events and with the one that sends none.
 # Last, the window's start-up against a bare Qt window.
+# `bench.sh loop [BASE]` times the developers' loop instead (scripts/bench_loop.sh):
+# a fresh clone's whole run, the tests on an unchanged tree and a one-file edit,
+# side by side with BASE when given.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ "${1:-}" = loop ]; then
+  shift
+  exec bash scripts/bench_loop.sh "$@"
+fi
 bash scripts/setup.sh
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
+source scripts/cmake_tree.sh
+vyrn_configure build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-bench -j"$(nproc)" --target bench-update dc dc_nocb vyrn-updater vyrn-image
 VYRN_SIM= build-bench/bin/bench-update
 

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Times the developers' loop on clones of committed work (what CI gets):
+#   fresh      a fresh clone's whole run, as CI runs it (set-up, builds, every test);
+#   unchanged  the test command again on that tree, nothing changed;
+#   edit       one file of update/ changed, rebuilt and its own test run.
+# Given BASE (a commit), BASE and HEAD take turns in every round, so a machine
+# shared with others slows both alike; figures are medians of the rounds.
+# Usage: bench_loop.sh [BASE]   (ROUNDS, default 3; FRESH_ROUNDS, default 1)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+base=${1:-}
+rounds=${ROUNDS:-3}
+fresh_rounds=${FRESH_ROUNDS:-1}
+edited=update/delay.cpp
+edited_test=test_delay
+repo=$PWD
+work=$(mktemp -d "${TMPDIR:-/tmp}/vyrn-loop.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+export CI=true
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+
+revs=()
+[ -n "$base" ] && revs+=("$(git rev-parse --short "$base")")
+revs+=("$(git rev-parse --short HEAD)")
+
+now() { date +%s.%N; }
+# timed NAME REV COMMAND...: runs COMMAND in REV's clone, keeps its seconds.
+timed() {
+  local name=$1 rev=$2
+  shift 2
+  local start status=0
+  start=$(now)
+  (cd "$work/$rev" && "$@") >"$work/$name-$rev.log" 2>&1 || status=$?
+  local seconds
+  seconds=$(awk -v a="$start" -v b="$(now)" 'BEGIN {printf "%.1f", b - a}')
+  if [ "$status" -ne 0 ]; then
+    echo "  $name $rev: FAILED ($status) after $seconds s; log: $work/$name-$rev.log" >&2
+    tail -n 20 "$work/$name-$rev.log" >&2
+    seconds="$seconds!"
+  fi
+  echo "$seconds" >>"$work/$name-$rev.times"
+  echo "  $name $rev: $seconds s"
+}
+median() { sort -n "$1" | tr -d '!' | awk '{v[NR]=$1} END {print (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2)}'; }
+
+fresh_clone() {
+  rm -rf "${work:?}/$1"
+  git clone -q --no-checkout "$repo" "$work/$1"
+  git -C "$work/$1" checkout -q "$1"
+}
+edit_and_test() {
+  echo "// edited by bench_loop.sh $(now)" >>"$edited"
+  cmake --build build-asan --target "$edited_test" && (cd build-asan && ctest -R "^$edited_test\$" --output-on-failure)
+}
+
+for round in $(seq "$fresh_rounds"); do
+  for rev in "${revs[@]}"; do
+    fresh_clone "$rev"
+    LSAN_OPTIONS="suppressions=$work/$rev/tests/lsan.supp" timed fresh "$rev" bash .ci/run
+  done
+done
+for round in $(seq "$rounds"); do
+  for rev in "${revs[@]}"; do
+    LSAN_OPTIONS="suppressions=$work/$rev/tests/lsan.supp" timed unchanged "$rev" bash scripts/test.sh
+  done
+done
+for round in $(seq "$rounds"); do
+  for rev in "${revs[@]}"; do
+    LSAN_OPTIONS="suppressions=$work/$rev/tests/lsan.supp" timed edit "$rev" edit_and_test
+  done
+done
+
+echo
+printf '%-10s' figure
+for rev in "${revs[@]}"; do printf '%12s' "$rev"; done
+[ -n "$base" ] && printf '%12s' ratio
+echo "   (median seconds; $fresh_rounds fresh, $rounds other rounds; load now: $(cut -d' ' -f1-3 /proc/loadavg))"
+for name in fresh unchanged edit; do
+  printf '%-10s' "$name"
+  values=()
+  for rev in "${revs[@]}"; do
+    values+=("$(median "$work/$name-$rev.times")")
+    printf '%12.1f' "${values[-1]}"
+  done
+  [ -n "$base" ] && printf '%12.2f' "$(awk -v a="${values[0]}" -v b="${values[1]}" 'BEGIN {print b / a}')"
+  echo
+done
