@@ -4,7 +4,9 @@
 #   unchanged  the test command again on that tree, nothing changed;
 #   edit       one file of update/ changed, rebuilt and its own test run.
 # Given BASE (a commit), BASE and HEAD take turns in every round, so a machine
-# shared with others slows both alike; figures are medians of the rounds.
+# shared with others slows both alike; figures are medians of the rounds:
+# wall time, and the CPU time (user + system) of everything the run started,
+# which the others' load on a shared machine changes less.
 # Usage: bench_loop.sh [BASE]   (ROUNDS, default 3; FRESH_ROUNDS, default 1)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,25 +27,23 @@ revs=()
 [ -n "$base" ] && revs+=("$(git rev-parse --short "$base")")
 revs+=("$(git rev-parse --short HEAD)")
 
-now() { date +%s.%N; }
-# timed NAME REV COMMAND...: runs COMMAND in REV's clone, keeps its seconds.
+# timed NAME REV COMMAND...: runs COMMAND in REV's clone, keeps its wall and CPU seconds.
 timed() {
   local name=$1 rev=$2
   shift 2
-  local start status=0
-  start=$(now)
-  (cd "$work/$rev" && "$@") >"$work/$name-$rev.log" 2>&1 || status=$?
-  local seconds
-  seconds=$(awk -v a="$start" -v b="$(now)" 'BEGIN {printf "%.1f", b - a}')
+  local log=$work/$name-$rev.log status=0 times TIMEFORMAT='%R %U %S'
+  times=$( { time { (cd "$work/$rev" && "$@") >"$log" 2>&1; }; } 2>&1) || status=$?
+  local wall cpu
+  read -r wall cpu < <(awk '{printf "%.1f %.1f\n", $1, $2 + $3}' <<<"$times")
+  echo "$wall $cpu" >>"$work/$name-$rev.times"
   if [ "$status" -ne 0 ]; then
-    echo "  $name $rev: FAILED ($status) after $seconds s; log: $work/$name-$rev.log" >&2
-    tail -n 20 "$work/$name-$rev.log" >&2
-    seconds="$seconds!"
+    echo "  $name $rev: FAILED ($status) after $wall s; log: $log" >&2
+    tail -n 20 "$log" >&2
   fi
-  echo "$seconds" >>"$work/$name-$rev.times"
-  echo "  $name $rev: $seconds s"
+  echo "  $name $rev: $wall s wall, $cpu s CPU"
 }
-median() { sort -n "$1" | tr -d '!' | awk '{v[NR]=$1} END {print (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2)}'; }
+# median FILE COLUMN
+median() { awk -v c="$2" '{print $c}' "$1" | sort -n | awk '{v[NR]=$1} END {print (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2)}'; }
 
 fresh_clone() {
   rm -rf "${work:?}/$1"
@@ -73,17 +73,22 @@ for round in $(seq "$rounds"); do
 done
 
 echo
-printf '%-10s' figure
+echo "median seconds; $fresh_rounds fresh, $rounds other rounds; load now: $(cut -d' ' -f1-3 /proc/loadavg)"
+printf '%-16s' figure
 for rev in "${revs[@]}"; do printf '%12s' "$rev"; done
-[ -n "$base" ] && printf '%12s' ratio
-echo "   (median seconds; $fresh_rounds fresh, $rounds other rounds; load now: $(cut -d' ' -f1-3 /proc/loadavg))"
+[ -n "$base" ] && printf '%8s' ratio
+echo
 for name in fresh unchanged edit; do
-  printf '%-10s' "$name"
-  values=()
-  for rev in "${revs[@]}"; do
-    values+=("$(median "$work/$name-$rev.times")")
-    printf '%12.1f' "${values[-1]}"
+  for column in 1 2; do
+    label=$name
+    [ "$column" = 2 ] && label="$name (CPU)"
+    printf '%-16s' "$label"
+    values=()
+    for rev in "${revs[@]}"; do
+      values+=("$(median "$work/$name-$rev.times" "$column")")
+      printf '%12.1f' "${values[-1]}"
+    done
+    [ -n "$base" ] && printf '%8.2f' "$(awk -v a="${values[0]}" -v b="${values[1]}" 'BEGIN {print b / a}')"
+    echo
   done
-  [ -n "$base" ] && printf '%12.2f' "$(awk -v a="${values[0]}" -v b="${values[1]}" 'BEGIN {print b / a}')"
-  echo
 done
