@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QPixmap>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -89,6 +90,8 @@ int main(int argc, char *argv[])
         window.activateWindow();
     });
     window.show();
+    // Support (and the tests) can tell when the window is up and answers other copies.
+    QTimer::singleShot(0, &window, [] { qCDebug(lc_window) << "window up"; });
     if (gl_probe_skipped)
         restore_gl_probe();
     return application.exec();

@@ -10,7 +10,7 @@ packages=(build-essential cmake ninja-build qtbase5-dev qtbase5-dev-tools libgl-
           g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix)
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ] || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"

@@ -11,4 +11,5 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:fast_unwind
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 cd build-asan
-ctest --output-on-failure -j"$(nproc)" --timeout 600 "$@"
+# Most of the slow tests wait on real time rather than the cores: run more at once than there are cores.
+ctest --output-on-failure -j"$(( $(nproc) * 4 ))" --timeout 600 "$@"

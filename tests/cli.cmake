@@ -8,9 +8,8 @@ add_dependencies(test_cli dc)
 target_compile_definitions(test_cli PRIVATE VYRN_FOREIGN_LIBRARY="$<TARGET_FILE:ZLIB::ZLIB>")
 
 if(UNIX)
+  # Whole updates with real waits: four parts at once, as they mostly wait.
   vyrn_add_test(test_cli_process SOURCES test_cli_process.cpp json_lines.h
-    LIBS vyrn_update vyrn_image_builder util LOCK single_instance LABEL realtime)
+    LIBS vyrn_update vyrn_image_builder util LABEL realtime PARTS 4 TIMEOUT 300)
   add_dependencies(test_cli_process vyrn-update dc)
-  # A whole update with real waits.
-  set_tests_properties(test_cli_process PROPERTIES TIMEOUT 300)
 endif()

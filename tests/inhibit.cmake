@@ -15,9 +15,10 @@ if(NOT WIN32)
   # Whoever links the helper needs the stand-in built.
   add_dependencies(vyrn_dbus_testlib login1_stand_in)
 
+  # Most cases wait out the lock's deadline: three parts at once.
   vyrn_add_test(test_sleep_inhibitor
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_sleep_inhibitor.cpp
-    LIBS vyrn_update vyrn_dbus_testlib)
+    LIBS vyrn_update vyrn_dbus_testlib PARTS 3)
 
   vyrn_add_test(test_update_inhibit
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_update_inhibit.cpp

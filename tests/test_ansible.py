@@ -196,10 +196,15 @@ class test_ansible(unittest.TestCase):
         self.assertFalse(inspected['mouse2']['changed'])
         self.assertEqual(writing_calls(inspected['mouse2']), [])
 
-        # Forced, the canary alone, to show force reaches the mouse.
+    def test_force_updates_a_mouse_that_is_up_to_date(self):
+        hosts = fleet(self.dir, 'force')
+        code, first = hosts.play(self, '--limit', 'mouse1')
+        self.assertEqual(code, 0, self.explain())
+        self.assertTrue(first['mouse1']['mouse']['up_to_date'], self.explain())
         code, forced = hosts.play(self, '--limit', 'mouse1', extra_vars={'vyrn_force': True})
         self.assertEqual(code, 0, self.explain())
         self.assertTrue(forced['mouse1']['changed'])
+        self.assertIn('dcBornRom(', ''.join(writing_calls(forced['mouse1'])))
         self.assertNotEqual(forced['mouse1']['mouse']['identity'], first['mouse1']['mouse']['identity'])
 
     def test_check_mode_changes_no_mouse(self):
@@ -277,6 +282,19 @@ class test_ansible(unittest.TestCase):
                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, universal_newlines=True)
         self.assertEqual(text.returncode, 0, text.stderr)
         self.assertIn('RETURN VALUES', text.stdout)
+
+
+def load_tests(loader, standard_tests, pattern):
+    """With VYRN_TEST_PART=k/n, CTest runs this file as n tests at once: part k
+    takes every n-th test in name order, so every test runs in exactly one part."""
+    names = loader.getTestCaseNames(test_ansible)
+    try:
+        part, parts = (int(field) for field in os.environ.get('VYRN_TEST_PART', '').split('/'))
+        if not 1 <= part <= parts:
+            raise ValueError
+    except ValueError:
+        part, parts = 1, 1
+    return unittest.TestSuite(test_ansible(name) for name in names[part - 1::parts])
 
 
 if __name__ == '__main__':

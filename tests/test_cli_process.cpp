@@ -4,6 +4,7 @@
 #include "image_builder.h"
 #include "json_lines.h"
 #include "single_instance.h"
+#include "test_support.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -334,6 +335,13 @@ private slots:
     {
         QVERIFY(dir.isValid());
         QVERIFY(QFileInfo(tool()).isExecutable());
+    }
+
+    // Each part of this test (VYRN_TEST_PART) runs its own share of the rows.
+    void init()
+    {
+        if (!row_in_this_part())
+            QSKIP("run by another part of this test");
     }
 
     void links_no_gui_library()

@@ -7,6 +7,8 @@
 # the unpacked programs run.
 # Usage: test_packaging.sh SOURCE_DIR PROJECT_VERSION RELEASE_TREE
 set -euo pipefail
+# A check reads a command's whole output (grep <<<"$(…)"): with pipefail,
+# `producer | grep -q` fails whenever grep ends before the producer has written.
 
 source_dir=$(cd "$1" && pwd)
 version=$2
@@ -60,13 +62,13 @@ for deb in "$main_deb" "$sim_deb"; do
   [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "$(basename "$deb"): version is not the project's $version"
 done
 # Empty Depends means dpkg-shlibdeps didn't run: the package would install without Qt.
-dpkg-deb -f "$main_deb" Depends | grep -q 'libqt5widgets5' || fail "vyrn-updater doesn't depend on Qt Widgets"
-dpkg-deb -f "$main_deb" Depends | grep -q 'fonts-liberation2' || fail "vyrn-updater doesn't depend on the Arial-metric fonts"
+grep -q 'libqt5widgets5' <<<"$(dpkg-deb -f "$main_deb" Depends)" || fail "vyrn-updater doesn't depend on Qt Widgets"
+grep -q 'fonts-liberation2' <<<"$(dpkg-deb -f "$main_deb" Depends)" || fail "vyrn-updater doesn't depend on the Arial-metric fonts"
 sim_depends=$(dpkg-deb -f "$sim_deb" Depends)
 for needed in "vyrn-updater (= $version)" libqt5core5a zlib1g; do
   [[ $sim_depends == *"$needed"* ]] || fail "vyrn-updater-sim doesn't depend on $needed: $sim_depends"
 done
-dpkg-deb -f "$sim_deb" Description | grep -q 'SIMULATES the mouse' || fail "vyrn-updater-sim's description doesn't say it simulates the mouse"
+grep -q 'SIMULATES the mouse' <<<"$(dpkg-deb -f "$sim_deb" Description)" || fail "vyrn-updater-sim's description doesn't say it simulates the mouse"
 
 step "the changelog and the AppStream releases name this version"
 dpkg-deb -x "$main_deb" "$root_main"
@@ -106,10 +108,10 @@ appstreamcli validate-tree --no-net --override=cid-maybe-not-rdns=pedantic "$roo
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 for size in "${hicolor_sizes[@]}"; do
   png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$icon.png
-  file "$png" | grep -q "PNG image data, $size x $size," || fail "no ${size} px icon $icon: $(file "$png")"
+  grep -q "PNG image data, $size x $size," <<<"$(file "$png")" || fail "no ${size} px icon $icon: $(file "$png")"
   png=$root/usr/share/icons/hicolor/${size}x${size}@2/apps/$icon.png
   twice=$((size * 2))
-  file "$png" | grep -q "PNG image data, $twice x $twice," || fail "no ${size}@2 icon $icon: $(file "$png")"
+  grep -q "PNG image data, $twice x $twice," <<<"$(file "$png")" || fail "no ${size}@2 icon $icon: $(file "$png")"
 done
 
 step "programs find their libraries, none in the build tree"
@@ -142,7 +144,7 @@ env -u LD_LIBRARY_PATH "$root/usr/bin/vyrn-sim" --state "$work/mouse.state" unpl
 grep -qx 'mice=0' "$work/mouse.state" || fail "vyrn-sim did not unplug the mouse in its state file"
 if [ -x "$root/$private_dir/vyrn-update" ]; then
   [ -e "$root/usr/share/man/man1/vyrn-update.1.gz" ] || fail "no manual page for vyrn-update"
-  env -u LD_LIBRARY_PATH "$root/usr/bin/vyrn-update" --version | grep -qF "$version" \
+  grep -qF "$version" <<<"$(env -u LD_LIBRARY_PATH "$root/usr/bin/vyrn-update" --version)" \
     || fail "vyrn-update --version doesn't print $version"
   # Through the /usr/bin link, from another folder: it must load the unpacked
   # simulated library from its own folder.

@@ -150,6 +150,13 @@ private slots:
         QVERIFY2(sim.load(), qPrintable(sim.error_string()));
     }
 
+    // Each part of this test (VYRN_TEST_PART) runs its own share of the rows.
+    void init()
+    {
+        if (!row_in_this_part())
+            QSKIP("run by another part of this test");
+    }
+
     void cleanup() { QVERIFY(sim.configure()); }
 
     void changes_show_data()

@@ -1,5 +1,7 @@
 // Runs the real executables: only separate processes show what the one-copy
 // guard does across copies, environments, users and after a killed copy.
+#include "test_support.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QStandardPaths>
@@ -12,6 +14,10 @@
 
 namespace {
 constexpr int exit_other_copy = 75;
+// A window under the sanitizers on a loaded machine can take seconds to come up.
+constexpr int up_wait_ms = 20000;
+constexpr int poll_ms = 50;
+constexpr int quiet_start_ms = 1500;
 // setpriv switches the copy to this unprivileged user.
 const QString unprivileged_user = QStringLiteral("65534");
 
@@ -59,7 +65,22 @@ class test_single_instance : public QObject {
     }
 
     // A copy that has claimed the guard stays up; give it time to get there.
-    static bool stays_up(QProcess *p, int ms = 1500) { return !p->waitForFinished(ms); }
+    // A window that claimed the guard and runs says so (vyrn.window debug, on
+    // in start()); however long a loaded machine takes, it is up only then.
+    static bool stays_up(QProcess *p)
+    {
+        QByteArray said;
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < up_wait_ms) {
+            said += p->readAllStandardError();
+            if (said.contains("window up"))
+                return true;
+            if (p->state() == QProcess::NotRunning || p->waitForFinished(poll_ms))
+                return false;
+        }
+        return false;
+    }
 
     static void kill_hard(QProcess *p)
     {
@@ -68,6 +89,13 @@ class test_single_instance : public QObject {
     }
 
 private slots:
+    // Each part of this test (VYRN_TEST_PART) runs its own share of the rows.
+    void init()
+    {
+        if (!row_in_this_part())
+            QSKIP("run by another part of this test");
+    }
+
     void cleanup()
     {
         for (auto &p : started) {
@@ -216,7 +244,8 @@ private slots:
         QVERIFY(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QProcess *window = start({}, changes({"XDG_RUNTIME_DIR", runtime.path(), "QT_LOGGING_RULES", "", "VYRN_SIM",
                                               "boot_delay_ms=0"}));
-        QVERIFY(stays_up(window));
+        // Its debug lines are off here, so it is given a fixed while.
+        QVERIFY(!window->waitForFinished(quiet_start_ms));
         window->terminate();
         QVERIFY(window->waitForFinished(5000));
         QCOMPARE(QString::fromLocal8Bit(window->readAllStandardError()), QString());

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QtGlobal>
 
 #include <zlib.h>
 
@@ -30,4 +31,32 @@ inline quint32 crc_of(const QByteArray &bytes)
 {
     return quint32(crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef *>(bytes.constData()),
                          uInt(bytes.size())));
+}
+
+// CTest may run a slow test program as several parts at once, each with
+// VYRN_TEST_PART=k/n: part k takes every n-th row (test function and data
+// row) in the order they run, so every row runs in exactly one part and none
+// depends on a list kept elsewhere. Called from init(); false means the row
+// belongs to another part (the caller skips it).
+inline bool row_in_this_part()
+{
+    struct part_of_n {
+        int part = 1;
+        int parts = 1;
+    };
+    static const part_of_n mine = [] {
+        part_of_n p;
+        const QList<QByteArray> fields = qgetenv("VYRN_TEST_PART").split('/');
+        bool part_ok = false;
+        bool parts_ok = false;
+        if (fields.size() == 2) {
+            p.part = fields.at(0).toInt(&part_ok);
+            p.parts = fields.at(1).toInt(&parts_ok);
+        }
+        if (!part_ok || !parts_ok || p.parts < 1 || p.part < 1 || p.part > p.parts)
+            return part_of_n{};
+        return p;
+    }();
+    static int row = 0;
+    return row++ % mine.parts == mine.part - 1;
 }

@@ -3,8 +3,8 @@
 vyrn_add_test(test_window SOURCES test_window.cpp LIBS vyrn_ui vyrn_resources)
 set_target_properties(test_window PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/nolib)
 
-vyrn_add_test(test_single_instance SOURCES test_single_instance.cpp LIBS Qt5::Core LOCK single_instance
-  LABEL realtime)
+# Real starts of both programs, which mostly wait for a copy to stay up: three
+# parts at once. Its one timing compares two starts made back to back.
+vyrn_add_test(test_single_instance SOURCES test_single_instance.cpp LIBS Qt5::Core
+  LABEL realtime PARTS 3)
 add_dependencies(test_single_instance vyrn-updater vyrn-update)
-# It times a start of the real tool: keep other tests off the cores meanwhile.
-set_tests_properties(test_single_instance PROPERTIES RUN_SERIAL TRUE)
