@@ -220,6 +220,19 @@ void dbus_test_bus::stop()
 
 bool login1_stand_in_process::start(const dbus_test_bus &bus, reply how)
 {
+    const QString reply_name = how == reply::error    ? QStringLiteral("error")
+                               : how == reply::silent ? QStringLiteral("silent")
+                                                      : QStringLiteral("lock");
+    return launch(bus, {QStringLiteral("--reply=") + reply_name});
+}
+
+bool login1_stand_in_process::start_stranger(const dbus_test_bus &bus)
+{
+    return launch(bus, {QStringLiteral("--stranger")});
+}
+
+bool login1_stand_in_process::launch(const dbus_test_bus &bus, const QStringList &arguments)
+{
     stop();
     failure.clear();
     lines.clear();
@@ -228,16 +241,22 @@ bool login1_stand_in_process::start(const dbus_test_bus &bus, reply how)
     environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), bus.address());
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const QString reply_name = how == reply::error    ? QStringLiteral("error")
-                               : how == reply::silent ? QStringLiteral("silent")
-                                                      : QStringLiteral("lock");
-    process.start(QStringLiteral(VYRN_LOGIN1_STAND_IN), {QStringLiteral("--reply=") + reply_name});
+    process.start(QStringLiteral(VYRN_LOGIN1_STAND_IN), arguments);
     if (!wait_for(QStringLiteral("ready"), 1, start_timeout_ms)) {
         failure = QStringLiteral("the login1 stand-in did not get ready: ") + process.errorString();
         stop();
         return false;
     }
     return true;
+}
+
+bool login1_stand_in_process::announce(bool going_to_sleep)
+{
+    const QString command = going_to_sleep ? QStringLiteral("sleep") : QStringLiteral("wake");
+    const int before = seen(QStringLiteral("sent")).size();
+    process.write((command + QLatin1Char('\n')).toUtf8());
+    process.waitForBytesWritten(default_wait_ms);
+    return wait_for(QStringLiteral("sent"), before + 1);
 }
 
 void login1_stand_in_process::stop()

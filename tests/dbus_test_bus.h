@@ -92,8 +92,13 @@ public:
 
     // Starts it on `bus` and waits until it owns the name; false with error().
     bool start(const dbus_test_bus &bus, reply how = reply::lock);
+    // Another program on the bus, owning no name, that sends logind's signals.
+    bool start_stranger(const dbus_test_bus &bus);
     void stop();
     QString error() const { return failure; }
+
+    // Sends PrepareForSleep(going_to_sleep) and waits until it went out; false on timeout.
+    bool announce(bool going_to_sleep);
 
     // The lines of one kind ("inhibit", "released") that have come so far, each split
     // at its tabs, without the kind.
@@ -102,6 +107,7 @@ public:
     bool wait_for(const QString &kind, int count = 1, int timeout_ms = default_wait_ms);
 
 private:
+    bool launch(const dbus_test_bus &bus, const QStringList &arguments);
     void read_lines();
 
     guarded_process process;

@@ -1,5 +1,5 @@
-# The sleep and shutdown lock, against a private bus daemon and a stand-in for
-# logind; both test helpers serve other tests of the lock too.
+# The sleep and shutdown lock and the wake-up watch, against a private bus
+# daemon and a stand-in for logind; both test helpers serve other tests too.
 if(NOT WIN32)
   add_executable(login1_stand_in ${CMAKE_CURRENT_LIST_DIR}/login1_stand_in.cpp)
   target_link_libraries(login1_stand_in PRIVATE Qt5::DBus)
@@ -19,6 +19,10 @@ if(NOT WIN32)
   vyrn_add_test(test_sleep_inhibitor
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_sleep_inhibitor.cpp
     LIBS vyrn_update vyrn_dbus_testlib PARTS 3)
+
+  vyrn_add_test(test_resume_watch
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_resume_watch.cpp
+    LIBS vyrn_update vyrn_dbus_testlib)
 
   vyrn_add_test(test_update_inhibit
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_update_inhibit.cpp

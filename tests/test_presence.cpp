@@ -8,6 +8,7 @@
 #include "image_builder.h"
 #include "json_lines.h"
 #include "presence_watch.h"
+#include "resume_watch.h"
 #include "sim_library.h"
 #include "test_support.h"
 #include "tools.h"
@@ -15,9 +16,12 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLoggingCategory>
+#include <QMutex>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -32,6 +36,66 @@ constexpr int shown_within_ms = 1000;
 constexpr int polled_within_ms = 2000 + shown_within_ms;
 // Room for a sanitizer build on a shared machine to start the program.
 constexpr int start_ms = 20000;
+// Closing the window waits for nothing.
+constexpr int closed_within_ms = 500;
+// Room for a busy machine past a deadline.
+constexpr int late_ms = 2000;
+constexpr int event_tick_ms = 20;
+constexpr int least_event_ticks = 10;
+
+int thread_count()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+// Collects the lines of the engine's log category (its debug lines too) for
+// as long as it lives.
+class engine_log_lines {
+public:
+    engine_log_lines()
+    {
+        collecting = this;
+        previous = qInstallMessageHandler(collect);
+        QLoggingCategory::setFilterRules(QStringLiteral("vyrn.update.debug=true"));
+    }
+    ~engine_log_lines()
+    {
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(previous);
+        collecting = nullptr;
+    }
+    engine_log_lines(const engine_log_lines &) = delete;
+    engine_log_lines &operator=(const engine_log_lines &) = delete;
+
+    QStringList starting_with(const QString &start)
+    {
+        const QMutexLocker locker(&mutex);
+        QStringList found;
+        for (const QString &line : qAsConst(lines)) {
+            if (line.startsWith(start))
+                found << line;
+        }
+        return found;
+    }
+
+private:
+    static void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (collecting && context.category && qstrcmp(context.category, "vyrn.update") == 0) {
+            const QMutexLocker locker(&collecting->mutex);
+            collecting->lines << message;
+            return;
+        }
+        previous(type, context, message);
+    }
+
+    static engine_log_lines *collecting;
+    static QtMessageHandler previous;
+    QMutex mutex;
+    QStringList lines;
+};
+engine_log_lines *engine_log_lines::collecting = nullptr;
+QtMessageHandler engine_log_lines::previous = nullptr;
 
 // The first words of the status line at rest for each state.
 QString window_text(const QString &state)
@@ -285,6 +349,77 @@ private slots:
                                   shown_within_ms);
         QDBusConnection::disconnectFromBus(QStringLiteral("test_logind"));
         qunsetenv("DBUS_SYSTEM_BUS_ADDRESS");
+    }
+
+    void window_starts_beside_a_silent_bus_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("as_list"); // behind an address that refuses
+        QTest::addColumn<QString>("reason");
+        const QString mute = QStringLiteral("the system bus does not answer within 3 s");
+        QTest::newRow("unix:path=") << int(silent_bus_peer::kind::unix_path) << false << mute;
+        QTest::newRow("unix:abstract=") << int(silent_bus_peer::kind::unix_abstract) << false << mute;
+        QTest::newRow("tcp:") << int(silent_bus_peer::kind::tcp) << false << mute;
+        QTest::newRow("unixexec:") << int(silent_bus_peer::kind::unixexec) << false << mute;
+        QTest::newRow("list") << int(silent_bus_peer::kind::unix_path) << true << mute;
+        QTest::newRow("connect never ends") << int(silent_bus_peer::kind::full_backlog) << false
+                                            << QStringLiteral("the system bus does not take the connection within 3 s");
+    }
+
+    // A system bus that takes the connection and never answers: the window
+    // shows the mouse and follows it at once, keeps handling events, says
+    // once why it hears no wake-ups, and closes at once with nothing left
+    // running.
+    void window_starts_beside_a_silent_bus()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, as_list);
+        QFETCH(QString, reason);
+
+        silent_bus_peer peer;
+        QVERIFY2(peer.start(silent_bus_peer::kind(kind)), qPrintable(peer.error()));
+        const QByteArray address_before = qgetenv("DBUS_SYSTEM_BUS_ADDRESS");
+        QTemporaryDir nowhere;
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS",
+                (as_list ? QFile::encodeName("unix:path=" + nowhere.filePath("no_socket")) + ";" : QByteArray())
+                    + peer.address().toUtf8());
+        QVERIFY(fresh_mouse(QString()));
+        engine_log_lines log;
+        int event_ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&] { ++event_ticks; });
+        const int threads_before = thread_count();
+
+        QElapsedTimer clock;
+        clock.start();
+        auto w = std::make_unique<tools>(nullptr, QCoreApplication::applicationDirPath() + QStringLiteral("/update.bin"));
+        w->show();
+        ticker.start(event_tick_ms);
+        QTRY_VERIFY2_WITH_TIMEOUT(status_line(*w).startsWith(window_text("normal")), qPrintable(status_line(*w)),
+                                  start_ms);
+        // Held by the bus, the first look would come only after its deadline.
+        QVERIFY2(clock.elapsed() < resume_watch::connect_timeout_ms, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(sim_command(QStringLiteral("unplug")));
+        QTRY_VERIFY2_WITH_TIMEOUT(status_line(*w).startsWith(window_text("absent")), qPrintable(status_line(*w)),
+                                  shown_within_ms);
+
+        const QString said = QStringLiteral("not watching for the machine waking: ");
+        QTRY_VERIFY_WITH_TIMEOUT(!log.starting_with(said).isEmpty(), resume_watch::connect_timeout_ms + late_ms);
+        QVERIFY2(event_ticks >= least_event_ticks, qPrintable(QString::number(event_ticks)));
+        QVERIFY(sim_command(QStringLiteral("plug")));
+        QTRY_VERIFY2_WITH_TIMEOUT(status_line(*w).startsWith(window_text("normal")), qPrintable(status_line(*w)),
+                                  shown_within_ms);
+        const QStringList lines = log.starting_with(said);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].startsWith(said + reason), qPrintable(lines[0]));
+
+        clock.restart();
+        w.reset();
+        QVERIFY2(clock.elapsed() < closed_within_ms, qPrintable(QString::number(clock.elapsed())));
+        // A thread the bus holds inside its connect ends once the bus goes.
+        peer.stop();
+        QTRY_COMPARE_WITH_TIMEOUT(thread_count(), threads_before, late_ms);
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", address_before);
     }
 
     // 1000 events in about a second, their codes with high bits set: the

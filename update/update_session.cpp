@@ -314,11 +314,13 @@ void update_session::watch_presence(bool on)
         return;
     }
     if (!resume) {
+        // Listens in the background: a bus that never answers holds up nothing here.
         resume = new resume_watch(this);
-        if (resume->start())
-            connect(resume, &resume_watch::resumed, presence, &presence_watch::resumed);
-        else
-            qCDebug(lc_update).noquote() << "not watching for the machine waking:" << resume->why();
+        connect(resume, &resume_watch::resumed, presence, &presence_watch::resumed);
+        connect(resume, &resume_watch::unavailable, this, [](const QString &why) {
+            qCDebug(lc_update).noquote() << "not watching for the machine waking:" << why;
+        });
+        resume->start();
     }
     presence->start(true);
 }
