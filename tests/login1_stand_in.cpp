@@ -23,8 +23,8 @@
 // With --silent-peer it is a bus that never answers, for a unixexec: address:
 // it reads what comes on stdin until the connection ends and writes nothing.
 
-#include <QCoreApplication>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>

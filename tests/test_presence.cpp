@@ -392,7 +392,8 @@ private slots:
 
         QElapsedTimer clock;
         clock.start();
-        auto w = std::make_unique<tools>(nullptr, QCoreApplication::applicationDirPath() + QStringLiteral("/update.bin"));
+        auto w =
+            std::make_unique<tools>(nullptr, QCoreApplication::applicationDirPath() + QStringLiteral("/update.bin"));
         w->show();
         ticker.start(event_tick_ms);
         QTRY_VERIFY2_WITH_TIMEOUT(status_line(*w).startsWith(window_text("normal")), qPrintable(status_line(*w)),

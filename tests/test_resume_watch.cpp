@@ -174,24 +174,27 @@ private slots:
 
     void goes_on_without_wake_ups_data()
     {
-        QTest::addColumn<QString>("bus_kind"); // see aim_at(); "frozen": the daemon stopped; "gone": it ends once listened to
+        // See aim_at(); "frozen": the daemon stopped; "gone": it ends once listened to.
+        QTest::addColumn<QString>("bus_kind");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<int>("min_ms");
         QTest::addColumn<int>("max_ms");
         const int timeout = resume_watch::connect_timeout_ms;
         const QString mute = QStringLiteral("the system bus does not answer within 3 s");
 
-        QTest::newRow("no bus") << "none" << "no system bus: " << 0 << late_ms;
+        QTest::newRow("no bus") << "none"
+                                << "no system bus: " << 0 << late_ms;
         QTest::newRow("bus daemon hangs") << "frozen" << mute << earliest_timeout_ms << timeout + late_ms;
-        QTest::newRow("bus goes away") << "gone" << "the system bus closed the connection" << 0 << late_ms;
+        QTest::newRow("bus goes away") << "gone"
+                                       << "the system bus closed the connection" << 0 << late_ms;
         // Peers that take the connection and never answer, one per kind of address.
         for (const char *kind : {"unix:path=", "unix:abstract=", "tcp:", "unixexec:", "list"})
             QTest::newRow(qPrintable(QStringLiteral("silent %1").arg(QLatin1String(kind))))
                 << kind << mute << earliest_timeout_ms << timeout + late_ms;
         // The library's own connect waits for room in the queue for ever.
-        QTest::newRow("connect never ends") << "full queue"
-                                            << "the system bus does not take the connection within 3 s"
-                                            << earliest_timeout_ms << timeout + late_ms;
+        QTest::newRow("connect never ends")
+            << "full queue"
+            << "the system bus does not take the connection within 3 s" << earliest_timeout_ms << timeout + late_ms;
     }
 
     void goes_on_without_wake_ups()

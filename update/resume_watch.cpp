@@ -110,8 +110,7 @@ DBusHandlerResult on_message(DBusConnection *, DBusMessage *message, void *data)
             && std::strcmp(name, login1_service) == 0)
             context.login1_owner = new_owner;
     } else if (dbus_message_is_signal(message, login1_manager, sleep_signal)
-               && dbus_message_has_path(message, login1_path)
-               && sent_by(message, context.login1_owner.constData())) {
+               && dbus_message_has_path(message, login1_path) && sent_by(message, context.login1_owner.constData())) {
         dbus_bool_t going_to_sleep = TRUE;
         system_bus::error unreadable;
         if (dbus_message_get_args(message, &unreadable.value, DBUS_TYPE_BOOLEAN, &going_to_sleep, DBUS_TYPE_INVALID)
@@ -127,7 +126,8 @@ DBusHandlerResult on_message(DBusConnection *, DBusMessage *message, void *data)
 QString ask_bus(DBusConnection *bus, const char *method, const char *argument, const resume_listener &listener,
                 message_ptr &answer)
 {
-    const message_ptr question(dbus_message_new_method_call(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, method));
+    const message_ptr question(
+        dbus_message_new_method_call(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, method));
     if (!question || !dbus_message_append_args(question.get(), DBUS_TYPE_STRING, &argument, DBUS_TYPE_INVALID))
         return QStringLiteral("out of memory");
     call_end end;
@@ -234,7 +234,8 @@ QString listen_until_stopped(resume_listener &listener)
 
 void *run_listener(void *argument)
 {
-    const std::unique_ptr<std::shared_ptr<resume_listener>> handed(static_cast<std::shared_ptr<resume_listener> *>(argument));
+    const std::unique_ptr<std::shared_ptr<resume_listener>> handed(
+        static_cast<std::shared_ptr<resume_listener> *>(argument));
     const std::shared_ptr<resume_listener> listener = *handed;
     // The connection is closed by now: whoever joins this thread waits for nothing.
     const QString why = listen_until_stopped(*listener);
@@ -248,8 +249,7 @@ void *run_listener(void *argument)
 
 } // namespace
 #else
-struct resume_listener {
-};
+struct resume_listener {};
 #endif
 
 resume_watch::resume_watch(QObject *parent) : QObject(parent)
@@ -338,8 +338,8 @@ void resume_watch::give_up_on_connect()
     guard.unlock();
     pthread_detach(listener->thread);
     listener.reset();
-    on_failed(QStringLiteral("the system bus does not take the connection within %1 s")
-                  .arg(system_bus::timeout_text()));
+    on_failed(
+        QStringLiteral("the system bus does not take the connection within %1 s").arg(system_bus::timeout_text()));
 #endif
 }
 
