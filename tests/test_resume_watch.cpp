@@ -6,6 +6,7 @@
 
 #include "dbus_test_bus.h"
 #include "resume_watch.h"
+#include "test_support.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -103,8 +104,12 @@ private slots:
         old_address = qgetenv(address_variable);
     }
 
+    // A bus of its own for every case. Each part of this test
+    // (VYRN_TEST_PART) runs its own share of the cases.
     void init()
     {
+        if (!row_in_this_part())
+            QSKIP("run by another part of this test");
         bus = std::make_unique<dbus_test_bus>();
         QVERIFY2(bus->start(), qPrintable(bus->error()));
         qputenv(address_variable, bus->address().toUtf8());
