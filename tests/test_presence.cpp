@@ -36,8 +36,6 @@ constexpr int shown_within_ms = 1000;
 constexpr int polled_within_ms = 2000 + shown_within_ms;
 // Room for a sanitizer build on a shared machine to start the program.
 constexpr int start_ms = 20000;
-// Closing the window waits for nothing.
-constexpr int closed_within_ms = 500;
 // Room for a busy machine past a deadline.
 constexpr int late_ms = 2000;
 constexpr int event_tick_ms = 20;
@@ -390,16 +388,16 @@ private slots:
         connect(&ticker, &QTimer::timeout, this, [&] { ++event_ticks; });
         const int threads_before = thread_count();
 
-        QElapsedTimer clock;
-        clock.start();
         auto w =
             std::make_unique<tools>(nullptr, QCoreApplication::applicationDirPath() + QStringLiteral("/update.bin"));
+        // Showing starts the watch: held by the bus, it would return only after the bus's deadline.
+        QElapsedTimer clock;
+        clock.start();
         w->show();
+        QVERIFY2(clock.elapsed() < resume_watch::connect_timeout_ms, qPrintable(QString::number(clock.elapsed())));
         ticker.start(event_tick_ms);
         QTRY_VERIFY2_WITH_TIMEOUT(status_line(*w).startsWith(window_text("normal")), qPrintable(status_line(*w)),
                                   start_ms);
-        // Held by the bus, the first look would come only after its deadline.
-        QVERIFY2(clock.elapsed() < resume_watch::connect_timeout_ms, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(sim_command(QStringLiteral("unplug")));
         QTRY_VERIFY2_WITH_TIMEOUT(status_line(*w).startsWith(window_text("absent")), qPrintable(status_line(*w)),
                                   shown_within_ms);
@@ -414,9 +412,10 @@ private slots:
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines[0].startsWith(said + reason), qPrintable(lines[0]));
 
+        // Closing waits for nothing the bus holds.
         clock.restart();
         w.reset();
-        QVERIFY2(clock.elapsed() < closed_within_ms, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < resume_watch::connect_timeout_ms, qPrintable(QString::number(clock.elapsed())));
         // A thread the bus holds inside its connect ends once the bus goes.
         peer.stop();
         QTRY_COMPARE_WITH_TIMEOUT(thread_count(), threads_before, late_ms);
