@@ -535,9 +535,16 @@ private slots:
                 err.clear();
                 QVERIFY(start_past_guard(flash, {"flash", "--yes", "-v", "--image", image_path()},
                                          QStringLiteral("trace=1;fail=dcReset,dcEraseRom;") + mouse, environment));
-                while (!err.contains(image_read) && flash.state() != QProcess::NotRunning
-                       && flash.waitForReadyRead(quick_ms))
+                // Waits for the trace itself: waitForReadyRead() watches the
+                // current read channel only, and stdout says nothing until
+                // the sleep lock has given up.
+                flash.setReadChannel(QProcess::StandardError);
+                for (;;) {
                     err += flash.readAllStandardError();
+                    if (err.contains(image_read) || flash.state() == QProcess::NotRunning
+                        || !flash.waitForReadyRead(quick_ms))
+                        break;
+                }
                 err += flash.readAllStandardError();
                 reached = err.contains(image_read);
                 if (!reached && flash.exitCode() != exit_other_copy)

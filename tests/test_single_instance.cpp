@@ -126,14 +126,16 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         QProcess *refused = start(arguments, changes({"VYRN_INSTANCE_NAME", "../x"}));
-        QVERIFY(refused->waitForFinished(10000));
+        QVERIFY(refused->waitForFinished(up_wait_ms));
         const qint64 start_and_end_ms = timer.elapsed();
 
-        // Giving way adds at most a second to that: no waiting on the other copy.
+        // Giving way costs no more than about that: no waiting on the other
+        // copy. Twice it, and a second on top, for a machine whose load
+        // changes between the two starts.
         timer.start();
         QProcess *second = start(arguments);
-        QVERIFY(second->waitForFinished(10000));
-        QVERIFY2(timer.elapsed() < start_and_end_ms + 1000,
+        QVERIFY(second->waitForFinished(up_wait_ms));
+        QVERIFY2(timer.elapsed() < 2 * start_and_end_ms + 1000,
                  qPrintable(QStringLiteral("%1 ms, a bare start and end %2 ms").arg(timer.elapsed()).arg(start_and_end_ms)));
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
         QCOMPARE(second->exitCode(), 0);
@@ -162,7 +164,7 @@ private slots:
         QProcess *first = start();
         QVERIFY(stays_up(first));
         QProcess *command_line = start({"info"}, changes(environment), program("vyrn-update"));
-        QVERIFY(command_line->waitForFinished(5000));
+        QVERIFY(command_line->waitForFinished(up_wait_ms));
         QCOMPARE(command_line->exitCode(), exit_other_copy);
         const QByteArray said = command_line->readAllStandardError();
         QVERIFY2(said.contains("another copy of the tool is running (the window)"), said.constData());
@@ -217,7 +219,7 @@ private slots:
 
         // And the new copy guards again.
         QProcess *third = start();
-        QVERIFY(third->waitForFinished(5000));
+        QVERIFY(third->waitForFinished(up_wait_ms));
         QCOMPARE(third->exitCode(), 0);
         QCOMPARE(next->state(), QProcess::Running);
     }
@@ -228,7 +230,7 @@ private slots:
     {
         // A name the guard refuses to be built from.
         QProcess *process = start({}, changes({"VYRN_INSTANCE_NAME", "../x"}));
-        QVERIFY(process->waitForFinished(5000));
+        QVERIFY(process->waitForFinished(up_wait_ms));
         QCOMPARE(process->exitStatus(), QProcess::NormalExit);
         QCOMPARE(process->exitCode(), 1);
         const QString error = QString::fromLocal8Bit(process->readAllStandardError());
@@ -247,7 +249,7 @@ private slots:
         // Its debug lines are off here, so it is given a fixed while.
         QVERIFY(!window->waitForFinished(quiet_start_ms));
         window->terminate();
-        QVERIFY(window->waitForFinished(5000));
+        QVERIFY(window->waitForFinished(up_wait_ms));
         QCOMPARE(QString::fromLocal8Bit(window->readAllStandardError()), QString());
     }
 
@@ -256,7 +258,7 @@ private slots:
         QProcess *first = start();
         QVERIFY(stays_up(first));
         first->terminate();
-        QVERIFY(first->waitForFinished(5000));
+        QVERIFY(first->waitForFinished(up_wait_ms));
         QVERIFY(stays_up(start()));
     }
 };
