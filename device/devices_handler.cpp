@@ -148,13 +148,6 @@ void devices_handler::record_missing(const char *name)
     emit call_logged(line);
 }
 
-QString devices_handler::describe(const call_record &record)
-{
-    if (!record.resolved)
-        return QStringLiteral("%1 is missing from the device library").arg(QLatin1String(record.name));
-    return QStringLiteral("%1 returned %2").arg(QLatin1String(record.name)).arg(record.result);
-}
-
 bool devices_handler::device_exists(dc::text device_id)
 {
     if (!dcDeviceExist) {

@@ -57,8 +57,6 @@ public:
         std::int32_t result = 0;
     };
     call_record last_call() const { return last; }
-    // "dcEraseRom returned 99", "dcBornRom is missing from the device library"
-    static QString describe(const call_record &call);
 
     // Whether the loaded library took the event callback: without it the
     // tool learns of plugging and unplugging only by asking.

@@ -90,8 +90,8 @@ public:
     bool write_rom_blocks(devices_handler *device);
     bool stamp_identity();
     static QString make_guid_text();
-    // devices_handler::describe in both forms: the call's name stays as the
-    // library exports it.
+    // "dcEraseRom returned 99", "dcBornRom is missing from the device library",
+    // in both forms: the call's name stays as the library exports it.
     static user_text describe_call(const devices_handler::call_record &record);
     // Tests make GUID creation fail; empty restores the platform's.
     void set_guid_maker(std::function<QString()> maker) { guid_maker = std::move(maker); }
