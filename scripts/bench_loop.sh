@@ -20,7 +20,6 @@ repo=$PWD
 work=$(mktemp -d "${TMPDIR:-/tmp}/vyrn-loop.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 export CI=true
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
 revs=()

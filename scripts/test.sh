@@ -7,7 +7,10 @@ source scripts/cmake_tree.sh
 
 vyrn_configure build-asan -DCMAKE_BUILD_TYPE=Debug -DVYRN_SANITIZE=ON -DVYRN_WERROR=ON >/dev/null
 cmake --build build-asan -j"$(nproc)"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0}"
+# Frame-pointer unwinding at each allocation: the slow unwinder cost a third of
+# the tests' CPU. Stacks stop at the first system library frame, which is all the
+# leak suppressions match; add fast_unwind_on_malloc=0 for a report's full stack.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 cd build-asan

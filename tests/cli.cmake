@@ -10,6 +10,6 @@ target_compile_definitions(test_cli PRIVATE VYRN_FOREIGN_LIBRARY="$<TARGET_FILE:
 if(UNIX)
   # Whole updates with real waits: four parts at once, as they mostly wait.
   vyrn_add_test(test_cli_process SOURCES test_cli_process.cpp json_lines.h
-    LIBS vyrn_update vyrn_image_builder util LABEL realtime PARTS 4 TIMEOUT 300)
+    LIBS vyrn_update vyrn_image_builder util LABEL realtime PARTS 4 TIMEOUT 300 SECONDS 25)
   add_dependencies(test_cli_process vyrn-update dc)
 endif()

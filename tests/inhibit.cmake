@@ -18,12 +18,12 @@ if(NOT WIN32)
   # Most cases wait out the lock's deadline: three parts at once.
   vyrn_add_test(test_sleep_inhibitor
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_sleep_inhibitor.cpp
-    LIBS vyrn_update vyrn_dbus_testlib PARTS 3)
+    LIBS vyrn_update vyrn_dbus_testlib PARTS 3 SECONDS 15)
 
   # Most cases wait out the same deadline: three parts at once too.
   vyrn_add_test(test_resume_watch
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_resume_watch.cpp
-    LIBS vyrn_update vyrn_dbus_testlib PARTS 3)
+    LIBS vyrn_update vyrn_dbus_testlib PARTS 3 SECONDS 15)
 
   vyrn_add_test(test_update_inhibit
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_update_inhibit.cpp

@@ -5,5 +5,5 @@
 add_test(NAME test_packaging
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/test_packaging.sh ${CMAKE_SOURCE_DIR} ${PROJECT_VERSION}
           ${CMAKE_BINARY_DIR}/packaging-release)
-set_tests_properties(test_packaging PROPERTIES TIMEOUT 1800 RUN_SERIAL TRUE LABELS packaging
+set_tests_properties(test_packaging PROPERTIES TIMEOUT 1800 RUN_SERIAL TRUE COST 55 LABELS packaging
   ENVIRONMENT "VYRN_INSTANCE_NAME=${VYRN_TEST_INSTANCE_NAME}")

@@ -5,7 +5,7 @@
 if(UNIX)
   vyrn_add_test(test_presence SOURCES test_presence.cpp json_lines.h
     LIBS vyrn_ui vyrn_resources vyrn_sim_testlib vyrn_dbus_testlib vyrn_image_builder Qt5::DBus
-    LABEL realtime PARTS 2 TIMEOUT 300)
+    LABEL realtime PARTS 2 TIMEOUT 300 SECONDS 30)
   add_dependencies(test_presence dc dc_nocb vyrn-sim vyrn-update vyrn-image)
   # Any loadable library without the device entry points.
   target_compile_definitions(test_presence PRIVATE VYRN_FOREIGN_LIBRARY="$<TARGET_FILE:ZLIB::ZLIB>")

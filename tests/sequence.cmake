@@ -1,7 +1,7 @@
 vyrn_add_test(test_update_sequence SOURCES test_update_sequence.cpp update_outcomes.h LIBS vyrn_ui vyrn_resources vyrn_sim_testlib vyrn_image_builder)
 add_dependencies(test_update_sequence dc)
 vyrn_add_test(test_end_to_end SOURCES test_end_to_end.cpp LIBS vyrn_ui vyrn_resources vyrn_sim_testlib vyrn_image_builder
-  LABEL realtime)
+  LABEL realtime SECONDS 18)
 add_dependencies(test_end_to_end dc)
 # A whole update with real waits.
 set_tests_properties(test_end_to_end PROPERTIES TIMEOUT 300)

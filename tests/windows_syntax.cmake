@@ -34,6 +34,6 @@ set(VYRN_PCH_HEADERS "@VYRN_PCH_WIDGETS@")
     add_test(NAME windows_syntax_${target}
       COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows_syntax/check.sh ${target}-w64-mingw32
               ${CMAKE_SOURCE_DIR} ${windows_check_dir}/${target} ${windows_check_dir}/options.cmake)
-    set_tests_properties(windows_syntax_${target} PROPERTIES SKIP_RETURN_CODE 77 LABELS windows)
+    set_tests_properties(windows_syntax_${target} PROPERTIES SKIP_RETURN_CODE 77 LABELS windows COST 50)
   endforeach()
 endif()
