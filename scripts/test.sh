@@ -5,7 +5,11 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 source scripts/cmake_tree.sh
 
-vyrn_configure build-asan -DCMAKE_BUILD_TYPE=Debug -DVYRN_SANITIZE=ON -DVYRN_WERROR=ON >/dev/null
+# Clang: it reads precompiled headers lazily, where GCC loads all of Qt's for
+# every source, so this tree builds in under half GCC's time. GCC still builds
+# the product in the package check, and MinGW-w64's GCC checks the Windows code.
+vyrn_configure build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DVYRN_SANITIZE=ON -DVYRN_WERROR=ON >/dev/null
 cmake --build build-asan -j"$(nproc)"
 # Frame-pointer unwinding at each allocation: the slow unwinder cost a third of
 # the tests' CPU. Stacks stop at the first system library frame, which is all the
