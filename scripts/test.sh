@@ -6,9 +6,13 @@ bash scripts/setup.sh
 source scripts/cmake_tree.sh
 
 # Clang: it reads precompiled headers lazily, where GCC loads all of Qt's for
-# every source, so this tree builds in under half GCC's time. GCC still builds
-# the product in the package check, and MinGW-w64's GCC checks the Windows code.
+# every source, so this tree builds in under half GCC's time; and lld, which
+# links the 29 programs in half the time of the default linker. GCC still
+# builds the product in the package check, and MinGW-w64's GCC checks the
+# Windows code.
+lld=-fuse-ld=lld
 vyrn_configure build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_EXE_LINKER_FLAGS="$lld" -DCMAKE_SHARED_LINKER_FLAGS="$lld" -DCMAKE_MODULE_LINKER_FLAGS="$lld" \
   -DVYRN_SANITIZE=ON -DVYRN_WERROR=ON >/dev/null
 cmake --build build-asan -j"$(nproc)"
 # Frame-pointer unwinding at each allocation: the slow unwinder cost a third of
