@@ -53,9 +53,6 @@ using namespace system_bus;
 
 static_assert(resume_watch::connect_timeout_ms == answer_timeout_ms, "the bus's reasons name this deadline");
 
-const char login1_service[] = "org.freedesktop.login1";
-const char login1_path[] = "/org/freedesktop/login1";
-const char login1_manager[] = "org.freedesktop.login1.Manager";
 const char sleep_signal[] = "PrepareForSleep";
 const char owner_signal[] = "NameOwnerChanged";
 // Only the bus says who owns logind's name; only that owner says the machine woke.

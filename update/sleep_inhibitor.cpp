@@ -22,9 +22,6 @@ using namespace system_bus;
 
 static_assert(sleep_inhibitor::lock_timeout_ms == answer_timeout_ms, "one deadline for every talk with the bus");
 
-const char login1_service[] = "org.freedesktop.login1";
-const char login1_path[] = "/org/freedesktop/login1";
-const char login1_manager[] = "org.freedesktop.login1.Manager";
 const char inhibit_method[] = "Inhibit";
 const char lock_what[] = "sleep:idle:shutdown";
 const char lock_who[] = "VYRN 303 Firmware Updater";

@@ -26,6 +26,11 @@ namespace system_bus {
 
 using steady = std::chrono::steady_clock;
 
+// logind, whom both the sleep lock and the wake-up watch talk to.
+constexpr char login1_service[] = "org.freedesktop.login1";
+constexpr char login1_path[] = "/org/freedesktop/login1";
+constexpr char login1_manager[] = "org.freedesktop.login1.Manager";
+
 // The longest the bus (and logind behind it) gets to answer, from the connect on.
 constexpr int answer_timeout_ms = 3000;
 // The longest one turn of a conversation blocks, so deadlines and stop
