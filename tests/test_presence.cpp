@@ -41,11 +41,6 @@ constexpr int late_ms = 2000;
 constexpr int event_tick_ms = 20;
 constexpr int least_event_ticks = 10;
 
-int thread_count()
-{
-    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
-}
-
 // Collects the lines of the engine's log category (its debug lines too) for
 // as long as it lives.
 class engine_log_lines {

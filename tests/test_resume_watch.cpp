@@ -35,24 +35,6 @@ constexpr int earliest_timeout_ms = resume_watch::connect_timeout_ms - 20;
 constexpr int event_tick_ms = 20;
 constexpr int least_event_ticks = 10;
 
-int thread_count()
-{
-    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
-}
-
-// Waits until the process is back to `count` threads; false after a while.
-bool threads_back_to(int count)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (thread_count() != count) {
-        if (clock.elapsed() > late_ms)
-            return false;
-        QThread::msleep(10);
-    }
-    return true;
-}
-
 const std::map<QString, silent_bus_peer::kind> silent_kinds = {
     {QStringLiteral("unix:path="), silent_bus_peer::kind::unix_path},
     {QStringLiteral("unix:abstract="), silent_bus_peer::kind::unix_abstract},
@@ -250,7 +232,7 @@ private slots:
         QVERIFY2(clock.elapsed() < prompt_ms, qPrintable(QString::number(clock.elapsed())));
         // Nothing is left running: a thread stuck in its connect ends once the peer goes.
         peer.stop();
-        QVERIFY2(threads_back_to(threads_before), qPrintable(QString::number(thread_count())));
+        QVERIFY2(threads_back_to(threads_before, late_ms), qPrintable(QString::number(thread_count())));
     }
 
     void stops_at_once_data()
@@ -293,7 +275,7 @@ private slots:
         QCOMPARE(listening.count(), wait_until_listening ? 1 : 0);
         peer.stop();
         bus->stop();
-        QVERIFY2(threads_back_to(threads_before), qPrintable(QString::number(thread_count())));
+        QVERIFY2(threads_back_to(threads_before, late_ms), qPrintable(QString::number(thread_count())));
     }
 };
 

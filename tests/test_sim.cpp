@@ -123,11 +123,6 @@ bool DC_CALL record_data(void **data_ref, std::uint32_t extra)
     return true;
 }
 
-int thread_count()
-{
-    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
-}
-
 bool is_mapped(const QString &path)
 {
     QFile maps(QStringLiteral("/proc/self/maps"));

@@ -38,24 +38,6 @@ constexpr int signal_interval_ms = 100;
 constexpr int event_tick_ms = 20;
 constexpr int least_event_ticks = 10;
 
-int thread_count()
-{
-    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
-}
-
-// Waits until the process is back to `count` threads; false after a while.
-bool threads_back_to(int count)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (thread_count() != count) {
-        if (clock.elapsed() > late_ms)
-            return false;
-        QThread::msleep(10);
-    }
-    return true;
-}
-
 void ignore_signal(int) {}
 
 // Interrupts `target` with SIGUSR1 (no SA_RESTART) every interval until stopped.
@@ -286,7 +268,7 @@ private slots:
 
         // Nothing is left running: a thread stuck in its connect ends once the peer goes.
         peer.stop();
-        QVERIFY2(threads_back_to(threads_before), qPrintable(QString::number(thread_count())));
+        QVERIFY2(threads_back_to(threads_before, late_ms), qPrintable(QString::number(thread_count())));
     }
 };
 

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QThread>
 #include <QtGlobal>
 
 #include <zlib.h>
@@ -14,6 +17,25 @@
 template <typename T> T *child(const QObject &parent, const char *name)
 {
     return parent.findChild<T *>(QLatin1String(name));
+}
+
+// The process's threads, as the kernel counts them.
+inline int thread_count()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+// Waits until the process is back to `count` threads; false after `within_ms`.
+inline bool threads_back_to(int count, int within_ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (thread_count() != count) {
+        if (clock.elapsed() > within_ms)
+            return false;
+        QThread::msleep(10);
+    }
+    return true;
 }
 
 // CPU time the whole process has used, in seconds: compared with the wall
