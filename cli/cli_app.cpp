@@ -23,31 +23,33 @@ const QString command_flash = QStringLiteral("flash");
 
 // The help's description, translated paragraph by paragraph.
 const char *const description[] = {
-    QT_TRANSLATE_NOOP("cli", "Updates the firmware of the VYRN 303 Optical Gaming Mouse, on the same engine as the window\n"
+    QT_TRANSLATE_NOOP("cli",
+                      "Updates the firmware of the VYRN 303 Optical Gaming Mouse, on the same engine as the window\n"
                       "vyrn-updater. The device library is taken from the program's own folder. Without --image,\n"
                       "update.bin is looked for beside the program, then as vyrn-updater/update.bin in\n"
                       "~/.local/share, /usr/local/share and /usr/share (XDG_DATA_HOME and XDG_DATA_DIRS)."),
     QT_TRANSLATE_NOOP("cli", "Commands:\n"
-                      "  info   Shows the image (and whether it would be written) and the mouse: how many are\n"
-                      "         listed, whether a bootloader answers, and the identity and version it holds.\n"
-                      "  status The image and the mouse in one report (a JSON object with --json): no\n"
-                      "         mouse, one in normal mode, one in its bootloader, several, or no library.\n"
-                      "         With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).\n"
-                      "  flash  The whole update, as the window's UPDATE button runs it, including the\n"
-                      "         recovery of a mouse left in its bootloader. Asks first when standard input is\n"
-                      "         a terminal; without a terminal --yes is required.\n"
-                      "         --if-needed: when the mouse already carries the identity and version this tool\n"
-                      "         stamps (as info reads them back), writes nothing and ends with success."),
+                             "  info   Shows the image (and whether it would be written) and the mouse: how many are\n"
+                             "         listed, whether a bootloader answers, and the identity and version it holds.\n"
+                             "  status The image and the mouse in one report (a JSON object with --json): no\n"
+                             "         mouse, one in normal mode, one in its bootloader, several, or no library.\n"
+                             "         With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).\n"
+                             "  flash  The whole update, as the window's UPDATE button runs it, including the\n"
+                             "         recovery of a mouse left in its bootloader. Asks first when standard input is\n"
+                             "         a terminal; without a terminal --yes is required.\n"
+                             "         --if-needed: when the mouse already carries the identity and version this tool\n"
+                             "         stamps (as info reads them back), writes nothing and ends with success."),
     QT_TRANSLATE_NOOP("cli", "--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.\n"
-                      "--json never asks: flash --json needs --yes. Every JSON object carries \"schema\":1."),
+                             "--json never asks: flash --json needs --yes. Every JSON object carries \"schema\":1."),
     QT_TRANSLATE_NOOP("cli", "Every command takes the one-copy guard the window takes too, so that nothing disturbs a\n"
-                      "mouse another copy is writing: while another copy runs they say which (the window, the\n"
-                      "command line, another user's) and end with 75 at once. VYRN_INSTANCE_NAME keeps test\n"
-                      "copies apart: copies with different values do not see each other.\n"
-                      "Ctrl+C, Ctrl+\\ and SIGTERM end the tool before the first change of the mouse, with\n"
-                      "nothing changed; from that change on they are held off (and said so once) and the\n"
-                      "update goes on to its end."),
-    QT_TRANSLATE_NOOP("cli", "Exit codes:\n"
+                             "mouse another copy is writing: while another copy runs they say which (the window, the\n"
+                             "command line, another user's) and end with 75 at once. VYRN_INSTANCE_NAME keeps test\n"
+                             "copies apart: copies with different values do not see each other.\n"
+                             "Ctrl+C, Ctrl+\\ and SIGTERM end the tool before the first change of the mouse, with\n"
+                             "nothing changed; from that change on they are held off (and said so once) and the\n"
+                             "update goes on to its end."),
+    QT_TRANSLATE_NOOP("cli",
+                      "Exit codes:\n"
                       "  0     success (info: the image would be written and one mouse or a bootloader answers)\n"
                       "  64    usage error, or the update was not confirmed\n"
                       "  65    image refused: missing, unreadable, damaged or for another product\n"
@@ -133,12 +135,14 @@ int run_flash(update_session &engine, const command_line &line, const cli_stream
                                 int(engine.loaded_file_size()));
         const QString mismatch = image_digest::sha256_mismatch(engine.image_path(), loaded, line.sha256);
         if (!mismatch.isEmpty())
-            return fail(output, exit_code::image_refused, mismatch + QCoreApplication::translate("cli", "; nothing was changed"));
+            return fail(output, exit_code::image_refused,
+                        mismatch + QCoreApplication::translate("cli", "; nothing was changed"));
     }
     if (image_ok && line.if_needed && engine.inspect_mouse().up_to_date) {
         update_outcome unchanged;
         unchanged.status_text =
-            QCoreApplication::translate("cli", "Up to date: the mouse already carries version %1; nothing was written").arg(settings.fversion);
+            QCoreApplication::translate("cli", "Up to date: the mouse already carries version %1; nothing was written")
+                .arg(settings.fversion);
         unchanged.reason = QStringLiteral("--if-needed: the mouse carries the identity and version this tool stamps");
         output.outcome(unchanged, exit_code::success, QString(), false);
         return exit_code::success;
@@ -153,7 +157,8 @@ int run_flash(update_session &engine, const command_line &line, const cli_stream
         if (answer.signal_number != 0)
             return stopped(output, answer.signal_number);
         if (!answer.yes)
-            return fail(output, exit_code::usage, QCoreApplication::translate("cli", "not confirmed; nothing was changed"));
+            return fail(output, exit_code::usage,
+                        QCoreApplication::translate("cli", "not confirmed; nothing was changed"));
     }
     if (stops) {
         if (const int number = stops->take_pending())
@@ -243,34 +248,44 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
     for (const char *paragraph : description)
         paragraphs << QCoreApplication::translate("cli", paragraph);
     parser.setApplicationDescription(paragraphs.join(QStringLiteral("\n\n")));
-    parser.addPositionalArgument(QStringLiteral("command"), QCoreApplication::translate("cli", "info, status or flash."),
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QCoreApplication::translate("cli", "info, status or flash."),
                                  QStringLiteral("info|status|flash"));
     const QCommandLineOption help_option = parser.addHelpOption();
-    const QCommandLineOption version_option(QStringLiteral("version"), QCoreApplication::translate("cli", "Shows the version."));
-    const QCommandLineOption image_option(QStringLiteral("image"),
-                                          QCoreApplication::translate("cli", "The image to use instead of the update.bin found as above."),
-                                          QStringLiteral("file"));
+    const QCommandLineOption version_option(QStringLiteral("version"),
+                                            QCoreApplication::translate("cli", "Shows the version."));
+    const QCommandLineOption image_option(
+        QStringLiteral("image"),
+        QCoreApplication::translate("cli", "The image to use instead of the update.bin found as above."),
+        QStringLiteral("file"));
     const QCommandLineOption yes_option({QStringLiteral("y"), QStringLiteral("yes")},
                                         QCoreApplication::translate("cli", "flash: write without asking."));
-    const QCommandLineOption json_option(QStringLiteral("json"),
-                                         QCoreApplication::translate("cli", "One JSON object per line on stdout, nothing else there."));
-    const QCommandLineOption verbose_option({QStringLiteral("v"), QStringLiteral("verbose")},
-                                            QCoreApplication::translate("cli", "The trace of every step and device call on stderr."));
-    const QCommandLineOption log_option(QStringLiteral("log"),
-                                        QCoreApplication::translate("cli", "flash: also log into this file, besides the usual log folder."),
-                                        QStringLiteral("file"));
+    const QCommandLineOption json_option(
+        QStringLiteral("json"),
+        QCoreApplication::translate("cli", "One JSON object per line on stdout, nothing else there."));
+    const QCommandLineOption verbose_option(
+        {QStringLiteral("v"), QStringLiteral("verbose")},
+        QCoreApplication::translate("cli", "The trace of every step and device call on stderr."));
+    const QCommandLineOption log_option(
+        QStringLiteral("log"),
+        QCoreApplication::translate("cli", "flash: also log into this file, besides the usual log folder."),
+        QStringLiteral("file"));
     const QCommandLineOption if_needed_option(
         QStringLiteral("if-needed"),
-        QCoreApplication::translate("cli", "flash: write nothing when the mouse already carries this tool's identity and version."));
-    const QCommandLineOption sha256_option(QStringLiteral("sha256"),
-                                           QCoreApplication::translate("cli", "Refuse the image unless its SHA-256 is this (64 hex digits)."),
-                                           QStringLiteral("hex"));
-    const QCommandLineOption watch_option(QStringLiteral("watch"),
-                                          QCoreApplication::translate("cli", "status: report again on every change until stopped."));
+        QCoreApplication::translate(
+            "cli", "flash: write nothing when the mouse already carries this tool's identity and version."));
+    const QCommandLineOption sha256_option(
+        QStringLiteral("sha256"),
+        QCoreApplication::translate("cli", "Refuse the image unless its SHA-256 is this (64 hex digits)."),
+        QStringLiteral("hex"));
+    const QCommandLineOption watch_option(
+        QStringLiteral("watch"),
+        QCoreApplication::translate("cli", "status: report again on every change until stopped."));
     // Taken by main before the parser runs; here so that it is known and listed.
-    const QCommandLineOption lang_option(QStringLiteral("lang"),
-                                         QCoreApplication::translate("cli", "The language of the messages (de, pt_BR, …; C for English)."),
-                                         QStringLiteral("code"));
+    const QCommandLineOption lang_option(
+        QStringLiteral("lang"),
+        QCoreApplication::translate("cli", "The language of the messages (de, pt_BR, …; C for English)."),
+        QStringLiteral("code"));
     parser.addOptions({version_option, image_option, yes_option, json_option, verbose_option, log_option,
                        if_needed_option, sha256_option, watch_option, lang_option});
 
@@ -303,8 +318,9 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
     const QStringList positional = parser.positionalArguments();
     if (positional.size() == 1 && positional[0] != command_info && positional[0] != command_status
         && positional[0] != command_flash)
-        return usage_error(QCoreApplication::translate("cli", "unknown command \"%1\": %2")
-                               .arg(positional[0], QCoreApplication::translate("cli", "name one command: info, status or flash")));
+        return usage_error(
+            QCoreApplication::translate("cli", "unknown command \"%1\": %2")
+                .arg(positional[0], QCoreApplication::translate("cli", "name one command: info, status or flash")));
     if (positional.size() != 1)
         return usage_error(QCoreApplication::translate("cli", "name one command: info, status or flash"));
     command_line line;
@@ -327,8 +343,9 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
         return usage_error(QCoreApplication::translate("cli", "--sha256 takes 64 hex digits"));
     if (line.command == command_flash && !line.yes && !streams.in_is_terminal)
         return fail(output, exit_code::usage,
-                    QCoreApplication::translate("cli", "no terminal to confirm on: add --yes to write the mouse without asking; "
-                                   "nothing was changed"));
+                    QCoreApplication::translate(
+                        "cli", "no terminal to confirm on: add --yes to write the mouse without asking; "
+                               "nothing was changed"));
     // A script reading JSON cannot answer a question.
     if (line.command == command_flash && !line.yes && output.is_json())
         return fail(output, exit_code::usage,
@@ -336,7 +353,8 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
     if (!line.sha256.isEmpty()) {
         const QString mismatch = image_digest::sha256_mismatch(line.image_path, line.sha256);
         if (!mismatch.isEmpty())
-            return fail(output, exit_code::image_refused, mismatch + QCoreApplication::translate("cli", "; nothing was changed"));
+            return fail(output, exit_code::image_refused,
+                        mismatch + QCoreApplication::translate("cli", "; nothing was changed"));
     }
 
     const logging_rules rules(line.verbose);
@@ -348,16 +366,19 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
     case instance_claim::claimed:
         break;
     case instance_claim::other_copy_running:
-        return fail(output, exit_code::other_copy,
-                    QCoreApplication::translate("cli", "another copy of the tool is running (%1); try again once it has ended")
-                        .arg(running_copy_text(engine.ask_running_copy(false))));
+        return fail(
+            output, exit_code::other_copy,
+            QCoreApplication::translate("cli", "another copy of the tool is running (%1); try again once it has ended")
+                .arg(running_copy_text(engine.ask_running_copy(false))));
     case instance_claim::failed:
-        return fail(output, exit_code::cannot_work, QCoreApplication::translate("cli", "cannot make sure only one copy runs: %1").arg(why));
+        return fail(output, exit_code::cannot_work,
+                    QCoreApplication::translate("cli", "cannot make sure only one copy runs: %1").arg(why));
     }
 
     if (!engine.read_settings())
         return fail(output, exit_code::cannot_work,
-                    QCoreApplication::translate("cli", "the built-in settings %1 are missing").arg(QLatin1String(identity_settings_path)));
+                    QCoreApplication::translate("cli", "the built-in settings %1 are missing")
+                        .arg(QLatin1String(identity_settings_path)));
 
     engine.set_image_path(line.image_path);
     if (!hooks.library_path.isEmpty())
@@ -396,10 +417,10 @@ int run_command(const QStringList &arguments, const cli_streams &streams, const 
         return code;
     const QString lost = streams.queue->failure(output_queue::stream::out);
     if (!lost.isEmpty()) {
-        streams.err->write(
-            (QStringLiteral("vyrn-update: ") + QCoreApplication::translate("cli", "the output could not be written: %1").arg(lost)
-             + QLatin1Char('\n'))
-                .toUtf8());
+        streams.err->write((QStringLiteral("vyrn-update: ")
+                            + QCoreApplication::translate("cli", "the output could not be written: %1").arg(lost)
+                            + QLatin1Char('\n'))
+                               .toUtf8());
         // A written mouse keeps its outcome's code; a command that only tells
         // something failed when nobody could read it.
         if (code == exit_code::success && !flashing)

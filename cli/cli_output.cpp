@@ -98,9 +98,11 @@ QString progress_line(const update_progress &progress, bool ended, int columns)
     const double fraction = qBound(0.0, progress.fraction, 1.0);
     const QString phase = ended ? ended_progress_text(progress) : shown_phase_text(progress);
     const QString percent_text = QStringLiteral("%1%").arg(int(fraction * percent), 3);
-    const QString left = ended || progress.phase == update_phase::finished
-                             ? QString()
-                             : QStringLiteral("  ") + QCoreApplication::translate("cli", "%1 s left").arg(std::ceil(progress.seconds_left));
+    const QString left =
+        ended || progress.phase == update_phase::finished
+            ? QString()
+            : QStringLiteral("  ")
+                  + QCoreApplication::translate("cli", "%1 s left").arg(std::ceil(progress.seconds_left));
     const auto with_bar = [&](int width) {
         const int filled = int(fraction * width);
         return QStringLiteral("%1  [%2%3] %4%5")
@@ -124,10 +126,7 @@ QString progress_line(const update_progress &progress, bool ended, int columns)
 
 cli_output::cli_output(QIODevice &out_device, QIODevice &err_device, bool json_lines, bool out_is_terminal,
                        std::function<int()> terminal_width)
-    : out(out_device),
-      err(err_device),
-      json(json_lines),
-      redraw(out_is_terminal && !json_lines),
+    : out(out_device), err(err_device), json(json_lines), redraw(out_is_terminal && !json_lines),
       columns(std::move(terminal_width))
 {
     if (redraw && !line_owner) {
@@ -227,7 +226,8 @@ void cli_output::outcome(const update_outcome &result, int code, const QString &
         draw(printable(progress_line(last_progress, true, line_columns())), true);
     end_line();
     if (!result.succeeded() && !log_file.isEmpty())
-        human(err, program_prefix + QCoreApplication::translate("cli", "the log of this run is %1").arg(log_file) + QLatin1Char('\n'));
+        human(err, program_prefix + QCoreApplication::translate("cli", "the log of this run is %1").arg(log_file)
+                       + QLatin1Char('\n'));
     text(shown_status(result.status_text));
     if (!result.succeeded() && !result.reason.isEmpty())
         text(QCoreApplication::translate("cli", "Reason: %1").arg(shown_reason(result)));

@@ -41,8 +41,7 @@ class cli_output {
 public:
     // out and err must outlive the object. `columns` gives the terminal's
     // width at the moment (0: unknown); empty: no limit.
-    cli_output(QIODevice &out, QIODevice &err, bool json, bool out_is_terminal,
-               std::function<int()> columns = {});
+    cli_output(QIODevice &out, QIODevice &err, bool json, bool out_is_terminal, std::function<int()> columns = {});
     ~cli_output();
     cli_output(const cli_output &) = delete;
     cli_output &operator=(const cli_output &) = delete;

@@ -34,8 +34,8 @@ int columns_of(const QString &text)
     for (const QChar c : text) {
         const ushort u = c.unicode();
         const bool wide = (u >= 0x1100 && u <= 0x115f) || (u >= 0x2e80 && u <= 0xa4cf) || (u >= 0xac00 && u <= 0xd7a3)
-                          || (u >= 0xf900 && u <= 0xfaff) || (u >= 0xfe30 && u <= 0xfe4f) || (u >= 0xff00 && u <= 0xff60)
-                          || (u >= 0xffe0 && u <= 0xffe6);
+                          || (u >= 0xf900 && u <= 0xfaff) || (u >= 0xfe30 && u <= 0xfe4f)
+                          || (u >= 0xff00 && u <= 0xff60) || (u >= 0xffe0 && u <= 0xffe6);
         columns += wide ? 2 : 1;
     }
     return columns;
@@ -135,7 +135,8 @@ QString image_line(const image_report &image)
     if (!image.writable)
         return QCoreApplication::translate("cli", "%1 refused: %2").arg(image.path, shown_problem(image));
     const QString version = image.version.value_or(QString());
-    return QCoreApplication::translate("cli", "%1 (%2) in %3, would be written").arg(version, image::version_label(version), image.path);
+    return QCoreApplication::translate("cli", "%1 (%2) in %3, would be written")
+        .arg(version, image::version_label(version), image.path);
 }
 
 QString mouse_line(const mouse_report &mouse)
@@ -153,19 +154,21 @@ QString mouse_line(const mouse_report &mouse)
         break;
     }
     if (!mouse.identity_read)
-        return QCoreApplication::translate("cli", "one mouse; its version could not be read (%1)").arg(shown_read_problem(mouse));
+        return QCoreApplication::translate("cli", "one mouse; its version could not be read (%1)")
+            .arg(shown_read_problem(mouse));
     if (mouse.version.isEmpty())
         return QCoreApplication::translate("cli", "one mouse, no version stamped yet");
     return QCoreApplication::translate("cli", "one mouse, version %1 (%2)")
-        .arg(mouse.version, mouse.current ? QCoreApplication::translate("cli", "already the version this tool stamps")
-                                          : QCoreApplication::translate("cli", "this tool stamps %1").arg(mouse.tool_version));
+        .arg(mouse.version, mouse.current
+                                ? QCoreApplication::translate("cli", "already the version this tool stamps")
+                                : QCoreApplication::translate("cli", "this tool stamps %1").arg(mouse.tool_version));
 }
 
 void report_status(cli_output &output, const image_report &image, const mouse_report &mouse)
 {
-    output.report("status",
-                  {{QStringLiteral("mouse"), mouse_json(mouse)}, {QStringLiteral("image"), image_json(image)}},
-                  QCoreApplication::translate("cli", "Mouse: %1\nImage: %2\n").arg(mouse_line(mouse), image_line(image)));
+    output.report(
+        "status", {{QStringLiteral("mouse"), mouse_json(mouse)}, {QStringLiteral("image"), image_json(image)}},
+        QCoreApplication::translate("cli", "Mouse: %1\nImage: %2\n").arg(mouse_line(mouse), image_line(image)));
 }
 
 bool same_image(const image_report &a, const image_report &b)
@@ -212,7 +215,8 @@ int run_info(update_session &session, cli_output &output)
         if (mouse.state == mouse_state::normal) {
             const QString none = tr_cli(QT_TRANSLATE_NOOP("cli", "(none)"));
             if (mouse.identity_read) {
-                table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "identity")), mouse.identity.isEmpty() ? none : mouse.identity);
+                table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "identity")),
+                          mouse.identity.isEmpty() ? none : mouse.identity);
                 table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "version")), mouse.version.isEmpty() ? none : mouse.version);
             }
             if (mouse.up_to_date)
@@ -231,7 +235,8 @@ int run_info(update_session &session, cli_output &output)
                                 {QStringLiteral("version"), settings.fversion}};
     table.heading(tr_cli(QT_TRANSLATE_NOOP("cli", "Tool")));
     table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "stamps")),
-              tr_cli(QT_TRANSLATE_NOOP("cli", "identity %1 and a fresh GUID, version %2")).arg(settings.deviceid, settings.fversion));
+              tr_cli(QT_TRANSLATE_NOOP("cli", "identity %1 and a fresh GUID, version %2"))
+                  .arg(settings.deviceid, settings.fversion));
     const QString text = table.text();
     output.info({{QStringLiteral("image"), image_json(image)},
                  {QStringLiteral("mouse"), mouse_json(mouse)},

@@ -90,8 +90,7 @@ struct output_queue::shared {
     bool idle() const { return items.empty() && !writing; }
 };
 
-output_queue::output_queue(int out_fd, int err_fd)
-    : state(std::make_shared<shared>())
+output_queue::output_queue(int out_fd, int err_fd) : state(std::make_shared<shared>())
 {
     state->fds[0] = out_fd;
     state->fds[1] = err_fd;
@@ -181,9 +180,7 @@ void output_queue::take_messages()
     qInstallMessageHandler(queue_message);
 }
 
-queued_stream::queued_stream(output_queue &output, output_queue::stream stream)
-    : queue(output),
-      which(stream)
+queued_stream::queued_stream(output_queue &output, output_queue::stream stream) : queue(output), which(stream)
 {
     open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }

@@ -62,8 +62,7 @@ BOOL WINAPI on_console_event(DWORD type)
 #endif
 } // namespace
 
-stop_signals::stop_signals(QObject *parent)
-    : QObject(parent)
+stop_signals::stop_signals(QObject *parent) : QObject(parent)
 {
 #if defined(Q_OS_UNIX)
     if (::pipe(signal_pipe) != 0 || !make_non_blocking(signal_pipe[read_end])

@@ -126,8 +126,7 @@ QString elided(const QString &text, int columns)
     return columns > 0 ? cut + ellipsis : QString();
 }
 
-terminal_resize::terminal_resize(QObject *parent)
-    : QObject(parent)
+terminal_resize::terminal_resize(QObject *parent) : QObject(parent)
 {
 #if defined(Q_OS_UNIX) && defined(SIGWINCH)
     if (resize_pipe[read_end] >= 0 || ::pipe(resize_pipe) != 0)

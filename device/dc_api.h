@@ -83,12 +83,12 @@ extern "C" {
 using fn_device_exist = std::int32_t(DC_CALL *)(text device_id);
 using fn_devices = std::int32_t(DC_CALL *)(device_filter filter, void *buffer, std::int32_t size);
 using fn_on_device_event = std::int32_t(DC_CALL *)(event_callback *callback);
-using fn_on_device_data = std::int32_t(DC_CALL *)(text device_id, text device_sub_id,
-                                                  std::uint32_t product, data_callback *callback);
-using fn_ask = std::int32_t(DC_CALL *)(text device_id, text device_sub_id, std::uint32_t product,
-                                       void *buffer, std::int32_t size);
-using fn_reset = std::int32_t(DC_CALL *)(text device_id, text device_sub_id, std::uint32_t product,
-                                         reset_mode mode, std::uint8_t *result, std::int32_t reserved);
+using fn_on_device_data = std::int32_t(DC_CALL *)(text device_id, text device_sub_id, std::uint32_t product,
+                                                  data_callback *callback);
+using fn_ask = std::int32_t(DC_CALL *)(text device_id, text device_sub_id, std::uint32_t product, void *buffer,
+                                       std::int32_t size);
+using fn_reset = std::int32_t(DC_CALL *)(text device_id, text device_sub_id, std::uint32_t product, reset_mode mode,
+                                         std::uint8_t *result, std::int32_t reserved);
 using fn_id_write = std::int32_t(DC_CALL *)(text device_id, text device_sub_id, std::uint32_t product,
                                             std::int32_t field, const void *data, std::int32_t length);
 using fn_erase_rom = std::int32_t(DC_CALL *)(text device_id, text device_sub_id, std::uint32_t product);
@@ -96,18 +96,16 @@ using fn_born_rom = std::int32_t(DC_CALL *)(text device_id, text device_sub_id, 
                                             const void *block, std::int32_t length, std::int32_t offset);
 using fn_check_rom = std::int32_t(DC_CALL *)(text device_id, text device_sub_id, std::uint32_t product,
                                              std::uint32_t rom_length, std::uint32_t check_value);
-using fn_finish_update_rom = std::int32_t(DC_CALL *)(text device_id, text device_sub_id,
-                                                     std::uint32_t product);
+using fn_finish_update_rom = std::int32_t(DC_CALL *)(text device_id, text device_sub_id, std::uint32_t product);
 // Resolved for completeness but never called; their arguments are the library's own.
 using fn_unused = std::int32_t(DC_CALL *)();
 }
 
 // Exported names, in the order the binding resolves them.
 constexpr const char *entry_names[18] = {
-    "dcDeviceExist", "dcDevices",   "dcOnDeviceEvent", "dconDeviceData",    "dcAsk",
-    "dcReset",       "dcNotify",    "dcRead",          "dcWrite",           "dcReadProp",
-    "dcWriteProp",   "dcScriptOut", "dcIDWrite",       "dcRebootRom",       "dcFinishUpdateRom",
-    "dcCheckRom",    "dcBornRom",   "dcEraseRom",
+    "dcDeviceExist", "dcDevices",   "dcOnDeviceEvent",   "dconDeviceData", "dcAsk",       "dcReset",
+    "dcNotify",      "dcRead",      "dcWrite",           "dcReadProp",     "dcWriteProp", "dcScriptOut",
+    "dcIDWrite",     "dcRebootRom", "dcFinishUpdateRom", "dcCheckRom",     "dcBornRom",   "dcEraseRom",
 };
 
 // Library file name; it is always loaded from the executable's own folder.

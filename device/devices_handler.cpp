@@ -48,8 +48,7 @@ QList<devices_handler *> &live_handlers()
 }
 } // namespace
 
-devices_handler::devices_handler(QObject *parent, const QString &library_path)
-    : QObject(parent)
+devices_handler::devices_handler(QObject *parent, const QString &library_path) : QObject(parent)
 {
     // Made here, on the GUI thread, before the library can call back.
     event_relay();
@@ -131,10 +130,8 @@ std::int32_t devices_handler::call(F entry, const char *name, const QString &arg
     const std::int32_t result = entry(args...);
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     last = {name, true, result};
-    const QString line = QStringLiteral("%1(%2) = %3 in %4 ms")
-                             .arg(QLatin1String(name), arguments)
-                             .arg(result)
-                             .arg(ms, 0, 'f', 2);
+    const QString line =
+        QStringLiteral("%1(%2) = %3 in %4 ms").arg(QLatin1String(name), arguments).arg(result).arg(ms, 0, 'f', 2);
     qCDebug(lc_device).noquote() << line;
     emit call_logged(line);
     return result;
@@ -196,8 +193,8 @@ bool devices_handler::enter_bootloader(dc::text device_id, dc::text device_sub_i
     std::uint8_t result = 0;
     // The reset's own status is not trustworthy: the device drops off the bus
     // while answering, so the presence tests that follow decide.
-    call(dcReset, "dcReset", plain_text(device_id), device_id, device_sub_id, dc::product_code, to_bootloader,
-         &result, std::int32_t(0));
+    call(dcReset, "dcReset", plain_text(device_id), device_id, device_sub_id, dc::product_code, to_bootloader, &result,
+         std::int32_t(0));
     return true;
 }
 
@@ -219,7 +216,8 @@ bool devices_handler::write_rom_block(dc::text device_id, const dc::rom_block &b
     dc::rom_block copy = block;
     return call(dcBornRom, "dcBornRom", QStringLiteral("offset %1, length %2").arg(offset).arg(length), device_id,
                 empty_text, dc::product_code, static_cast<const void *>(copy.bytes), std::int32_t(length),
-                std::int32_t(offset)) == 0;
+                std::int32_t(offset))
+           == 0;
 }
 
 bool devices_handler::check_rom(dc::text device_id, quint32 rom_length, quint32 check_value)
@@ -230,7 +228,8 @@ bool devices_handler::check_rom(dc::text device_id, quint32 rom_length, quint32 
     }
     return call(dcCheckRom, "dcCheckRom",
                 QStringLiteral("length %1, check value 0x%2").arg(rom_length).arg(check_value, 8, 16, QLatin1Char('0')),
-                device_id, empty_text, dc::product_code, rom_length, check_value) == 0;
+                device_id, empty_text, dc::product_code, rom_length, check_value)
+           == 0;
 }
 
 bool devices_handler::finish_update(dc::text device_id)
@@ -239,8 +238,8 @@ bool devices_handler::finish_update(dc::text device_id)
         record_missing("dcFinishUpdateRom");
         return false;
     }
-    return call(dcFinishUpdateRom, "dcFinishUpdateRom", plain_text(device_id), device_id, empty_text,
-                dc::product_code) == 0;
+    return call(dcFinishUpdateRom, "dcFinishUpdateRom", plain_text(device_id), device_id, empty_text, dc::product_code)
+           == 0;
 }
 
 bool devices_handler::write_identity(dc::text device_id, dc::text device_sub_id, const char *identity_text,

@@ -299,8 +299,8 @@ DC_EXPORT std::int32_t DC_CALL dconDeviceData(dc::text device_id, dc::text devic
 }
 #endif
 
-DC_EXPORT std::int32_t DC_CALL dcAsk(dc::text device_id, dc::text device_sub_id, std::uint32_t product,
-                                     void *buffer, std::int32_t size)
+DC_EXPORT std::int32_t DC_CALL dcAsk(dc::text device_id, dc::text device_sub_id, std::uint32_t product, void *buffer,
+                                     std::int32_t size)
 {
     entry_call call(sim(), "dcAsk");
     call.arg(device_id).arg(device_sub_id).arg(product).arg(size);
@@ -374,13 +374,34 @@ DC_EXPORT std::int32_t DC_CALL dcFinishUpdateRom(dc::text device_id, dc::text de
     return call.done(call.mouse().finish_update(device_id, device_sub_id, product));
 }
 
-DC_EXPORT std::int32_t DC_CALL dcNotify() { return unused_entry("dcNotify"); }
-DC_EXPORT std::int32_t DC_CALL dcRead() { return unused_entry("dcRead"); }
-DC_EXPORT std::int32_t DC_CALL dcWrite() { return unused_entry("dcWrite"); }
-DC_EXPORT std::int32_t DC_CALL dcReadProp() { return unused_entry("dcReadProp"); }
-DC_EXPORT std::int32_t DC_CALL dcWriteProp() { return unused_entry("dcWriteProp"); }
-DC_EXPORT std::int32_t DC_CALL dcScriptOut() { return unused_entry("dcScriptOut"); }
-DC_EXPORT std::int32_t DC_CALL dcRebootRom() { return unused_entry("dcRebootRom"); }
+DC_EXPORT std::int32_t DC_CALL dcNotify()
+{
+    return unused_entry("dcNotify");
+}
+DC_EXPORT std::int32_t DC_CALL dcRead()
+{
+    return unused_entry("dcRead");
+}
+DC_EXPORT std::int32_t DC_CALL dcWrite()
+{
+    return unused_entry("dcWrite");
+}
+DC_EXPORT std::int32_t DC_CALL dcReadProp()
+{
+    return unused_entry("dcReadProp");
+}
+DC_EXPORT std::int32_t DC_CALL dcWriteProp()
+{
+    return unused_entry("dcWriteProp");
+}
+DC_EXPORT std::int32_t DC_CALL dcScriptOut()
+{
+    return unused_entry("dcScriptOut");
+}
+DC_EXPORT std::int32_t DC_CALL dcRebootRom()
+{
+    return unused_entry("dcRebootRom");
+}
 
 // Control entry points: not logged, the device has no such calls.
 

@@ -12,8 +12,7 @@ void fail(QString *error, const QString &reason)
         *error = reason;
 }
 
-template <typename T>
-void put(QByteArray &image, int offset, T value)
+template <typename T> void put(QByteArray &image, int offset, T value)
 {
     const auto bits = static_cast<std::uint64_t>(value);
     for (int i = 0; i < int(sizeof(T)); ++i)
@@ -52,7 +51,8 @@ QByteArray build_image(const QByteArray &rom, const QString &version, QString *e
         return {};
     }
     if (version.isEmpty() || version.size() > version_max_chars) {
-        fail(error, QStringLiteral("version must be 1..%1 characters, got %2").arg(version_max_chars).arg(version.size()));
+        fail(error,
+             QStringLiteral("version must be 1..%1 characters, got %2").arg(version_max_chars).arg(version.size()));
         return {};
     }
     if (version.contains(QChar(0))) {

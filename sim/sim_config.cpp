@@ -60,8 +60,7 @@ bool parse_faults(const std::string &value, std::vector<injected_fault> &faults,
             error = "fail: unknown entry point '" + fault.entry + "'";
             return false;
         }
-        if (at != std::string::npos
-            && !parse_int(trimmed(item.substr(at + 1)), 1, 1 << 30, fault.call)) {
+        if (at != std::string::npos && !parse_int(trimmed(item.substr(at + 1)), 1, 1 << 30, fault.call)) {
             error = "fail: bad call number in '" + item + "'";
             return false;
         }

@@ -29,7 +29,10 @@ constexpr int identity_offset = 0;
 constexpr int version_offset = dc::identity_field_length;
 constexpr int reserved_offset = version_offset + dc::version_field_length;
 
-std::int32_t refused() { return dc_sim::rc_refused; }
+std::int32_t refused()
+{
+    return dc_sim::rc_refused;
+}
 
 // What the mouse runs before any update: fixed, so a check against an image's
 // value fails unless the image was really written.
@@ -179,8 +182,8 @@ void sim_mouse::settle()
 
 bool sim_mouse::is_listed_mouse(const char16_t *id, const char16_t *sub_id, std::uint32_t product) const
 {
-    return mice_ > 0 && mode_ == mouse_mode::normal && product == dc::product_code
-           && same_text(id, mouse_texts[0].id) && same_text(sub_id, mouse_texts[0].sub_id);
+    return mice_ > 0 && mode_ == mouse_mode::normal && product == dc::product_code && same_text(id, mouse_texts[0].id)
+           && same_text(sub_id, mouse_texts[0].sub_id);
 }
 
 bool sim_mouse::is_bootloader(const char16_t *id, const char16_t *sub_id, std::uint32_t product) const
@@ -273,8 +276,7 @@ std::int32_t sim_mouse::ask(const char16_t *id, const char16_t *sub_id, std::uin
     return 0;
 }
 
-std::int32_t sim_mouse::reset(const char16_t *id, const char16_t *sub_id, std::uint32_t product,
-                              std::uint8_t *result)
+std::int32_t sim_mouse::reset(const char16_t *id, const char16_t *sub_id, std::uint32_t product, std::uint8_t *result)
 {
     if (!is_listed_mouse(id, sub_id, product))
         return refused();
@@ -288,8 +290,8 @@ std::int32_t sim_mouse::reset(const char16_t *id, const char16_t *sub_id, std::u
     return 0;
 }
 
-std::int32_t sim_mouse::id_write(const char16_t *id, const char16_t *sub_id, std::uint32_t product,
-                                 std::int32_t field, const void *data, std::int32_t length)
+std::int32_t sim_mouse::id_write(const char16_t *id, const char16_t *sub_id, std::uint32_t product, std::int32_t field,
+                                 const void *data, std::int32_t length)
 {
     static const struct {
         std::int32_t field, length, offset;
@@ -319,11 +321,11 @@ std::int32_t sim_mouse::erase_rom(const char16_t *id, const char16_t *sub_id, st
     return 0;
 }
 
-std::int32_t sim_mouse::born_rom(const char16_t *id, const char16_t *sub_id, std::uint32_t product,
-                                 const void *block, std::int32_t length, std::int32_t offset)
+std::int32_t sim_mouse::born_rom(const char16_t *id, const char16_t *sub_id, std::uint32_t product, const void *block,
+                                 std::int32_t length, std::int32_t offset)
 {
-    if (!is_bootloader(id, sub_id, product) || !block || length < 0 || length > dc::rom_block_size
-        || offset < 0 || static_cast<std::int64_t>(offset) + length > static_cast<std::int64_t>(rom_.size()))
+    if (!is_bootloader(id, sub_id, product) || !block || length < 0 || length > dc::rom_block_size || offset < 0
+        || static_cast<std::int64_t>(offset) + length > static_cast<std::int64_t>(rom_.size()))
         return refused();
     std::memcpy(rom_.data() + offset, block, static_cast<std::size_t>(length));
     save();

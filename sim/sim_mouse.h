@@ -41,17 +41,16 @@ public:
 
     std::int32_t devices(const dc::device_filter &filter, void *buffer, std::int32_t size) const;
     std::int32_t device_exist(const char16_t *id);
-    std::int32_t ask(const char16_t *id, const char16_t *sub_id, std::uint32_t product,
-                     void *buffer, std::int32_t size) const;
-    std::int32_t reset(const char16_t *id, const char16_t *sub_id, std::uint32_t product,
-                       std::uint8_t *result);
-    std::int32_t id_write(const char16_t *id, const char16_t *sub_id, std::uint32_t product,
-                          std::int32_t field, const void *data, std::int32_t length);
+    std::int32_t ask(const char16_t *id, const char16_t *sub_id, std::uint32_t product, void *buffer,
+                     std::int32_t size) const;
+    std::int32_t reset(const char16_t *id, const char16_t *sub_id, std::uint32_t product, std::uint8_t *result);
+    std::int32_t id_write(const char16_t *id, const char16_t *sub_id, std::uint32_t product, std::int32_t field,
+                          const void *data, std::int32_t length);
     std::int32_t erase_rom(const char16_t *id, const char16_t *sub_id, std::uint32_t product);
-    std::int32_t born_rom(const char16_t *id, const char16_t *sub_id, std::uint32_t product,
-                          const void *block, std::int32_t length, std::int32_t offset);
-    std::int32_t check_rom(const char16_t *id, const char16_t *sub_id, std::uint32_t product,
-                           std::uint32_t rom_length, std::uint32_t check_value) const;
+    std::int32_t born_rom(const char16_t *id, const char16_t *sub_id, std::uint32_t product, const void *block,
+                          std::int32_t length, std::int32_t offset);
+    std::int32_t check_rom(const char16_t *id, const char16_t *sub_id, std::uint32_t product, std::uint32_t rom_length,
+                           std::uint32_t check_value) const;
     std::int32_t finish_update(const char16_t *id, const char16_t *sub_id, std::uint32_t product);
 
     // The listed mouse in normal mode, named by its ids and product.

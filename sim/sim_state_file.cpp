@@ -142,8 +142,8 @@ long long state_stamp(const std::string &path)
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0)
         return 0;
-    return static_cast<long long>(info.st_ino) * 1000003LL
-           + static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+    return static_cast<long long>(info.st_ino) * 1000003LL + static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL
+           + info.st_mtim.tv_nsec;
 #endif
 }
 

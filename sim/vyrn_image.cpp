@@ -7,7 +7,6 @@
 #include <QSaveFile>
 #include <QTextStream>
 
-
 namespace {
 
 int fail_with(const QString &message)
@@ -75,8 +74,8 @@ int main(int argc, char *argv[])
     }
 
     QString error;
-    const QByteArray image = vyrn_image::build_image(rom, parser.value(version), &error,
-                                                     static_cast<std::uint32_t>(product_value));
+    const QByteArray image =
+        vyrn_image::build_image(rom, parser.value(version), &error, static_cast<std::uint32_t>(product_value));
     if (image.isEmpty())
         return fail_with(error);
 

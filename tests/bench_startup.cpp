@@ -144,11 +144,11 @@ public:
         points.clear();
         for (int r = 0; r < sample_rows; ++r) {
             const int row = y + (2 * r + 1) * height / (2 * sample_rows);
-            xcb_get_image_reply_t *image = xcb_get_image_reply(
-                connection,
-                xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, std::int16_t(x), std::int16_t(row),
-                              std::uint16_t(width), 1, ~0u),
-                nullptr);
+            xcb_get_image_reply_t *image =
+                xcb_get_image_reply(connection,
+                                    xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, std::int16_t(x),
+                                                  std::int16_t(row), std::uint16_t(width), 1, ~0u),
+                                    nullptr);
             if (!image)
                 return false;
             const int bytes = xcb_get_image_data_length(image);
@@ -340,8 +340,8 @@ int main(int argc, char *argv[])
                 "RSS ratio");
     for (const auto &entry : programs) {
         const std::string &name = entry.first;
-        std::printf("%-16s %14.1f %10.1f %10.1f %12.2f %12.2f\n", name.c_str(), median(paint[name]),
-                    median(rss[name]), median(pss[name]), median(paint[name]) / median(paint[yardstick]),
+        std::printf("%-16s %14.1f %10.1f %10.1f %12.2f %12.2f\n", name.c_str(), median(paint[name]), median(rss[name]),
+                    median(pss[name]), median(paint[name]) / median(paint[yardstick]),
                     median(rss[name]) / median(rss[yardstick]));
     }
     return 0;

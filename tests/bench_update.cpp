@@ -1,11 +1,11 @@
 // One whole update on the simulated mouse with every real wait, measured:
 // wall time, CPU time, and the overhead over the waits the update must make.
 // A benchmark, not a test: run it through scripts/bench.sh.
+#include "delay.h"
 #include "devices_handler.h"
 #include "firmware_updater.h"
 #include "image_builder.h"
 #include "sim_library.h"
-#include "delay.h"
 #include "test_support.h"
 
 #include <QCoreApplication>
@@ -59,7 +59,8 @@ int main(int argc, char *argv[])
                              estimates.emplace_back(wall.elapsed(), p.seconds_left * 1000.0);
                      });
     bool ok = false;
-    QObject::connect(&updater, &firmware_updater::finished, [&ok](const update_outcome &outcome) { ok = outcome.succeeded(); });
+    QObject::connect(&updater, &firmware_updater::finished,
+                     [&ok](const update_outcome &outcome) { ok = outcome.succeeded(); });
 
     const double cpu_start = cpu_seconds();
     wall.start();

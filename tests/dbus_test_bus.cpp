@@ -6,8 +6,8 @@
 #include <QStandardPaths>
 
 #include <cerrno>
-#include <cstddef>
 #include <csignal>
+#include <cstddef>
 #include <cstring>
 #include <netinet/in.h>
 #include <sys/prctl.h>
@@ -21,7 +21,8 @@ namespace {
 constexpr int start_timeout_ms = 10000;
 constexpr int stop_timeout_ms = 5000;
 
-const QString bus_config = QStringLiteral(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+const QString bus_config =
+    QStringLiteral(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
   <type>session</type>
@@ -53,8 +54,7 @@ QString escaped_value(const QByteArray &bytes)
     for (const char c : bytes) {
         const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')
                            || std::strchr("-_/.\\*", c) != nullptr;
-        value += plain ? QString(QLatin1Char(c))
-                       : QStringLiteral("%%1").arg(uchar(c), 2, 16, QLatin1Char('0'));
+        value += plain ? QString(QLatin1Char(c)) : QStringLiteral("%%1").arg(uchar(c), 2, 16, QLatin1Char('0'));
     }
     return value;
 }
@@ -103,7 +103,8 @@ bool silent_bus_peer::start(kind how)
     if (how == kind::unix_abstract) {
         // A name of this test's own: a leading zero byte, then the folder's unique name.
         const QByteArray name = QFile::encodeName(folder.path()).replace('/', '_');
-        std::memcpy(local.sun_path + 1, name.constData(), std::size_t(qMin<int>(name.size(), sizeof local.sun_path - 2)));
+        std::memcpy(local.sun_path + 1, name.constData(),
+                    std::size_t(qMin<int>(name.size(), sizeof local.sun_path - 2)));
         length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + std::strlen(local.sun_path + 1));
         bus_address = QStringLiteral("unix:abstract=%1").arg(escaped_value(QByteArray(local.sun_path + 1)));
     } else {
@@ -178,8 +179,8 @@ bool dbus_test_bus::start()
     const QString socket = folder.filePath(QStringLiteral("bus_socket"));
     QFile::remove(socket); // left by an earlier start that was killed
     QFile config(folder.filePath(QStringLiteral("bus.conf")));
-    if (!config.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || config.write(bus_config.arg(socket).toUtf8()) < 0 || !config.flush()) {
+    if (!config.open(QIODevice::WriteOnly | QIODevice::Truncate) || config.write(bus_config.arg(socket).toUtf8()) < 0
+        || !config.flush()) {
         failure = QStringLiteral("cannot write the bus configuration: ") + config.errorString();
         return false;
     }

@@ -23,7 +23,9 @@ struct json_lines {
             const QJsonDocument document = QJsonDocument::fromJson(lines[i], &error);
             if (!document.isObject() || !document.object().contains(QStringLiteral("event"))
                 || document.object().value(QStringLiteral("schema")) != QJsonValue(1)) {
-                problem = QStringLiteral("line %1 is no JSON event of schema 1: %2").arg(i + 1).arg(QString::fromUtf8(lines[i]));
+                problem = QStringLiteral("line %1 is no JSON event of schema 1: %2")
+                              .arg(i + 1)
+                              .arg(QString::fromUtf8(lines[i]));
                 break;
             }
             const QJsonObject object = document.object();

@@ -177,7 +177,8 @@ int main(int argc, char *argv[])
     }
     if (!bus.registerObject(QStringLiteral("/org/freedesktop/login1"), &login1, QDBusConnection::ExportAllSlots)
         || !bus.registerService(QStringLiteral("org.freedesktop.login1"))) {
-        std::fprintf(stderr, "login1_stand_in: cannot serve on the bus: %s\n", qUtf8Printable(bus.lastError().message()));
+        std::fprintf(stderr, "login1_stand_in: cannot serve on the bus: %s\n",
+                     qUtf8Printable(bus.lastError().message()));
         return 2;
     }
     say({QStringLiteral("ready")});

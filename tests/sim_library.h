@@ -29,11 +29,7 @@ public:
 
     // Any exported name; null when missing. Loads on first use.
     QFunctionPointer resolve(const char *name);
-    template <typename F>
-    F entry(const char *name)
-    {
-        return reinterpret_cast<F>(resolve(name));
-    }
+    template <typename F> F entry(const char *name) { return reinterpret_cast<F>(resolve(name)); }
 
     // Resets the simulated world and applies `config`; false (with
     // error_string()) when the library is missing or rejects it.

@@ -167,10 +167,7 @@ private slots:
         QVERIFY2(sim.load(), qPrintable(sim.error_string()));
     }
 
-    void flash_outcomes_data()
-    {
-        update_outcomes::add_rows();
-    }
+    void flash_outcomes_data() { update_outcomes::add_rows(); }
 
     // Every row also holds the --json form to its promise. A library that
     // cannot carry the update ends the command before the engine runs.
@@ -181,10 +178,10 @@ private slots:
         const QString config = update_outcomes::quick + c.config;
         const QByteArray image = update_outcomes::image_bytes(c.image);
         const bool before_the_engine = c.library != update_outcomes::library_kind::simulated;
-        const QString library = c.library == update_outcomes::library_kind::missing
-                                    ? dir.filePath(QStringLiteral("none/libdc.so"))
-                                : c.library == update_outcomes::library_kind::foreign ? QStringLiteral(VYRN_FOREIGN_LIBRARY)
-                                                                                       : QString();
+        const QString library =
+            c.library == update_outcomes::library_kind::missing   ? dir.filePath(QStringLiteral("none/libdc.so"))
+            : c.library == update_outcomes::library_kind::foreign ? QStringLiteral(VYRN_FOREIGN_LIBRARY)
+                                                                  : QString();
         const int code = c.exit_code;
         const QString status = before_the_engine ? QString() : c.status;
         const QString &reason = c.reason;
@@ -237,12 +234,18 @@ private slots:
         QTest::addColumn<int>("listed");
         QTest::addColumn<bool>("identity_read");
 
-        QTest::newRow("one mouse") << "" << "good" << 0 << "normal" << 1 << true;
-        QTest::newRow("left in its bootloader") << "mode=boot" << "good" << 0 << "bootloader" << 0 << false;
-        QTest::newRow("no mouse") << "mice=0" << "good" << 69 << "absent" << 0 << false;
-        QTest::newRow("two mice") << "mice=2" << "good" << 69 << "several" << 2 << false;
-        QTest::newRow("damaged image") << "" << "damaged" << 65 << "normal" << 1 << true;
-        QTest::newRow("not an image") << "" << "short" << 65 << "normal" << 1 << true;
+        QTest::newRow("one mouse") << ""
+                                   << "good" << 0 << "normal" << 1 << true;
+        QTest::newRow("left in its bootloader") << "mode=boot"
+                                                << "good" << 0 << "bootloader" << 0 << false;
+        QTest::newRow("no mouse") << "mice=0"
+                                  << "good" << 69 << "absent" << 0 << false;
+        QTest::newRow("two mice") << "mice=2"
+                                  << "good" << 69 << "several" << 2 << false;
+        QTest::newRow("damaged image") << ""
+                                       << "damaged" << 65 << "normal" << 1 << true;
+        QTest::newRow("not an image") << ""
+                                      << "short" << 65 << "normal" << 1 << true;
     }
 
     void info_reads_the_image_and_the_mouse()
@@ -347,12 +350,11 @@ private slots:
         QVERIFY(put_image(valid_image()));
         QVERIFY(sim.configure());
         bool asked = false;
-        const run_result r =
-            run(QStringList{"--json"} + arguments, QString(), false, [&asked, claim](QString *why) {
-                asked = true;
-                *why = QStringLiteral("no room");
-                return claim;
-            });
+        const run_result r = run(QStringList{"--json"} + arguments, QString(), false, [&asked, claim](QString *why) {
+            asked = true;
+            *why = QStringLiteral("no room");
+            return claim;
+        });
         QCOMPARE(r.code, code);
         QVERIFY2(r.err.contains(message.toUtf8()), r.err.constData());
         const json_lines json(r.out);
@@ -418,7 +420,8 @@ private slots:
         QCOMPARE(wrote, changed);
         if (code == 0 && !changed) {
             QCOMPARE(json.events.size(), 1);
-            QVERIFY2(end.value("status").toString().contains("KTL-VRN-V1.0.0.0"), qPrintable(end.value("status").toString()));
+            QVERIFY2(end.value("status").toString().contains("KTL-VRN-V1.0.0.0"),
+                     qPrintable(end.value("status").toString()));
             QCOMPARE(end.value("log_file").toString(), QString());
             QCOMPARE(sim.identity(), identity_before);
             // Read as info reads, and info says the same.
@@ -439,8 +442,10 @@ private slots:
         const QString other = QString(64, QLatin1Char('a'));
         QTest::newRow("flash, other digest") << "flash" << other << 65 << "its SHA-256 is ";
         QTest::newRow("info, other digest") << "info" << other << 65 << "its SHA-256 is ";
-        QTest::newRow("info, right digest") << "info" << "right" << 0 << "";
-        QTest::newRow("flash, right digest in upper case") << "flash" << "RIGHT" << 0 << "";
+        QTest::newRow("info, right digest") << "info"
+                                            << "right" << 0 << "";
+        QTest::newRow("flash, right digest in upper case") << "flash"
+                                                           << "RIGHT" << 0 << "";
         QTest::newRow("not a digest") << "flash" << other.left(63) << 64 << "64 hex digits";
         QTest::newRow("not hex") << "info" << QString(64, QLatin1Char('g')) << 64 << "64 hex digits";
     }
@@ -505,9 +510,10 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("help") << QStringList{"--help"}
-                              << QStringList{"info|status|flash", "--json", "--log <file>", "64 ", "65 ",
-                                             "69 ",        "70 ",    "74 ",          "75 ", "130 "};
+        QTest::newRow("help")
+            << QStringList{"--help"}
+            << QStringList{
+                   "info|status|flash", "--json", "--log <file>", "64 ", "65 ", "69 ", "70 ", "74 ", "75 ", "130 "};
         QTest::newRow("version") << QStringList{"--version"} << QStringList{"vyrn-update 1.0.0.1"};
         // --json holds for every line on stdout, these too.
         QTest::newRow("version as JSON") << QStringList{"--version", "--json"}
@@ -585,8 +591,9 @@ private slots:
         const run_result json = run({"info", "--json", "--image", path});
         // Strict: Qt's own parser would take escaped halves of surrogate pairs.
         QCOMPARE(QString::fromUtf8(json.out).toUtf8(), json.out);
-        QVERIFY2(!QRegularExpression(QStringLiteral("\\\\u[dD][89a-fA-F]")).match(QString::fromUtf8(json.out)).hasMatch(),
-                 json.out.constData());
+        QVERIFY2(
+            !QRegularExpression(QStringLiteral("\\\\u[dD][89a-fA-F]")).match(QString::fromUtf8(json.out)).hasMatch(),
+            json.out.constData());
         const json_lines lines(json.out);
         QVERIFY2(lines.problem.isEmpty(), qPrintable(lines.problem));
         const QJsonObject facts = lines.last().value("image").toObject();
@@ -627,7 +634,8 @@ private slots:
         const QStringList finished = exactly({"Finished  [####################] 100%", success_text});
         QTest::newRow("terminal success") << "" << true << 0 << statuses + finished;
         QTest::newRow("terminal failure")
-            << "fail=dcCheckRom" << true << 0
+            << "fail=dcCheckRom" << true
+            << 0
             // Frozen where it stopped, without the seconds it no longer has.
             << checked + QStringList{"Stopped at checking the ROM  \\[#+-+\\] +[1-9][0-9]?%"} + failed;
         // Every progress line fits, so each redraw stays on its row: a

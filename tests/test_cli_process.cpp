@@ -37,8 +37,12 @@ const QString held_off_warning = QStringLiteral("the mouse is being written");
 const QStringList changing_calls = {"dcReset",    "dcEraseRom",        "dcBornRom",
                                     "dcCheckRom", "dcFinishUpdateRom", "dcIDWrite"};
 // The status texts of a whole update; the outcome follows them.
-const QStringList statuses = {"Updating\u3002\u3002\u3002",     "Find update device...",       "Initializing the device...",
-                              "Writing to the device...", "Start checking Rom...", "Restarting the device......",
+const QStringList statuses = {"Updating\u3002\u3002\u3002",
+                              "Find update device...",
+                              "Initializing the device...",
+                              "Writing to the device...",
+                              "Start checking Rom...",
+                              "Restarting the device......",
                               "Update Complete!"};
 // A whole update waits about 17 s; a slow, shared machine gets room.
 constexpr int whole_update_ms = 120000;
@@ -184,7 +188,8 @@ public:
         std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
         ::unlink(name.constData());
         fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (fd >= 0 && (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || ::listen(fd, 8) != 0)) {
+        if (fd >= 0
+            && (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || ::listen(fd, 8) != 0)) {
             ::close(fd);
             fd = -1;
         }
@@ -450,8 +455,8 @@ private slots:
     {
         const QString name = dir.filePath(QStringLiteral("evil\x1b[2K\rupdate.bin"));
         QFile file(name);
-        const QByteArray image = vyrn_image::build_image(vyrn_image::pseudo_random_rom(4001, 3),
-                                                         QStringLiteral("V303_\x1b[1A6.66"));
+        const QByteArray image =
+            vyrn_image::build_image(vyrn_image::pseudo_random_rom(4001, 3), QStringLiteral("V303_\x1b[1A6.66"));
         QVERIFY(!image.isEmpty());
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(image) == image.size());
         file.close();
@@ -477,9 +482,9 @@ private slots:
         QFile::remove(state_path());
         // The check fails on purpose: the ROM is written by then, and the run
         // ends without the 14-second pause.
-        const std::unique_ptr<terminal_run> started = start_on_terminal(
-            {"flash", "--image", image_path()},
-            QStringLiteral("boot_delay_ms=300;fail=dcCheckRom;state=") + state_path(), "[y/N]");
+        const std::unique_ptr<terminal_run> started =
+            start_on_terminal({"flash", "--image", image_path()},
+                              QStringLiteral("boot_delay_ms=300;fail=dcCheckRom;state=") + state_path(), "[y/N]");
         if (!started)
             QSKIP("a copy of the tool outside this test kept the guard");
         terminal_run &run = *started;
@@ -660,7 +665,7 @@ private slots:
             run.type("\x13"); // Ctrl+S: the terminal takes no more output
             QVERIFY2(file_shows(log_file, "outcome: success", whole_update_ms), run.seen.constData());
             QVERIFY(run.running()); // its last lines still wait for the terminal
-            run.type("\x11"); // Ctrl+Q
+            run.type("\x11");       // Ctrl+Q
             QCOMPARE(run.finish(quick_ms), 0);
             QVERIFY2(run.seen.contains(success_text.toUtf8()), run.seen.constData());
             QVERIFY2(run.seen.contains("Finished  [####################] 100%"), run.seen.constData());
@@ -682,7 +687,8 @@ private slots:
                 QSKIP("a copy of the tool outside this test kept the guard");
             }
             clock.start();
-            QVERIFY2(file_shows(log_file, "outcome: success", whole_update_ms), flash.readAllStandardError().constData());
+            QVERIFY2(file_shows(log_file, "outcome: success", whole_update_ms),
+                     flash.readAllStandardError().constData());
             QCOMPARE(flash.state(), QProcess::Running); // its lines still wait for the pipe
 
             QByteArray out;
@@ -718,9 +724,9 @@ private slots:
         constexpr int wide = 64;
         constexpr int narrow = 48;
         // Ends after the transfer, without the 14-second pause.
-        const std::unique_ptr<terminal_run> started = start_on_terminal(
-            {"flash", "--yes", "--image", image_path()}, QStringLiteral("boot_delay_ms=300;fail=dcCheckRom"), "\r",
-            wide);
+        const std::unique_ptr<terminal_run> started =
+            start_on_terminal({"flash", "--yes", "--image", image_path()},
+                              QStringLiteral("boot_delay_ms=300;fail=dcCheckRom"), "\r", wide);
         if (!started)
             QSKIP("a copy of the tool outside this test kept the guard");
         terminal_run &run = *started;
@@ -758,7 +764,9 @@ private slots:
     // refusal says so instead of only that nothing is there.
     void image_name_that_is_not_utf8()
     {
-        const QByteArray name = QFile::encodeName(dir.path()) + "/up\xff" "date.bin";
+        const QByteArray name = QFile::encodeName(dir.path())
+                                + "/up\xff"
+                                  "date.bin";
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         QVERIFY(fd >= 0);
         const QByteArray image = vyrn_image::build_image(vyrn_image::pseudo_random_rom(4001, 3), "V303_1.05");

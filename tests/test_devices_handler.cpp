@@ -25,11 +25,11 @@ namespace {
 // The texts the simulated mice report; the second one only matters while the
 // first restarts.
 const QString mouse_id = QStringLiteral("HID\\VID_258A&PID_1007&MI_01&COL05\\8&2D7F3A1C&0&0004");
-const QString mouse_sub_id = QStringLiteral(
-    "\\\\?\\hid#vid_258a&pid_1007&mi_01&col05#8&2d7f3a1c&0&0004#{4d1e55b2-f16f-11cf-88cb-001111000030}");
+const QString mouse_sub_id =
+    QStringLiteral("\\\\?\\hid#vid_258a&pid_1007&mi_01&col05#8&2d7f3a1c&0&0004#{4d1e55b2-f16f-11cf-88cb-001111000030}");
 const QString other_mouse_id = QStringLiteral("HID\\VID_258A&PID_1007&MI_01&COL05\\8&11B6E90F&0&0004");
-const QString other_mouse_sub_id = QStringLiteral(
-    "\\\\?\\hid#vid_258a&pid_1007&mi_01&col05#8&11b6e90f&0&0004#{4d1e55b2-f16f-11cf-88cb-001111000030}");
+const QString other_mouse_sub_id =
+    QStringLiteral("\\\\?\\hid#vid_258a&pid_1007&mi_01&col05#8&11b6e90f&0&0004#{4d1e55b2-f16f-11cf-88cb-001111000030}");
 const QString boot_id = QString::fromUtf16(dc_sim::boot_device_id);
 
 const QString filter_line = QStringLiteral("dcDevices(1/ffa0 1/ffaa, 42102) = %1");
@@ -155,8 +155,8 @@ private slots:
         QFETCH(QStringList, calls);
         sim_library &library = without_callbacks ? nocb : sim;
         QVERIFY(library.configure());
-        const devices_handler bound(nullptr, without_callbacks ? sim_library::no_callback_path()
-                                                               : sim_library::default_path());
+        const devices_handler bound(nullptr,
+                                    without_callbacks ? sim_library::no_callback_path() : sim_library::default_path());
         QVERIFY(bound.is_bound());
         QCOMPARE(library.log(), calls);
     }
@@ -198,9 +198,12 @@ private slots:
         QTest::newRow("first restarting, second listed")
             << "mice=2;mode=boot" << 0 << 1 << other_mouse_id << other_mouse_sub_id << 1;
         QTest::newRow("registration refused") << "fail=dconDeviceData" << 0 << 1 << mouse_id << mouse_sub_id << 99;
-        QTest::newRow("no mouse") << "mice=0" << 0 << 0 << "" << "" << -1;
-        QTest::newRow("mouse in bootloader") << "mode=boot" << 0 << 0 << "" << "" << -1;
-        QTest::newRow("enumeration fails") << "fail=dcDevices" << 99 << 0 << "" << "" << -1;
+        QTest::newRow("no mouse") << "mice=0" << 0 << 0 << ""
+                                  << "" << -1;
+        QTest::newRow("mouse in bootloader") << "mode=boot" << 0 << 0 << ""
+                                             << "" << -1;
+        QTest::newRow("enumeration fails") << "fail=dcDevices" << 99 << 0 << ""
+                                           << "" << -1;
     }
 
     void list_devices()
@@ -316,8 +319,7 @@ private slots:
         QTest::newRow("erase, injected failure") << int(erase) << "mode=boot;fail=dcEraseRom" << boot_id << 99;
         QTest::newRow("finish") << int(finish) << "mode=boot" << boot_id << 0;
         QTest::newRow("finish, mouse not in bootloader") << int(finish) << "" << boot_id << 1;
-        QTest::newRow("finish, injected failure")
-            << int(finish) << "mode=boot;fail=dcFinishUpdateRom" << boot_id << 99;
+        QTest::newRow("finish, injected failure") << int(finish) << "mode=boot;fail=dcFinishUpdateRom" << boot_id << 99;
     }
 
     void erase_and_finish()
@@ -417,14 +419,13 @@ private slots:
         const QByteArray id40 = "VYRN-303-0123456789-ABCDEFGHIJ-abcdefghi";
         const QByteArray ver17 = "V303_1.05-build-7";
         QTest::newRow("short texts zero-filled")
-            << "" << QByteArray("VYRN 303") << QByteArray("V303_1.05")
-            << QByteArray("VYRN 303").leftJustified(40, '\0') << QByteArray("V303_1.05").leftJustified(17, '\0')
-            << QList<int>{0, 0, 0} << true;
+            << "" << QByteArray("VYRN 303") << QByteArray("V303_1.05") << QByteArray("VYRN 303").leftJustified(40, '\0')
+            << QByteArray("V303_1.05").leftJustified(17, '\0') << QList<int>{0, 0, 0} << true;
         QTest::newRow("exact lengths") << "" << id40 << ver17 << id40 << ver17 << QList<int>{0, 0, 0} << true;
-        QTest::newRow("long texts cut") << "" << id40 + "XYZ" << ver17 + "77" << id40 << ver17
-                                        << QList<int>{0, 0, 0} << true;
-        QTest::newRow("no texts") << "" << QByteArray() << QByteArray() << QByteArray(40, '\0')
-                                  << QByteArray(17, '\0') << QList<int>{0, 0, 0} << true;
+        QTest::newRow("long texts cut") << "" << id40 + "XYZ" << ver17 + "77" << id40 << ver17 << QList<int>{0, 0, 0}
+                                        << true;
+        QTest::newRow("no texts") << "" << QByteArray() << QByteArray() << QByteArray(40, '\0') << QByteArray(17, '\0')
+                                  << QList<int>{0, 0, 0} << true;
         QTest::newRow("identity refused: nothing more written")
             << "fail=dcIDWrite@1" << id40 << ver17 << id40 << ver17 << QList<int>{99} << false;
         QTest::newRow("version refused: reserved still written")
@@ -496,7 +497,8 @@ private slots:
 
     void unbound_handler_refuses_everything()
     {
-        const QString missing = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("absent/libdc.so"));
+        const QString missing =
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("absent/libdc.so"));
         QVERIFY(!QFile::exists(missing));
         devices_handler unbound(nullptr, missing);
         QVERIFY(!unbound.is_bound());
@@ -529,9 +531,9 @@ private slots:
         QVERIFY(bound.write_identity(u16(mouse_id), u16(mouse_sub_id), "VYRN 303", "V303_1.05"));
         const dc::device_identity identity = bound.read_identity(u16(mouse_id), u16(mouse_sub_id));
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(&identity), sizeof identity), nocb.identity());
-        QCOMPARE(nocb.calls(), (QStringList{QStringLiteral("dcDevices"), QStringLiteral("dcIDWrite"),
-                                            QStringLiteral("dcIDWrite"), QStringLiteral("dcIDWrite"),
-                                            QStringLiteral("dcAsk")}));
+        QCOMPARE(nocb.calls(),
+                 (QStringList{QStringLiteral("dcDevices"), QStringLiteral("dcIDWrite"), QStringLiteral("dcIDWrite"),
+                              QStringLiteral("dcIDWrite"), QStringLiteral("dcAsk")}));
         QVERIFY(!nocb.event(dc_sim::event_arrived)); // nothing was registered
 
         QVERIFY(nocb.configure(QStringLiteral("mode=boot;rom_size=2000")));

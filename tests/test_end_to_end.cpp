@@ -1,11 +1,11 @@
 // Two whole updates through the window and the simulated mouse, as a user
 // would run them: the first with every real wait, the second with the image
 // replaced in between.
-#include "update_session.h"
 #include "image_builder.h"
 #include "sim_library.h"
 #include "test_support.h"
 #include "tools.h"
+#include "update_session.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

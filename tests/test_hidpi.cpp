@@ -105,8 +105,10 @@ private slots:
         QTest::addColumn<int>("text_top");
         QTest::addColumn<int>("text_bottom");
         // UPDATE's text is left out of the comparison; the close button has none.
-        QTest::newRow("UPDATE") << "pb_update" << ":/image/pb_normal" << 6 << 32;
-        QTest::newRow("close") << "pb_close" << ":/image/close_normal" << 0 << 0;
+        QTest::newRow("UPDATE") << "pb_update"
+                                << ":/image/pb_normal" << 6 << 32;
+        QTest::newRow("close") << "pb_close"
+                               << ":/image/close_normal" << 0 << 0;
     }
 
     void style_sheet_pictures_are_fine_enough()
@@ -131,8 +133,10 @@ private slots:
         const qint64 to_fine = distance(shown, fine, outside_text);
         const qint64 to_plain = distance(shown, plain, outside_text);
         if (scale > 1)
-            QVERIFY2(to_fine < to_plain, qPrintable(QStringLiteral("off the @2x picture by %1, off the plain one by %2")
-                                                         .arg(to_fine).arg(to_plain)));
+            QVERIFY2(
+                to_fine < to_plain,
+                qPrintable(
+                    QStringLiteral("off the @2x picture by %1, off the plain one by %2").arg(to_fine).arg(to_plain)));
         QCOMPARE(to_fine, qint64(0));
     }
 };

@@ -137,21 +137,25 @@ private slots:
         const QString d = default_deviceid, v = default_fversion;
         QTest::newRow("faithful mouse") << "corrupt=none" << d << v << true << 3 << true;
         for (const char *kind : {"identity", "version", "version17", "short_identity"})
-            QTest::addRow("corrupt=%s", kind) << QStringLiteral("corrupt=%1").arg(QLatin1String(kind)) << d << v
-                                              << false << 3 << true;
+            QTest::addRow("corrupt=%s", kind)
+                << QStringLiteral("corrupt=%1").arg(QLatin1String(kind)) << d << v << false << 3 << true;
         // A GUID's lower-case group may hold digits only; lower case in the
         // prefix makes the case change certain to happen.
-        QTest::newRow("corrupt=case") << "corrupt=case" << "Ktl-vrn-" << v << false << 3 << true;
+        QTest::newRow("corrupt=case") << "corrupt=case"
+                                      << "Ktl-vrn-" << v << false << 3 << true;
         QTest::newRow("no mouse") << "mice=0" << d << v << false << 0 << false;
         QTest::newRow("two mice") << "mice=2" << d << v << false << 0 << false;
         QTest::newRow("identity write refused") << "fail=dcIDWrite@1" << d << v << false << 1 << false;
         QTest::newRow("version write refused") << "fail=dcIDWrite@2" << d << v << false << 3 << false;
         QTest::newRow("read-back fails") << "fail=dcAsk" << d << v << false << 3 << true;
         // Identity and version fields hold 40 and 17 bytes; nothing may be cut off unnoticed.
-        QTest::newRow("deviceid of 9") << "" << "KTL-VRN-X" << v << false << 3 << true;
+        QTest::newRow("deviceid of 9") << ""
+                                       << "KTL-VRN-X" << v << false << 3 << true;
         QTest::newRow("fversion of 17") << "" << d << "KTL-VRN-V1.0.0.10" << true << 3 << true;
         QTest::newRow("fversion of 18") << "" << d << "KTL-VRN-V1.0.0.100" << false << 3 << true;
-        QTest::newRow("empty settings") << "" << "" << "" << true << 3 << true;
+        QTest::newRow("empty settings") << ""
+                                        << ""
+                                        << "" << true << 3 << true;
     }
 
     void stamp()

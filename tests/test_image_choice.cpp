@@ -1,10 +1,10 @@
 // An image chosen by the user instead of update.bin beside the program: as
 // the tool's first argument or dropped on the window. It is read and shown
 // at once and reaches the mouse only on UPDATE.
-#include "update_session.h"
 #include "image_builder.h"
 #include "sim_library.h"
 #include "tools.h"
+#include "update_session.h"
 
 #include <QDragEnterEvent>
 #include <QLabel>
@@ -74,16 +74,18 @@ private slots:
         QByteArray other_product = good;
         other_product[0] = 0x17;
         const QString made_for = QStringLiteral("Choose an update.bin made for the VYRN 303.");
-        QTest::newRow("an image") << good << "Ver1.09" << "" << QColor(Qt::white) << "";
+        QTest::newRow("an image") << good << "Ver1.09"
+                                  << "" << QColor(Qt::white) << "";
         // A file that cannot be written is named where the version stood, so
         // the earlier image's version does not stay on screen.
         QTest::newRow("another product's image")
-            << other_product << "chosen.bin" << "The image is for another product: code 4119, this mouse takes 4118"
-            << QColor(Qt::red) << made_for;
+            << other_product << "chosen.bin"
+            << "The image is for another product: code 4119, this mouse takes 4118" << QColor(Qt::red) << made_for;
         QTest::newRow("a short file") << QByteArray(100, 'x') << "chosen.bin"
                                       << "The image is too short: 100 bytes, at least 66125" << QColor(Qt::red)
                                       << made_for;
-        QTest::newRow("no such file") << QByteArray() << "missing.bin" << "Not find update.bin!" << QColor(Qt::red)
+        QTest::newRow("no such file") << QByteArray() << "missing.bin"
+                                      << "Not find update.bin!" << QColor(Qt::red)
                                       << "Check the file's name, or choose another file.";
     }
 
@@ -98,8 +100,8 @@ private slots:
         QVERIFY(sim.configure(quick));
         tools w(nullptr, dir.filePath(QStringLiteral("update.bin")));
         QCOMPARE(label(w, "lb_fversion")->text(), QStringLiteral("Ver1.05"));
-        const QString chosen = bytes.isEmpty() ? dir.filePath(QStringLiteral("missing.bin"))
-                                               : put(QStringLiteral("chosen.bin"), bytes);
+        const QString chosen =
+            bytes.isEmpty() ? dir.filePath(QStringLiteral("missing.bin")) : put(QStringLiteral("chosen.bin"), bytes);
         const int before = sim.log().size();
         w.open_image(chosen);
 

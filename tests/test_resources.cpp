@@ -49,17 +49,16 @@ png_header read_png_header(const QByteArray &bytes)
 
 enum png_colour { png_rgb = 2, png_palette = 3, png_rgba = 6 };
 
-const QStringList image_names{"bg", "logo", "pb_normal", "pb_hover", "pb_press", "pb_disabled",
-                              "close_normal", "close_hover", "close_press", "desk_icon"};
+const QStringList image_names{"bg",          "logo",         "pb_normal",   "pb_hover",    "pb_press",
+                              "pb_disabled", "close_normal", "close_hover", "close_press", "desk_icon"};
 // The pictures the window shows, each also drawn for screens scaled by two.
-const QStringList shown_names{"bg", "logo", "pb_normal", "pb_hover", "pb_press", "pb_disabled",
-                              "close_normal", "close_hover", "close_press"};
+const QStringList shown_names{"bg",          "logo",         "pb_normal",   "pb_hover",   "pb_press",
+                              "pb_disabled", "close_normal", "close_hover", "close_press"};
 const QStringList scale_suffixes{"", "@2x"};
 
-}  // namespace
+} // namespace
 
-class test_resources : public QObject
-{
+class test_resources : public QObject {
     Q_OBJECT
 
 private slots:
@@ -208,7 +207,8 @@ void test_resources::logo_blends_into_background()
     for (const QPoint p : samples)
         QVERIFY2(logo.pixel(p) == bg.pixel(origin + p),
                  qPrintable(QString("logo pixel %1,%2 is %3, the window's %4")
-                                .arg(p.x()).arg(p.y())
+                                .arg(p.x())
+                                .arg(p.y())
                                 .arg(QColor(logo.pixel(p)).name(), QColor(bg.pixel(origin + p)).name())));
 }
 
@@ -216,12 +216,18 @@ void test_resources::button_states_differ_data()
 {
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
-    QTest::newRow("pb normal/hover") << "pb_normal" << "pb_hover";
-    QTest::newRow("pb normal/press") << "pb_normal" << "pb_press";
-    QTest::newRow("pb hover/press") << "pb_hover" << "pb_press";
-    QTest::newRow("close normal/hover") << "close_normal" << "close_hover";
-    QTest::newRow("close normal/press") << "close_normal" << "close_press";
-    QTest::newRow("close hover/press") << "close_hover" << "close_press";
+    QTest::newRow("pb normal/hover") << "pb_normal"
+                                     << "pb_hover";
+    QTest::newRow("pb normal/press") << "pb_normal"
+                                     << "pb_press";
+    QTest::newRow("pb hover/press") << "pb_hover"
+                                    << "pb_press";
+    QTest::newRow("close normal/hover") << "close_normal"
+                                        << "close_hover";
+    QTest::newRow("close normal/press") << "close_normal"
+                                        << "close_press";
+    QTest::newRow("close hover/press") << "close_hover"
+                                       << "close_press";
 }
 
 void test_resources::button_states_differ()
@@ -260,7 +266,8 @@ void test_resources::background_is_dark_with_blue_border()
     QVERIFY(!bg.isNull());
     for (const QPoint edge : {QPoint(250, 0), QPoint(250, 249), QPoint(0, 125), QPoint(499, 125)}) {
         const QColor c = bg.pixelColor(edge);
-        QVERIFY2(c.blue() > 150 && c.blue() > c.red() + 80, qPrintable(QString("edge %1,%2").arg(edge.x()).arg(edge.y())));
+        QVERIFY2(c.blue() > 150 && c.blue() > c.red() + 80,
+                 qPrintable(QString("edge %1,%2").arg(edge.x()).arg(edge.y())));
     }
     // Sample off the grid lines too: the panel must stay near-black for text.
     for (const QPoint inner : {QPoint(250, 125), QPoint(262, 137), QPoint(12, 200)}) {
@@ -292,17 +299,28 @@ void test_resources::style_sheet_rules_in_order()
             selectors << s.simplified();
     }
 
-    QStringList expected{"QPushButton#pb_update", "QPushButton#pb_update:hover",
-                         "QPushButton#pb_update:pressed", "QPushButton#pb_update:disabled"};
+    QStringList expected{"QPushButton#pb_update", "QPushButton#pb_update:hover", "QPushButton#pb_update:pressed",
+                         "QPushButton#pb_update:disabled"};
     for (const char *name : {"pb_minisize", "pb_maxsize", "pb_normal"})
         for (const char *state : {"", ":hover", ":pressed"})
             expected << QStringLiteral("QPushButton#") + name + state;
-    expected << "QPushButton#pb_close" << "QPushButton#pb_close:hover" << "QPushButton#pb_close:pressed"
-             << "QTextBrowser#tb_showMsg" << "QTextBrowser#tb_showNum"
-             << "QLineEdit#le_cust" << "QLineEdit#le_fversion" << "QLineEdit#le_num"
-             << "QLineEdit#le_platform" << "QLineEdit#le_sversion" << "QTextEdit#le_remark"
-             << "QLabel#lb_value" << "QLabel#lb_info" << "QLabel#lb_pass" << "QLabel#lb_fversion"
-             << "QProgressBar" << "QProgressBar::chunk";
+    expected << "QPushButton#pb_close"
+             << "QPushButton#pb_close:hover"
+             << "QPushButton#pb_close:pressed"
+             << "QTextBrowser#tb_showMsg"
+             << "QTextBrowser#tb_showNum"
+             << "QLineEdit#le_cust"
+             << "QLineEdit#le_fversion"
+             << "QLineEdit#le_num"
+             << "QLineEdit#le_platform"
+             << "QLineEdit#le_sversion"
+             << "QTextEdit#le_remark"
+             << "QLabel#lb_value"
+             << "QLabel#lb_info"
+             << "QLabel#lb_pass"
+             << "QLabel#lb_fversion"
+             << "QProgressBar"
+             << "QProgressBar::chunk";
     QCOMPARE(selectors, expected);
 }
 
@@ -320,7 +338,7 @@ void test_resources::style_sheet_pictures_exist()
         QVERIFY2(QFile::exists(path), qPrintable(path));
         ++checked;
     }
-    QCOMPARE(checked, 7);  // four update-button states, three close-button states
+    QCOMPARE(checked, 7); // four update-button states, three close-button states
 }
 
 void test_resources::style_sheet_parses_and_applies()
@@ -328,8 +346,8 @@ void test_resources::style_sheet_parses_and_applies()
     // Qt drops an unparsable application style sheet with only a warning.
     static QStringList warnings;
     warnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext &, const QString &msg) {
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &msg) {
             if (type != QtDebugMsg && type != QtInfoMsg)
                 warnings << msg;
         });
@@ -361,13 +379,9 @@ void test_resources::settings_bytes()
     QList<QByteArray> trimmed;
     for (const QByteArray &line : lines)
         trimmed << QByteArray(line).replace('\r', "");
-    const QList<QByteArray> expected{"[info]",
-                                     "cust=vyrn",
-                                     "platform=Tarnwick",
-                                     "sversion=KTL-VRN-V1.0.0.0",
-                                     "remark=Tarnwick",
-                                     "deviceid=KTL-VRN-",
-                                     "fversion=KTL-VRN-V1.0.0.0"};
+    const QList<QByteArray> expected{
+        "[info]",          "cust=vyrn",         "platform=Tarnwick",        "sversion=KTL-VRN-V1.0.0.0",
+        "remark=Tarnwick", "deviceid=KTL-VRN-", "fversion=KTL-VRN-V1.0.0.0"};
     QCOMPARE(trimmed, expected);
 }
 
@@ -380,9 +394,9 @@ void test_resources::windows_icon_is_single_png()
     QCOMPARE(qFromLittleEndian<quint16>(p + 0), quint16(0));   // reserved
     QCOMPARE(qFromLittleEndian<quint16>(p + 2), quint16(1));   // icon, not cursor
     QCOMPARE(qFromLittleEndian<quint16>(p + 4), quint16(1));   // one image
-    QCOMPARE(int(p[6]), 0);                                     // 0 = 256 wide
-    QCOMPARE(int(p[7]), 0);                                     // 0 = 256 high
-    QCOMPARE(qFromLittleEndian<quint16>(p + 12), quint16(32));  // bits per pixel
+    QCOMPARE(int(p[6]), 0);                                    // 0 = 256 wide
+    QCOMPARE(int(p[7]), 0);                                    // 0 = 256 high
+    QCOMPARE(qFromLittleEndian<quint16>(p + 12), quint16(32)); // bits per pixel
     const quint32 size = qFromLittleEndian<quint32>(p + 14);
     const quint32 offset = qFromLittleEndian<quint32>(p + 18);
     QCOMPARE(offset, quint32(22));

@@ -173,8 +173,7 @@ private slots:
                                 << "no system bus: " << 0 << late_ms;
         QTest::newRow("bus daemon hangs") << "frozen" << mute << earliest_timeout_ms << timeout + late_ms;
         QTest::newRow("bus goes away") << "gone"
-                                       << "the system bus closed the connection" << 0
-                                       << ready_within_ms + late_ms;
+                                       << "the system bus closed the connection" << 0 << ready_within_ms + late_ms;
         // Peers that take the connection and never answer, one per kind of address.
         for (const char *kind : {"unix:path=", "unix:abstract=", "tcp:", "unixexec:", "list"})
             QTest::newRow(qPrintable(QStringLiteral("silent %1").arg(QLatin1String(kind))))

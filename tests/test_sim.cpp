@@ -234,8 +234,8 @@ bool test_sim::resolve_api()
     api.check = sim.entry<dc::fn_check_rom>("dcCheckRom");
     api.finish = sim.entry<dc::fn_finish_update_rom>("dcFinishUpdateRom");
     api.notify = sim.entry<dc::fn_unused>("dcNotify");
-    return api.exist && api.devices && api.on_event && api.on_data && api.ask && api.reset
-           && api.id_write && api.erase && api.born && api.check && api.finish && api.notify;
+    return api.exist && api.devices && api.on_event && api.on_data && api.ask && api.reset && api.id_write && api.erase
+           && api.born && api.check && api.finish && api.notify;
 }
 
 void test_sim::initTestCase()
@@ -586,13 +586,23 @@ void test_sim::normal_calls_refused_data()
     QTest::addColumn<QString>("sub"); // "*" the listed mouse's
     QTest::addColumn<int>("named_product");
 
-    QTest::newRow("wrong product") << "" << "*" << "*" << 4119;
-    QTest::newRow("wrong id") << "" << "HID\\VID_258A&PID_1007" << "*" << 4118;
-    QTest::newRow("empty sub id") << "" << "*" << "" << 4118;
+    QTest::newRow("wrong product") << ""
+                                   << "*"
+                                   << "*" << 4119;
+    QTest::newRow("wrong id") << ""
+                              << "HID\\VID_258A&PID_1007"
+                              << "*" << 4118;
+    QTest::newRow("empty sub id") << ""
+                                  << "*"
+                                  << "" << 4118;
     QTest::newRow("null id") << "" << QString() << "*" << 4118;
     QTest::newRow("bootloader ids") << "" << QString::fromUtf16(boot_id) << "" << 4118;
-    QTest::newRow("mouse in bootloader") << "mode=boot" << "*" << "*" << 4118;
-    QTest::newRow("no mouse") << "mice=0" << "*" << "*" << 4118;
+    QTest::newRow("mouse in bootloader") << "mode=boot"
+                                         << "*"
+                                         << "*" << 4118;
+    QTest::newRow("no mouse") << "mice=0"
+                              << "*"
+                              << "*" << 4118;
 }
 
 void test_sim::normal_calls_refused()
@@ -635,14 +645,26 @@ void test_sim::bootloader_calls_refused_data()
     QTest::addColumn<int>("named_product");
     const QString boot = QString::fromUtf16(boot_id);
 
-    QTest::newRow("normal mode") << "" << "" << boot << "" << 4118;
-    QTest::newRow("bootloader not there yet") << "boot=never" << "reset" << boot << "" << 4118;
-    QTest::newRow("restarting") << "mode=boot;restart_delay_ms=60000" << "finish" << boot << "" << 4118;
-    QTest::newRow("wrong product") << "mode=boot" << "" << boot << "" << 4119;
-    QTest::newRow("wrong id") << "mode=boot" << "" << "HID\\Vid_258a&Pid_ff13" << "" << 4118;
-    QTest::newRow("id differs in case") << "mode=boot" << "" << "HID\\VID_258A&PID_FF12" << "" << 4118;
-    QTest::newRow("sub id given") << "mode=boot" << "" << boot << "1" << 4118;
-    QTest::newRow("null sub id") << "mode=boot" << "" << boot << QString() << 4118;
+    QTest::newRow("normal mode") << ""
+                                 << "" << boot << "" << 4118;
+    QTest::newRow("bootloader not there yet") << "boot=never"
+                                              << "reset" << boot << "" << 4118;
+    QTest::newRow("restarting") << "mode=boot;restart_delay_ms=60000"
+                                << "finish" << boot << "" << 4118;
+    QTest::newRow("wrong product") << "mode=boot"
+                                   << "" << boot << "" << 4119;
+    QTest::newRow("wrong id") << "mode=boot"
+                              << ""
+                              << "HID\\Vid_258a&Pid_ff13"
+                              << "" << 4118;
+    QTest::newRow("id differs in case") << "mode=boot"
+                                        << ""
+                                        << "HID\\VID_258A&PID_FF12"
+                                        << "" << 4118;
+    QTest::newRow("sub id given") << "mode=boot"
+                                  << "" << boot << "1" << 4118;
+    QTest::newRow("null sub id") << "mode=boot"
+                                 << "" << boot << QString() << 4118;
 }
 
 void test_sim::bootloader_calls_refused()
@@ -921,17 +943,39 @@ void test_sim::fault_injection_data()
     // One call each: 'f' must fail as injected and change nothing, 'o' must succeed.
     QTest::addColumn<QString>("calls");
 
-    QTest::newRow("erase always") << "mode=boot;fail=dcEraseRom" << "dcEraseRom" << "fff";
-    QTest::newRow("third block") << "mode=boot;fail=dcBornRom@3" << "dcBornRom" << "oofo";
-    QTest::newRow("check on the second call") << "mode=boot;fail=dcCheckRom@2" << "dcCheckRom" << "ofo";
-    QTest::newRow("finish") << "mode=boot;fail=dcFinishUpdateRom@1" << "dcFinishUpdateRom" << "fo";
-    QTest::newRow("presence test") << "mode=boot;fail=dcDeviceExist@2" << "dcDeviceExist" << "ofo";
-    QTest::newRow("listing always") << "fail=dcDevices" << "dcDevices" << "ff";
-    QTest::newRow("ask first and third") << "fail=dcAsk@1,dcAsk@3" << "dcAsk" << "fofo";
-    QTest::newRow("identity write") << "fail=dcIDWrite@2" << "dcIDWrite" << "ofo";
-    QTest::newRow("reset always") << "fail=dcReset" << "dcReset" << "fff";
-    QTest::newRow("reset once") << "fail=dcReset@1" << "dcReset" << "fo";
-    QTest::newRow("keys add up") << "mode=boot;fail=dcEraseRom;fail=dcBornRom@2" << "dcBornRom" << "ofo";
+    QTest::newRow("erase always") << "mode=boot;fail=dcEraseRom"
+                                  << "dcEraseRom"
+                                  << "fff";
+    QTest::newRow("third block") << "mode=boot;fail=dcBornRom@3"
+                                 << "dcBornRom"
+                                 << "oofo";
+    QTest::newRow("check on the second call") << "mode=boot;fail=dcCheckRom@2"
+                                              << "dcCheckRom"
+                                              << "ofo";
+    QTest::newRow("finish") << "mode=boot;fail=dcFinishUpdateRom@1"
+                            << "dcFinishUpdateRom"
+                            << "fo";
+    QTest::newRow("presence test") << "mode=boot;fail=dcDeviceExist@2"
+                                   << "dcDeviceExist"
+                                   << "ofo";
+    QTest::newRow("listing always") << "fail=dcDevices"
+                                    << "dcDevices"
+                                    << "ff";
+    QTest::newRow("ask first and third") << "fail=dcAsk@1,dcAsk@3"
+                                         << "dcAsk"
+                                         << "fofo";
+    QTest::newRow("identity write") << "fail=dcIDWrite@2"
+                                    << "dcIDWrite"
+                                    << "ofo";
+    QTest::newRow("reset always") << "fail=dcReset"
+                                  << "dcReset"
+                                  << "fff";
+    QTest::newRow("reset once") << "fail=dcReset@1"
+                                << "dcReset"
+                                << "fo";
+    QTest::newRow("keys add up") << "mode=boot;fail=dcEraseRom;fail=dcBornRom@2"
+                                 << "dcBornRom"
+                                 << "ofo";
 }
 
 void test_sim::fault_injection()
@@ -996,10 +1040,14 @@ void test_sim::state_file_reload_data()
     QTest::addColumn<QString>("progress"); // how far the first run got before it was killed
     QTest::addColumn<int>("mode_after");
 
-    QTest::newRow("identity written") << "" << "identity" << int(dc_sim::mode_normal);
-    QTest::newRow("waiting for the bootloader") << "boot=never" << "reset" << int(dc_sim::mode_boot);
-    QTest::newRow("half flashed") << "boot_delay_ms=0" << "flash" << int(dc_sim::mode_boot);
-    QTest::newRow("restarting") << "boot_delay_ms=0;restart_delay_ms=60000" << "finish" << int(dc_sim::mode_normal);
+    QTest::newRow("identity written") << ""
+                                      << "identity" << int(dc_sim::mode_normal);
+    QTest::newRow("waiting for the bootloader") << "boot=never"
+                                                << "reset" << int(dc_sim::mode_boot);
+    QTest::newRow("half flashed") << "boot_delay_ms=0"
+                                  << "flash" << int(dc_sim::mode_boot);
+    QTest::newRow("restarting") << "boot_delay_ms=0;restart_delay_ms=60000"
+                                << "finish" << int(dc_sim::mode_normal);
 }
 
 void test_sim::state_file_reload()
@@ -1049,12 +1097,15 @@ void test_sim::state_file_rejected_data()
     QTest::addColumn<QString>("accepted_with"); // a config that takes the same file, if any
     const QByteArray identity = "identity=" + QByteArray(146, '0') + "\n";
     const QByteArray rom4096 = "rom=" + QByteArray(8192, 'f') + "\n";
-    QTest::newRow("not a state file") << QByteArray("hello\n") << "rom_size=4096" << "";
-    QTest::newRow("no mode") << QByteArray("vyrn-sim-state 1\n" + identity + rom4096) << "rom_size=4096" << "";
-    QTest::newRow("bad hex") << QByteArray("vyrn-sim-state 1\nmode=boot\n" + identity + "rom=zz\n")
-                             << "rom_size=4096" << "";
+    QTest::newRow("not a state file") << QByteArray("hello\n") << "rom_size=4096"
+                                      << "";
+    QTest::newRow("no mode") << QByteArray("vyrn-sim-state 1\n" + identity + rom4096) << "rom_size=4096"
+                             << "";
+    QTest::newRow("bad hex") << QByteArray("vyrn-sim-state 1\nmode=boot\n" + identity + "rom=zz\n") << "rom_size=4096"
+                             << "";
     QTest::newRow("ROM size differs") << QByteArray("vyrn-sim-state 1\nmode=boot\n" + identity + rom4096)
-                                      << "rom_size=8192" << "rom_size=4096";
+                                      << "rom_size=8192"
+                                      << "rom_size=4096";
 }
 
 void test_sim::state_file_rejected()
@@ -1238,8 +1289,7 @@ void test_sim::image_layout()
         text += QChar(unit);
     }
     QCOMPARE(text, version);
-    QCOMPARE(image.mid(66083 + 2 * version.size(), 30 - 2 * version.size()),
-             QByteArray(30 - 2 * version.size(), '\0'));
+    QCOMPARE(image.mid(66083 + 2 * version.size(), 30 - 2 * version.size()), QByteArray(30 - 2 * version.size(), '\0'));
     QCOMPARE(qFromLittleEndian<qint64>(bytes + 66113), qint64(rom_size));
     QCOMPARE(qFromLittleEndian<quint32>(bytes + 66121), crc_of(rom));
     QCOMPARE(image.mid(66125), QByteArray(67170 - 66125, '\0'));

@@ -135,8 +135,9 @@ private slots:
         timer.start();
         QProcess *second = start(arguments);
         QVERIFY(second->waitForFinished(up_wait_ms));
-        QVERIFY2(timer.elapsed() < 2 * start_and_end_ms + 1000,
-                 qPrintable(QStringLiteral("%1 ms, a bare start and end %2 ms").arg(timer.elapsed()).arg(start_and_end_ms)));
+        QVERIFY2(
+            timer.elapsed() < 2 * start_and_end_ms + 1000,
+            qPrintable(QStringLiteral("%1 ms, a bare start and end %2 ms").arg(timer.elapsed()).arg(start_and_end_ms)));
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
         QCOMPARE(second->exitCode(), 0);
         QCOMPARE(first->state(), QProcess::Running);
@@ -195,9 +196,9 @@ private slots:
             kill_hard(first);
         // --version ends before the guard; `info` claims it and then needs
         // no device library, so 0 or 69/65 all mean "the guard was taken".
-        QProcess *other = start({"info"}, changes({"VYRN_SIM", "mice=1"}), program("vyrn-update"),
-                                {setpriv, "--reuid=" + unprivileged_user, "--regid=" + unprivileged_user,
-                                 "--clear-groups", "--"});
+        QProcess *other =
+            start({"info"}, changes({"VYRN_SIM", "mice=1"}), program("vyrn-update"),
+                  {setpriv, "--reuid=" + unprivileged_user, "--regid=" + unprivileged_user, "--clear-groups", "--"});
         QVERIFY(other->waitForFinished(10000));
         const QByteArray error = other->readAllStandardError();
         if (exit_code == exit_other_copy) {
@@ -234,8 +235,9 @@ private slots:
         QCOMPARE(process->exitStatus(), QProcess::NormalExit);
         QCOMPARE(process->exitCode(), 1);
         const QString error = QString::fromLocal8Bit(process->readAllStandardError());
-        QVERIFY2(error.contains(QStringLiteral("vyrn-updater: cannot make sure only one copy runs: VYRN_INSTANCE_NAME")),
-                 qPrintable(error));
+        QVERIFY2(
+            error.contains(QStringLiteral("vyrn-updater: cannot make sure only one copy runs: VYRN_INSTANCE_NAME")),
+            qPrintable(error));
     }
 
     // A window started from a terminal leaves it clean: no warnings of the
@@ -244,8 +246,8 @@ private slots:
     {
         QTemporaryDir runtime;
         QVERIFY(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        QProcess *window = start({}, changes({"XDG_RUNTIME_DIR", runtime.path(), "QT_LOGGING_RULES", "", "VYRN_SIM",
-                                              "boot_delay_ms=0"}));
+        QProcess *window = start(
+            {}, changes({"XDG_RUNTIME_DIR", runtime.path(), "QT_LOGGING_RULES", "", "VYRN_SIM", "boot_delay_ms=0"}));
         // Its debug lines are off here, so it is given a fixed while.
         QVERIFY(!window->waitForFinished(quiet_start_ms));
         window->terminate();

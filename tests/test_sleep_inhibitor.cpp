@@ -166,8 +166,8 @@ private slots:
     {
         QVERIFY(start_logind());
         QTemporaryDir nowhere;
-        qputenv(address_variable, QFile::encodeName("unix:path=" + nowhere.filePath("no_socket") + ";")
-                                      + bus->address().toUtf8());
+        qputenv(address_variable,
+                QFile::encodeName("unix:path=" + nowhere.filePath("no_socket") + ";") + bus->address().toUtf8());
         sleep_inhibitor inhibitor;
         QVERIFY2(inhibitor.acquire(), qPrintable(inhibitor.error()));
         QCOMPARE(logind->seen(QStringLiteral("inhibit")).size(), 1);
@@ -175,34 +175,37 @@ private slots:
 
     void goes_on_without_a_lock_data()
     {
-        QTest::addColumn<QString>("bus_kind");  // "test": the private daemon; "none": no socket; else a silent peer
-        QTest::addColumn<QString>("stand_in");  // its reply; empty: no logind on the bus; "frozen": the daemon stopped
-        QTest::addColumn<bool>("interrupted");  // signals rain on the waiting thread meanwhile
+        QTest::addColumn<QString>("bus_kind"); // "test": the private daemon; "none": no socket; else a silent peer
+        QTest::addColumn<QString>("stand_in"); // its reply; empty: no logind on the bus; "frozen": the daemon stopped
+        QTest::addColumn<bool>("interrupted"); // signals rain on the waiting thread meanwhile
         QTest::addColumn<QString>("reason");
         QTest::addColumn<int>("min_ms");
         QTest::addColumn<int>("max_ms");
         const int timeout = sleep_inhibitor::lock_timeout_ms;
         const QString mute = QStringLiteral("the system bus does not answer within 3 s");
 
-        QTest::newRow("no bus") << "none" << "" << false << "no system bus" << 0 << quick_failure_ms;
-        QTest::newRow("no logind") << "test" << "" << false << "no logind on the system bus" << 0 << quick_failure_ms;
-        QTest::newRow("logind refuses") << "test" << "error" << false << "logind refused the lock" << 0
-                                        << quick_failure_ms;
-        QTest::newRow("logind hangs") << "test" << "silent" << false << "logind did not answer within 3 s"
-                                      << earliest_timeout_ms << timeout + late_ms;
-        QTest::newRow("bus daemon hangs") << "test" << "frozen" << false << mute << earliest_timeout_ms
-                                          << timeout + late_ms;
+        QTest::newRow("no bus") << "none"
+                                << "" << false << "no system bus" << 0 << quick_failure_ms;
+        QTest::newRow("no logind") << "test"
+                                   << "" << false << "no logind on the system bus" << 0 << quick_failure_ms;
+        QTest::newRow("logind refuses") << "test"
+                                        << "error" << false << "logind refused the lock" << 0 << quick_failure_ms;
+        QTest::newRow("logind hangs") << "test"
+                                      << "silent" << false << "logind did not answer within 3 s" << earliest_timeout_ms
+                                      << timeout + late_ms;
+        QTest::newRow("bus daemon hangs") << "test"
+                                          << "frozen" << false << mute << earliest_timeout_ms << timeout + late_ms;
         // Peers that take the connection and never answer, one per kind of address.
         for (const char *kind : {"unix:path=", "unix:abstract=", "tcp:", "unixexec:", "list"})
             QTest::newRow(qPrintable(QStringLiteral("silent %1").arg(QLatin1String(kind))))
                 << kind << "" << false << mute << earliest_timeout_ms << timeout + late_ms;
         // The library's own connect waits for room in the queue for ever.
-        QTest::newRow("connect never ends") << "full queue" << "" << false
-                                            << "the system bus does not take the connection within 3 s"
+        QTest::newRow("connect never ends") << "full queue"
+                                            << "" << false << "the system bus does not take the connection within 3 s"
                                             << earliest_timeout_ms << timeout + late_ms;
         // Interrupted waits go on with what is left, never with the whole time again.
-        QTest::newRow("signals meanwhile") << "unix:path=" << "" << true << mute << earliest_timeout_ms
-                                           << timeout + late_ms;
+        QTest::newRow("signals meanwhile") << "unix:path="
+                                           << "" << true << mute << earliest_timeout_ms << timeout + late_ms;
     }
 
     void goes_on_without_a_lock()
@@ -228,8 +231,8 @@ private slots:
         } else if (bus_kind != QLatin1String("test")) {
             QVERIFY2(peer.start(silent_kinds.at(bus_kind)), qPrintable(peer.error()));
             // A list goes on past an address that refuses, and stops at one that connects.
-            qputenv(address_variable, (bus_kind == QLatin1String("list") ? no_socket + ";" : QByteArray())
-                                          + peer.address().toUtf8());
+            qputenv(address_variable,
+                    (bus_kind == QLatin1String("list") ? no_socket + ";" : QByteArray()) + peer.address().toUtf8());
         }
         if (stand_in == QLatin1String("error"))
             QVERIFY(start_logind(login1_stand_in_process::reply::error));

@@ -51,8 +51,7 @@ inline double cpu_seconds()
 // here rather than by the code under test.
 inline quint32 crc_of(const QByteArray &bytes)
 {
-    return quint32(crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef *>(bytes.constData()),
-                         uInt(bytes.size())));
+    return quint32(crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef *>(bytes.constData()), uInt(bytes.size())));
 }
 
 // CTest may run a slow test program as several parts at once, each with

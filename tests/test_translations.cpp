@@ -5,8 +5,8 @@
 #include "modal.h"
 #include "test_support.h"
 #include "tools.h"
-#include "update_session.h"
 #include "update_report.h"
+#include "update_session.h"
 #include "wrapped_tooltips.h"
 
 #include <QApplication>
@@ -94,9 +94,9 @@ QStringList sources_of(const QString &context)
 // The texts as written of the failures outcome_speaks_the_language causes.
 const QString english_image_problem = QStringLiteral("The image is too short: 100 bytes, at least 66125");
 const QString english_image_next_step = QStringLiteral("Choose an update.bin made for the VYRN 303.");
-const QString english_no_mouse_reason = QStringLiteral(
-    "Device is not connected! No mouse was listed (dcDevices returned 0) and no bootloader answered "
-    "(dcDeviceExist returned 1)");
+const QString english_no_mouse_reason =
+    QStringLiteral("Device is not connected! No mouse was listed (dcDevices returned 0) and no bootloader answered "
+                   "(dcDeviceExist returned 1)");
 const QString english_no_mouse_next_step = QStringLiteral("Plug the mouse in and update again.");
 
 QString read_file(const QString &path)
@@ -256,21 +256,46 @@ private slots:
         // language (and the C locale) shows it as written.
         const QString zh_title = QStringLiteral("错误");
         const QString zh_button = QStringLiteral("确 定");
-        QTest::newRow("C") << QStringList{"C"} << "" << "" << "UPDATE" << zh_title << zh_button;
-        QTest::newRow("English") << QStringList{"en-GB", "en"} << "" << "en" << "UPDATE" << "Error" << "OK";
-        QTest::newRow("German from Austria") << QStringList{"de-AT"} << "" << "de" << "UPDATE" << "Fehler" << "OK";
-        QTest::newRow("Brazilian") << QStringList{"pt-BR"} << "" << "pt_BR" << "ATUALIZAR" << "Erro" << "OK";
-        QTest::newRow("Korean after an unknown") << QStringList{"sv", "ko-KR"} << "" << "ko" << "업데이트" << "오류"
+        QTest::newRow("C") << QStringList{"C"} << ""
+                           << ""
+                           << "UPDATE" << zh_title << zh_button;
+        QTest::newRow("English") << QStringList{"en-GB", "en"} << ""
+                                 << "en"
+                                 << "UPDATE"
+                                 << "Error"
+                                 << "OK";
+        QTest::newRow("German from Austria") << QStringList{"de-AT"} << ""
+                                             << "de"
+                                             << "UPDATE"
+                                             << "Fehler"
+                                             << "OK";
+        QTest::newRow("Brazilian") << QStringList{"pt-BR"} << ""
+                                   << "pt_BR"
+                                   << "ATUALIZAR"
+                                   << "Erro"
+                                   << "OK";
+        QTest::newRow("Korean after an unknown") << QStringList{"sv", "ko-KR"} << ""
+                                                 << "ko"
+                                                 << "업데이트"
+                                                 << "오류"
                                                  << "확인";
-        QTest::newRow("Simplified Chinese") << QStringList{"zh-CN"} << "" << "zh_CN" << "更新" << zh_title
-                                            << zh_button;
-        QTest::newRow("Traditional Chinese") << QStringList{"zh-TW"} << "" << "zh_TW" << "更新" << zh_title
-                                             << zh_button;
-        QTest::newRow("--lang over the system") << QStringList{"de"} << "ru" << "ru" << "ОБНОВИТЬ" << "Ошибка"
+        QTest::newRow("Simplified Chinese") << QStringList{"zh-CN"} << ""
+                                            << "zh_CN"
+                                            << "更新" << zh_title << zh_button;
+        QTest::newRow("Traditional Chinese") << QStringList{"zh-TW"} << ""
+                                             << "zh_TW"
+                                             << "更新" << zh_title << zh_button;
+        QTest::newRow("--lang over the system") << QStringList{"de"} << "ru"
+                                                << "ru"
+                                                << "ОБНОВИТЬ"
+                                                << "Ошибка"
                                                 << "ОК";
-        QTest::newRow("--lang C over the system") << QStringList{"ja"} << "C" << "" << "UPDATE" << zh_title
-                                                  << zh_button;
-        QTest::newRow("--lang unknown") << QStringList{"ja"} << "xx" << "" << "UPDATE" << zh_title << zh_button;
+        QTest::newRow("--lang C over the system") << QStringList{"ja"} << "C"
+                                                  << ""
+                                                  << "UPDATE" << zh_title << zh_button;
+        QTest::newRow("--lang unknown") << QStringList{"ja"} << "xx"
+                                        << ""
+                                        << "UPDATE" << zh_title << zh_button;
     }
 
     void window_speaks()
@@ -304,25 +329,28 @@ private slots:
         QTest::addColumn<QStringList>("environment");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("expected");
-        const QString english = QStringLiteral("unknown command \"bogus\": name one command: info, status or flash (see --help)");
+        const QString english =
+            QStringLiteral("unknown command \"bogus\": name one command: info, status or flash (see --help)");
         QTest::newRow("C") << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE="} << QStringList{"bogus"} << english;
-        QTest::newRow("LANGUAGE German") << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=de"} << QStringList{"bogus"}
-                                         << "unbekannter Befehl „bogus“: einen Befehl angeben: info, status oder flash (siehe --help)";
-        QTest::newRow("LANGUAGE list, second has one") << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=sv:pt_BR"}
-                                                       << QStringList{"bogus"}
-                                                       << "comando desconhecido \"bogus\": indique um comando: info, status ou flash (veja --help)";
-        QTest::newRow("LC_ALL Japanese") << QStringList{"LC_ALL=ja_JP.UTF-8", "LANGUAGE="} << QStringList{"bogus"}
-                                         << "不明なコマンド「bogus」: コマンドを 1 つ指定してください: info、status、flash (--help を参照)";
-        QTest::newRow("LANG Traditional Chinese") << QStringList{"LC_ALL=", "LC_MESSAGES=", "LANGUAGE=", "LANG=zh_TW.UTF-8"}
-                                                  << QStringList{"bogus"}
-                                                  << "未知的命令「bogus」：請指定一個命令：info、status 或 flash（參見 --help）";
-        QTest::newRow("--lang over LANGUAGE") << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=de"}
-                                              << QStringList{"--lang", "pl", "bogus"}
-                                              << "nieznane polecenie „bogus”: podaj jedno polecenie: info, status lub flash (zobacz --help)";
-        QTest::newRow("--lang=C over LANGUAGE") << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=de"}
-                                                << QStringList{"--lang=C", "bogus"} << english;
-        QTest::newRow("--json stays as written") << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=de"}
-                                                 << QStringList{"--json", "bogus"} << english;
+        QTest::newRow("LANGUAGE German")
+            << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=de"} << QStringList{"bogus"}
+            << "unbekannter Befehl „bogus“: einen Befehl angeben: info, status oder flash (siehe --help)";
+        QTest::newRow("LANGUAGE list, second has one")
+            << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=sv:pt_BR"} << QStringList{"bogus"}
+            << "comando desconhecido \"bogus\": indique um comando: info, status ou flash (veja --help)";
+        QTest::newRow("LC_ALL Japanese")
+            << QStringList{"LC_ALL=ja_JP.UTF-8", "LANGUAGE="} << QStringList{"bogus"}
+            << "不明なコマンド「bogus」: コマンドを 1 つ指定してください: info、status、flash (--help を参照)";
+        QTest::newRow("LANG Traditional Chinese")
+            << QStringList{"LC_ALL=", "LC_MESSAGES=", "LANGUAGE=", "LANG=zh_TW.UTF-8"} << QStringList{"bogus"}
+            << "未知的命令「bogus」：請指定一個命令：info、status 或 flash（參見 --help）";
+        QTest::newRow("--lang over LANGUAGE")
+            << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=de"} << QStringList{"--lang", "pl", "bogus"}
+            << "nieznane polecenie „bogus”: podaj jedno polecenie: info, status lub flash (zobacz --help)";
+        QTest::newRow("--lang=C over LANGUAGE")
+            << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=de"} << QStringList{"--lang=C", "bogus"} << english;
+        QTest::newRow("--json stays as written")
+            << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=de"} << QStringList{"--json", "bogus"} << english;
     }
 
     void command_line_speaks()
@@ -352,26 +380,32 @@ private slots:
         // A 100-byte file chosen in the window; the command line with no mouse.
         QTest::newRow("C") << "C" << english_image_problem << english_image_next_step
                            << "Reason: " + english_no_mouse_reason << "Next step: " + english_no_mouse_next_step;
-        QTest::newRow("German") << "de" << "Datei zu kurz: 100 Bytes, mindestens 66125"
-                                << "Ein update.bin für die VYRN 303 wählen."
-                                << "Grund: Gerät ist nicht angeschlossen! Keine Maus gelistet (dcDevices gab 0 zurück) und "
-                                   "kein Bootloader hat geantwortet (dcDeviceExist gab 1 zurück)"
-                                << "Nächster Schritt: Maus anschließen und erneut aktualisieren.";
-        QTest::newRow("Japanese") << "ja" << "イメージが短すぎます: 100 バイト (最低 66125)"
+        QTest::newRow("German")
+            << "de"
+            << "Datei zu kurz: 100 Bytes, mindestens 66125"
+            << "Ein update.bin für die VYRN 303 wählen."
+            << "Grund: Gerät ist nicht angeschlossen! Keine Maus gelistet (dcDevices gab 0 zurück) und "
+               "kein Bootloader hat geantwortet (dcDeviceExist gab 1 zurück)"
+            << "Nächster Schritt: Maus anschließen und erneut aktualisieren.";
+        QTest::newRow("Japanese") << "ja"
+                                  << "イメージが短すぎます: 100 バイト (最低 66125)"
                                   << "VYRN 303 用の update.bin を選んでください。"
                                   << "理由: デバイスが接続されていません！ マウスが一覧になく (dcDevices の戻り値 0)、"
                                      "ブートローダーも応答しませんでした (dcDeviceExist の戻り値 1)"
                                   << "次の手順: マウスを接続して、もう一度更新してください。";
-        QTest::newRow("Traditional Chinese") << "zh_TW" << "映像檔太短：100 位元組，至少需要 66125"
+        QTest::newRow("Traditional Chinese") << "zh_TW"
+                                             << "映像檔太短：100 位元組，至少需要 66125"
                                              << "請選擇為 VYRN 303 製作的 update.bin。"
                                              << "原因：裝置未連接！ 未列出任何滑鼠（dcDevices 傳回 0），"
                                                 "也沒有開機載入程式回應（dcDeviceExist 傳回 1）"
                                              << "下一步：請插入滑鼠，然後再次更新。";
-        QTest::newRow("Polish") << "pl" << "Obraz za krótki: 100 bajtów, co najmniej 66125"
-                                << "Wybierz update.bin przeznaczony dla VYRN 303."
-                                << "Przyczyna: Urządzenie nie jest podłączone! Nie wykryto żadnej myszy (dcDevices zwróciła 0) "
-                                   "i żaden program rozruchowy nie odpowiedział (dcDeviceExist zwróciła 1)"
-                                << "Następny krok: Podłącz mysz i zaktualizuj ponownie.";
+        QTest::newRow("Polish")
+            << "pl"
+            << "Obraz za krótki: 100 bajtów, co najmniej 66125"
+            << "Wybierz update.bin przeznaczony dla VYRN 303."
+            << "Przyczyna: Urządzenie nie jest podłączone! Nie wykryto żadnej myszy (dcDevices zwróciła 0) "
+               "i żaden program rozruchowy nie odpowiedział (dcDeviceExist zwróciła 1)"
+            << "Następny krok: Podłącz mysz i zaktualizuj ponownie.";
     }
 
     void outcome_speaks_the_language()
@@ -425,8 +459,7 @@ private slots:
 
         const run_result json = run_cli({"--lang", lang, "--json", "flash", "--yes"});
         QCOMPARE(json.exit_code, 69);
-        const QJsonObject last =
-            QJsonDocument::fromJson(json.standard_output.trimmed().split('\n').last()).object();
+        const QJsonObject last = QJsonDocument::fromJson(json.standard_output.trimmed().split('\n').last()).object();
         QCOMPARE(last.value(QStringLiteral("event")).toString(), QStringLiteral("outcome"));
         QCOMPARE(last.value(QStringLiteral("reason")).toString(), english_no_mouse_reason);
         QCOMPARE(last.value(QStringLiteral("next_step")).toString(), english_no_mouse_next_step);
@@ -498,38 +531,48 @@ private slots:
         const QVector<QPair<const char *, QStringList>> image_problems{
             {"The image is too short: %1 bytes, at least %2", {QStringLiteral("66124"), QStringLiteral("66125")}},
             {"The image is too long: %1 bytes, at most %2", {QStringLiteral("167170"), QStringLiteral("67170")}},
-            {"The image is for another product: code %1, this mouse takes %2", {QStringLiteral("4119"), QStringLiteral("4118")}},
+            {"The image is for another product: code %1, this mouse takes %2",
+             {QStringLiteral("4119"), QStringLiteral("4118")}},
             {"The image is damaged: its reserved word is 0x%1, not 0", {QStringLiteral("0000abcd")}},
-            {"The image's ROM length %1 is out of range 1..%2", {QStringLiteral("4294967295"), QStringLiteral("65819")}},
+            {"The image's ROM length %1 is out of range 1..%2",
+             {QStringLiteral("4294967295"), QStringLiteral("65819")}},
         };
         for (const QString &name : QStringList{QString()} + all_languages) {
             const QString code = name.isEmpty() ? QStringLiteral("C") : name;
             for (const auto &text : image_problems)
                 QTest::newRow(qPrintable(code + QStringLiteral(": ") + QLatin1String(text.first)))
-                    << name << "lb_progress" << "image" << QString::fromUtf8(text.first) << text.second << at_rest_room;
+                    << name << "lb_progress"
+                    << "image" << QString::fromUtf8(text.first) << text.second << at_rest_room;
             // The small line under UPDATE: what to do next, and why the
             // window does not close.
             for (const QString &source : sources_of(QStringLiteral("next_step")))
                 QTest::newRow(qPrintable(code + QStringLiteral(": ") + source))
-                    << name << "lb_next_step" << "next_step" << source
+                    << name << "lb_next_step"
+                    << "next_step" << source
                     << (source.contains(QLatin1String("%1")) ? QStringList{QStringLiteral("libdc.so")} : QStringList())
                     << 0;
-            const QString refused_close = QStringLiteral("The mouse is being written: the window closes only after the update.");
+            const QString refused_close =
+                QStringLiteral("The mouse is being written: the window closes only after the update.");
             QTest::newRow(qPrintable(code + QStringLiteral(": ") + refused_close))
-                << name << "lb_next_step" << "tools" << refused_close << QStringList() << 0;
+                << name << "lb_next_step"
+                << "tools" << refused_close << QStringList() << 0;
             for (const QString &source : sources_of(QStringLiteral("status")))
                 QTest::newRow(qPrintable(code + QStringLiteral(": ") + source))
-                    << name << "lb_progress" << "status" << source << QStringList() << 0;
+                    << name << "lb_progress"
+                    << "status" << source << QStringList() << 0;
             for (const auto &text : at_rest)
                 QTest::newRow(qPrintable(code + QStringLiteral(": ") + QLatin1String(text.first)))
-                    << name << "lb_progress" << "tools" << QString::fromUtf8(text.first) << text.second << at_rest_room;
+                    << name << "lb_progress"
+                    << "tools" << QString::fromUtf8(text.first) << text.second << at_rest_room;
             for (const QString &source : sources_of(QStringLiteral("toolsClass"))) {
                 if (source == QLatin1String("UPDATE"))
                     QTest::newRow(qPrintable(code + QStringLiteral(": UPDATE")))
-                        << name << "pb_update" << "toolsClass" << source << QStringList() << 0;
+                        << name << "pb_update"
+                        << "toolsClass" << source << QStringList() << 0;
                 else if (source.contains(QLatin1String("SOFTWARE")))
                     QTest::newRow(qPrintable(code + QStringLiteral(": caption")))
-                        << name << "updateSoftText" << "toolsClass" << source << QStringList() << 0;
+                        << name << "updateSoftText"
+                        << "toolsClass" << source << QStringList() << 0;
             }
         }
     }
@@ -572,8 +615,10 @@ private slots:
         }
         if (qobject_cast<QPushButton *>(target))
             room -= 2 * button_text_margin;
-        QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1: \"%2\" needs %3 px, %4 has %5")
-                                                .arg(name, text).arg(needed).arg(widget).arg(room)));
+        QVERIFY2(
+            needed <= room,
+            qPrintable(
+                QStringLiteral("%1: \"%2\" needs %3 px, %4 has %5").arg(name, text).arg(needed).arg(widget).arg(room)));
         // And the label as set: one line, as high as its font.
         if (auto *label = qobject_cast<QLabel *>(target); label && !Qt::mightBeRichText(text))
             QVERIFY(label->fontMetrics().height() <= label->height());
@@ -606,9 +651,11 @@ private slots:
                     tip = top;
             }
             QVERIFY(tip);
-            QVERIFY2(screen.contains(tip->frameGeometry()),
-                     qPrintable(QStringLiteral("tip at %1,%2 %3x%4")
-                                    .arg(tip->x()).arg(tip->y()).arg(tip->width()).arg(tip->height())));
+            QVERIFY2(screen.contains(tip->frameGeometry()), qPrintable(QStringLiteral("tip at %1,%2 %3x%4")
+                                                                           .arg(tip->x())
+                                                                           .arg(tip->y())
+                                                                           .arg(tip->width())
+                                                                           .arg(tip->height())));
             QVERIFY2(tip->height() > 2 * tip->fontMetrics().height(), "the long text is not wrapped");
             QToolTip::hideText();
         }

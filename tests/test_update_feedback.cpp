@@ -3,12 +3,12 @@
 // log file of a run, and how the window shows them.
 #include "devices_handler.h"
 #include "firmware_updater.h"
-#include "update_session.h"
 #include "image_builder.h"
 #include "sim_library.h"
 #include "tools.h"
 #include "update_outcomes.h"
 #include "update_report.h"
+#include "update_session.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -71,8 +71,8 @@ class test_update_feedback : public QObject {
     {
         updater.set_wait([&record](int ms, const firmware_updater::tick_function &tick) {
             const double left = record.reports.empty() ? -1.0 : record.reports.back().seconds_left;
-            const update_phase phase = record.reports.empty() ? update_phase::switching_to_bootloader
-                                                              : record.reports.back().phase;
+            const update_phase phase =
+                record.reports.empty() ? update_phase::switching_to_bootloader : record.reports.back().phase;
             const std::size_t before = record.reports.size();
             if (tick) {
                 for (int t = firmware_updater::tick_interval_ms; t < ms; t += firmware_updater::tick_interval_ms)
@@ -131,10 +131,7 @@ private slots:
         QVERIFY2(sim.load(), qPrintable(sim.error_string()));
     }
 
-    void outcomes_data()
-    {
-        update_outcomes::add_rows();
-    }
+    void outcomes_data() { update_outcomes::add_rows(); }
 
     // Progress never goes back, reaches 1 only on success, and its time
     // estimate holds once the bootloader is there; the reason names the call.
@@ -203,14 +200,14 @@ private slots:
             if (w.ms == 14000)
                 QVERIFY2(w.reports_during >= 100, qPrintable(QString::number(w.reports_during)));
             else if (w.ms >= firmware_updater::tick_threshold_ms)
-                QVERIFY2(w.reports_during >= w.ms / 100, qPrintable(QStringLiteral("%1 in %2 ms")
-                                                                       .arg(w.reports_during)
-                                                                       .arg(w.ms)));
+                QVERIFY2(w.reports_during >= w.ms / 100,
+                         qPrintable(QStringLiteral("%1 in %2 ms").arg(w.reports_during).arg(w.ms)));
         }
         // The worst case of the bootloader wait is in the first estimate and
         // comes off once the bootloader is there.
-        const auto first_erase = std::find_if(r.reports.begin(), r.reports.end(),
-                                              [](const update_progress &p) { return p.phase == update_phase::erasing; });
+        const auto first_erase = std::find_if(r.reports.begin(), r.reports.end(), [](const update_progress &p) {
+            return p.phase == update_phase::erasing;
+        });
         QVERIFY(first_erase != r.reports.end());
         QVERIFY(r.reports.front().seconds_left > 24.0);
         QVERIFY(first_erase->seconds_left < 16.0);
@@ -240,7 +237,8 @@ private slots:
         const QRegularExpression header[] = {
             QRegularExpression(QStringLiteral("\tvyrn\\.update\t%1 \\d+\\.\\d+")
                                    .arg(QRegularExpression::escape(QCoreApplication::applicationName()))),
-            QRegularExpression(QStringLiteral("\tstarted \\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d(Z|[+-]\\d\\d:\\d\\d)")),
+            QRegularExpression(
+                QStringLiteral("\tstarted \\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d(Z|[+-]\\d\\d:\\d\\d)")),
             QRegularExpression(QStringLiteral("\tsystem .+, linux .+, \\w+")),
             QRegularExpression(QStringLiteral("\tdevice library %1$")
                                    .arg(QRegularExpression::escape(devices_handler::default_library_path()))),
@@ -251,7 +249,8 @@ private slots:
         QVERIFY2(lines[5].contains(QStringLiteral("image size 67170 bytes, product 4118, ROM length 4001, "
                                                   "version \"V303_1.07\", check value 0x")),
                  qPrintable(lines[5]));
-        QVERIFY(lines.filter(QStringLiteral("\tvyrn.device\tdcBornRom(offset 2000, length 2000) = 99 in ")).size() == 1);
+        QVERIFY(lines.filter(QStringLiteral("\tvyrn.device\tdcBornRom(offset 2000, length 2000) = 99 in ")).size()
+                == 1);
         QVERIFY(lines.filter(QStringLiteral("\tvyrn.update\twait 1000 ms")).size() == 2);
         QVERIFY(lines.at(lines.size() - 3).endsWith(QStringLiteral("outcome: device_failed")));
         QVERIFY(lines.at(lines.size() - 2).endsWith(QStringLiteral("reason: ") + r.outcome.reason));
@@ -299,7 +298,8 @@ private slots:
         QVERIFY(session.last_outcome().succeeded());
         // The update's own calls start with its listing and switch.
         const QStringList calls = sim.calls().mid(calls_before);
-        QVERIFY2(calls.mid(0, 3) == QStringList({"dcDevices", "dconDeviceData", "dcReset"}), qPrintable(calls.join(' ')));
+        QVERIFY2(calls.mid(0, 3) == QStringList({"dcDevices", "dconDeviceData", "dcReset"}),
+                 qPrintable(calls.join(' ')));
         const QStringList files = QDir(log_folder()).entryList(QDir::Files);
         QCOMPARE(files.size(), 1);
         QFile file(QDir(log_folder()).filePath(files[0]));
@@ -414,7 +414,8 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         tools w(nullptr, fifo);
-        QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lb_progress"))->text(), QStringLiteral("Open updateFile failed!"));
+        QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lb_progress"))->text(),
+                 QStringLiteral("Open updateFile failed!"));
         QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("pb_update")), Qt::LeftButton);
         QCOMPARE(w.session()->last_outcome().kind, outcome_kind::image_refused);
         QVERIFY2(w.session()->last_outcome().reason.contains(QStringLiteral("is not a regular file")),

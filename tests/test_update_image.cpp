@@ -41,7 +41,7 @@ bool should_accept(const QByteArray &raw)
     const auto *p = reinterpret_cast<const uchar *>(raw.constData());
     const qint64 length = qFromLittleEndian<qint64>(p + test_image::rom_length_at);
     return qFromLittleEndian<quint32>(p) == 4118 && qFromLittleEndian<quint32>(p + 4) == 0 && length >= 1
-        && length <= test_image::version_at - test_image::rom_at;
+           && length <= test_image::version_at - test_image::rom_at;
 }
 
 QByteArray with_size(const test_image::file &image, int size)
@@ -107,10 +107,11 @@ private slots:
         const QByteArray home = qgetenv("XDG_DATA_HOME");
         const QByteArray dirs = qgetenv("XDG_DATA_DIRS");
         qputenv("XDG_DATA_HOME", root.filePath(QStringLiteral("home")).toUtf8());
-        qputenv("XDG_DATA_DIRS", QStringLiteral("%1:%2:%3")
-                                     .arg(root.filePath(QStringLiteral("empty")), root.filePath(QStringLiteral("local")),
-                                          root.filePath(QStringLiteral("system")))
-                                     .toUtf8());
+        qputenv("XDG_DATA_DIRS",
+                QStringLiteral("%1:%2:%3")
+                    .arg(root.filePath(QStringLiteral("empty")), root.filePath(QStringLiteral("local")),
+                         root.filePath(QStringLiteral("system")))
+                    .toUtf8());
         const QString chosen = firmware_updater::find_image(root.filePath(QStringLiteral("program")));
         qputenv("XDG_DATA_HOME", home);
         qputenv("XDG_DATA_DIRS", dirs);
@@ -246,7 +247,10 @@ private slots:
         full_bom.set_version(u"ABCDEFGHIJ_123", true, true);
         QTest::newRow("field full with BOM") << full_bom << QStringLiteral("Ver123");
         test_image::file early_zero;
-        early_zero.set_version_bytes(QByteArray("A\0_\0" "1\0\0\0" "9\0", 10));
+        early_zero.set_version_bytes(QByteArray("A\0_\0"
+                                                "1\0\0\0"
+                                                "9\0",
+                                                10));
         QTest::newRow("text stops at first zero unit") << early_zero << QStringLiteral("Ver1");
     }
 
@@ -296,10 +300,11 @@ private slots:
                 const int flips = int(random.bounded(1, 33));
                 for (int i = 0; i < flips; ++i) {
                     // Half of the flips land in the header and the trailing fields.
-                    const int at = random.bounded(2) ? int(random.bounded(raw.size()))
-                                                     : (random.bounded(2) ? int(random.bounded(8))
-                                                                          : int(random.bounded(test_image::version_at,
-                                                                                               test_image::check_at + 4)));
+                    const int at = random.bounded(2)
+                                       ? int(random.bounded(raw.size()))
+                                       : (random.bounded(2)
+                                              ? int(random.bounded(8))
+                                              : int(random.bounded(test_image::version_at, test_image::check_at + 4)));
                     raw[at] = char(raw[at] ^ (1 << random.bounded(8)));
                 }
             } else {
@@ -320,7 +325,8 @@ private slots:
             QCOMPARE(label.count(), 1);
             const QString text = label.at(0).at(0).toString();
             QVERIFY2(text.startsWith(QLatin1String("Ver")) && text.size() <= 3 + 15, qPrintable(text));
-            QVERIFY2(accepted == should_accept(raw), qPrintable(QStringLiteral("round %1, %2 bytes").arg(round).arg(raw.size())));
+            QVERIFY2(accepted == should_accept(raw),
+                     qPrintable(QStringLiteral("round %1, %2 bytes").arg(round).arg(raw.size())));
             QVERIFY2(area_bytes(updater) == expected_area(raw), qPrintable(QStringLiteral("round %1").arg(round)));
         }
     }

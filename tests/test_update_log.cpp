@@ -136,16 +136,22 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("note"); // a piece of why the environment was not followed
 
-        QTest::newRow("XDG_STATE_HOME set") << QByteArray("/state/") << true << "state/vyrn-updater" << "";
-        QTest::newRow("XDG_STATE_HOME unset") << QByteArray() << true << "home/.local/state/vyrn-updater" << "";
-        QTest::newRow("XDG_STATE_HOME empty") << QByteArray("") << true << "home/.local/state/vyrn-updater" << "";
+        QTest::newRow("XDG_STATE_HOME set") << QByteArray("/state/") << true << "state/vyrn-updater"
+                                            << "";
+        QTest::newRow("XDG_STATE_HOME unset") << QByteArray() << true << "home/.local/state/vyrn-updater"
+                                              << "";
+        QTest::newRow("XDG_STATE_HOME empty") << QByteArray("") << true << "home/.local/state/vyrn-updater"
+                                              << "";
         QTest::newRow("XDG_STATE_HOME relative") << QByteArray("state") << true << "home/.local/state/vyrn-updater"
                                                  << "XDG_STATE_HOME is not an absolute path";
         // Taken by its bytes where the system's encoding carries them, else the
         // default with the reason: never a third folder made of replacement characters.
-        QTest::newRow("XDG_STATE_HOME not UTF-8") << QByteArray("/st\xff\xfe" "ate/") << true << "<bytes or default>"
+        QTest::newRow("XDG_STATE_HOME not UTF-8") << QByteArray("/st\xff\xfe"
+                                                                "ate/")
+                                                  << true << "<bytes or default>"
                                                   << "XDG_STATE_HOME";
-        QTest::newRow("HOME unset") << QByteArray() << false << "<account>" << "";
+        QTest::newRow("HOME unset") << QByteArray() << false << "<account>"
+                                    << "";
         QTest::newRow("HOME unset, XDG_STATE_HOME set") << QByteArray("/state") << false << "state/vyrn-updater"
                                                         << "";
     }

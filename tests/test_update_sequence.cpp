@@ -1,11 +1,11 @@
 // The UPDATE button against the simulated mouse: every way an update can end,
 // what the user sees, and which device calls were made up to the end.
-#include "update_session.h"
 #include "image_builder.h"
 #include "sim_library.h"
 #include "test_support.h"
 #include "tools.h"
 #include "update_outcomes.h"
+#include "update_session.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -163,8 +163,7 @@ private slots:
 
         // The white must be there before the image is even read.
         QColor at_load;
-        connect(w.session(), &update_session::version_label_changed, this,
-                [&] { at_load = status_colour(w); });
+        connect(w.session(), &update_session::version_label_changed, this, [&] { at_load = status_colour(w); });
         run(w, seen);
         QCOMPARE(at_load, QColor(Qt::white));
         QCOMPARE(w.session()->device_count(), 0);

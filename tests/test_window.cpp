@@ -45,9 +45,8 @@ class test_window : public QObject {
             box.button = b.button(QMessageBox::Ok) ? b.button(QMessageBox::Ok)->text() : QString();
             // The box comes while the window is built, before anything is shown.
             const auto tops = QApplication::topLevelWidgets();
-            box.window_visible = std::any_of(tops.begin(), tops.end(), [](QWidget *w) {
-                return qobject_cast<tools *>(w) && w->isVisible();
-            });
+            box.window_visible = std::any_of(tops.begin(), tops.end(),
+                                             [](QWidget *w) { return qobject_cast<tools *>(w) && w->isVisible(); });
             return int(QMessageBox::Ok);
         });
         auto window = std::make_unique<tools>(nullptr, QStringLiteral("/nonexistent/update.bin"));

@@ -26,8 +26,7 @@ inline std::uint8_t pattern_byte(int index)
 struct file {
     QByteArray bytes;
 
-    explicit file(qint64 rom_length = 4001)
-        : bytes(full_size, '\0')
+    explicit file(qint64 rom_length = 4001) : bytes(full_size, '\0')
     {
         for (int i = 8; i < full_size; ++i)
             bytes[i] = char(pattern_byte(i));

@@ -74,8 +74,8 @@ QString chinese_variant(const language_tag &tag)
 QStringList available()
 {
     QStringList names;
-    const QStringList files = QDir(resource_folder).entryList({file_prefix + QLatin1Char('*') + file_suffix},
-                                                               QDir::Files, QDir::Name);
+    const QStringList files =
+        QDir(resource_folder).entryList({file_prefix + QLatin1Char('*') + file_suffix}, QDir::Files, QDir::Name);
     for (const QString &file : files)
         names << file.mid(file_prefix.size(), file.size() - file_prefix.size() - file_suffix.size());
     return names;
@@ -144,8 +144,9 @@ void remove(QCoreApplication &application)
 QString install(QCoreApplication &application, const QString &forced, const QStringList &wanted)
 {
     remove(application);
-    const QStringList asked =
-        !forced.isEmpty() ? QStringList{forced} : wanted.isEmpty() ? QLocale::system().uiLanguages() : wanted;
+    const QStringList asked = !forced.isEmpty()  ? QStringList{forced}
+                              : wanted.isEmpty() ? QLocale::system().uiLanguages()
+                                                 : wanted;
     const QString chosen = choose(asked, available());
     if (chosen.isEmpty())
         return chosen;

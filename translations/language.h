@@ -30,8 +30,7 @@ QString take_option(QStringList &arguments);
 // where the system has them) into the application: `forced` when it is not
 // empty, else the first match among `wanted` (by default the system's UI
 // languages). Returns the translation's name, empty for the source texts.
-QString install(QCoreApplication &application, const QString &forced,
-                const QStringList &wanted = QStringList());
+QString install(QCoreApplication &application, const QString &forced, const QStringList &wanted = QStringList());
 
 // Takes the current translation out again (tests switch languages).
 void remove(QCoreApplication &application);

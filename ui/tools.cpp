@@ -21,12 +21,12 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QMimeData>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QProgressBar>
@@ -68,7 +68,8 @@ QString mouse_text(const mouse_report &report, const QFontMetrics &metrics, int 
     case mouse_state::several:
         return QCoreApplication::translate("tools", "%1 mice are plugged in: unplug all but one").arg(report.listed);
     case mouse_state::bootloader:
-        return QCoreApplication::translate("tools", "The mouse is waiting in its bootloader: press UPDATE to repair it");
+        return QCoreApplication::translate("tools",
+                                           "The mouse is waiting in its bootloader: press UPDATE to repair it");
     case mouse_state::library_missing:
         return with_folder(report.library.file_found
                                ? QCoreApplication::translate("tools", "The device library in %1 cannot be used")
@@ -82,7 +83,8 @@ QString mouse_text(const mouse_report &report, const QFontMetrics &metrics, int 
         return QCoreApplication::translate("tools", "Mouse connected, no version stamped yet");
     if (report.current)
         return QCoreApplication::translate("tools", "Mouse connected with %1: already up to date").arg(report.version);
-    return QCoreApplication::translate("tools", "Mouse connected with %1: UPDATE stamps %2").arg(report.version, report.tool_version);
+    return QCoreApplication::translate("tools", "Mouse connected with %1: UPDATE stamps %2")
+        .arg(report.version, report.tool_version);
 }
 
 QString mouse_details(const mouse_report &report)
@@ -91,10 +93,12 @@ QString mouse_details(const mouse_report &report)
     case mouse_state::library_missing:
         return report.library.shown_problem();
     case mouse_state::normal:
-        return report.identity_read ? QCoreApplication::translate("tools", "Identity %1, version %2")
-                                          .arg(report.identity.isEmpty() ? QCoreApplication::translate("tools", "none") : report.identity,
-                                               report.version.isEmpty() ? QCoreApplication::translate("tools", "none") : report.version)
-                                    : shown_read_problem(report);
+        return report.identity_read
+                   ? QCoreApplication::translate("tools", "Identity %1, version %2")
+                         .arg(report.identity.isEmpty() ? QCoreApplication::translate("tools", "none")
+                                                        : report.identity,
+                              report.version.isEmpty() ? QCoreApplication::translate("tools", "none") : report.version)
+                   : shown_read_problem(report);
     case mouse_state::bootloader:
         return QCoreApplication::translate("tools", "An update was interrupted; UPDATE writes the firmware again");
     default:
@@ -113,10 +117,10 @@ const QString product_title = QStringLiteral("VYRN 303 Firmware Updater");
 // The button's own sheet, beside the embedded one: the disabled picture is the
 // pressed one, so the text greys out; and a focus ring that lies over the
 // picture's edge instead of moving the picture.
-const QString update_button_style = QStringLiteral(
-    "QPushButton#pb_update:disabled { color: #5c6370; }"
-    "QPushButton#pb_update:focus { border: 2px solid #5cb3ff; border-radius: 6px;"
-    " background-origin: border; background-clip: border; }");
+const QString update_button_style =
+    QStringLiteral("QPushButton#pb_update:disabled { color: #5c6370; }"
+                   "QPushButton#pb_update:focus { border: 2px solid #5cb3ff; border-radius: 6px;"
+                   " background-origin: border; background-clip: border; }");
 
 QtMessageHandler handler_before_form = nullptr;
 
@@ -140,8 +144,7 @@ tools::open_folder_hook &folder_hook()
 } // namespace
 
 tools::tools(QWidget *parent, const QString &image_path, update_session *session)
-    : QWidget(parent),
-      engine(session ? session : new update_session(this))
+    : QWidget(parent), engine(session ? session : new update_session(this))
 {
     if (!image_path.isEmpty())
         engine->set_image_path(image_path);
@@ -373,16 +376,14 @@ QString tools::details_text() const
           << tr("Reason: %1").arg(last_reason.isEmpty() ? tr("none") : last_reason)
           << tr("Image version: %1").arg(last_version.isEmpty() ? ui.lb_fversion->text() : last_version)
           << tr("Time: %1").arg(last_finished.isEmpty() ? tr("no update yet") : last_finished)
-          << tr("Log file: %1")
-                 .arg(engine->last_log_file().isEmpty() ? tr("none") : engine->last_log_file());
+          << tr("Log file: %1").arg(engine->last_log_file().isEmpty() ? tr("none") : engine->last_log_file());
     return lines.join(QLatin1Char('\n'));
 }
 
 QMenu *tools::make_context_menu()
 {
     auto *menu = new QMenu(this);
-    menu->addAction(tr("Copy details"), this,
-                    [this] { QGuiApplication::clipboard()->setText(details_text()); });
+    menu->addAction(tr("Copy details"), this, [this] { QGuiApplication::clipboard()->setText(details_text()); });
     menu->addAction(tr("Open log folder"), this, &tools::open_log_folder);
     return menu;
 }
@@ -405,14 +406,12 @@ void tools::open_log_folder()
     // It may not exist before the first update; make it, so there is
     // something to open.
     QDir().mkpath(folder);
-    const bool opened =
-        folder_hook() ? folder_hook()(folder) : QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    const bool opened = folder_hook() ? folder_hook()(folder) : QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
     if (opened)
         return;
     // Not modal: an update may be running, and its waits must go on.
     auto *box = new QMessageBox(QMessageBox::Information, product_title,
-                                tr("No program to open folders was found. The logs are in:"),
-                                QMessageBox::Ok, this);
+                                tr("No program to open folders was found. The logs are in:"), QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("log_folder_box"));
     box->setInformativeText(QDir::toNativeSeparators(folder));
     box->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -632,8 +631,7 @@ bool tools::nativeEvent(const QByteArray &eventType, void *message, long *result
         return false;
     const QPoint at = chrome::from_physical(QPoint(point.x, point.y), devicePixelRatioF());
     const bool on_frame = childAt(at) == ui.frame_t;
-    const chrome::hit_code code =
-        chrome::hit_test(at, size(), border_width, on_frame, IsZoomed(hwnd) || isMaximized());
+    const chrome::hit_code code = chrome::hit_test(at, size(), border_width, on_frame, IsZoomed(hwnd) || isMaximized());
     if (code == chrome::not_answered)
         return false;
     *result = code;

@@ -25,8 +25,7 @@ public:
     // executable. session: the engine's front door, made by the program's
     // entry so that its one-copy claim outlives the window; without one the
     // window makes its own.
-    explicit tools(QWidget *parent = nullptr, const QString &image_path = QString(),
-                   update_session *session = nullptr);
+    explicit tools(QWidget *parent = nullptr, const QString &image_path = QString(), update_session *session = nullptr);
     ~tools() override;
 
     devices_handler *device_handler() const { return handler; }

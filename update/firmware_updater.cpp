@@ -87,8 +87,7 @@ user_text status_words(const QString &status_text)
 } // namespace
 
 firmware_updater::firmware_updater(QObject *parent, const QString &image_path)
-    : QObject(parent),
-      path(image_path),
+    : QObject(parent), path(image_path),
       wait([](int milliseconds, const tick_function &tick) { delay_ms(milliseconds, tick_interval_ms, tick); })
 {
     qRegisterMetaType<update_progress>();
@@ -144,18 +143,22 @@ bool firmware_updater::load_update_image()
         const bool default_path = path == searched.first();
         image_refusal = user_text(image_context, QT_TRANSLATE_NOOP("image", "Not find update.bin! No file at %1"))
                             .arg(default_path ? searched.join(QStringLiteral(", ")) : path);
-        image_next = default_path ? next_step_text(QT_TRANSLATE_NOOP("next_step", "Put update.bin beside the program or in "
-                                                                                  "~/.local/share/vyrn-updater/, or choose another file."))
-                                  : next_step_text(QT_TRANSLATE_NOOP("next_step", "Check the file's name, or choose another file."));
+        image_next =
+            default_path
+                ? next_step_text(QT_TRANSLATE_NOOP("next_step",
+                                                   "Put update.bin beside the program or in "
+                                                   "~/.local/share/vyrn-updater/, or choose another file."))
+                : next_step_text(QT_TRANSLATE_NOOP("next_step", "Check the file's name, or choose another file."));
         // Bytes of a name that are not UTF-8 come here as U+FFFD, which opens
         // another name: say so rather than only that the file is missing.
         if (path.contains(QChar::ReplacementCharacter)) {
-            image_refusal = user_text(image_context,
-                                      QT_TRANSLATE_NOOP("image", "%1; its name holds bytes that are not UTF-8 (shown as %2), "
-                                                                 "and this tool cannot open it by that name"))
-                                .arg(image_refusal, QString(QChar::ReplacementCharacter));
-            image_next = next_step_text(
-                QT_TRANSLATE_NOOP("next_step", "Rename the file so that its name is UTF-8 text, or choose another file."));
+            image_refusal =
+                user_text(image_context,
+                          QT_TRANSLATE_NOOP("image", "%1; its name holds bytes that are not UTF-8 (shown as %2), "
+                                                     "and this tool cannot open it by that name"))
+                    .arg(image_refusal, QString(QChar::ReplacementCharacter));
+            image_next = next_step_text(QT_TRANSLATE_NOOP(
+                "next_step", "Rename the file so that its name is UTF-8 text, or choose another file."));
         }
         emit status_text_changed(QStringLiteral(QT_TRANSLATE_NOOP("status", "Not find update.bin!")));
         return false;
@@ -165,10 +168,12 @@ bool firmware_updater::load_update_image()
     // file (after links) can be an image.
     if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
         // The system's own words come as the system gives them.
-        image_refusal = info.isFile() ? user_text(image_context, QT_TRANSLATE_NOOP("image", "Open updateFile failed! %1 %2"))
-                                            .arg(path, file.errorString())
-                                      : user_text(image_context, QT_TRANSLATE_NOOP("image", "Open updateFile failed! %1 is not a regular file"))
-                                            .arg(path);
+        image_refusal = info.isFile()
+                            ? user_text(image_context, QT_TRANSLATE_NOOP("image", "Open updateFile failed! %1 %2"))
+                                  .arg(path, file.errorString())
+                            : user_text(image_context,
+                                        QT_TRANSLATE_NOOP("image", "Open updateFile failed! %1 is not a regular file"))
+                                  .arg(path);
         image_next = next_step_text(QT_TRANSLATE_NOOP("next_step", "Choose a readable image file."));
         emit status_text_changed(QStringLiteral(QT_TRANSLATE_NOOP("status", "Open updateFile failed!")));
         return false;
@@ -236,13 +241,12 @@ void firmware_updater::run_update()
     if (!library.usable()) {
         // Nothing is called on a library that could not finish the job: the
         // user sees what an empty listing shows, the reason says what to do.
-        failed = {outcome_kind::library_missing, not_connected_text,
-                  user_text::as_is(QStringLiteral("%1 %2"))
-                      .arg(status_words(not_connected_text), library.problem_text())};
+        failed = {
+            outcome_kind::library_missing, not_connected_text,
+            user_text::as_is(QStringLiteral("%1 %2")).arg(status_words(not_connected_text), library.problem_text())};
     } else {
-        const QMetaObject::Connection calls =
-            connect(handler, &devices_handler::call_logged, this,
-                    [this](const QString &line) { trace(category_device, line); });
+        const QMetaObject::Connection calls = connect(handler, &devices_handler::call_logged, this,
+                                                      [this](const QString &line) { trace(category_device, line); });
         ok = run_device_phase(*handler, failed);
         disconnect(calls);
     }
@@ -255,11 +259,15 @@ void firmware_updater::finish(const failure *failed)
 {
     if (failed) {
         const user_text next_step = next_step_for(*failed);
-        outcome = {failed->kind,           failed->text,           failed->reason.written(), next_step.written(),
-                   failed->reason.shown(), next_step.shown()};
+        outcome = {failed->kind,        failed->text,           failed->reason.written(),
+                   next_step.written(), failed->reason.shown(), next_step.shown()};
     } else {
-        outcome = {outcome_kind::success, QStringLiteral(QT_TRANSLATE_NOOP("status", "Update Success。。。")), QString(), QString(),
-                   QString(), QString()};
+        outcome = {outcome_kind::success,
+                   QStringLiteral(QT_TRANSLATE_NOOP("status", "Update Success。。。")),
+                   QString(),
+                   QString(),
+                   QString(),
+                   QString()};
         update_progress done;
         done.phase = update_phase::finished;
         done.fraction = 1.0;
@@ -289,13 +297,15 @@ user_text firmware_updater::next_step_for(const failure &failed) const
     case outcome_kind::image_refused:
         return next_step_text(QT_TRANSLATE_NOOP("next_step", "Choose an update.bin made for the VYRN 303."));
     case outcome_kind::library_missing:
-        return next_step_text(QT_TRANSLATE_NOOP("next_step", "Put the device library %1 beside the program, then start the tool again."))
+        return next_step_text(
+                   QT_TRANSLATE_NOOP("next_step",
+                                     "Put the device library %1 beside the program, then start the tool again."))
             .arg(QString::fromLatin1(dc::library_file_name));
     case outcome_kind::no_device:
         return next_step_text(QT_TRANSLATE_NOOP("next_step", "Plug the mouse in and update again."));
     case outcome_kind::several_devices:
-        return next_step_text(
-            QT_TRANSLATE_NOOP("next_step", "Unplug the other mouse, keep only the VYRN 303 plugged in and update again."));
+        return next_step_text(QT_TRANSLATE_NOOP(
+            "next_step", "Unplug the other mouse, keep only the VYRN 303 plugged in and update again."));
     case outcome_kind::device_failed:
         break;
     }
@@ -329,10 +339,10 @@ bool firmware_updater::run_device_phase(devices_handler &device, failure &failed
         // A mouse left in its bootloader by an interrupted update cannot be
         // listed; it can only be recovered by writing it again.
         if (!device.device_exists(boot_id)) {
-            failed = {outcome_kind::no_device, not_connected_text,
-                      reason_text(QT_TRANSLATE_NOOP("reason", "%1 No mouse was listed (%2) and no bootloader answered (%3)"))
-                          .arg(status_words(not_connected_text), describe_call(listing),
-                               describe_call(device.last_call()))};
+            failed = {
+                outcome_kind::no_device, not_connected_text,
+                reason_text(QT_TRANSLATE_NOOP("reason", "%1 No mouse was listed (%2) and no bootloader answered (%3)"))
+                    .arg(status_words(not_connected_text), describe_call(listing), describe_call(device.last_call()))};
             return false;
         }
         trace(category_update, QStringLiteral("no mouse listed, but a bootloader answers: writing it again"));
@@ -341,8 +351,9 @@ bool firmware_updater::run_device_phase(devices_handler &device, failure &failed
         start_estimate(false, blocks);
     } else if (count != 1) {
         failed = {outcome_kind::several_devices, failed_text,
-                  reason_text(QT_TRANSLATE_NOOP("reason", "Found conflicting device, unplug the device conflict Click Upgrade! "
-                                                          "%1 mice are connected; only one may be while updating"))
+                  reason_text(QT_TRANSLATE_NOOP("reason",
+                                                "Found conflicting device, unplug the device conflict Click Upgrade! "
+                                                "%1 mice are connected; only one may be while updating"))
                       .arg(count)};
         return false;
     } else {
@@ -364,8 +375,8 @@ bool firmware_updater::run_device_phase(devices_handler &device, failure &failed
     set_status(QStringLiteral(QT_TRANSLATE_NOOP("status", "Initializing the device...")));
     report(update_phase::erasing);
     if (!device.erase_rom(boot_id)) {
-        failed.reason =
-            reason_text(QT_TRANSLATE_NOOP("reason", "Clean the Rom failed... %1")).arg(describe_call(device.last_call()));
+        failed.reason = reason_text(QT_TRANSLATE_NOOP("reason", "Clean the Rom failed... %1"))
+                            .arg(describe_call(device.last_call()));
         return false;
     }
     expected_done_ms += expected_call_ms;
@@ -380,9 +391,10 @@ bool firmware_updater::run_device_phase(devices_handler &device, failure &failed
     const quint32 rom_length = quint32(image::rom_length(image_area));
     const quint32 check_value = image::check_value(image_area);
     if (!device.check_rom(boot_id, rom_length, check_value)) {
-        failed.reason = reason_text(QT_TRANSLATE_NOOP("reason", "Check Rom failure! %1 for ROM length %2, check value 0x%3"))
-                            .arg(describe_call(device.last_call()), rom_length,
-                                 QStringLiteral("%1").arg(check_value, 8, 16, QLatin1Char('0')));
+        failed.reason =
+            reason_text(QT_TRANSLATE_NOOP("reason", "Check Rom failure! %1 for ROM length %2, check value 0x%3"))
+                .arg(describe_call(device.last_call()), rom_length,
+                     QStringLiteral("%1").arg(check_value, 8, 16, QLatin1Char('0')));
         return false;
     }
     expected_done_ms += expected_call_ms;
@@ -456,9 +468,10 @@ bool firmware_updater::wait_for_bootloader(devices_handler &device, failure &fai
         return found();
 
     const devices_handler::call_record last_test = device.last_call();
-    failed.reason = reason_text(QT_TRANSLATE_NOOP("reason", "Found Devices Failed! The bootloader did not appear after "
-                                                            "%1 presence tests over %2 s (%3)"))
-                        .arg(presence_tests, (after_switch_ms + bootloader_worst_case_ms) / 1000, describe_call(last_test));
+    failed.reason =
+        reason_text(QT_TRANSLATE_NOOP("reason", "Found Devices Failed! The bootloader did not appear after "
+                                                "%1 presence tests over %2 s (%3)"))
+            .arg(presence_tests, (after_switch_ms + bootloader_worst_case_ms) / 1000, describe_call(last_test));
     return false;
 }
 
@@ -475,8 +488,9 @@ bool firmware_updater::transfer_blocks(devices_handler &device, user_text *reaso
     const int blocks = rom_transfer::block_count(length);
     if (blocks < 0) {
         if (reason)
-            *reason = reason_text(QT_TRANSLATE_NOOP("reason", "Failed to write Rom... ROM length %1 does not fit the image"))
-                          .arg(length);
+            *reason =
+                reason_text(QT_TRANSLATE_NOOP("reason", "Failed to write Rom... ROM length %1 does not fit the image"))
+                    .arg(length);
         return false;
     }
 
@@ -491,10 +505,13 @@ bool firmware_updater::transfer_blocks(devices_handler &device, user_text *reaso
         if (!device.write_rom_block(boot_id, block, n, offset)) {
             if (reason) {
                 const devices_handler::call_record call = device.last_call();
-                *reason = call.resolved
-                              ? reason_text(QT_TRANSLATE_NOOP("reason", "Failed to write Rom... block %1 of %2, offset %3, result %4"))
-                                    .arg(i + 1, blocks, offset, call.result)
-                              : reason_text(QT_TRANSLATE_NOOP("reason", "Failed to write Rom... %1")).arg(describe_call(call));
+                *reason =
+                    call.resolved
+                        ? reason_text(QT_TRANSLATE_NOOP("reason",
+                                                        "Failed to write Rom... block %1 of %2, offset %3, result %4"))
+                              .arg(i + 1, blocks, offset, call.result)
+                        : reason_text(QT_TRANSLATE_NOOP("reason", "Failed to write Rom... %1"))
+                              .arg(describe_call(call));
             }
             return false;
         }
@@ -521,27 +538,30 @@ bool firmware_updater::stamp(user_text *reason)
     const dc::device_list list = handler->list_devices();
     const int listed = device_count_of(list);
     if (listed != 1)
-        return fail(reason_text(QT_TRANSLATE_NOOP("reason", "%1 mice listed after the restart (%2); exactly one must answer"))
-                        .arg(listed, describe_call(handler->last_call())));
+        return fail(
+            reason_text(QT_TRANSLATE_NOOP("reason", "%1 mice listed after the restart (%2); exactly one must answer"))
+                .arg(listed, describe_call(handler->last_call())));
 
     const QString guid = guid_maker ? guid_maker() : make_guid_text();
     // Without a GUID the identity would be the bare prefix: not fresh, yet it
     // would read back fine.
     if (guid.isEmpty())
-        return fail(
-            reason_text(QT_TRANSLATE_NOOP("reason", "no GUID could be created for a fresh identity; nothing was written")));
+        return fail(reason_text(
+            QT_TRANSLATE_NOOP("reason", "no GUID could be created for a fresh identity; nothing was written")));
     const QString identity = deviceid + guid;
     const QByteArray identity_utf8 = identity.toUtf8();
     const QByteArray version_utf8 = fversion.toUtf8();
     const dc::text id = first_device_id(list);
     const dc::text sub_id = first_device_sub_id(list);
     if (!handler->write_identity(id, sub_id, identity_utf8.constData(), version_utf8.constData()))
-        return fail(reason_text(QT_TRANSLATE_NOOP("reason", "writing the identity: %1")).arg(describe_call(handler->last_call())));
+        return fail(reason_text(QT_TRANSLATE_NOOP("reason", "writing the identity: %1"))
+                        .arg(describe_call(handler->last_call())));
 
     const dc::device_identity read_back = handler->read_identity(id, sub_id);
     const devices_handler::call_record asked = handler->last_call();
     if (!asked.resolved || asked.result != 0)
-        return fail(reason_text(QT_TRANSLATE_NOOP("reason", "reading the identity back: %1")).arg(describe_call(asked)));
+        return fail(
+            reason_text(QT_TRANSLATE_NOOP("reason", "reading the identity back: %1")).arg(describe_call(asked)));
     if (identity_stamp::read_back_matches(read_back, identity, fversion)) {
         trace(category_update, QStringLiteral("identity %1, version %2").arg(identity, fversion));
         return true;
@@ -614,17 +634,19 @@ void firmware_updater::log_image_facts(qint64 file_size)
 void firmware_updater::log_header()
 {
     const QDateTime now = QDateTime::currentDateTime();
-    trace(category_update, QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(), QLatin1String(VYRN_VERSION)));
-    trace(category_update, QStringLiteral("started %1 %2")
-                               .arg(now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate),
-                                    now.timeZoneAbbreviation()));
+    trace(category_update,
+          QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(), QLatin1String(VYRN_VERSION)));
+    trace(category_update,
+          QStringLiteral("started %1 %2")
+              .arg(now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate), now.timeZoneAbbreviation()));
     trace(category_update, QStringLiteral("system %1, %2 %3, %4")
                                .arg(QSysInfo::prettyProductName(), QSysInfo::kernelType(), QSysInfo::kernelVersion(),
                                     QSysInfo::currentCpuArchitecture()));
-    trace(category_update, QStringLiteral("device library %1")
-                               .arg(!handler                ? QStringLiteral("none")
-                                    : handler->is_bound() ? handler->library_path()
-                                                          : QStringLiteral("%1 (not loaded)").arg(handler->library_path())));
+    trace(category_update,
+          QStringLiteral("device library %1")
+              .arg(!handler              ? QStringLiteral("none")
+                   : handler->is_bound() ? handler->library_path()
+                                         : QStringLiteral("%1 (not loaded)").arg(handler->library_path())));
     QString note;
     if (!log_folder.isEmpty() && log_folder == update_log::default_folder_with_note(&note) && !note.isEmpty())
         trace(category_update, QStringLiteral("log folder %1: %2").arg(log_folder, note));
@@ -635,14 +657,14 @@ void firmware_updater::start_estimate(bool via_switch, int blocks)
     blocks_total = blocks;
     expected_done_ms = 0;
     shown_fraction = 0.0;
-    expected_total_ms = expected_call_ms + after_erase_ms                       // erase
+    expected_total_ms = expected_call_ms + after_erase_ms                      // erase
                         + qint64(blocks) * (expected_call_ms + after_block_ms) // transfer
                         + expected_call_ms + after_check_ms                    // check
                         + expected_call_ms + after_restart_ms                  // restart
                         + expected_stamp_ms;
     if (via_switch)
-        expected_total_ms += expected_call_ms + after_switch_ms + presence_tests * expected_call_ms
-                             + bootloader_worst_case_ms;
+        expected_total_ms +=
+            expected_call_ms + after_switch_ms + presence_tests * expected_call_ms + bootloader_worst_case_ms;
 }
 
 void firmware_updater::report(update_phase phase, int block, int extra_done_ms)

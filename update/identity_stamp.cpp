@@ -22,8 +22,7 @@ QString read_back_text(const std::uint8_t *field, int size)
     return QString::fromUtf8(reinterpret_cast<const char *>(field), length);
 }
 
-bool read_back_matches(const dc::device_identity &read_back, const QString &identity_text,
-                       const QString &version_text)
+bool read_back_matches(const dc::device_identity &read_back, const QString &identity_text, const QString &version_text)
 {
     if (read_back_text(read_back.identity, dc::identity_field_length) != identity_text)
         return false;

@@ -17,8 +17,7 @@ QString format_guid_text(std::uint32_t data1, std::uint16_t data2, std::uint16_t
 QString read_back_text(const std::uint8_t *field, int size);
 
 // Both fields came back exactly as written.
-bool read_back_matches(const dc::device_identity &read_back, const QString &identity_text,
-                       const QString &version_text);
+bool read_back_matches(const dc::device_identity &read_back, const QString &identity_text, const QString &version_text);
 
 // The record carries what a stamp with this prefix and version leaves: the
 // version text exactly, and an identity of the prefix and a GUID text.

@@ -229,8 +229,9 @@ QString running_copy_text(const running_copy &copy)
     if (!copy.answered)
         return QCoreApplication::translate("one_copy", "a window or the command line");
     if (!copy.same_user)
-        return copy.role == instance_role::window ? QCoreApplication::translate("one_copy", "another user's window")
-                                                  : QCoreApplication::translate("one_copy", "another user's command line");
+        return copy.role == instance_role::window
+                   ? QCoreApplication::translate("one_copy", "another user's window")
+                   : QCoreApplication::translate("one_copy", "another user's command line");
     return copy.role == instance_role::window ? QCoreApplication::translate("one_copy", "the window")
                                               : QCoreApplication::translate("one_copy", "the command line");
 }

@@ -47,14 +47,15 @@ QString take_lock(const QByteArray &address, steady::time_point deadline, int &l
     if (!dbus_connection_can_send_type(bus.get(), DBUS_TYPE_UNIX_FD))
         return QStringLiteral("the system bus connection cannot pass file descriptors");
 
-    const message_ptr inhibit(dbus_message_new_method_call(login1_service, login1_path, login1_manager, inhibit_method));
+    const message_ptr inhibit(
+        dbus_message_new_method_call(login1_service, login1_path, login1_manager, inhibit_method));
     const char *what = lock_what;
     const char *who = lock_who;
     const char *why = lock_why;
     const char *mode = lock_mode;
     if (!inhibit
-        || !dbus_message_append_args(inhibit.get(), DBUS_TYPE_STRING, &what, DBUS_TYPE_STRING, &who,
-                                     DBUS_TYPE_STRING, &why, DBUS_TYPE_STRING, &mode, DBUS_TYPE_INVALID))
+        || !dbus_message_append_args(inhibit.get(), DBUS_TYPE_STRING, &what, DBUS_TYPE_STRING, &who, DBUS_TYPE_STRING,
+                                     &why, DBUS_TYPE_STRING, &mode, DBUS_TYPE_INVALID))
         return QStringLiteral("out of memory");
     call_end end;
     const message_ptr answer = call(bus.get(), inhibit.get(), deadline, end);

@@ -45,8 +45,7 @@ std::filesystem::path native_path(const QString &path)
 QString one_line(const QString &text)
 {
     const auto breaks_line = [](QChar c) {
-        return c.category() == QChar::Other_Control || c == QChar::LineSeparator
-            || c == QChar::ParagraphSeparator;
+        return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
     };
     if (std::none_of(text.begin(), text.end(), breaks_line))
         return text;
@@ -172,8 +171,8 @@ bool update_log::start(const QDateTime &now)
     const QString stem = name_prefix + now.toString(stamp_format);
     const QDir dir(log_folder);
     for (int number = 1; number <= max_same_second; ++number) {
-        const QString name = number == 1 ? stem + name_suffix
-                                         : QStringLiteral("%1-%2%3").arg(stem).arg(number).arg(name_suffix);
+        const QString name =
+            number == 1 ? stem + name_suffix : QStringLiteral("%1-%2%3").arg(stem).arg(number).arg(name_suffix);
         file.setFileName(dir.filePath(name));
         // NewOnly: never clobber a file, even one another instance creates at this moment.
         if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::NewOnly | QIODevice::Unbuffered)) {
@@ -199,15 +198,16 @@ bool update_log::start_file(const QString &file_path)
     file.setFileName(file_path);
 #if defined(Q_OS_WIN)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-        give_up(QStringLiteral("No log is kept in %1: %2").arg(QDir::toNativeSeparators(file_path), file.errorString()));
+        give_up(
+            QStringLiteral("No log is kept in %1: %2").arg(QDir::toNativeSeparators(file_path), file.errorString()));
         return false;
     }
 #else
     // Never blocking: opening a FIFO nobody reads would wait for a reader for
     // ever. A pipe with a reader is taken and stays non-blocking, so a reader
     // that stops costs the log (one warning), never the update.
-    const int fd = ::open(QFile::encodeName(file_path).constData(),
-                          O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    const int fd =
+        ::open(QFile::encodeName(file_path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
         const QString why = errno == ENXIO ? QStringLiteral("it is a pipe that nobody reads")
                                            : QString::fromLocal8Bit(std::strerror(errno));

@@ -45,10 +45,14 @@ private:
     static const QString &shown_of(const user_text &t) { return t.in_language; }
     static const QString &written_of(const QString &s) { return s; }
     static const QString &shown_of(const QString &s) { return s; }
-    template <typename N, typename = std::enable_if_t<std::is_arithmetic<N>::value>>
-    static QString written_of(N n) { return QString::number(n); }
-    template <typename N, typename = std::enable_if_t<std::is_arithmetic<N>::value>>
-    static QString shown_of(N n) { return QString::number(n); }
+    template <typename N, typename = std::enable_if_t<std::is_arithmetic<N>::value>> static QString written_of(N n)
+    {
+        return QString::number(n);
+    }
+    template <typename N, typename = std::enable_if_t<std::is_arithmetic<N>::value>> static QString shown_of(N n)
+    {
+        return QString::number(n);
+    }
 
     QString as_written;
     QString in_language;

@@ -23,8 +23,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -100,9 +100,9 @@ QImage make_background(qreal scale)
 
     // Brighter corner ticks give the frame a "HUD" feel without thickening it.
     const int w = size.width() - 1, h = size.height() - 1, n = 14;
-    for (const QRect &tick : {QRect(0, 0, n + 1, 1), QRect(0, 0, 1, n + 1), QRect(w - n, 0, n + 1, 1),
-                              QRect(w, 0, 1, n + 1), QRect(0, h, n + 1, 1), QRect(0, h - n, 1, n + 1),
-                              QRect(w - n, h, n + 1, 1), QRect(w, h - n, 1, n + 1)})
+    for (const QRect &tick :
+         {QRect(0, 0, n + 1, 1), QRect(0, 0, 1, n + 1), QRect(w - n, 0, n + 1, 1), QRect(w, 0, 1, n + 1),
+          QRect(0, h, n + 1, 1), QRect(0, h - n, 1, n + 1), QRect(w - n, h, n + 1, 1), QRect(w, h - n, 1, n + 1)})
         p.fillRect(tick, accent);
     return img;
 }
@@ -125,7 +125,7 @@ QPainterPath stroked_glyph(const QPainterPath &centre_line, qreal width, qreal c
 
 QPainterPath wordmark(qreal h, qreal t, qreal *total_width)
 {
-    const qreal e = h;  // centre lines run past the cell so the clip squares them off
+    const qreal e = h; // centre lines run past the cell so the clip squares them off
     const qreal gap = t * 0.8;
     const qreal ht = t / 2;
     QPainterPath all;
@@ -137,7 +137,7 @@ QPainterPath wordmark(qreal h, qreal t, qreal *total_width)
         x += cell_w + gap;
     };
 
-    {  // V
+    { // V
         const qreal w = h * 0.92;
         QPainterPath c;
         const QPointF tip_left(ht + 0.6, 0), tip_right(w - ht - 0.6, 0), bottom(w / 2, h);
@@ -146,7 +146,7 @@ QPainterPath wordmark(qreal h, qreal t, qreal *total_width)
         c.lineTo(tip_right + (tip_right - bottom) * (e / h));
         place(stroked_glyph(c, t, w, h), w);
     }
-    {  // Y
+    { // Y
         const qreal w = h * 0.92;
         const QPointF join(w / 2, h * 0.52);
         const QPointF tip_left(ht + 0.6, 0), tip_right(w - ht - 0.6, 0);
@@ -158,7 +158,7 @@ QPainterPath wordmark(qreal h, qreal t, qreal *total_width)
         c.lineTo(join);
         place(stroked_glyph(c, t, w, h), w);
     }
-    {  // R, with a chamfered bowl to match the angular V/Y
+    { // R, with a chamfered bowl to match the angular V/Y
         const qreal w = h * 0.82;
         const qreal mid = h * 0.56 - ht;
         const qreal ch = h * 0.14;
@@ -175,7 +175,7 @@ QPainterPath wordmark(qreal h, qreal t, qreal *total_width)
         c.lineTo(leg_end + (leg_end - leg_top) * 0.5);
         place(stroked_glyph(c, t, w, h), w);
     }
-    {  // N
+    { // N
         const qreal w = h * 0.86;
         QPainterPath c;
         c.moveTo(ht, h + e);
@@ -284,7 +284,9 @@ QImage make_close_button(const button_look &look, const QColor &cross, qreal sca
 QPainterPath mouse_body(qreal s)
 {
     // Right half of a gaming-mouse outline in unit space, mirrored for the left.
-    struct segment { QPointF c1, c2, end; };
+    struct segment {
+        QPointF c1, c2, end;
+    };
     const QPointF start(0.50, 0.20);
     const std::array<segment, 3> right{{
         {{0.63, 0.20}, {0.69, 0.28}, {0.69, 0.42}},
@@ -384,7 +386,7 @@ QImage render_icon(int size)
 // transparency so the outside of the disc stays exactly clear.
 QImage to_palette(const QImage &source)
 {
-    using pixel = std::array<int, 4>;  // premultiplied r, g, b and alpha
+    using pixel = std::array<int, 4>; // premultiplied r, g, b and alpha
     auto to_pixel = [](QRgb c) {
         const int a = qAlpha(c);
         return pixel{qRed(c) * a / 255, qGreen(c) * a / 255, qBlue(c) * a / 255, a};
@@ -398,12 +400,17 @@ QImage to_palette(const QImage &source)
                 ++histogram[to_pixel(c)];
         }
 
-    struct colour_entry { pixel px; int count; };
+    struct colour_entry {
+        pixel px;
+        int count;
+    };
     std::vector<colour_entry> entries;
     for (const auto &h : histogram)
         entries.push_back({h.first, h.second});
 
-    struct colour_box { size_t begin, end; };
+    struct colour_box {
+        size_t begin, end;
+    };
     std::vector<colour_box> boxes{{0, entries.size()}};
     auto widest_channel = [&](const colour_box &b, int *range) {
         int best = 0;
@@ -523,18 +530,21 @@ QByteArray wrap_in_ico(const QByteArray &png, int size)
 {
     QByteArray ico;
     auto u16 = [&ico](quint16 v) { ico.append(char(v & 0xff)).append(char(v >> 8)); };
-    auto u32 = [&](quint32 v) { u16(quint16(v & 0xffff)); u16(quint16(v >> 16)); };
-    u16(0);       // reserved
-    u16(1);       // type: icon
-    u16(1);       // image count
-    ico.append(char(size >= 256 ? 0 : size));  // 0 means 256
+    auto u32 = [&](quint32 v) {
+        u16(quint16(v & 0xffff));
+        u16(quint16(v >> 16));
+    };
+    u16(0);                                   // reserved
+    u16(1);                                   // type: icon
+    u16(1);                                   // image count
+    ico.append(char(size >= 256 ? 0 : size)); // 0 means 256
     ico.append(char(size >= 256 ? 0 : size));
-    ico.append(char(0));  // palette size
-    ico.append(char(0));  // reserved
-    u16(1);       // colour planes
-    u16(32);      // bits per pixel
+    ico.append(char(0)); // palette size
+    ico.append(char(0)); // reserved
+    u16(1);              // colour planes
+    u16(32);             // bits per pixel
     u32(quint32(png.size()));
-    u32(6 + 16);  // data follows the single directory entry
+    u32(6 + 16); // data follows the single directory entry
     ico.append(png);
     return ico;
 }
@@ -566,7 +576,7 @@ int write_hicolor_icons(const QString &root)
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -581,10 +591,13 @@ int main(int argc, char **argv)
     }
 
     const button_look normal{QColor(62, 68, 78), QColor(30, 34, 40), QColor(12, 14, 17), QColor(255, 255, 255, 38)};
-    const button_look hover{QColor(78, 85, 97), QColor(40, 45, 53), QColor(30, 144, 255, 150), QColor(255, 255, 255, 52)};
+    const button_look hover{QColor(78, 85, 97), QColor(40, 45, 53), QColor(30, 144, 255, 150),
+                            QColor(255, 255, 255, 52)};
     const button_look press{QColor(20, 23, 27), QColor(34, 38, 45), QColor(8, 9, 11), QColor(0, 0, 0, 0)};
-    const button_look close_normal{QColor(36, 40, 48), QColor(22, 25, 30), QColor(10, 11, 14), QColor(255, 255, 255, 24)};
-    const button_look close_hover{QColor(226, 60, 68), QColor(178, 30, 40), QColor(110, 16, 22), QColor(255, 255, 255, 50)};
+    const button_look close_normal{QColor(36, 40, 48), QColor(22, 25, 30), QColor(10, 11, 14),
+                                   QColor(255, 255, 255, 24)};
+    const button_look close_hover{QColor(226, 60, 68), QColor(178, 30, 40), QColor(110, 16, 22),
+                                  QColor(255, 255, 255, 50)};
     const button_look close_press{QColor(120, 20, 28), QColor(150, 26, 34), QColor(70, 10, 14), QColor(0, 0, 0, 0)};
 
     const QByteArray icon_png = encode_png(render_icon(256));
