@@ -14,8 +14,8 @@ cd "$(dirname "$0")/.."
 base=${1:-}
 rounds=${ROUNDS:-3}
 fresh_rounds=${FRESH_ROUNDS:-1}
-edited=update/delay.cpp
-edited_test=test_delay
+edited=update/rom_transfer.cpp
+edited_test=test_rom_transfer
 repo=$PWD
 work=$(mktemp -d "${TMPDIR:-/tmp}/vyrn-loop.XXXXXX")
 trap 'rm -rf "$work"' EXIT

@@ -14,6 +14,10 @@ vyrn_add_test(test_identity_stamp
   LIBS vyrn_update vyrn_device vyrn_sim_testlib)
 add_dependencies(test_identity_stamp dc)
 
-vyrn_add_test(test_delay
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_delay.cpp
-  LIBS vyrn_update vyrn_device)
+# The update holds off sleep: against the private bus of the system tests.
+if(NOT WIN32)
+  vyrn_add_test(test_update_inhibit
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_update_inhibit.cpp
+    LIBS vyrn_update vyrn_device vyrn_dbus_testlib vyrn_sim_testlib vyrn_image_builder)
+  add_dependencies(test_update_inhibit dc)
+endif()

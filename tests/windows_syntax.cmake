@@ -21,7 +21,7 @@ if(NOT WIN32)
   file(CONFIGURE OUTPUT ${windows_check_dir}/options.cmake @ONLY CONTENT [==[
 set(VYRN_SOURCE_DIR "@CMAKE_SOURCE_DIR@")
 set(VYRN_BINARY_DIR "@CMAKE_BINARY_DIR@")
-set(VYRN_FOLDERS app ui update device cli translations)
+set(VYRN_FOLDERS app ui update system device cli translations)
 set(VYRN_CXX_STANDARD @CMAKE_CXX_STANDARD@)
 # The definitions that targets set for themselves.
 set(VYRN_DEFINITIONS [=[VYRN_VERSION="@PROJECT_VERSION@"]=])

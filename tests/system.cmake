@@ -1,3 +1,8 @@
+# The platform's services. The wait runs in real time but briefly.
+vyrn_add_test(test_delay
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_delay.cpp
+  LIBS vyrn_system)
+
 # The sleep and shutdown lock and the wake-up watch, against a private bus
 # daemon and a stand-in for logind; both test helpers serve other tests too.
 if(NOT WIN32)
@@ -18,15 +23,10 @@ if(NOT WIN32)
   # Most cases wait out the lock's deadline: three parts at once.
   vyrn_add_test(test_sleep_inhibitor
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_sleep_inhibitor.cpp
-    LIBS vyrn_update vyrn_dbus_testlib PARTS 3 SECONDS 15)
+    LIBS vyrn_system vyrn_dbus_testlib PARTS 3 SECONDS 15)
 
   # Most cases wait out the same deadline: three parts at once too.
   vyrn_add_test(test_resume_watch
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_resume_watch.cpp
-    LIBS vyrn_update vyrn_dbus_testlib PARTS 3 SECONDS 15)
-
-  vyrn_add_test(test_update_inhibit
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_update_inhibit.cpp
-    LIBS vyrn_update vyrn_device vyrn_dbus_testlib vyrn_sim_testlib vyrn_image_builder)
-  add_dependencies(test_update_inhibit dc)
+    LIBS vyrn_system vyrn_dbus_testlib PARTS 3 SECONDS 15)
 endif()
