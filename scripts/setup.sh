@@ -2,7 +2,7 @@
 # Installs what building, running and testing need on Debian 12; skips what is there.
 set -euo pipefail
 
-packages=(build-essential clang libclang-rt-14-dev lld cmake ninja-build qtbase5-dev qtbase5-dev-tools libgl-dev zlib1g-dev
+packages=(build-essential clang clang-format libclang-rt-14-dev lld cmake ninja-build qtbase5-dev qtbase5-dev-tools libgl-dev zlib1g-dev
           qttools5-dev qttools5-dev-tools qttranslations5-l10n
           xvfb xauth imagemagick fonts-dejavu-core fonts-droid-fallback fonts-liberation2
           dbus-daemon libdbus-1-dev ansible-core
