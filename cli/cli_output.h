@@ -5,8 +5,8 @@
 // - JSON (--json): one compact object per line on stdout and nothing else
 //   there; human warnings and errors still go to stderr.
 //
-// JSON events, told apart by "event", each also carrying "schema":1 (the
-// README's table is the contract; a change that breaks it raises the number):
+// JSON events, told apart by "event", each also carrying "schema":1
+// (the table in docs/command-line.md is the contract; a change that breaks it raises the number):
 //   {"event":"status","text":…}
 //   {"event":"progress","phase":…,"phase_text":…,"block":…,"block_count":…,"fraction":…,"seconds_left":…}
 //   {"event":"outcome","outcome":…,"status":…,"reason":…,"next_step":…,"exit_code":…,"log_file":…,"changed":…}

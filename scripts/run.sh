@@ -36,7 +36,7 @@ if ! kill -0 "$app" 2>/dev/null; then
   wait "$app" || status=$?
   app=""
   echo "run.sh: vyrn-updater ended before its screenshot (exit $status); no screenshot was taken." >&2
-  echo "run.sh: exit 0 means another copy of the tool runs on this machine (see 'One copy at a time' in README.md)." >&2
+  echo "run.sh: exit 0 means another copy of the tool runs on this machine (see 'One copy at a time' in docs/using.md)." >&2
   exit 1
 fi
 DISPLAY="$display" import -window root "$shot"
