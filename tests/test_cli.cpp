@@ -1,7 +1,7 @@
 // The command line's commands run in-process against the simulated mouse:
 // how every update ends (exit code, status text, reason, device calls and
-// waits), what info reads, the refusals before any device call, and the
-// forms of the output.
+// waits in their order), what info reads, the refusals before any device
+// call, and the forms of the output.
 #include "cli_app.h"
 #include "cli_output.h"
 #include "image_builder.h"
@@ -29,7 +29,7 @@ struct run_result {
     QByteArray out;
     QByteArray err;
     QStringList calls;
-    QString waits;
+    QStringList trace; // the calls of this run, with its waits where they fell
 };
 
 // What a terminal `columns` wide (0: endless) shows after the bytes:
@@ -140,10 +140,10 @@ class test_cli : public QObject {
         streams.in_is_terminal = stdin_is_terminal;
         if (columns > 0)
             streams.out_columns = [columns] { return columns; };
-        QStringList waits;
+        update_outcomes::trace_recorder trace(sim);
         cli_hooks hooks;
-        hooks.wait = [&waits](int ms, const update_session::tick_function &tick) {
-            waits << QString::number(ms);
+        hooks.wait = [&trace](int ms, const update_session::tick_function &tick) {
+            trace.wait(ms);
             if (tick) {
                 tick(ms / 2);
                 tick(ms);
@@ -156,7 +156,7 @@ class test_cli : public QObject {
         result.out = out.data();
         result.err = err.data();
         result.calls = sim.calls();
-        result.waits = waits.join(QLatin1Char(' '));
+        result.trace = trace.trace();
         return result;
     }
 
@@ -185,16 +185,14 @@ private slots:
         const int code = c.exit_code;
         const QString status = before_the_engine ? QString() : c.status;
         const QString &reason = c.reason;
-        const QStringList calls = before_the_engine ? QStringList() : registered + c.calls;
-        const QString &waits = c.waits;
+        const QStringList trace = before_the_engine ? QStringList() : registered + c.trace;
 
         QVERIFY(put_image(image));
         QVERIFY2(sim.configure(config), qPrintable(sim.error_string()));
         const run_result r = run({"flash", "--yes", "--json", "--image", image_path()}, library);
 
         QCOMPARE(r.code, code);
-        QCOMPARE(r.calls, calls);
-        QCOMPARE(r.waits, waits);
+        QCOMPARE(r.trace, trace);
         const json_lines json(r.out);
         QVERIFY2(json.problem.isEmpty(), qPrintable(json.problem));
         const QJsonObject end = json.last();

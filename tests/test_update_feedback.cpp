@@ -41,7 +41,7 @@ struct run_record {
     std::vector<update_progress> reports;
     std::vector<wait_record> waits;
     update_outcome outcome;
-    QStringList calls;
+    QStringList trace; // calls and waits, as update_outcomes has them
 };
 } // namespace
 
@@ -67,9 +67,10 @@ class test_update_feedback : public QObject {
 
     // Waits cost no time here; a long wait ticks in virtual time as the real
     // one does in real time.
-    static void fake_wait(firmware_updater &updater, run_record &record)
+    static void fake_wait(firmware_updater &updater, run_record &record, update_outcomes::trace_recorder &trace)
     {
-        updater.set_wait([&record](int ms, const firmware_updater::tick_function &tick) {
+        updater.set_wait([&record, &trace](int ms, const firmware_updater::tick_function &tick) {
+            trace.wait(ms);
             const double left = record.reports.empty() ? -1.0 : record.reports.back().seconds_left;
             const update_phase phase =
                 record.reports.empty() ? update_phase::switching_to_bootloader : record.reports.back().phase;
@@ -95,14 +96,6 @@ class test_update_feedback : public QObject {
         return devices_handler::default_library_path();
     }
 
-    static QString waits_of(const run_record &record)
-    {
-        QStringList waits;
-        for (const wait_record &w : record.waits)
-            waits << QString::number(w.ms);
-        return waits.join(QLatin1Char(' '));
-    }
-
     run_record run_engine(const QString &config, const QString &folder = QString(),
                           const QString &library = devices_handler::default_library_path())
     {
@@ -114,13 +107,13 @@ class test_update_feedback : public QObject {
         updater.set_handler(&handler);
         updater.set_identity_settings(QStringLiteral("KTL-VRN-"), QStringLiteral("KTL-VRN-V1.0.0.0"));
         updater.set_log_folder(folder);
-        fake_wait(updater, record);
+        update_outcomes::trace_recorder trace(sim);
+        fake_wait(updater, record, trace);
         connect(&updater, &firmware_updater::progress_changed, this,
                 [&record](const update_progress &p) { record.reports.push_back(p); });
-        const int before = sim.log().size();
         updater.run_update();
         record.outcome = updater.last_outcome();
-        record.calls = sim.calls().mid(before);
+        record.trace = trace.trace();
         return record;
     }
 
@@ -145,8 +138,7 @@ private slots:
             QVERIFY(write_image(image));
         const run_record r = run_engine(update_outcomes::quick + c.config, QString(), library_path(c.library));
 
-        QCOMPARE(r.calls, c.calls);
-        QCOMPARE(waits_of(r), c.waits);
+        QCOMPARE(r.trace, c.trace);
         QCOMPARE(int(r.outcome.kind), int(c.kind));
         QCOMPARE(r.outcome.status_text, c.status);
         const bool success = c.kind == outcome_kind::success;
@@ -322,7 +314,7 @@ private slots:
         const run_record unlogged = run_engine(quick, blocker.fileName() + QStringLiteral("/logs"));
 
         QVERIFY(unlogged.outcome.succeeded());
-        QCOMPARE(unlogged.calls, logged.calls);
+        QCOMPARE(unlogged.trace, logged.trace);
         QCOMPARE(unlogged.waits.size(), logged.waits.size());
         QCOMPARE(unlogged.reports.size(), logged.reports.size());
     }

@@ -1,5 +1,5 @@
 // The UPDATE button against the simulated mouse: every way an update can end,
-// what the user sees, and which device calls were made up to the end.
+// what the user sees, and which device calls and waits were made up to the end.
 #include "image_builder.h"
 #include "sim_library.h"
 #include "test_support.h"
@@ -54,26 +54,20 @@ class test_update_sequence : public QObject {
     }
 
     // Runs one update with the waits recorded instead of slept; returns the
-    // device calls made after the click.
+    // device calls made after the click, with the waits where they fell.
     QStringList run(tools &w, std::vector<wait_seen> &waits)
     {
-        w.session()->set_wait([&w, &waits](int ms) {
+        // Shared: the window keeps the wait after this run.
+        const auto trace = std::make_shared<update_outcomes::trace_recorder>(sim);
+        w.session()->set_wait([&w, &waits, trace](int ms) {
+            trace->wait(ms);
             const bool closed = w.close();
             waits.push_back({ms, child<QLabel>(w, "lb_progress")->text(), status_colour(w),
                              child<QPushButton>(w, "pb_update")->isEnabled(),
                              child<QPushButton>(w, "pb_close")->isEnabled(), !closed && w.isVisible()});
         });
-        const int before = sim.log().size();
         QTest::mouseClick(child<QPushButton>(w, "pb_update"), Qt::LeftButton);
-        return sim.calls().mid(before);
-    }
-
-    static QString joined(const std::vector<wait_seen> &waits)
-    {
-        QStringList parts;
-        for (const auto &w : waits)
-            parts << QString::number(w.ms);
-        return parts.join(QLatin1Char(' '));
+        return trace->trace();
     }
 
 private slots:
@@ -99,8 +93,6 @@ private slots:
         const QByteArray image = update_outcomes::image_bytes(c.image);
         const QString &text = c.status;
         const QColor colour = c.kind == outcome_kind::success ? QColor(Qt::green) : QColor(Qt::red);
-        const QString &waits = c.waits;
-        const QStringList &calls = c.calls;
 
         QFile::remove(image_path());
         if (!image.isEmpty())
@@ -113,8 +105,7 @@ private slots:
         std::vector<wait_seen> seen;
         const QStringList made = run(w, seen);
 
-        QCOMPARE(made, calls);
-        QCOMPARE(joined(seen), waits);
+        QCOMPARE(made, c.trace);
         QCOMPARE(child<QLabel>(w, "lb_progress")->text(), text);
         QCOMPARE(status_colour(w), colour);
         QVERIFY(child<QPushButton>(w, "pb_update")->isEnabled());
@@ -122,7 +113,7 @@ private slots:
         QCOMPARE(child<QPushButton>(w, "pb_update")->text(), QStringLiteral("UPDATE"));
         QVERIFY(!w.session()->is_running());
         // An image that cannot be written never gets as far as the buttons.
-        QCOMPARE(phase.count(), calls.isEmpty() ? 0 : 1);
+        QCOMPARE(phase.count(), c.trace.isEmpty() ? 0 : 1);
         for (const wait_seen &s : seen) {
             QVERIFY(!s.update_enabled);
             QVERIFY(!s.close_enabled);

@@ -1,10 +1,11 @@
 // Every way an update can end, in one table that the engine's, the window's
 // and the command line's tests all run: each asserts what its part owes
-// (the engine: calls, waits, kind, reason and progress; the window: texts,
-// colours and buttons; the command line: exit codes and JSON).
+// (the engine: calls and waits, kind, reason and progress; the window:
+// texts, colours and buttons; the command line: exit codes and JSON).
 #pragma once
 
 #include "image_builder.h"
+#include "sim_library.h"
 #include "update_report.h"
 
 #include <QByteArray>
@@ -34,11 +35,47 @@ struct update_case {
     QString image;  // "good", "missing", "short", "long", "other product", "ROM out of range"
     library_kind library;
     outcome_kind kind;
-    QString status;    // the status line at the end
-    QString reason;    // a piece of the reason (the command line: of its message)
-    QStringList calls; // device calls after the library's callback registration
-    QString waits;     // the update's waits, in order
-    int exit_code;     // the command line's
+    QString status; // the status line at the end
+    QString reason; // a piece of the reason (the command line: of its message)
+    // Device calls after the library's callback registration, and the
+    // update's waits (wait_entry) between them as they happened.
+    QStringList trace;
+    int exit_code; // the command line's
+};
+
+inline QString wait_entry(int ms)
+{
+    return QStringLiteral("wait %1").arg(ms);
+}
+
+// Records a run's trace: a wait goes in after the calls made before it. The
+// simulated mouse answers at once, so only this order tells a stamp sent
+// after the restart's wait from one sent to a mouse still restarting.
+class trace_recorder {
+public:
+    explicit trace_recorder(sim_library &library) : sim(library), calls_seen(library.calls().size()) {}
+    void wait(int ms)
+    {
+        catch_up();
+        recorded << wait_entry(ms);
+    }
+    QStringList trace()
+    {
+        catch_up();
+        return recorded;
+    }
+
+private:
+    void catch_up()
+    {
+        const QStringList calls = sim.calls();
+        recorded += calls.mid(calls_seen);
+        calls_seen = calls.size();
+    }
+
+    sim_library &sim;
+    int calls_seen;
+    QStringList recorded;
 };
 
 inline QByteArray image_bytes(const QString &variant)
@@ -63,13 +100,21 @@ inline const std::vector<update_case> &cases()
 {
     static const std::vector<update_case> all = [] {
         const QStringList listed = {"dcDevices", "dconDeviceData"};
-        const QStringList switched = listed + QStringList{"dcReset", "dcDeviceExist", "dcDeviceExist"};
-        const QStringList third = listed + QStringList{"dcReset", "dcDeviceExist", "dcDeviceExist", "dcDeviceExist"};
-        const QStringList written = {"dcEraseRom", "dcBornRom",  "dcBornRom",
-                                     "dcBornRom",  "dcCheckRom", "dcFinishUpdateRom"};
+        const QString tested = QStringLiteral("dcDeviceExist");
+        // The bootloader's presence tests after the switch: it answers the
+        // first (and the confirming second), the second after two pauses, the
+        // third after one more, or never.
+        const QStringList switched = listed + QStringList{"dcReset", wait_entry(1000), tested, tested};
+        const QStringList second =
+            listed + QStringList{"dcReset", wait_entry(1000), tested, wait_entry(2000), wait_entry(2000), tested};
+        const QStringList third = second + QStringList{wait_entry(5000), tested};
+        const QStringList erased = {"dcEraseRom", wait_entry(1000)};
+        const QStringList blocks = {"dcBornRom",    wait_entry(20), "dcBornRom",
+                                    wait_entry(20), "dcBornRom",    wait_entry(20)};
+        const QStringList checked = {"dcCheckRom", wait_entry(100)};
+        const QStringList written = erased + blocks + checked + QStringList{"dcFinishUpdateRom", wait_entry(14000)};
         const QStringList stamp = listed + QStringList{"dcIDWrite", "dcIDWrite", "dcIDWrite", "dcAsk"};
         const QStringList flashed = switched + written;
-        const QString all_waits = QStringLiteral("1000 1000 20 20 20 100 14000");
         const QString failed = QStringLiteral("Update Failed!");
         const QString not_connected = QStringLiteral("Device is not connected!");
         const QString stamp_failed = QStringLiteral("Write FWVer Failed...");
@@ -77,30 +122,20 @@ inline const std::vector<update_case> &cases()
         using k = outcome_kind;
 
         return std::vector<update_case>{
-            {"success", "", "good", sim, k::success, success_text, "", flashed + stamp, all_waits, 0},
+            {"success", "", "good", sim, k::success, success_text, "", flashed + stamp, 0},
             {"bootloader at the second test", "boot_after_tests=2", "good", sim, k::success, success_text, "",
-             flashed + stamp, "1000 2000 2000 1000 20 20 20 100 14000", 0},
+             second + written + stamp, 0},
             {"bootloader at the third test", "boot_after_tests=3", "good", sim, k::success, success_text, "",
-             third + written + stamp, "1000 2000 2000 5000 1000 20 20 20 100 14000", 0},
+             third + written + stamp, 0},
             {"recovery from the bootloader", "mode=boot", "good", sim, k::success, success_text, "",
-             QStringList{"dcDevices", "dcDeviceExist"} + written + stamp, "1000 20 20 20 100 14000", 0},
+             QStringList{"dcDevices", tested} + written + stamp, 0},
             {"no mouse", "mice=0", "good", sim, k::no_device, not_connected,
              "Device is not connected! No mouse was listed (dcDevices returned 0) and no bootloader answered "
              "(dcDeviceExist returned 1)",
-             QStringList{"dcDevices", "dcDeviceExist"}, "", 69},
+             QStringList{"dcDevices", tested}, 69},
             {"two mice", "mice=2", "good", sim, k::several_devices, failed,
-             "Found conflicting device, unplug the device conflict Click Upgrade! 2 mice are connected", listed, "",
-             69},
-            {"missing image",
-             "",
-             "missing",
-             sim,
-             k::image_refused,
-             failed,
-             "Not find update.bin! No file at",
-             {},
-             "",
-             65},
+             "Found conflicting device, unplug the device conflict Click Upgrade! 2 mice are connected", listed, 69},
+            {"missing image", "", "missing", sim, k::image_refused, failed, "Not find update.bin! No file at", {}, 65},
             {"short image",
              "",
              "short",
@@ -109,7 +144,6 @@ inline const std::vector<update_case> &cases()
              failed,
              "The image is too short: 100 bytes, at least 66125",
              {},
-             "",
              65},
             {"long image",
              "",
@@ -119,7 +153,6 @@ inline const std::vector<update_case> &cases()
              failed,
              "The image is too long: 67180 bytes, at most 67170",
              {},
-             "",
              65},
             {"other product",
              "",
@@ -129,7 +162,6 @@ inline const std::vector<update_case> &cases()
              failed,
              "The image is for another product: code 4119, this mouse takes 4118",
              {},
-             "",
              65},
             {"ROM length out of range",
              "",
@@ -139,35 +171,34 @@ inline const std::vector<update_case> &cases()
              failed,
              "The image's ROM length 69537 is out of range 1..65819",
              {},
-             "",
              65},
             {"bootloader never", "boot=never", "good", sim, k::device_failed, failed,
              "Found Devices Failed! The bootloader did not appear after 3 presence tests over 10 s "
              "(dcDeviceExist returned 1)",
-             third, "1000 2000 2000 5000", 74},
+             third, 74},
             // The switch's own result is not trusted: the presence tests decide.
             {"switch refused", "fail=dcReset", "good", sim, k::device_failed, failed,
-             "Found Devices Failed! The bootloader did not appear", third, "1000 2000 2000 5000", 74},
+             "Found Devices Failed! The bootloader did not appear", third, 74},
             {"erase refused", "fail=dcEraseRom", "good", sim, k::device_failed, failed,
-             "Clean the Rom failed... dcEraseRom returned 99", switched + QStringList{"dcEraseRom"}, "1000", 74},
+             "Clean the Rom failed... dcEraseRom returned 99", switched + QStringList{"dcEraseRom"}, 74},
             {"second block refused", "fail=dcBornRom@2", "good", sim, k::device_failed, failed,
              "Failed to write Rom... block 2 of 3, offset 2000, result 99",
-             switched + QStringList{"dcEraseRom", "dcBornRom", "dcBornRom"}, "1000 1000 20", 74},
+             switched + erased + QStringList{"dcBornRom", wait_entry(20), "dcBornRom"}, 74},
             {"check refused", "fail=dcCheckRom", "good", sim, k::device_failed, failed,
              "Check Rom failure! dcCheckRom returned 99 for ROM length 4001, check value 0x",
-             flashed.mid(0, flashed.size() - 1), "1000 1000 20 20 20", 74},
+             switched + erased + blocks + QStringList{"dcCheckRom"}, 74},
             {"restart refused", "fail=dcFinishUpdateRom", "good", sim, k::device_failed, "Reboot the device fails...",
-             "Reboot the device fails... dcFinishUpdateRom returned 99", flashed, "1000 1000 20 20 20 100", 74},
+             "Reboot the device fails... dcFinishUpdateRom returned 99",
+             switched + erased + blocks + checked + QStringList{"dcFinishUpdateRom"}, 74},
             {"identity write refused", "fail=dcIDWrite", "good", sim, k::device_failed, stamp_failed,
              "Write FWVer Failed... writing the identity: dcIDWrite returned 99",
-             flashed + listed + QStringList{"dcIDWrite"}, all_waits, 74},
+             flashed + listed + QStringList{"dcIDWrite"}, 74},
             {"identity read refused", "fail=dcAsk", "good", sim, k::device_failed, stamp_failed,
-             "Write FWVer Failed... reading the identity back: dcAsk returned 99", flashed + stamp, all_waits, 74},
+             "Write FWVer Failed... reading the identity back: dcAsk returned 99", flashed + stamp, 74},
             {"identity read back changed", "corrupt=identity", "good", sim, k::device_failed, stamp_failed,
-             "Write FWVer Failed... the identity read back as", flashed + stamp, all_waits, 74},
+             "Write FWVer Failed... the identity read back as", flashed + stamp, 74},
             {"no mouse after the restart", "restart_delay_ms=600000", "good", sim, k::device_failed, stamp_failed,
-             "Write FWVer Failed... 0 mice listed after the restart", flashed + QStringList{"dcDevices"}, all_waits,
-             74},
+             "Write FWVer Failed... 0 mice listed after the restart", flashed + QStringList{"dcDevices"}, 74},
             // Nothing is called on a library that could not finish the job.
             {"no device library",
              "",
@@ -177,7 +208,6 @@ inline const std::vector<update_case> &cases()
              not_connected,
              "No device library at ",
              {},
-             "",
              70},
             {"incomplete device library",
              "",
@@ -187,7 +217,6 @@ inline const std::vector<update_case> &cases()
              not_connected,
              "is incomplete: it lacks dcDevices, dcDeviceExist, dcReset",
              {},
-             "",
              70},
         };
     }();
