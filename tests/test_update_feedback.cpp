@@ -96,8 +96,9 @@ class test_update_feedback : public QObject {
         return devices_handler::default_library_path();
     }
 
+    // real_waits: the engine's own wait, in real time; the trace then has no waits.
     run_record run_engine(const QString &config, const QString &folder = QString(),
-                          const QString &library = devices_handler::default_library_path())
+                          const QString &library = devices_handler::default_library_path(), bool real_waits = false)
     {
         run_record record;
         if (!sim.configure(config))
@@ -108,7 +109,8 @@ class test_update_feedback : public QObject {
         updater.set_identity_settings(QStringLiteral("KTL-VRN-"), QStringLiteral("KTL-VRN-V1.0.0.0"));
         updater.set_log_folder(folder);
         update_outcomes::trace_recorder trace(sim);
-        fake_wait(updater, record, trace);
+        if (!real_waits)
+            fake_wait(updater, record, trace);
         connect(&updater, &firmware_updater::progress_changed, this,
                 [&record](const update_progress &p) { record.reports.push_back(p); });
         updater.run_update();
@@ -181,6 +183,28 @@ private slots:
             }
             real_left_ms -= w.ms;
         }
+    }
+
+    // Every other row replaces the wait; this one keeps the engine's own. A
+    // run refused at its second block has waited after the switch, the erase
+    // and the first block, and not much longer.
+    void default_wait_takes_real_time()
+    {
+        const int mandated_ms = 1000 + 1000 + 20;
+        // Room for the calls, the sanitizers and a loaded machine.
+        const int margin_ms = 1000;
+        QVERIFY(write_image(valid_image(4001)));
+        QElapsedTimer clock;
+        clock.start();
+        const run_record r =
+            run_engine(quick + "fail=dcBornRom@2", QString(), devices_handler::default_library_path(), true);
+        const qint64 elapsed_ms = clock.elapsed();
+        QVERIFY2(r.outcome.reason.contains(QStringLiteral("block 2 of 3")), qPrintable(r.outcome.reason));
+        QVERIFY2(elapsed_ms >= mandated_ms, qPrintable(QStringLiteral("%1 ms").arg(elapsed_ms)));
+        QVERIFY2(elapsed_ms < mandated_ms + margin_ms, qPrintable(QStringLiteral("%1 ms").arg(elapsed_ms)));
+        // The two long waits tick in real time too (half of their ticks, for a loaded machine).
+        const int ticks = 2 * 1000 / firmware_updater::tick_interval_ms / 2;
+        QVERIFY2(int(r.reports.size()) >= ticks, qPrintable(QString::number(r.reports.size())));
     }
 
     void long_waits_keep_reporting()
