@@ -3,6 +3,12 @@ vyrn_add_test(test_delay
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_delay.cpp
   LIBS vyrn_system)
 
+# The one-copy guard's claims in-process; the real programs' use of it is
+# test_single_instance's (realtime).
+vyrn_add_test(test_instance_guard
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_instance_guard.cpp
+  LIBS vyrn_system)
+
 # The sleep and shutdown lock and the wake-up watch, against a private bus
 # daemon and a stand-in for logind; both test helpers serve other tests too.
 if(NOT WIN32)
