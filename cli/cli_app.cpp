@@ -401,8 +401,9 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
     if (line.command == command_status)
         return run_status(engine, output, line.watch, hooks.stops);
 
+    // Refused before the engine, which would refuse it too: one code for both.
     if (!library.usable())
-        return fail(output, exit_code::cannot_work, library.shown_problem());
+        return fail(output, exit_code_for(outcome_kind::library_missing), library.shown_problem());
     return run_flash(engine, line, streams, hooks.stops, output);
 }
 } // namespace
