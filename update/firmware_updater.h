@@ -77,7 +77,6 @@ public:
     // Why the last load_update_image refused the image, and what to do
     // about it; empty when it took it. As written, and both forms.
     QString image_problem() const { return image_refusal.written(); }
-    QString image_next_step() const { return image_next.written(); }
     const user_text &image_problem_text() const { return image_refusal; }
     const user_text &image_next_step_text() const { return image_next; }
     // The whole update; ends with finished whether or not the device phase
@@ -101,7 +100,6 @@ public:
     const image::area &update_image() const { return image_area; }
     // Bytes of the file the last load read (at most the area's size); -1 when it read none.
     qint64 loaded_file_size() const { return image_file_size; }
-    const char16_t *boot_device_id() const { return boot_id; }
     const update_outcome &last_outcome() const { return outcome; }
     // The log file of the last run, empty when none was kept.
     QString last_log_file() const { return log_file_path; }

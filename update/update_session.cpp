@@ -179,16 +179,6 @@ bool update_session::load_update_image()
     return sequence->load_update_image();
 }
 
-QString update_session::image_problem() const
-{
-    return sequence->image_problem();
-}
-
-QString update_session::image_next_step() const
-{
-    return sequence->image_next_step();
-}
-
 QString update_session::shown_image_problem() const
 {
     return sequence->image_problem_text().shown();
@@ -323,11 +313,6 @@ void update_session::watch_presence(bool on)
         resume->start();
     }
     presence->start(true);
-}
-
-bool update_session::is_watching_presence() const
-{
-    return presence->is_started();
 }
 
 void update_session::on_device_event()

@@ -89,10 +89,8 @@ public:
     bool load_update_image();
     // Bytes of the file the last load read; -1 when it read none.
     qint64 loaded_file_size() const;
-    QString image_problem() const;
-    // What to do about that problem, in a short sentence.
-    QString image_next_step() const;
-    // The same two in the user's language.
+    // Why the image is refused, and what to do about it in a short
+    // sentence, in the user's language.
     QString shown_image_problem() const;
     QString shown_image_next_step() const;
     const image::area &update_image() const;
@@ -113,12 +111,8 @@ public:
 
     // Presence on or off (the window: while shown; status --watch: always).
     void watch_presence(bool on);
-    bool is_watching_presence() const;
     // Inspections made so far (for the tests' and the benchmark's counts).
     int inspections_made() const { return inspections; }
-
-    // Test seam: the sequence itself, for the steps only tests call alone.
-    firmware_updater *engine() const { return sequence; }
 
 signals:
     void status_text_changed(const QString &text);
