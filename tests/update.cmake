@@ -21,3 +21,7 @@ if(NOT WIN32)
     LIBS vyrn_update vyrn_device vyrn_dbus_testlib vyrn_sim_testlib vyrn_image_builder)
   add_dependencies(test_update_inhibit dc)
 endif()
+
+vyrn_add_test(test_presence_rules
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_presence_rules.cpp
+  LIBS vyrn_update)

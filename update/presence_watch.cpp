@@ -2,78 +2,57 @@
 
 presence_watch::presence_watch(QObject *parent) : QObject(parent)
 {
-    settle_timer.setSingleShot(true);
-    poll_timer.setSingleShot(true);
-    // A coarse timer lets the system bundle wake-ups of an idle program.
-    poll_timer.setTimerType(Qt::CoarseTimer);
-    connect(&settle_timer, &QTimer::timeout, this, &presence_watch::fire);
-    connect(&poll_timer, &QTimer::timeout, this, [this] { request(0); });
+    clock.start();
+    timer.setSingleShot(true);
+    connect(&timer, &QTimer::timeout, this, &presence_watch::on_timer);
 }
 
 void presence_watch::start(bool poll)
 {
-    polling = poll;
-    if (started)
-        return;
-    started = true;
-    request(0);
+    rules.start(now(), poll);
+    arm();
 }
 
 void presence_watch::stop()
 {
-    started = false;
-    settle_timer.stop();
-    poll_timer.stop();
+    rules.stop();
+    arm();
 }
 
 void presence_watch::library_event()
 {
-    heard = true;
-    poll_timer.stop();
-    request(settle_ms);
+    rules.library_event(now());
+    arm();
 }
 
 void presence_watch::resumed()
 {
-    request(0);
+    rules.resumed(now());
+    arm();
 }
 
 void presence_watch::set_busy(bool on)
 {
-    if (busy == on)
+    rules.set_busy(now(), on);
+    arm();
+}
+
+void presence_watch::on_timer()
+{
+    const bool is_due = rules.advance(now());
+    arm();
+    if (is_due)
+        emit due();
+}
+
+void presence_watch::arm()
+{
+    const qint64 at = rules.next_at();
+    if (at == presence_rules::never) {
+        timer.stop();
         return;
-    busy = on;
-    if (busy) {
-        settle_timer.stop();
-        poll_timer.stop();
-    } else {
-        request(0);
     }
-}
-
-void presence_watch::request(int delay_ms)
-{
-    // Busy: the end of the update asks again anyway.
-    if (!started || busy || settle_timer.isActive())
-        return;
-    poll_timer.stop();
-    int delay = delay_ms;
-    if (since_last.isValid())
-        delay = qMax<qint64>(delay, min_gap_ms - since_last.elapsed());
-    settle_timer.start(qMax(0, delay));
-}
-
-void presence_watch::fire()
-{
-    if (!started || busy)
-        return;
-    since_last.start();
-    emit due();
-    schedule_poll();
-}
-
-void presence_watch::schedule_poll()
-{
-    if (started && polling && !heard && !busy)
-        poll_timer.start(poll_ms);
+    // A coarse timer lets the system bundle the wake-ups of an idle program.
+    timer.setTimerType(rules.next_is_poll() ? Qt::CoarseTimer : Qt::PreciseTimer);
+    timer.start(int(qMax<qint64>(0, at - now())));
 }

@@ -1,9 +1,8 @@
-// Decides when the mouse is looked at again while nothing else happens:
-// after the device library reports plugging or unplugging (once a burst has
-// settled), at the start, after every update, after the machine wakes, and by
-// polling only for a library that never reports anything. Never while an
-// update runs, and at rest never twice within min_gap_ms.
+// The presence rules on the event loop's clock: emits due() when the mouse is
+// to be looked at again.
 #pragma once
+
+#include "presence_rules.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -13,43 +12,28 @@ class presence_watch : public QObject {
     Q_OBJECT
 
 public:
-    // A burst of events (a mouse arriving on two collections, a restart)
-    // costs one inspection.
-    static constexpr int settle_ms = 300;
-    // A library flooding events cannot make the tool busier than this.
-    static constexpr int min_gap_ms = 1000;
-    // Only for a library that has never sent an event.
-    static constexpr int poll_ms = 2000;
+    static constexpr int settle_ms = presence_rules::settle_ms;
+    static constexpr int min_gap_ms = presence_rules::min_gap_ms;
+    static constexpr int poll_ms = presence_rules::poll_ms;
 
     explicit presence_watch(QObject *parent = nullptr);
 
-    // Inspections are due from now on, the first one at once. With `poll`,
-    // also every poll_ms for as long as the library has sent no event.
     void start(bool poll);
     void stop();
-    bool is_started() const { return started; }
-
-    // The library reported something (any code).
+    bool is_started() const { return rules.is_started(); }
     void library_event();
-    // The machine woke from sleep.
     void resumed();
-    // While busy (an update runs) nothing is due; one inspection follows.
     void set_busy(bool on);
-    bool heard_event() const { return heard; }
 
 signals:
     void due();
 
 private:
-    void request(int delay_ms);
-    void fire();
-    void schedule_poll();
+    qint64 now() const { return clock.elapsed(); }
+    void on_timer();
+    void arm();
 
-    QTimer settle_timer;
-    QTimer poll_timer;
-    QElapsedTimer since_last;
-    bool started = false;
-    bool polling = false;
-    bool busy = false;
-    bool heard = false;
+    presence_rules rules;
+    QElapsedTimer clock;
+    QTimer timer;
 };
