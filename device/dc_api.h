@@ -99,7 +99,11 @@ using fn_check_rom = std::int32_t(DC_CALL *)(text device_id, text device_sub_id,
 using fn_finish_update_rom = std::int32_t(DC_CALL *)(text device_id, text device_sub_id, std::uint32_t product);
 // Resolved for completeness but never called; their arguments are the library's own.
 using fn_unused = std::int32_t(DC_CALL *)();
+// Our simulated library's mark: returns 1. The vendor's library has no such name.
+using fn_simulated_marker = std::int32_t(DC_CALL *)();
 }
+
+constexpr const char *simulated_marker_name = "vyrnSimulatedLibrary";
 
 // Exported names, in the order the binding resolves them.
 constexpr const char *entry_names[18] = {

@@ -77,6 +77,9 @@ devices_handler::devices_handler(QObject *parent, const QString &library_path) :
     resolve(dcCheckRom, "dcCheckRom");
     resolve(dcBornRom, "dcBornRom");
     resolve(dcEraseRom, "dcEraseRom");
+    dc::fn_simulated_marker marker = nullptr;
+    resolve(marker, dc::simulated_marker_name);
+    simulated = marker && marker() == 1;
 
     if (dcOnDeviceEvent) {
         // The library keeps the callback's address, not this variable's.

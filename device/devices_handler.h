@@ -58,6 +58,10 @@ public:
     };
     call_record last_call() const { return last; }
 
+    // Whether the loaded library is our simulation (it marks itself), so that
+    // no outcome of it passes for a real mouse's. Never required of a library.
+    bool is_simulated() const { return simulated; }
+
     // Whether the loaded library took the event callback: without it the
     // tool learns of plugging and unplugging only by asking.
     bool has_event_callback() const { return dcOnDeviceEvent != nullptr; }
@@ -96,6 +100,7 @@ private:
     QLibrary library;
     QString path;
     bool bound = false;
+    bool simulated = false;
 
     template <typename F> void resolve(F &slot, const char *name);
 };

@@ -403,6 +403,13 @@ DC_EXPORT std::int32_t DC_CALL dcRebootRom()
     return unused_entry("dcRebootRom");
 }
 
+// Says "simulated" to whoever asks, so that nothing this library does passes for
+// a real mouse's. Not logged: the device has no such call.
+DC_EXPORT std::int32_t DC_CALL vyrnSimulatedLibrary()
+{
+    return 1;
+}
+
 // Control entry points: not logged, the device has no such calls.
 
 DC_SIM_API std::int32_t DC_CALL dcSimControl(const char *config)
@@ -502,6 +509,7 @@ static_assert(std::is_same<decltype(&dcBornRom), dc::fn_born_rom>::value, "dcBor
 static_assert(std::is_same<decltype(&dcCheckRom), dc::fn_check_rom>::value, "dcCheckRom");
 static_assert(std::is_same<decltype(&dcFinishUpdateRom), dc::fn_finish_update_rom>::value, "dcFinishUpdateRom");
 static_assert(std::is_same<decltype(&dcNotify), dc::fn_unused>::value, "dcNotify");
+static_assert(std::is_same<decltype(&vyrnSimulatedLibrary), dc::fn_simulated_marker>::value, "vyrnSimulatedLibrary");
 static_assert(std::is_same<decltype(&dcSimControl), dc_sim::fn_control>::value, "dcSimControl");
 static_assert(std::is_same<decltype(&dcSimLog), dc_sim::fn_log>::value, "dcSimLog");
 static_assert(std::is_same<decltype(&dcSimPeek), dc_sim::fn_peek>::value, "dcSimPeek");

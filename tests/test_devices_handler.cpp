@@ -161,6 +161,35 @@ private slots:
         QCOMPARE(library.log(), calls);
     }
 
+    // The mark is looked for, never required: a library without it is bound
+    // and complete, just not simulated.
+    void tells_simulated_library_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("bound");
+        QTest::addColumn<bool>("complete");
+        QTest::addColumn<bool>("simulated");
+        QTest::newRow("simulated library") << sim_library::default_path() << true << true << true;
+        QTest::newRow("simulated, no callback exports") << sim_library::no_callback_path() << true << true << true;
+        // Any other library stands in for one without the mark.
+        QTest::newRow("unmarked library") << QStringLiteral("libz.so.1") << true << false << false;
+        QTest::newRow("no library")
+            << QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("absent/libdc.so")) << false
+            << false << false;
+    }
+
+    void tells_simulated_library()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, bound);
+        QFETCH(bool, complete);
+        QFETCH(bool, simulated);
+        const devices_handler handler_of(nullptr, path);
+        QCOMPARE(handler_of.is_bound(), bound);
+        QCOMPARE(handler_of.missing_entry_points().isEmpty(), complete);
+        QCOMPARE(handler_of.is_simulated(), simulated);
+    }
+
     void device_count_reads_little_endian_u16_data()
     {
         QTest::addColumn<quint8>("low");
