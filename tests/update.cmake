@@ -25,3 +25,5 @@ endif()
 vyrn_add_test(test_presence_rules
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_presence_rules.cpp
   LIBS vyrn_update)
+
+vyrn_add_test(test_library_check SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_library_check.cpp LIBS vyrn_update)

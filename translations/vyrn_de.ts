@@ -431,6 +431,14 @@ Update läuft bis zum Ende.</translation>
         <source>The device library %1 is incomplete: it lacks %2; put the vendor&apos;s %3 there</source>
         <translation>Die Gerätebibliothek %1 ist unvollständig: ihr fehlt %2; die %3 des Herstellers dorthin legen</translation>
     </message>
+    <message>
+        <source>%1 is a %2-bit library; this program is %3-bit: put the vendor&apos;s %3-bit %4 there</source>
+        <translation>%1 ist eine %2-Bit-Bibliothek; dieses Programm ist %3-Bit: die %3-Bit-%4 des Herstellers dorthin legen</translation>
+    </message>
+    <message>
+        <source>%1 is a library for %2; this program is for %3: put the vendor&apos;s %4 for %3 there</source>
+        <translation>%1 ist eine Bibliothek für %2; dieses Programm ist für %3: die %4 des Herstellers für %3 dorthin legen</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>

@@ -432,6 +432,14 @@ hasta el final.</translation>
         <source>The device library %1 is incomplete: it lacks %2; put the vendor&apos;s %3 there</source>
         <translation>La biblioteca del dispositivo %1 está incompleta: le falta %2; ponga allí el %3 del fabricante</translation>
     </message>
+    <message>
+        <source>%1 is a %2-bit library; this program is %3-bit: put the vendor&apos;s %3-bit %4 there</source>
+        <translation>%1 es una biblioteca de %2 bits; este programa es de %3 bits: ponga allí el %4 de %3 bits del fabricante</translation>
+    </message>
+    <message>
+        <source>%1 is a library for %2; this program is for %3: put the vendor&apos;s %4 for %3 there</source>
+        <translation>%1 es una biblioteca para %2; este programa es para %3: ponga allí el %4 del fabricante para %3</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>

@@ -434,6 +434,14 @@ la mise à jour va jusqu&apos;au bout.</translation>
         <source>The device library %1 is incomplete: it lacks %2; put the vendor&apos;s %3 there</source>
         <translation>La bibliothèque de l&apos;appareil %1 est incomplète : il lui manque %2 ; placez-y le %3 du fabricant</translation>
     </message>
+    <message>
+        <source>%1 is a %2-bit library; this program is %3-bit: put the vendor&apos;s %3-bit %4 there</source>
+        <translation>%1 est une bibliothèque %2 bits ; ce programme est en %3 bits : placez-y le %4 %3 bits du fabricant</translation>
+    </message>
+    <message>
+        <source>%1 is a library for %2; this program is for %3: put the vendor&apos;s %4 for %3 there</source>
+        <translation>%1 est une bibliothèque pour %2 ; ce programme est pour %3 : placez-y le %4 du fabricant pour %3</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>

@@ -430,6 +430,14 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
         <source>The device library %1 is incomplete: it lacks %2; put the vendor&apos;s %3 there</source>
         <translation>デバイス ライブラリ %1 は不完全です: %2 がありません。メーカーの %3 をそこに置いてください</translation>
     </message>
+    <message>
+        <source>%1 is a %2-bit library; this program is %3-bit: put the vendor&apos;s %3-bit %4 there</source>
+        <translation>%1 は %2 ビットのライブラリですが、このプログラムは %3 ビットです: メーカーの %3 ビット版 %4 をそこに置いてください</translation>
+    </message>
+    <message>
+        <source>%1 is a library for %2; this program is for %3: put the vendor&apos;s %4 for %3 there</source>
+        <translation>%1 は %2 用のライブラリですが、このプログラムは %3 用です: メーカーの %3 用 %4 をそこに置いてください</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>

@@ -429,6 +429,14 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
         <source>The device library %1 is incomplete: it lacks %2; put the vendor&apos;s %3 there</source>
         <translation>장치 라이브러리 %1이(가) 불완전합니다: %2 없음. 제조사의 %3을(를) 그곳에 넣으세요</translation>
     </message>
+    <message>
+        <source>%1 is a %2-bit library; this program is %3-bit: put the vendor&apos;s %3-bit %4 there</source>
+        <translation>%1은(는) %2비트 라이브러리이고 이 프로그램은 %3비트입니다: 제조사의 %3비트 %4을(를) 그곳에 넣으세요</translation>
+    </message>
+    <message>
+        <source>%1 is a library for %2; this program is for %3: put the vendor&apos;s %4 for %3 there</source>
+        <translation>%1은(는) %2용 라이브러리이고 이 프로그램은 %3용입니다: 제조사의 %3용 %4을(를) 그곳에 넣으세요</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>

@@ -429,6 +429,14 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
         <source>The device library %1 is incomplete: it lacks %2; put the vendor&apos;s %3 there</source>
         <translation>Biblioteka urządzenia %1 jest niekompletna: brak %2; umieść tam %3 producenta</translation>
     </message>
+    <message>
+        <source>%1 is a %2-bit library; this program is %3-bit: put the vendor&apos;s %3-bit %4 there</source>
+        <translation>%1 to biblioteka %2-bitowa, a ten program jest %3-bitowy: umieść tam %3-bitowy %4 producenta</translation>
+    </message>
+    <message>
+        <source>%1 is a library for %2; this program is for %3: put the vendor&apos;s %4 for %3 there</source>
+        <translation>%1 to biblioteka dla %2, a ten program jest dla %3: umieść tam %4 producenta dla %3</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>

@@ -431,6 +431,14 @@ atualização vai até o fim.</translation>
         <source>The device library %1 is incomplete: it lacks %2; put the vendor&apos;s %3 there</source>
         <translation>A biblioteca do dispositivo %1 está incompleta: falta %2; coloque lá o %3 do fabricante</translation>
     </message>
+    <message>
+        <source>%1 is a %2-bit library; this program is %3-bit: put the vendor&apos;s %3-bit %4 there</source>
+        <translation>%1 é uma biblioteca de %2 bits; este programa é de %3 bits: coloque lá o %4 de %3 bits do fabricante</translation>
+    </message>
+    <message>
+        <source>%1 is a library for %2; this program is for %3: put the vendor&apos;s %4 for %3 there</source>
+        <translation>%1 é uma biblioteca para %2; este programa é para %3: coloque lá o %4 do fabricante para %3</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>

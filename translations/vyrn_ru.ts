@@ -431,6 +431,14 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
         <source>The device library %1 is incomplete: it lacks %2; put the vendor&apos;s %3 there</source>
         <translation>Библиотека устройства %1 неполная: в ней нет %2; поместите туда %3 производителя</translation>
     </message>
+    <message>
+        <source>%1 is a %2-bit library; this program is %3-bit: put the vendor&apos;s %3-bit %4 there</source>
+        <translation>%1 — %2-битная библиотека, а эта программа %3-битная: поместите туда %3-битную %4 производителя</translation>
+    </message>
+    <message>
+        <source>%1 is a library for %2; this program is for %3: put the vendor&apos;s %4 for %3 there</source>
+        <translation>%1 — библиотека для %2, а эта программа для %3: поместите туда %4 производителя для %3</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>

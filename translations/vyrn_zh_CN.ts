@@ -427,6 +427,14 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
         <source>The device library %1 is incomplete: it lacks %2; put the vendor&apos;s %3 there</source>
         <translation>设备库 %1 不完整：缺少 %2；请将厂商的 %3 放在该处</translation>
     </message>
+    <message>
+        <source>%1 is a %2-bit library; this program is %3-bit: put the vendor&apos;s %3-bit %4 there</source>
+        <translation>%1 是 %2 位的库，而本程序是 %3 位的：请将厂商的 %3 位 %4 放在该处</translation>
+    </message>
+    <message>
+        <source>%1 is a library for %2; this program is for %3: put the vendor&apos;s %4 for %3 there</source>
+        <translation>%1 是用于 %2 的库，而本程序用于 %3：请将厂商用于 %3 的 %4 放在该处</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>

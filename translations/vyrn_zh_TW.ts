@@ -427,6 +427,14 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
         <source>The device library %1 is incomplete: it lacks %2; put the vendor&apos;s %3 there</source>
         <translation>裝置程式庫 %1 不完整：缺少 %2；請將廠商的 %3 放在該處</translation>
     </message>
+    <message>
+        <source>%1 is a %2-bit library; this program is %3-bit: put the vendor&apos;s %3-bit %4 there</source>
+        <translation>%1 是 %2 位元的程式庫，而本程式是 %3 位元的：請將廠商的 %3 位元 %4 放在該處</translation>
+    </message>
+    <message>
+        <source>%1 is a library for %2; this program is for %3: put the vendor&apos;s %4 for %3 there</source>
+        <translation>%1 是用於 %2 的程式庫，而本程式用於 %3：請將廠商用於 %3 的 %4 放在該處</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>

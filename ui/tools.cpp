@@ -2,6 +2,7 @@
 
 #include "devices_handler.h"
 #include "identity_settings.h"
+#include "library_check.h"
 #include "modal.h"
 #include "scaled_pixmap.h"
 #include "update_log.h"
@@ -499,6 +500,11 @@ void tools::show_missing_library()
     box.setWindowTitle(QCoreApplication::translate("missing_library", "错误"));
     box.setText(QCoreApplication::translate("missing_library", "缺少%1，程序无法正常使用")
                     .arg(QLatin1String(dc::library_file_name)));
+    // A library that is there but cannot be used (another bitness, say) is
+    // not missing: the box says what is wrong with it.
+    const library_check check = check_library(handler, handler->library_path());
+    if (check.file_found)
+        box.setInformativeText(check.shown_problem());
     box.setStandardButtons(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("missing_library", "确 定"));
     modal::exec(box);

@@ -4,7 +4,89 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
+#include <QtEndian>
+
+namespace {
+// Where the headers keep what they say about the machine.
+constexpr int pe_header_offset_at = 0x3c;
+constexpr int pe_machine_after_signature = 4;
+constexpr int elf_class_at = 4;
+constexpr int elf_machine_at = 18;
+constexpr char elf_class_64 = 2;
+constexpr int header_read_size = 4096;
+constexpr const char *elf_magic = "\177ELF";
+
+struct machine_name {
+    quint16 number;
+    int bits;
+    const char *name;
+};
+constexpr machine_name pe_machines[] = {
+    {0x014c, 32, "i386"}, {0x8664, 64, "x86_64"}, {0x01c4, 32, "arm"}, {0xaa64, 64, "arm64"}};
+constexpr machine_name elf_machines[] = {{3, 32, "i386"}, {62, 64, "x86_64"}, {40, 32, "arm"}, {183, 64, "arm64"}};
+
+library_kind kind_of(const machine_name *begin, const machine_name *end, quint16 number, int bits)
+{
+    for (const machine_name *m = begin; m != end; ++m) {
+        if (m->number == number)
+            return {m->bits, QLatin1String(m->name)};
+    }
+    return {bits, QStringLiteral("machine 0x%1").arg(number, 4, 16, QLatin1Char('0'))};
+}
+} // namespace
+
+library_kind read_library_kind(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray head = file.read(header_read_size);
+    const auto u16_at = [&head](int at) {
+        return at >= 0 && at + 2 <= head.size() ? qFromLittleEndian<quint16>(head.constData() + at) : quint16(0);
+    };
+    if (head.startsWith("MZ") && head.size() >= pe_header_offset_at + 4) {
+        const int pe = int(qFromLittleEndian<quint32>(head.constData() + pe_header_offset_at));
+        if (pe < 0 || pe + pe_machine_after_signature + 2 > head.size() || head.mid(pe, 4) != QByteArray("PE\0\0", 4))
+            return {};
+        const quint16 machine = u16_at(pe + pe_machine_after_signature);
+        return kind_of(std::begin(pe_machines), std::end(pe_machines), machine, 0);
+    }
+    if (head.startsWith(elf_magic) && head.size() > elf_machine_at + 2) {
+        const int bits = head.at(elf_class_at) == elf_class_64 ? 64 : 32;
+        const library_kind kind =
+            kind_of(std::begin(elf_machines), std::end(elf_machines), u16_at(elf_machine_at), bits);
+        return {bits, kind.machine};
+    }
+    return {};
+}
+
+library_kind program_kind()
+{
+    return {QSysInfo::WordSize, QSysInfo::buildCpuArchitecture()};
+}
+
+namespace {
+bool wrong_kind(const QString &path, user_text *problem, const QString &shown_path, const QString &name)
+{
+    const library_kind library = read_library_kind(path);
+    const library_kind program = program_kind();
+    if (library.machine.isEmpty() || library.machine == program.machine)
+        return false;
+    if (library.bits != program.bits && library.bits != 0) {
+        *problem = user_text("library", QT_TRANSLATE_NOOP("library", "%1 is a %2-bit library; this program is %3-bit: "
+                                                                     "put the vendor's %3-bit %4 there"))
+                       .arg(shown_path, library.bits, program.bits, name);
+    } else {
+        *problem = user_text("library", QT_TRANSLATE_NOOP("library", "%1 is a library for %2; this program is for %3: "
+                                                                     "put the vendor's %4 for %3 there"))
+                       .arg(shown_path, library.machine, program.machine, name);
+    }
+    return true;
+}
+} // namespace
 
 library_check check_library(const devices_handler *handler, const QString &library_path)
 {
@@ -21,6 +103,8 @@ library_check check_library(const devices_handler *handler, const QString &libra
         problem =
             user_text("library", QT_TRANSLATE_NOOP("library", "No device library at %1: put the vendor's %2 into %3"))
                 .arg(shown_path, name, check.folder);
+    } else if (!check.loaded && wrong_kind(check.path, &problem, shown_path, name)) {
+        // Said as such: the vendor's file is there, only of another build.
     } else if (!check.loaded) {
         // The loader's own words say why (wrong architecture, a missing dependency).
         problem = user_text("library", QT_TRANSLATE_NOOP("library", "The device library %1 could not be loaded (%2): "

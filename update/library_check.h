@@ -26,5 +26,15 @@ struct library_check {
     user_text problem_text() const { return user_text::both(problem, shown_problem()); }
 };
 
+// What machine a library file is built for, from its header (PE or ELF);
+// empty names when the file is neither or cannot be read.
+struct library_kind {
+    int bits = 0;
+    QString machine; // as QSysInfo names architectures: i386, x86_64, arm, arm64
+};
+library_kind read_library_kind(const QString &path);
+// The program's own kind.
+library_kind program_kind();
+
 // `handler` may be null: no library was ever loaded.
 library_check check_library(const devices_handler *handler, const QString &library_path);

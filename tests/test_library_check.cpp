@@ -1,0 +1,87 @@
+// A device library that is there but built for another machine is named as
+// such, not as missing or as merely unloadable.
+#include "library_check.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+constexpr int header_size = 256;
+constexpr int pe_offset = 0x80;
+
+QByteArray elf_header(char elf_class, quint16 machine)
+{
+    QByteArray bytes(header_size, '\0');
+    bytes.replace(0, 4, "\177ELF");
+    bytes[4] = elf_class;
+    qToLittleEndian<quint16>(machine, bytes.data() + 18);
+    return bytes;
+}
+
+QByteArray pe_header(quint16 machine)
+{
+    QByteArray bytes(header_size, '\0');
+    bytes.replace(0, 2, "MZ");
+    qToLittleEndian<quint32>(pe_offset, bytes.data() + 0x3c);
+    bytes.replace(pe_offset, 4, QByteArray("PE\0\0", 4));
+    qToLittleEndian<quint16>(machine, bytes.data() + pe_offset + 4);
+    return bytes;
+}
+} // namespace
+
+class test_library_check : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        if (program_kind().machine != QLatin1String("x86_64"))
+            QSKIP("the rows are written for an x86_64 build");
+    }
+
+    void wrong_kind_data()
+    {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QString>("problem"); // %1: the path
+        const QString unloadable = QStringLiteral("The device library %1 could not be loaded");
+        QTest::newRow("32-bit ELF") << elf_header(1, 3)
+                                    << QStringLiteral("%1 is a 32-bit library; this program is 64-bit: "
+                                                      "put the vendor's 64-bit libdc.so there");
+        QTest::newRow("32-bit Windows DLL") << pe_header(0x014c)
+                                            << QStringLiteral("%1 is a 32-bit library; this program is 64-bit: "
+                                                              "put the vendor's 64-bit libdc.so there");
+        QTest::newRow("ARM64 ELF") << elf_header(2, 183)
+                                   << QStringLiteral("%1 is a library for arm64; this program is for x86_64: "
+                                                     "put the vendor's libdc.so for x86_64 there");
+        QTest::newRow("unknown machine") << elf_header(2, 0x1234)
+                                         << QStringLiteral("%1 is a library for machine 0x1234; this program is for "
+                                                           "x86_64: put the vendor's libdc.so for x86_64 there");
+        // The right machine: what the loader says is the better reason.
+        QTest::newRow("x86_64 ELF that does not load") << elf_header(2, 62) << unloadable;
+        QTest::newRow("no library at all") << QByteArray("not a library\n") << unloadable;
+        QTest::newRow("truncated PE header") << QByteArray("MZ") << unloadable;
+    }
+    void wrong_kind()
+    {
+        QFETCH(QByteArray, header);
+        QFETCH(QString, problem);
+        const QString path = dir.filePath(QStringLiteral("libdc.so"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(header), qint64(header.size()));
+        file.close();
+
+        const library_check check = check_library(nullptr, path);
+        QVERIFY(check.file_found);
+        QVERIFY(!check.usable());
+        QVERIFY2(check.problem.startsWith(problem.arg(path)), qPrintable(check.problem));
+    }
+};
+
+QTEST_GUILESS_MAIN(test_library_check)
+#include "test_library_check.moc"
