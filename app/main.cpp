@@ -28,10 +28,19 @@ int give_way(const update_session &session)
     QMessageBox box;
     box.setIcon(QMessageBox::Information);
     box.setWindowTitle(QStringLiteral("VYRN 303 Firmware Updater"));
-    box.setText(QCoreApplication::translate("one_copy", "Another copy of the tool is running (%1).")
-                    .arg(running_copy_text(copy)));
-    box.setInformativeText(
-        QCoreApplication::translate("one_copy", "One copy at a time works on the mouse: try again once it has ended."));
+    if (copy.is_foreign()) {
+        box.setIcon(QMessageBox::Warning);
+        box.setText(QCoreApplication::translate("one_copy", "The tool cannot start: its one-copy name is held by %1.")
+                        .arg(running_copy_text(copy)));
+        box.setInformativeText(QCoreApplication::translate(
+            "one_copy",
+            "No copy of the tool can work on the mouse until that program ends. An administrator can end it."));
+    } else {
+        box.setText(QCoreApplication::translate("one_copy", "Another copy of the tool is running (%1).")
+                        .arg(running_copy_text(copy)));
+        box.setInformativeText(QCoreApplication::translate(
+            "one_copy", "One copy at a time works on the mouse: try again once it has ended."));
+    }
     box.exec();
     return 0;
 }

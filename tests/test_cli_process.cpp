@@ -381,10 +381,11 @@ private slots:
 
         QProcess process;
         start(process, arguments, QStringLiteral("trace=1"));
-        QVERIFY(process.waitForFinished(quick_ms));
+        // Events go on meanwhile, so that the guard answers as a running copy does.
+        QTRY_VERIFY_WITH_TIMEOUT(process.state() == QProcess::NotRunning, quick_ms);
         QCOMPARE(process.exitCode(), exit_other_copy);
         const QByteArray err = process.readAllStandardError();
-        QVERIFY2(err.contains("another copy of the tool"), err.constData());
+        QVERIFY2(err.contains("another copy of the tool is running (the window)"), err.constData());
         QCOMPARE(device_calls(err), QStringList());
     }
 

@@ -8,3 +8,10 @@ set_target_properties(test_window PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BI
 vyrn_add_test(test_single_instance SOURCES test_single_instance.cpp LIBS Qt5::Core
   LABEL realtime PARTS 3)
 add_dependencies(test_single_instance vyrn-updater vyrn-update)
+
+# The guard's socket under attack, from another account (setup.sh makes one
+# when run as root) and from the same one.
+add_executable(guard_abuser guard_abuser.cpp)
+vyrn_add_test(test_guard_abuse SOURCES test_guard_abuse.cpp
+  LIBS vyrn_ui vyrn_resources vyrn_sim_testlib vyrn_image_builder LABEL realtime PARTS 2)
+add_dependencies(test_guard_abuse guard_abuser vyrn-update dc)
