@@ -1,6 +1,7 @@
 #include "cli_app.h"
 
 #include "cli_output.h"
+#include "delay.h"
 #include "exit_codes.h"
 #include "firmware_image.h"
 #include "image_digest.h"
@@ -11,12 +12,20 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QScopeGuard>
+
+#include <algorithm>
 
 #include <csignal>
 
 namespace {
+// flash --wait: how often the guard is tried again, and the longest wait
+// asked for (a day; a longer one is a mistake, not a plan).
+constexpr int claim_retry_ms = 500;
+constexpr int longest_wait_seconds = 86400;
+
 const QString command_info = QStringLiteral("info");
 const QString command_status = QStringLiteral("status");
 const QString command_flash = QStringLiteral("flash");
@@ -72,6 +81,7 @@ struct command_line {
     bool if_needed = false;
     bool verbose = false;
     bool watch = false;
+    int wait_seconds = 0;
 };
 
 // The trace of the logging categories with -v. Without it, bare qDebug
@@ -88,6 +98,18 @@ public:
     logging_rules(const logging_rules &) = delete;
     logging_rules &operator=(const logging_rules &) = delete;
 };
+
+QString other_copy_message(const running_copy &copy)
+{
+    if (copy.is_foreign())
+        return QCoreApplication::translate("cli",
+                                           "the name that keeps the tool to one copy at a time is held by %1; no "
+                                           "copy of the tool can work on the mouse until that program ends "
+                                           "(an administrator can end it)")
+            .arg(running_copy_text(copy));
+    return QCoreApplication::translate("cli", "another copy of the tool is running (%1); try again once it has ended")
+        .arg(running_copy_text(copy));
+}
 
 int fail(cli_output &output, int code, const QString &message)
 {
@@ -278,6 +300,11 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
         QStringLiteral("sha256"),
         QCoreApplication::translate("cli", "Refuse the image unless its SHA-256 is this (64 hex digits)."),
         QStringLiteral("hex"));
+    const QCommandLineOption wait_option(
+        QStringLiteral("wait"),
+        QCoreApplication::translate("cli", "flash: while another copy runs, wait up to this many seconds for it to "
+                                           "end before giving up (75)."),
+        QStringLiteral("seconds"));
     const QCommandLineOption watch_option(
         QStringLiteral("watch"),
         QCoreApplication::translate("cli", "status: report again on every change until stopped."));
@@ -287,7 +314,7 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
         QCoreApplication::translate("cli", "The language of the messages (de, pt_BR, …; C for English)."),
         QStringLiteral("code"));
     parser.addOptions({version_option, image_option, yes_option, json_option, verbose_option, log_option,
-                       if_needed_option, sha256_option, watch_option, lang_option});
+                       if_needed_option, sha256_option, wait_option, watch_option, lang_option});
 
     const bool parsed = parser.parse(arguments);
     cli_output output(*streams.out, *streams.err, parser.isSet(json_option), streams.out_is_terminal,
@@ -337,6 +364,15 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
         return usage_error(QCoreApplication::translate("cli", "--yes, --log and --if-needed belong to flash"));
     if (line.command != command_status && line.watch)
         return usage_error(QCoreApplication::translate("cli", "--watch belongs to status"));
+    if (parser.isSet(wait_option)) {
+        if (line.command != command_flash)
+            return usage_error(QCoreApplication::translate("cli", "--wait belongs to flash"));
+        bool number = false;
+        line.wait_seconds = parser.value(wait_option).toInt(&number);
+        if (!number || line.wait_seconds < 0 || line.wait_seconds > longest_wait_seconds)
+            return usage_error(QCoreApplication::translate("cli", "--wait takes a number of seconds from 0 to %1")
+                                   .arg(longest_wait_seconds));
+    }
     if (line.image_path.isEmpty() || (parser.isSet(log_option) && line.log_file.isEmpty()))
         return usage_error(QCoreApplication::translate("cli", "an empty file name"));
     if (parser.isSet(sha256_option) && !image_digest::is_sha256_text(line.sha256))
@@ -362,14 +398,39 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
     // Its claim ends only after the library is unloaded.
     update_session engine;
     QString why;
-    switch (hooks.claim ? hooks.claim(&why) : engine.claim_instance(instance_role::command_line, &why)) {
+    const auto claim = [&] {
+        return hooks.claim ? hooks.claim(&why) : engine.claim_instance(instance_role::command_line, &why);
+    };
+    instance_claim claimed = claim();
+    if (claimed == instance_claim::other_copy_running && line.wait_seconds > 0) {
+        output.warning(QCoreApplication::translate(
+                           "cli", "another copy of the tool is running (%1); waiting up to %2 s for it to end")
+                           .arg(running_copy_text(engine.ask_running_copy(false)))
+                           .arg(line.wait_seconds));
+        QElapsedTimer waited;
+        waited.start();
+        const qint64 wait_ms = qint64(line.wait_seconds) * 1000;
+        // Counted in retries too, so that recorded waits (the tests') end as real ones do.
+        qint64 retried_ms = 0;
+        while (claimed == instance_claim::other_copy_running && std::max(waited.elapsed(), retried_ms) < wait_ms) {
+            const int pause = int(std::min<qint64>(claim_retry_ms, wait_ms - std::max(waited.elapsed(), retried_ms)));
+            if (hooks.wait)
+                hooks.wait(pause, {});
+            else
+                delay_ms(pause);
+            retried_ms += pause;
+            if (hooks.stops) {
+                if (const int number = hooks.stops->take_pending())
+                    return stopped(output, number);
+            }
+            claimed = claim();
+        }
+    }
+    switch (claimed) {
     case instance_claim::claimed:
         break;
     case instance_claim::other_copy_running:
-        return fail(
-            output, exit_code::other_copy,
-            QCoreApplication::translate("cli", "another copy of the tool is running (%1); try again once it has ended")
-                .arg(running_copy_text(engine.ask_running_copy(false))));
+        return fail(output, exit_code::other_copy, other_copy_message(engine.ask_running_copy(false)));
     case instance_claim::failed:
         return fail(output, exit_code::cannot_work,
                     QCoreApplication::translate("cli", "cannot make sure only one copy runs: %1").arg(why));

@@ -326,6 +326,15 @@ private slots:
         QTest::newRow("image without a file") << QStringList{"info", "--image"} << claimed << 64 << "Missing value";
         QTest::newRow("--yes for info") << QStringList{"info", "--yes"} << claimed << 64 << "belong to flash";
         QTest::newRow("--watch for flash") << QStringList{"flash", "--watch"} << claimed << 64 << "belongs to status";
+        QTest::newRow("--wait for status")
+            << QStringList{"status", "--wait", "5"} << claimed << 64 << "belongs to flash";
+        QTest::newRow("--wait without a number")
+            << QStringList{"flash", "--yes", "--wait", "5s"} << claimed << 64 << "--wait takes a number";
+        QTest::newRow("--wait below zero")
+            << QStringList{"flash", "--yes", "--wait=-1"} << claimed << 64 << "--wait takes a number";
+        QTest::newRow("flash --wait 0 while another copy runs")
+            << QStringList{"flash", "--yes", "--wait", "0"} << instance_claim::other_copy_running << 75
+            << "another copy";
         QTest::newRow("flash unconfirmed without a terminal")
             << QStringList{"flash"} << claimed << 64 << "no terminal to confirm on";
         QTest::newRow("flash while another copy runs")
@@ -363,6 +372,51 @@ private slots:
         QCOMPARE(r.calls, QStringList());
         // A usage error is found before the guard is even asked for.
         QCOMPARE(asked, code != 64);
+    }
+
+    void flash_waits_for_the_other_copy_data()
+    {
+        QTest::addColumn<QString>("wait");
+        QTest::addColumn<int>("refusals"); // the other copy ends after this many claims
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("waits"); // before the update's own
+
+        QTest::newRow("ends within the wait") << "5" << 3 << 0 << "500 500 500";
+        QTest::newRow("outlasts the wait") << "2" << 100 << 75 << "500 500 500 500";
+        QTest::newRow("outlasts a wait that is not a whole retry") << "1" << 100 << 75 << "500 500";
+        QTest::newRow("no wait asked for") << "" << 1 << 75 << "";
+    }
+
+    // --wait tries the guard again until the other copy ends or the time is
+    // up, and only then touches the mouse.
+    void flash_waits_for_the_other_copy()
+    {
+        QFETCH(QString, wait);
+        QFETCH(int, refusals);
+        QFETCH(int, code);
+        QFETCH(QString, waits);
+
+        QVERIFY(put_image(valid_image()));
+        QVERIFY(sim.configure(QStringLiteral("boot_delay_ms=0;restart_delay_ms=0")));
+        int claims = 0;
+        QStringList arguments{"flash", "--yes", "--json", "--image", image_path()};
+        if (!wait.isEmpty())
+            arguments << "--wait" << wait;
+        const run_result r = run(arguments, QString(), false, [&claims, refusals](QString *) {
+            return ++claims > refusals ? instance_claim::claimed : instance_claim::other_copy_running;
+        });
+        QCOMPARE(r.code, code);
+        QVERIFY2(r.waits.startsWith(waits) || waits.isEmpty(), qPrintable(r.waits));
+        const json_lines json(r.out);
+        QVERIFY2(json.problem.isEmpty(), qPrintable(json.problem));
+        QCOMPARE(json.last().value("exit_code").toInt(), code);
+        if (code == 75) {
+            QCOMPARE(r.waits, waits);
+            QCOMPARE(r.calls, QStringList());
+        } else {
+            QVERIFY2(r.err.contains("waiting up to 5 s"), r.err.constData());
+            QCOMPARE(json.last().value("event").toString(), QStringLiteral("outcome"));
+        }
     }
 
     void flash_if_needed_data()

@@ -489,8 +489,8 @@ private slots:
         lupdate.start(QStringLiteral(VYRN_LUPDATE),
                       {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
                        QStringLiteral("-no-obsolete"), QStringLiteral("app"), QStringLiteral("cli"),
-                       QStringLiteral("device"), QStringLiteral("ui"), QStringLiteral("update"),
-                       QStringLiteral("translations"), QStringLiteral("-ts"), copy});
+                       QStringLiteral("device"), QStringLiteral("system"), QStringLiteral("ui"),
+                       QStringLiteral("update"), QStringLiteral("translations"), QStringLiteral("-ts"), copy});
         QVERIFY(lupdate.waitForFinished(120000));
         QVERIFY2(lupdate.exitCode() == 0, lupdate.readAllStandardError().constData());
         QString error;

@@ -377,6 +377,26 @@ Update läuft bis zum Ende.</translation>
         <source>identity %1 and a fresh GUID, version %2</source>
         <translation>Kennung %1 mit neuer GUID, Version %2</translation>
     </message>
+    <message>
+        <source>flash: while another copy runs, wait up to this many seconds for it to end before giving up (75).</source>
+        <translation>flash: läuft eine andere Instanz, bis zu so viele Sekunden auf ihr Ende warten, dann aufgeben (75).</translation>
+    </message>
+    <message>
+        <source>--wait belongs to flash</source>
+        <translation>--wait gehört zu flash</translation>
+    </message>
+    <message>
+        <source>--wait takes a number of seconds from 0 to %1</source>
+        <translation>--wait erwartet eine Zahl von Sekunden zwischen 0 und %1</translation>
+    </message>
+    <message>
+        <source>another copy of the tool is running (%1); waiting up to %2 s for it to end</source>
+        <translation>eine andere Instanz des Programms läuft (%1); warte bis zu %2 s auf ihr Ende</translation>
+    </message>
+    <message>
+        <source>the name that keeps the tool to one copy at a time is held by %1; no copy of the tool can work on the mouse until that program ends (an administrator can end it)</source>
+        <translation>der Name, der das Programm auf eine Instanz beschränkt, ist von %1 belegt; keine Instanz des Programms kann mit der Maus arbeiten, bis dieses Programm endet (ein Administrator kann es beenden)</translation>
+    </message>
 </context>
 <context>
     <name>image</name>
@@ -527,6 +547,26 @@ Update läuft bis zum Ende.</translation>
     <message>
         <source>the command line</source>
         <translation>die Befehlszeile</translation>
+    </message>
+    <message>
+        <source>The tool cannot start: its one-copy name is held by %1.</source>
+        <translation>Das Programm kann nicht starten: sein Name für die eine Instanz ist von %1 belegt.</translation>
+    </message>
+    <message>
+        <source>No copy of the tool can work on the mouse until that program ends. An administrator can end it.</source>
+        <translation>Keine Instanz des Programms kann mit der Maus arbeiten, bis dieses Programm endet. Ein Administrator kann es beenden.</translation>
+    </message>
+    <message>
+        <source>account %1, program %2, process %3</source>
+        <translation>Konto %1, Programm %2, Prozess %3</translation>
+    </message>
+    <message>
+        <source>account %1</source>
+        <translation>Konto %1</translation>
+    </message>
+    <message>
+        <source>a program that does not answer as this tool: %1</source>
+        <translation>ein Programm, das nicht wie dieses Programm antwortet: %1</translation>
     </message>
 </context>
 <context>

@@ -378,6 +378,26 @@ hasta el final.</translation>
         <source>identity %1 and a fresh GUID, version %2</source>
         <translation>identidad %1 y un GUID nuevo, versión %2</translation>
     </message>
+    <message>
+        <source>flash: while another copy runs, wait up to this many seconds for it to end before giving up (75).</source>
+        <translation>flash: si otra copia está en marcha, esperar hasta estos segundos a que termine antes de desistir (75).</translation>
+    </message>
+    <message>
+        <source>--wait belongs to flash</source>
+        <translation>--wait pertenece a flash</translation>
+    </message>
+    <message>
+        <source>--wait takes a number of seconds from 0 to %1</source>
+        <translation>--wait espera un número de segundos de 0 a %1</translation>
+    </message>
+    <message>
+        <source>another copy of the tool is running (%1); waiting up to %2 s for it to end</source>
+        <translation>otra copia de la herramienta está en marcha (%1); esperando hasta %2 s a que termine</translation>
+    </message>
+    <message>
+        <source>the name that keeps the tool to one copy at a time is held by %1; no copy of the tool can work on the mouse until that program ends (an administrator can end it)</source>
+        <translation>el nombre que limita la herramienta a una sola copia lo tiene %1; ninguna copia de la herramienta puede trabajar con el ratón hasta que ese programa termine (un administrador puede terminarlo)</translation>
+    </message>
 </context>
 <context>
     <name>image</name>
@@ -528,6 +548,26 @@ hasta el final.</translation>
     <message>
         <source>the command line</source>
         <translation>la línea de comandos</translation>
+    </message>
+    <message>
+        <source>The tool cannot start: its one-copy name is held by %1.</source>
+        <translation>La herramienta no puede iniciarse: su nombre de copia única lo tiene %1.</translation>
+    </message>
+    <message>
+        <source>No copy of the tool can work on the mouse until that program ends. An administrator can end it.</source>
+        <translation>Ninguna copia de la herramienta puede trabajar con el ratón hasta que ese programa termine. Un administrador puede terminarlo.</translation>
+    </message>
+    <message>
+        <source>account %1, program %2, process %3</source>
+        <translation>cuenta %1, programa %2, proceso %3</translation>
+    </message>
+    <message>
+        <source>account %1</source>
+        <translation>cuenta %1</translation>
+    </message>
+    <message>
+        <source>a program that does not answer as this tool: %1</source>
+        <translation>un programa que no responde como esta herramienta: %1</translation>
     </message>
 </context>
 <context>

@@ -380,6 +380,26 @@ la mise à jour va jusqu&apos;au bout.</translation>
         <source>identity %1 and a fresh GUID, version %2</source>
         <translation>identifiant %1 suivi d&apos;un nouveau GUID, version %2</translation>
     </message>
+    <message>
+        <source>flash: while another copy runs, wait up to this many seconds for it to end before giving up (75).</source>
+        <translation>flash : si une autre copie tourne, attendre sa fin jusqu&apos;à ce nombre de secondes avant d&apos;abandonner (75).</translation>
+    </message>
+    <message>
+        <source>--wait belongs to flash</source>
+        <translation>--wait appartient à flash</translation>
+    </message>
+    <message>
+        <source>--wait takes a number of seconds from 0 to %1</source>
+        <translation>--wait attend un nombre de secondes de 0 à %1</translation>
+    </message>
+    <message>
+        <source>another copy of the tool is running (%1); waiting up to %2 s for it to end</source>
+        <translation>une autre copie de l&apos;outil tourne (%1) ; attente de sa fin, jusqu&apos;à %2 s</translation>
+    </message>
+    <message>
+        <source>the name that keeps the tool to one copy at a time is held by %1; no copy of the tool can work on the mouse until that program ends (an administrator can end it)</source>
+        <translation>le nom qui limite l&apos;outil à une seule copie est tenu par %1 ; aucune copie de l&apos;outil ne peut travailler sur la souris tant que ce programme tourne (un administrateur peut l&apos;arrêter)</translation>
+    </message>
 </context>
 <context>
     <name>image</name>
@@ -530,6 +550,26 @@ la mise à jour va jusqu&apos;au bout.</translation>
     <message>
         <source>the command line</source>
         <translation>la ligne de commande</translation>
+    </message>
+    <message>
+        <source>The tool cannot start: its one-copy name is held by %1.</source>
+        <translation>L&apos;outil ne peut pas démarrer : son nom de copie unique est tenu par %1.</translation>
+    </message>
+    <message>
+        <source>No copy of the tool can work on the mouse until that program ends. An administrator can end it.</source>
+        <translation>Aucune copie de l&apos;outil ne peut travailler sur la souris tant que ce programme tourne. Un administrateur peut l&apos;arrêter.</translation>
+    </message>
+    <message>
+        <source>account %1, program %2, process %3</source>
+        <translation>compte %1, programme %2, processus %3</translation>
+    </message>
+    <message>
+        <source>account %1</source>
+        <translation>compte %1</translation>
+    </message>
+    <message>
+        <source>a program that does not answer as this tool: %1</source>
+        <translation>un programme qui ne répond pas comme cet outil : %1</translation>
     </message>
 </context>
 <context>

@@ -376,6 +376,26 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
         <source>identity %1 and a fresh GUID, version %2</source>
         <translation>識別情報 %1 と新しい GUID、バージョン %2</translation>
     </message>
+    <message>
+        <source>flash: while another copy runs, wait up to this many seconds for it to end before giving up (75).</source>
+        <translation>flash: 別のコピーが実行中のとき、終了するまで最大この秒数待ち、それでも終わらなければ諦めます (75)。</translation>
+    </message>
+    <message>
+        <source>--wait belongs to flash</source>
+        <translation>--wait は flash 用です</translation>
+    </message>
+    <message>
+        <source>--wait takes a number of seconds from 0 to %1</source>
+        <translation>--wait には 0 から %1 までの秒数を指定します</translation>
+    </message>
+    <message>
+        <source>another copy of the tool is running (%1); waiting up to %2 s for it to end</source>
+        <translation>ツールの別のコピーが実行中です（%1）。終了を最大 %2 秒待ちます</translation>
+    </message>
+    <message>
+        <source>the name that keeps the tool to one copy at a time is held by %1; no copy of the tool can work on the mouse until that program ends (an administrator can end it)</source>
+        <translation>ツールを一度に一つだけ動かすための名前が %1 に使われています。そのプログラムが終わるまで、ツールのどのコピーもマウスを操作できません（管理者が終了させられます）</translation>
+    </message>
 </context>
 <context>
     <name>image</name>
@@ -526,6 +546,26 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
     <message>
         <source>the command line</source>
         <translation>コマンド ライン</translation>
+    </message>
+    <message>
+        <source>The tool cannot start: its one-copy name is held by %1.</source>
+        <translation>ツールを起動できません: 一つだけ動かすための名前が %1 に使われています。</translation>
+    </message>
+    <message>
+        <source>No copy of the tool can work on the mouse until that program ends. An administrator can end it.</source>
+        <translation>そのプログラムが終わるまで、ツールのどのコピーもマウスを操作できません。管理者が終了させられます。</translation>
+    </message>
+    <message>
+        <source>account %1, program %2, process %3</source>
+        <translation>アカウント %1、プログラム %2、プロセス %3</translation>
+    </message>
+    <message>
+        <source>account %1</source>
+        <translation>アカウント %1</translation>
+    </message>
+    <message>
+        <source>a program that does not answer as this tool: %1</source>
+        <translation>このツールとして応答しないプログラム: %1</translation>
     </message>
 </context>
 <context>

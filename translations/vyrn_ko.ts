@@ -375,6 +375,26 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
         <source>identity %1 and a fresh GUID, version %2</source>
         <translation>식별 정보 %1과(와) 새 GUID, 버전 %2</translation>
     </message>
+    <message>
+        <source>flash: while another copy runs, wait up to this many seconds for it to end before giving up (75).</source>
+        <translation>flash: 다른 사본이 실행 중이면 끝날 때까지 최대 이 초만큼 기다린 뒤 포기합니다 (75).</translation>
+    </message>
+    <message>
+        <source>--wait belongs to flash</source>
+        <translation>--wait는 flash용입니다</translation>
+    </message>
+    <message>
+        <source>--wait takes a number of seconds from 0 to %1</source>
+        <translation>--wait에는 0부터 %1까지의 초를 지정합니다</translation>
+    </message>
+    <message>
+        <source>another copy of the tool is running (%1); waiting up to %2 s for it to end</source>
+        <translation>도구의 다른 사본이 실행 중입니다(%1). 끝날 때까지 최대 %2초 기다립니다</translation>
+    </message>
+    <message>
+        <source>the name that keeps the tool to one copy at a time is held by %1; no copy of the tool can work on the mouse until that program ends (an administrator can end it)</source>
+        <translation>도구를 한 번에 하나만 실행하게 하는 이름을 %1이(가) 차지하고 있습니다. 그 프로그램이 끝날 때까지 도구의 어떤 사본도 마우스를 다룰 수 없습니다(관리자가 끝낼 수 있습니다)</translation>
+    </message>
 </context>
 <context>
     <name>image</name>
@@ -525,6 +545,26 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
     <message>
         <source>the command line</source>
         <translation>명령줄</translation>
+    </message>
+    <message>
+        <source>The tool cannot start: its one-copy name is held by %1.</source>
+        <translation>도구를 시작할 수 없습니다: 한 사본용 이름을 %1이(가) 차지하고 있습니다.</translation>
+    </message>
+    <message>
+        <source>No copy of the tool can work on the mouse until that program ends. An administrator can end it.</source>
+        <translation>그 프로그램이 끝날 때까지 도구의 어떤 사본도 마우스를 다룰 수 없습니다. 관리자가 끝낼 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>account %1, program %2, process %3</source>
+        <translation>계정 %1, 프로그램 %2, 프로세스 %3</translation>
+    </message>
+    <message>
+        <source>account %1</source>
+        <translation>계정 %1</translation>
+    </message>
+    <message>
+        <source>a program that does not answer as this tool: %1</source>
+        <translation>이 도구처럼 응답하지 않는 프로그램: %1</translation>
     </message>
 </context>
 <context>

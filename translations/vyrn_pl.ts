@@ -375,6 +375,26 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
         <source>identity %1 and a fresh GUID, version %2</source>
         <translation>identyfikator %1 z nowym GUID, wersja %2</translation>
     </message>
+    <message>
+        <source>flash: while another copy runs, wait up to this many seconds for it to end before giving up (75).</source>
+        <translation>flash: gdy działa inna kopia, czekać na jej koniec najwyżej tyle sekund, potem zrezygnować (75).</translation>
+    </message>
+    <message>
+        <source>--wait belongs to flash</source>
+        <translation>--wait należy do flash</translation>
+    </message>
+    <message>
+        <source>--wait takes a number of seconds from 0 to %1</source>
+        <translation>--wait przyjmuje liczbę sekund od 0 do %1</translation>
+    </message>
+    <message>
+        <source>another copy of the tool is running (%1); waiting up to %2 s for it to end</source>
+        <translation>działa inna kopia narzędzia (%1); czekam do %2 s na jej koniec</translation>
+    </message>
+    <message>
+        <source>the name that keeps the tool to one copy at a time is held by %1; no copy of the tool can work on the mouse until that program ends (an administrator can end it)</source>
+        <translation>nazwę, która ogranicza narzędzie do jednej kopii, zajmuje %1; żadna kopia narzędzia nie może pracować z myszą, dopóki ten program się nie zakończy (administrator może go zakończyć)</translation>
+    </message>
 </context>
 <context>
     <name>image</name>
@@ -525,6 +545,26 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
     <message>
         <source>the command line</source>
         <translation>wiersz poleceń</translation>
+    </message>
+    <message>
+        <source>The tool cannot start: its one-copy name is held by %1.</source>
+        <translation>Narzędzie nie może się uruchomić: jego nazwę pojedynczej kopii zajmuje %1.</translation>
+    </message>
+    <message>
+        <source>No copy of the tool can work on the mouse until that program ends. An administrator can end it.</source>
+        <translation>Żadna kopia narzędzia nie może pracować z myszą, dopóki ten program się nie zakończy. Administrator może go zakończyć.</translation>
+    </message>
+    <message>
+        <source>account %1, program %2, process %3</source>
+        <translation>konto %1, program %2, proces %3</translation>
+    </message>
+    <message>
+        <source>account %1</source>
+        <translation>konto %1</translation>
+    </message>
+    <message>
+        <source>a program that does not answer as this tool: %1</source>
+        <translation>program, który nie odpowiada jak to narzędzie: %1</translation>
     </message>
 </context>
 <context>

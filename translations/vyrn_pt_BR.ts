@@ -377,6 +377,26 @@ atualização vai até o fim.</translation>
         <source>identity %1 and a fresh GUID, version %2</source>
         <translation>identidade %1 e um GUID novo, versão %2</translation>
     </message>
+    <message>
+        <source>flash: while another copy runs, wait up to this many seconds for it to end before giving up (75).</source>
+        <translation>flash: se outra cópia estiver em execução, esperar até estes segundos que ela termine antes de desistir (75).</translation>
+    </message>
+    <message>
+        <source>--wait belongs to flash</source>
+        <translation>--wait pertence a flash</translation>
+    </message>
+    <message>
+        <source>--wait takes a number of seconds from 0 to %1</source>
+        <translation>--wait espera um número de segundos de 0 a %1</translation>
+    </message>
+    <message>
+        <source>another copy of the tool is running (%1); waiting up to %2 s for it to end</source>
+        <translation>outra cópia da ferramenta está em execução (%1); aguardando até %2 s que ela termine</translation>
+    </message>
+    <message>
+        <source>the name that keeps the tool to one copy at a time is held by %1; no copy of the tool can work on the mouse until that program ends (an administrator can end it)</source>
+        <translation>o nome que limita a ferramenta a uma cópia por vez está ocupado por %1; nenhuma cópia da ferramenta pode trabalhar no mouse até esse programa terminar (um administrador pode encerrá-lo)</translation>
+    </message>
 </context>
 <context>
     <name>image</name>
@@ -527,6 +547,26 @@ atualização vai até o fim.</translation>
     <message>
         <source>the command line</source>
         <translation>a linha de comando</translation>
+    </message>
+    <message>
+        <source>The tool cannot start: its one-copy name is held by %1.</source>
+        <translation>A ferramenta não pode iniciar: seu nome de cópia única está ocupado por %1.</translation>
+    </message>
+    <message>
+        <source>No copy of the tool can work on the mouse until that program ends. An administrator can end it.</source>
+        <translation>Nenhuma cópia da ferramenta pode trabalhar no mouse até esse programa terminar. Um administrador pode encerrá-lo.</translation>
+    </message>
+    <message>
+        <source>account %1, program %2, process %3</source>
+        <translation>conta %1, programa %2, processo %3</translation>
+    </message>
+    <message>
+        <source>account %1</source>
+        <translation>conta %1</translation>
+    </message>
+    <message>
+        <source>a program that does not answer as this tool: %1</source>
+        <translation>um programa que não responde como esta ferramenta: %1</translation>
     </message>
 </context>
 <context>

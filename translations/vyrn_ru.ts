@@ -377,6 +377,26 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
         <source>identity %1 and a fresh GUID, version %2</source>
         <translation>идентификатор %1 с новым GUID, версия %2</translation>
     </message>
+    <message>
+        <source>flash: while another copy runs, wait up to this many seconds for it to end before giving up (75).</source>
+        <translation>flash: если работает другая копия, ждать её завершения не дольше стольких секунд, затем отказаться (75).</translation>
+    </message>
+    <message>
+        <source>--wait belongs to flash</source>
+        <translation>--wait относится к flash</translation>
+    </message>
+    <message>
+        <source>--wait takes a number of seconds from 0 to %1</source>
+        <translation>--wait принимает число секунд от 0 до %1</translation>
+    </message>
+    <message>
+        <source>another copy of the tool is running (%1); waiting up to %2 s for it to end</source>
+        <translation>работает другая копия программы (%1); ожидание её завершения до %2 с</translation>
+    </message>
+    <message>
+        <source>the name that keeps the tool to one copy at a time is held by %1; no copy of the tool can work on the mouse until that program ends (an administrator can end it)</source>
+        <translation>имя, которое ограничивает программу одной копией, занято: %1; ни одна копия программы не может работать с мышью, пока эта программа не завершится (администратор может её завершить)</translation>
+    </message>
 </context>
 <context>
     <name>image</name>
@@ -527,6 +547,26 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
     <message>
         <source>the command line</source>
         <translation>командная строка</translation>
+    </message>
+    <message>
+        <source>The tool cannot start: its one-copy name is held by %1.</source>
+        <translation>Программа не может запуститься: её имя единственной копии занято: %1.</translation>
+    </message>
+    <message>
+        <source>No copy of the tool can work on the mouse until that program ends. An administrator can end it.</source>
+        <translation>Ни одна копия программы не может работать с мышью, пока эта программа не завершится. Администратор может её завершить.</translation>
+    </message>
+    <message>
+        <source>account %1, program %2, process %3</source>
+        <translation>учётная запись %1, программа %2, процесс %3</translation>
+    </message>
+    <message>
+        <source>account %1</source>
+        <translation>учётная запись %1</translation>
+    </message>
+    <message>
+        <source>a program that does not answer as this tool: %1</source>
+        <translation>программа, которая не отвечает как эта программа: %1</translation>
     </message>
 </context>
 <context>

@@ -373,6 +373,26 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
         <source>identity %1 and a fresh GUID, version %2</source>
         <translation>标识 %1 加一个新 GUID，版本 %2</translation>
     </message>
+    <message>
+        <source>flash: while another copy runs, wait up to this many seconds for it to end before giving up (75).</source>
+        <translation>flash：另一个副本正在运行时，最多等待这么多秒让它结束，然后放弃 (75)。</translation>
+    </message>
+    <message>
+        <source>--wait belongs to flash</source>
+        <translation>--wait 属于 flash</translation>
+    </message>
+    <message>
+        <source>--wait takes a number of seconds from 0 to %1</source>
+        <translation>--wait 需要 0 到 %1 之间的秒数</translation>
+    </message>
+    <message>
+        <source>another copy of the tool is running (%1); waiting up to %2 s for it to end</source>
+        <translation>工具的另一个副本正在运行（%1）；最多等待 %2 秒让它结束</translation>
+    </message>
+    <message>
+        <source>the name that keeps the tool to one copy at a time is held by %1; no copy of the tool can work on the mouse until that program ends (an administrator can end it)</source>
+        <translation>用于保证本工具只运行一个副本的名称被 %1 占用；在该程序结束之前，本工具的任何副本都无法操作鼠标（管理员可以结束它）</translation>
+    </message>
 </context>
 <context>
     <name>image</name>
@@ -523,6 +543,26 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
     <message>
         <source>the command line</source>
         <translation>命令行</translation>
+    </message>
+    <message>
+        <source>The tool cannot start: its one-copy name is held by %1.</source>
+        <translation>本工具无法启动：其单副本名称被 %1 占用。</translation>
+    </message>
+    <message>
+        <source>No copy of the tool can work on the mouse until that program ends. An administrator can end it.</source>
+        <translation>在该程序结束之前，本工具的任何副本都无法操作鼠标。管理员可以结束它。</translation>
+    </message>
+    <message>
+        <source>account %1, program %2, process %3</source>
+        <translation>账户 %1，程序 %2，进程 %3</translation>
+    </message>
+    <message>
+        <source>account %1</source>
+        <translation>账户 %1</translation>
+    </message>
+    <message>
+        <source>a program that does not answer as this tool: %1</source>
+        <translation>一个不以本工具方式应答的程序：%1</translation>
     </message>
 </context>
 <context>

@@ -373,6 +373,26 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
         <source>identity %1 and a fresh GUID, version %2</source>
         <translation>識別碼 %1 加一個新 GUID，版本 %2</translation>
     </message>
+    <message>
+        <source>flash: while another copy runs, wait up to this many seconds for it to end before giving up (75).</source>
+        <translation>flash：另一個副本正在執行時，最多等待這麼多秒讓它結束，然後放棄 (75)。</translation>
+    </message>
+    <message>
+        <source>--wait belongs to flash</source>
+        <translation>--wait 屬於 flash</translation>
+    </message>
+    <message>
+        <source>--wait takes a number of seconds from 0 to %1</source>
+        <translation>--wait 需要 0 到 %1 之間的秒數</translation>
+    </message>
+    <message>
+        <source>another copy of the tool is running (%1); waiting up to %2 s for it to end</source>
+        <translation>工具的另一個副本正在執行（%1）；最多等待 %2 秒讓它結束</translation>
+    </message>
+    <message>
+        <source>the name that keeps the tool to one copy at a time is held by %1; no copy of the tool can work on the mouse until that program ends (an administrator can end it)</source>
+        <translation>用於確保本工具只執行一個副本的名稱被 %1 佔用；在該程式結束之前，本工具的任何副本都無法操作滑鼠（管理員可以結束它）</translation>
+    </message>
 </context>
 <context>
     <name>image</name>
@@ -523,6 +543,26 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
     <message>
         <source>the command line</source>
         <translation>命令列</translation>
+    </message>
+    <message>
+        <source>The tool cannot start: its one-copy name is held by %1.</source>
+        <translation>本工具無法啟動：其單一副本名稱被 %1 佔用。</translation>
+    </message>
+    <message>
+        <source>No copy of the tool can work on the mouse until that program ends. An administrator can end it.</source>
+        <translation>在該程式結束之前，本工具的任何副本都無法操作滑鼠。管理員可以結束它。</translation>
+    </message>
+    <message>
+        <source>account %1, program %2, process %3</source>
+        <translation>帳戶 %1，程式 %2，處理程序 %3</translation>
+    </message>
+    <message>
+        <source>account %1</source>
+        <translation>帳戶 %1</translation>
+    </message>
+    <message>
+        <source>a program that does not answer as this tool: %1</source>
+        <translation>一個不以本工具方式回應的程式：%1</translation>
     </message>
 </context>
 <context>
