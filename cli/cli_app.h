@@ -3,7 +3,7 @@
 //
 //   vyrn-update info   [--image FILE] [--sha256 HEX] [--json] [-v]
 //   vyrn-update status [--image FILE] [--watch] [--json] [-v]
-//   vyrn-update flash  [--image FILE] [--sha256 HEX] [--if-needed] [--yes] [--json] [-v] [--log FILE]
+//   vyrn-update flash  [--image FILE] [--sha256 HEX] [--if-needed] [--yes] [--wait SECONDS] [--json] [-v] [--log FILE]
 //
 // The exit codes are in exit_codes.h and in the --help text.
 #pragma once

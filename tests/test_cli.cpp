@@ -379,12 +379,12 @@ private slots:
         QTest::addColumn<QString>("wait");
         QTest::addColumn<int>("refusals"); // the other copy ends after this many claims
         QTest::addColumn<int>("code");
-        QTest::addColumn<QString>("waits"); // before the update's own
+        QTest::addColumn<int>("retries"); // half-second waits before the first device call
 
-        QTest::newRow("ends within the wait") << "5" << 3 << 0 << "500 500 500";
-        QTest::newRow("outlasts the wait") << "2" << 100 << 75 << "500 500 500 500";
-        QTest::newRow("outlasts a wait that is not a whole retry") << "1" << 100 << 75 << "500 500";
-        QTest::newRow("no wait asked for") << "" << 1 << 75 << "";
+        QTest::newRow("ends within the wait") << "5" << 3 << 0 << 3;
+        QTest::newRow("outlasts the wait") << "2" << 100 << 75 << 4;
+        QTest::newRow("outlasts a wait that is not a whole retry") << "1" << 100 << 75 << 2;
+        QTest::newRow("no wait asked for") << "" << 1 << 75 << 0;
     }
 
     // --wait tries the guard again until the other copy ends or the time is
@@ -394,7 +394,7 @@ private slots:
         QFETCH(QString, wait);
         QFETCH(int, refusals);
         QFETCH(int, code);
-        QFETCH(QString, waits);
+        QFETCH(int, retries);
 
         QVERIFY(put_image(valid_image()));
         QVERIFY(sim.configure(QStringLiteral("boot_delay_ms=0;restart_delay_ms=0")));
@@ -406,13 +406,15 @@ private slots:
             return ++claims > refusals ? instance_claim::claimed : instance_claim::other_copy_running;
         });
         QCOMPARE(r.code, code);
-        QVERIFY2(r.waits.startsWith(waits) || waits.isEmpty(), qPrintable(r.waits));
+        QStringList waits;
+        for (int i = 0; i < retries; ++i)
+            waits << update_outcomes::wait_entry(500);
+        QCOMPARE(r.trace.mid(0, retries), waits);
         const json_lines json(r.out);
         QVERIFY2(json.problem.isEmpty(), qPrintable(json.problem));
         QCOMPARE(json.last().value("exit_code").toInt(), code);
         if (code == 75) {
-            QCOMPARE(r.waits, waits);
-            QCOMPARE(r.calls, QStringList());
+            QCOMPARE(r.trace, waits);
         } else {
             QVERIFY2(r.err.contains("waiting up to 5 s"), r.err.constData());
             QCOMPARE(json.last().value("event").toString(), QStringLiteral("outcome"));
