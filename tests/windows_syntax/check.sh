@@ -35,3 +35,19 @@ if [ ! -f "$tree/build.ninja" ]; then
 fi
 # -k 0: every source that fails is named, not just the first.
 ninja -C "$tree" -k 0 -j "$(nproc)"
+
+# The simulated libdc.dll exports exactly the names the Linux library does,
+# undecorated, as a vendor's DLL has them (never dcAsk@20).
+linux_bin=$(sed -n 's/^set(VYRN_BINARY_DIR "\(.*\)")$/\1/p' "$options")/bin
+status=0
+for library in libdc nocb/libdc; do
+  windows=$("$triple-objdump" -p "$tree/bin/$library.dll" |
+    sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' | awk '/^\t\[/ {print $NF}' | sort)
+  linux=$(nm -D --defined-only "$linux_bin/$library.so" | awk 'NF == 3 {print $3}' | sort)
+  if [ -z "$windows" ] || [ "$windows" != "$linux" ]; then
+    echo "$tree/bin/$library.dll exports other names than $linux_bin/$library.so:"
+    diff <(echo "$linux") <(echo "$windows") || true
+    status=1
+  fi
+done
+exit "$status"
