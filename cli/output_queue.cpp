@@ -13,7 +13,10 @@
 #include <thread>
 
 #if defined(Q_OS_WIN)
+#include <QString>
+
 #include <io.h>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -28,9 +31,40 @@ int index_of(output_queue::stream s)
     return s == output_queue::stream::out ? 0 : 1;
 }
 
+#if defined(Q_OS_WIN)
+// A console shows bytes in its own code page, which is seldom UTF-8: there
+// the text goes as UTF-16. Pipes and files keep the UTF-8 bytes.
+bool is_console(HANDLE handle)
+{
+    DWORD mode = 0;
+    return handle != INVALID_HANDLE_VALUE && ::GetConsoleMode(handle, &mode);
+}
+
+int write_console(HANDLE handle, const char *data, std::size_t size)
+{
+    // Every item is a whole text in UTF-8, so no character is split here.
+    const QString text = QString::fromUtf8(data, int(size));
+    const auto *wide = reinterpret_cast<const wchar_t *>(text.utf16());
+    DWORD left = DWORD(text.size());
+    while (left > 0) {
+        DWORD written = 0;
+        if (!::WriteConsoleW(handle, wide, left, &written, nullptr) || written == 0)
+            return EIO;
+        wide += written;
+        left -= written;
+    }
+    return 0;
+}
+#endif
+
 // The descriptor takes all bytes or says why not.
 int write_all(int fd, const char *data, std::size_t size)
 {
+#if defined(Q_OS_WIN)
+    const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+    if (is_console(handle))
+        return write_console(handle, data, size);
+#endif
     while (size > 0) {
 #if defined(Q_OS_WIN)
         const int n = ::_write(fd, data, unsigned(qMin<std::size_t>(size, 1u << 30)));
