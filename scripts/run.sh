@@ -17,15 +17,30 @@ if [ -n "${DISPLAY:-}" ]; then
 fi
 
 shot="${SCREENSHOT:-$PWD/build/screenshot.png}"
-display=":$(( 90 + RANDOM % 100 ))"
 # Both set before the trap: under set -u a trap naming an unset variable fails
 # and would leave Xvfb running after an early interrupt.
 app=""
 xvfb=""
-trap 'kill ${app:+"$app"} ${xvfb:+"$xvfb"} 2>/dev/null || true' EXIT
-Xvfb "$display" -screen 0 640x360x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_dir="$(mktemp -d)"
+trap 'kill ${app:+"$app"} ${xvfb:+"$xvfb"} 2>/dev/null || true; rm -rf "$xvfb_dir"' EXIT
+# Xvfb picks a free display itself and writes its number once it accepts
+# clients; a number of our own choosing may belong to someone else's display.
+Xvfb -displayfd 3 -screen 0 640x360x24 -nolisten tcp 3>"$xvfb_dir/display" 2>"$xvfb_dir/errors" &
 xvfb=$!
-sleep 1
+display_wait_tenths=100
+for _ in $(seq "$display_wait_tenths"); do
+  if [ -s "$xvfb_dir/display" ] || ! kill -0 "$xvfb" 2>/dev/null; then
+    break
+  fi
+  sleep 0.1
+done
+number="$(tr -dc 0-9 <"$xvfb_dir/display")"
+if [ -z "$number" ] || ! kill -0 "$xvfb" 2>/dev/null; then
+  echo "run.sh: no virtual display could be started (Xvfb said:)" >&2
+  sed 's/^/  /' "$xvfb_dir/errors" >&2
+  exit 1
+fi
+display=":$number"
 DISPLAY="$display" "$bin/vyrn-updater" "$@" &
 app=$!
 sleep 3
