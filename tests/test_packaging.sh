@@ -93,6 +93,19 @@ step "lintian"
 # Kept warning: CPack calls ldconfig for any library below /usr/lib, although
 # ours is in a private folder ldconfig never reads; the call is harmless.
 lintian --fail-on error,warning --suppress-tags maintscript-calls-ldconfig "$main_deb" "$sim_deb"
+# Lintian reports missing hardening as information only; the programs parse
+# files and run as root under Ansible, so none of it may be missing.
+hardening=$(lintian --display-info --tags hardening-no-bindnow,hardening-no-fortify-functions,hardening-no-relro,hardening-no-pie "$main_deb" "$sim_deb" || true)
+[ -z "$hardening" ] || fail "built without Debian's hardening: $hardening"
+
+step "udev rule"
+rules=./usr/lib/udev/rules.d/70-vyrn-303.rules
+grep -qxF "$rules" <<<"$main_files" || fail "vyrn-updater lacks $rules"
+rules_text=$(dpkg-deb --fsys-tarfile "$main_deb" | tar -xO "$rules")
+for product in 1007 ff12; do
+  grep -qE "idVendor\}==\"258a\".*idProduct\}==\"$product\".*TAG\+=\"uaccess\"" <<<"$rules_text" \
+    || fail "the udev rule gives the seat's user no access to 258a:$product"
+done
 
 step "desktop entry, AppStream data, icons"
 dpkg-deb -x "$main_deb" "$root"
