@@ -1,10 +1,12 @@
 #include "gl_probe.h"
+#include "help_text.h"
 #include "language.h"
 #include "scaled_pixmap.h"
 #include "tools.h"
 #include "update_session.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFile>
 #include <QFont>
 #include <QLoggingCategory>
@@ -14,6 +16,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 Q_LOGGING_CATEGORY(lc_window, "vyrn.window", QtWarningMsg)
@@ -44,17 +47,98 @@ int give_way(const update_session &session)
     box.exec();
     return 0;
 }
+// The exit codes the command line uses for the same cases.
+constexpr int exit_usage = 64;
+constexpr int exit_output_failed = 74;
+
+const char *const help_description[] = {
+    QT_TRANSLATE_NOOP("window_help",
+                      "Updates the firmware of the VYRN 303 Optical Gaming Mouse in a small window: plug "
+                      "the mouse in and press UPDATE. vyrn-update does the same from the command line."),
+    QT_TRANSLATE_NOOP("window_help",
+                      "Without an image, update.bin is looked for beside the program, then as vyrn-updater/update.bin "
+                      "in ~/.local/share, /usr/local/share and /usr/share (XDG_DATA_HOME and XDG_DATA_DIRS)."),
+};
+
+// The window's few options; the language is installed before, so that the
+// texts come translated.
+struct window_options {
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QCoreApplication::translate("help", "Shows this help.")};
+    QCommandLineOption version{QStringLiteral("version"), QCoreApplication::translate("help", "Shows the version.")};
+    QCommandLineOption lang{
+        QLatin1String(language::option_name),
+        QCoreApplication::translate("help", "The language of the messages: de, en, pt_BR, ... (C: as written)."),
+        QStringLiteral("code")};
+    QString image_description = QCoreApplication::translate("window_help", "The firmware image to write.");
+    QCommandLineParser parser;
+
+    window_options()
+    {
+        parser.addOptions({help, version, lang});
+        parser.addPositionalArgument(QStringLiteral("image"), image_description, QStringLiteral("[image]"));
+    }
+
+    QString help_text() const
+    {
+        QStringList paragraphs;
+        for (const char *paragraph : help_description)
+            paragraphs << QCoreApplication::translate("window_help", paragraph);
+        return help_text::layout(QStringLiteral("vyrn-updater [options] [image]"), paragraphs, {help, version, lang},
+                                 {{QStringLiteral("image"), image_description}});
+    }
+};
+
+// --help and --version answer on the terminal before anything needs a
+// display, and open no window.
+bool asks_to_be_told(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const char *argument = argv[i];
+        if (std::strcmp(argument, "--") == 0)
+            return false;
+        for (const char *option : {"-h", "--help", "--version"}) {
+            if (std::strcmp(argument, option) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+int tell(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    language::install(application, language::option_value(arguments));
+    window_options options;
+    options.parser.parse(arguments);
+    const QString text = options.parser.isSet(options.help)
+                             ? options.help_text()
+                             : QStringLiteral("vyrn-updater %1\n").arg(QLatin1String(VYRN_VERSION));
+    const QByteArray bytes = text.toUtf8();
+    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size())
+                         && std::fflush(stdout) == 0;
+    return written ? 0 : exit_output_failed;
+}
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (asks_to_be_told(argc, argv))
+        return tell(argc, argv);
     const bool gl_probe_skipped = skip_gl_probe();
     // Scaled screens: Qt sizes the window in its own units and takes the @2x pictures.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication application(argc, argv);
-    QStringList arguments = QCoreApplication::arguments();
-    language::install(application, language::take_option(arguments));
+    language::install(application, language::option_value(QCoreApplication::arguments()));
+    // QApplication has taken its own options (-platform, -style, ...) out already.
+    window_options options;
+    if (!options.parser.parse(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "vyrn-updater: %s\n",
+                     qUtf8Printable(options.parser.errorText() + QCoreApplication::translate("cli", " (see --help)")));
+        return exit_usage;
+    }
     // Taskbars match the window to the desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.vyrn.FirmwareUpdater"));
 #if !defined(Q_OS_WIN)
@@ -88,10 +172,10 @@ int main(int argc, char *argv[])
     const QPixmap background = load_scaled_pixmap(QStringLiteral(":/image/bg"));
     palette.setBrush(QPalette::All, QPalette::Window, QBrush(background));
     window.setPalette(palette);
-    // An image opened with the tool (a file manager, the desktop entry's %f);
-    // QApplication has taken its own options out already, and --lang is gone too.
-    if (arguments.size() > 1)
-        window.open_image(arguments.at(1));
+    // An image opened with the tool (a file manager, the desktop entry's %f).
+    const QStringList images = options.parser.positionalArguments();
+    if (!images.isEmpty())
+        window.open_image(images.first());
     QObject::connect(&session, &update_session::bring_to_front_requested, &window, [&window] {
         qCDebug(lc_window) << "another copy started: coming to the front";
         window.showNormal();

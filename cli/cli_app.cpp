@@ -4,6 +4,7 @@
 #include "delay.h"
 #include "exit_codes.h"
 #include "firmware_image.h"
+#include "help_text.h"
 #include "image_digest.h"
 #include "inspect_commands.h"
 #include "output_queue.h"
@@ -37,17 +38,18 @@ const char *const description[] = {
                       "vyrn-updater. The device library is taken from the program's own folder. Without --image,\n"
                       "update.bin is looked for beside the program, then as vyrn-updater/update.bin in\n"
                       "~/.local/share, /usr/local/share and /usr/share (XDG_DATA_HOME and XDG_DATA_DIRS)."),
-    QT_TRANSLATE_NOOP("cli", "Commands:\n"
-                             "  info   Shows the image (and whether it would be written) and the mouse: how many are\n"
-                             "         listed, whether a bootloader answers, and the identity and version it holds.\n"
-                             "  status The image and the mouse in one report (a JSON object with --json): no\n"
-                             "         mouse, one in normal mode, one in its bootloader, several, or no library.\n"
-                             "         With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).\n"
-                             "  flash  The whole update, as the window's UPDATE button runs it, including the\n"
-                             "         recovery of a mouse left in its bootloader. Asks first when standard input is\n"
-                             "         a terminal; without a terminal --yes is required.\n"
-                             "         --if-needed: when the mouse already carries the identity and version this tool\n"
-                             "         stamps (as info reads them back), writes nothing and ends with success."),
+    QT_TRANSLATE_NOOP("cli",
+                      "Commands:\n"
+                      "  info    Shows the image (and whether it would be written) and the mouse: how many are\n"
+                      "          listed, whether a bootloader answers, and the identity and version it holds.\n"
+                      "  status  The image and the mouse in one report (a JSON object with --json): no\n"
+                      "          mouse, one in normal mode, one in its bootloader, several, or no library.\n"
+                      "          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).\n"
+                      "  flash   The whole update, as the window's UPDATE button runs it, including the\n"
+                      "          recovery of a mouse left in its bootloader. Asks first when standard input is\n"
+                      "          a terminal; without a terminal --yes is required.\n"
+                      "          --if-needed: when the mouse already carries the identity and version this tool\n"
+                      "          stamps (as info reads them back), writes nothing and ends with success."),
     QT_TRANSLATE_NOOP("cli", "--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.\n"
                              "--json never asks: flash --json needs --yes. Every JSON object carries \"schema\":1."),
     QT_TRANSLATE_NOOP("cli", "Every command takes the one-copy guard the window takes too, so that nothing disturbs a\n"
@@ -270,12 +272,12 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
     for (const char *paragraph : description)
         paragraphs << QCoreApplication::translate("cli", paragraph);
     parser.setApplicationDescription(paragraphs.join(QStringLiteral("\n\n")));
-    parser.addPositionalArgument(QStringLiteral("command"),
-                                 QCoreApplication::translate("cli", "info, status or flash."),
-                                 QStringLiteral("info|status|flash"));
-    const QCommandLineOption help_option = parser.addHelpOption();
+    const QString command_description = QCoreApplication::translate("cli", "info, status or flash.");
+    parser.addPositionalArgument(QStringLiteral("command"), command_description, QStringLiteral("info|status|flash"));
+    const QCommandLineOption help_option({QStringLiteral("h"), QStringLiteral("help")},
+                                         QCoreApplication::translate("help", "Shows this help."));
     const QCommandLineOption version_option(QStringLiteral("version"),
-                                            QCoreApplication::translate("cli", "Shows the version."));
+                                            QCoreApplication::translate("help", "Shows the version."));
     const QCommandLineOption image_option(
         QStringLiteral("image"),
         QCoreApplication::translate("cli", "The image to use instead of the update.bin found as above."),
@@ -311,10 +313,12 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
     // Taken by main before the parser runs; here so that it is known and listed.
     const QCommandLineOption lang_option(
         QStringLiteral("lang"),
-        QCoreApplication::translate("cli", "The language of the messages (de, pt_BR, …; C for English)."),
+        QCoreApplication::translate("help", "The language of the messages: de, en, pt_BR, ... (C: as written)."),
         QStringLiteral("code"));
-    parser.addOptions({version_option, image_option, yes_option, json_option, verbose_option, log_option,
-                       if_needed_option, sha256_option, wait_option, watch_option, lang_option});
+    const QList<QCommandLineOption> options{help_option,   version_option, image_option, yes_option,
+                                            json_option,   verbose_option, log_option,   if_needed_option,
+                                            sha256_option, wait_option,    watch_option, lang_option};
+    parser.addOptions(options);
 
     const bool parsed = parser.parse(arguments);
     cli_output output(*streams.out, *streams.err, parser.isSet(json_option), streams.out_is_terminal,
@@ -328,8 +332,9 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
     };
     if (!parsed)
         return usage_error(parser.errorText());
-    if (parser.isSet(help_option) || parser.isSet(QStringLiteral("help-all"))) {
-        const QString help = parser.helpText();
+    if (parser.isSet(help_option)) {
+        const QString help = help_text::layout(QStringLiteral("vyrn-update [options] info|status|flash"), paragraphs,
+                                               options, {{QStringLiteral("command"), command_description}});
         output.about({{QStringLiteral("event"), QStringLiteral("help")}, {QStringLiteral("text"), help}}, help);
         return exit_code::success;
     }

@@ -1,6 +1,7 @@
 // The language the tools speak: which translation a system's languages or
 // --lang choose, that every catalogue is complete and built, and that the
 // window then speaks it.
+#include "help_text.h"
 #include "language.h"
 #include "modal.h"
 #include "test_support.h"
@@ -28,6 +29,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <clocale>
+#include <cwchar>
 #include <memory>
 
 namespace {
@@ -126,6 +129,34 @@ run_result run_cli(const QStringList &arguments)
     result.standard_output = cli.readAllStandardOutput();
     result.output = QString::fromUtf8(result.standard_output + cli.readAllStandardError());
     return result;
+}
+
+// A program beside the simulated library, as a user runs it from a terminal:
+// no display, the platform that would need one.
+run_result run_program(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    run_result result;
+    if (!process.waitForFinished(60000))
+        return result;
+    result.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.standard_output = process.readAllStandardOutput();
+    result.output = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+// Columns on a terminal as the C library counts them (East Asian wide
+// characters two), apart from the tool's own count.
+int terminal_columns(const QString &line)
+{
+    const std::wstring wide = line.toStdWString();
+    return wcswidth(wide.c_str(), wide.size());
 }
 
 // A button's text needs room for the button's own margins.
@@ -625,6 +656,108 @@ private slots:
     }
 
     void cleanupTestCase() { fit_window.reset(); }
+
+    void help_fits_a_terminal_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("lang");
+        for (const QString &program : {QStringLiteral(VYRN_CLI_PATH), QStringLiteral(VYRN_WINDOW_PATH)}) {
+            for (const QString &name : QStringList{QStringLiteral("C")} + all_languages)
+                QTest::newRow(qPrintable(QFileInfo(program).fileName() + QLatin1Char(' ') + name)) << program << name;
+        }
+    }
+
+    void help_fits_a_terminal()
+    {
+        // Wider lines break mid-word in an 80-column terminal; the window's
+        // help comes without a display and opens nothing.
+        QFETCH(QString, program);
+        QFETCH(QString, lang);
+        QVERIFY(std::setlocale(LC_CTYPE, "C.UTF-8"));
+        const run_result help = run_program(program, {QStringLiteral("--lang"), lang, QStringLiteral("--help")});
+        QCOMPARE(help.exit_code, 0);
+        QVERIFY2(help.output.isEmpty(), qPrintable(help.output));
+        const QString text = QString::fromUtf8(help.standard_output);
+        QVERIFY(text.contains(QStringLiteral("--lang <code>")));
+        QVERIFY(text.contains(QStringLiteral("--version")));
+        for (const QString &line : text.split(QLatin1Char('\n'))) {
+            const int width = terminal_columns(line);
+            QVERIFY2(width >= 0 && width < 80, qPrintable(QStringLiteral("%1 columns: %2").arg(width).arg(line)));
+        }
+        if (lang != QLatin1String("C") && lang != QLatin1String("en"))
+            QVERIFY2(!text.contains(QStringLiteral("Shows the version.")), "the help is not translated");
+    }
+
+    void window_options_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exit_code");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "vyrn-updater 1.0.0.1\n"
+                                 << "";
+        QTest::newRow("version after an image")
+            << QStringList{"update.bin", "--version"} << 0 << "vyrn-updater 1.0.0.1\n"
+            << "";
+        QTest::newRow("short help in German") << QStringList{"-h", "--lang=de"} << 0 << "Aufruf: vyrn-updater"
+                                              << "";
+        // Not an option: a file of that name, so the window (which needs a display) starts.
+        QTest::newRow("after --") << QStringList{"--", "--help"} << 1 << ""
+                                  << "could not connect to display";
+        QTest::newRow("unknown option") << QStringList{"-platform", "offscreen", "--bogus"} << 64 << ""
+                                        << "(see --help)";
+    }
+
+    void window_options()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exit_code);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        const run_result result = run_program(QStringLiteral(VYRN_WINDOW_PATH), arguments);
+        if (exit_code == 1)
+            QVERIFY(result.exit_code != 0);
+        else
+            QCOMPARE(result.exit_code, exit_code);
+        QVERIFY2(out.isEmpty() ? result.standard_output.isEmpty()
+                               : QString::fromUtf8(result.standard_output).startsWith(out),
+                 result.standard_output.constData());
+        QVERIFY2(result.output.contains(err), qPrintable(result.output));
+    }
+
+    void wrap_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("wrapped");
+        QTest::newRow("words, the translator's breaks joined")
+            << "Updates the firmware\nof the mouse from the command line." << 20
+            << "Updates the firmware\nof the mouse from\nthe command line.";
+        QTest::newRow("items hang under their description")
+            << "Commands:\n  info    Shows the image and\n          the mouse.\n  status  One report." << 26
+            << "Commands:\n  info    Shows the image\n          and the mouse.\n  status  One report.";
+        QTest::newRow("a word wider than the line is cut")
+            << "see /usr/share/vyrn-updater/update.bin now" << 12 << "see\n/usr/share/v\nyrn-updater/\nupdate.bin\nnow";
+        QTest::newRow("Japanese between characters, two columns each")
+            << QStringLiteral("マウスを接続して更新を押してください。") << 12
+            << QStringLiteral("マウスを接続\nして更新を押\nしてくださ\nい。");
+        QTest::newRow("no line starts with a closing mark")
+            << QStringLiteral("鼠标的固件。插上鼠标") << 10 << QStringLiteral("鼠标的固\n件。插上鼠\n标");
+        QTest::newRow("Korean at its spaces only") << QStringLiteral("마우스를 연결하고 업데이트를 누르십시오.") << 20
+                                                   << QStringLiteral("마우스를 연결하고\n업데이트를\n누르십시오.");
+        QTest::newRow("Chinese lines joined without a space")
+            << QStringLiteral("先在程序旁查找\n再在数据文件夹中查找") << 40
+            << QStringLiteral("先在程序旁查找再在数据文件夹中查找");
+        QTest::newRow("paragraphs kept") << "One.\n\nTwo." << 79 << "One.\n\nTwo.";
+    }
+
+    void wrap()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(QString, wrapped);
+        QCOMPARE(help_text::wrap(text, width), wrapped);
+    }
 
     void long_tooltip_wraps_within_the_screen()
     {

@@ -36,10 +36,6 @@
         <translation>info, status oder flash.</translation>
     </message>
     <message>
-        <source>Shows the version.</source>
-        <translation>Zeigt die Version.</translation>
-    </message>
-    <message>
         <source>flash: write without asking.</source>
         <translation>flash: ohne Nachfrage schreiben.</translation>
     </message>
@@ -66,10 +62,6 @@
     <message>
         <source>status: report again on every change until stopped.</source>
         <translation>status: bei jeder Änderung erneut berichten, bis zum Abbruch.</translation>
-    </message>
-    <message>
-        <source>The language of the messages (de, pt_BR, …; C for English).</source>
-        <translation>Die Sprache der Meldungen (de, pt_BR, …; C für Englisch).</translation>
     </message>
     <message>
         <source> (see --help)</source>
@@ -199,27 +191,27 @@ wird update.bin neben dem Programm gesucht, dann als vyrn-updater/update.bin in
     </message>
     <message>
         <source>Commands:
-  info   Shows the image (and whether it would be written) and the mouse: how many are
-         listed, whether a bootloader answers, and the identity and version it holds.
-  status The image and the mouse in one report (a JSON object with --json): no
-         mouse, one in normal mode, one in its bootloader, several, or no library.
-         With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
-  flash  The whole update, as the window&apos;s UPDATE button runs it, including the
-         recovery of a mouse left in its bootloader. Asks first when standard input is
-         a terminal; without a terminal --yes is required.
-         --if-needed: when the mouse already carries the identity and version this tool
-         stamps (as info reads them back), writes nothing and ends with success.</source>
+  info    Shows the image (and whether it would be written) and the mouse: how many are
+          listed, whether a bootloader answers, and the identity and version it holds.
+  status  The image and the mouse in one report (a JSON object with --json): no
+          mouse, one in normal mode, one in its bootloader, several, or no library.
+          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
+  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
+          recovery of a mouse left in its bootloader. Asks first when standard input is
+          a terminal; without a terminal --yes is required.
+          --if-needed: when the mouse already carries the identity and version this tool
+          stamps (as info reads them back), writes nothing and ends with success.</source>
         <translation>Befehle:
-  info   Zeigt die Datei (und ob sie geschrieben würde) und die Maus: wie viele gelistet
-         sind, ob ein Bootloader antwortet und welche Kennung und Version sie trägt.
-  status Datei und Maus in einem Bericht (ein JSON-Objekt mit --json): keine Maus,
-         eine im normalen Modus, eine im Bootloader, mehrere oder keine Bibliothek.
-         Mit --watch ein Bericht bei jeder Änderung bis Ctrl+C oder SIGTERM (Exit 0).
-  flash  Das ganze Update, wie die Schaltfläche UPDATE des Fensters es ausführt,
-         einschließlich der Reparatur einer im Bootloader gebliebenen Maus. Fragt zuerst,
-         wenn die Standardeingabe ein Terminal ist; ohne Terminal ist --yes nötig.
-         --if-needed: hat die Maus schon Kennung und Version, die dieses Programm
-         schreibt (wie info sie zurückliest), wird nichts geschrieben; Ende mit Erfolg.</translation>
+  info    Zeigt die Datei (und ob sie geschrieben würde) und die Maus: wie viele gelistet
+          sind, ob ein Bootloader antwortet und welche Kennung und Version sie trägt.
+  status  Datei und Maus in einem Bericht (ein JSON-Objekt mit --json): keine Maus,
+          eine im normalen Modus, eine im Bootloader, mehrere oder keine Bibliothek.
+          Mit --watch ein Bericht bei jeder Änderung bis Ctrl+C oder SIGTERM (Exit 0).
+  flash   Das ganze Update, wie die Schaltfläche UPDATE des Fensters es ausführt,
+          einschließlich der Reparatur einer im Bootloader gebliebenen Maus. Fragt zuerst,
+          wenn die Standardeingabe ein Terminal ist; ohne Terminal ist --yes nötig.
+          --if-needed: hat die Maus schon Kennung und Version, die dieses Programm
+          schreibt (wie info sie zurückliest), wird nichts geschrieben; Ende mit Erfolg.</translation>
     </message>
     <message>
         <source>--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.
@@ -396,6 +388,33 @@ Update läuft bis zum Ende.</translation>
     <message>
         <source>the name that keeps the tool to one copy at a time is held by %1; no copy of the tool can work on the mouse until that program ends (an administrator can end it)</source>
         <translation>der Name, der das Programm auf eine Instanz beschränkt, ist von %1 belegt; keine Instanz des Programms kann mit der Maus arbeiten, bis dieses Programm endet (ein Administrator kann es beenden)</translation>
+    </message>
+</context>
+<context>
+    <name>help</name>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Zeigt diese Hilfe.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Zeigt die Version.</translation>
+    </message>
+    <message>
+        <source>The language of the messages: de, en, pt_BR, ... (C: as written).</source>
+        <translation>Die Sprache der Meldungen: de, en, pt_BR, ... (C: wie geschrieben).</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumente:</translation>
     </message>
 </context>
 <context>
@@ -926,6 +945,21 @@ Update läuft bis zum Ende.</translation>
     <message>
         <source>UPDATE</source>
         <translation>UPDATE</translation>
+    </message>
+</context>
+<context>
+    <name>window_help</name>
+    <message>
+        <source>Updates the firmware of the VYRN 303 Optical Gaming Mouse in a small window: plug the mouse in and press UPDATE. vyrn-update does the same from the command line.</source>
+        <translation>Aktualisiert die Firmware der VYRN 303 Optical Gaming Mouse in einem kleinen Fenster: Maus anschließen und UPDATE drücken. vyrn-update tut dasselbe auf der Befehlszeile.</translation>
+    </message>
+    <message>
+        <source>Without an image, update.bin is looked for beside the program, then as vyrn-updater/update.bin in ~/.local/share, /usr/local/share and /usr/share (XDG_DATA_HOME and XDG_DATA_DIRS).</source>
+        <translation>Ohne Datei wird update.bin neben dem Programm gesucht, dann als vyrn-updater/update.bin in ~/.local/share, /usr/local/share und /usr/share (XDG_DATA_HOME und XDG_DATA_DIRS).</translation>
+    </message>
+    <message>
+        <source>The firmware image to write.</source>
+        <translation>Die Firmware-Datei, die geschrieben wird.</translation>
     </message>
 </context>
 </TS>

@@ -36,10 +36,6 @@
         <translation>info, status o flash.</translation>
     </message>
     <message>
-        <source>Shows the version.</source>
-        <translation>Muestra la versión.</translation>
-    </message>
-    <message>
         <source>flash: write without asking.</source>
         <translation>flash: grabar sin preguntar.</translation>
     </message>
@@ -66,10 +62,6 @@
     <message>
         <source>status: report again on every change until stopped.</source>
         <translation>status: informar de nuevo en cada cambio hasta detenerse.</translation>
-    </message>
-    <message>
-        <source>The language of the messages (de, pt_BR, …; C for English).</source>
-        <translation>El idioma de los mensajes (de, pt_BR, …; C para inglés).</translation>
     </message>
     <message>
         <source> (see --help)</source>
@@ -199,28 +191,28 @@ vyrn-updater. La biblioteca del dispositivo se toma de la carpeta del propio pro
     </message>
     <message>
         <source>Commands:
-  info   Shows the image (and whether it would be written) and the mouse: how many are
-         listed, whether a bootloader answers, and the identity and version it holds.
-  status The image and the mouse in one report (a JSON object with --json): no
-         mouse, one in normal mode, one in its bootloader, several, or no library.
-         With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
-  flash  The whole update, as the window&apos;s UPDATE button runs it, including the
-         recovery of a mouse left in its bootloader. Asks first when standard input is
-         a terminal; without a terminal --yes is required.
-         --if-needed: when the mouse already carries the identity and version this tool
-         stamps (as info reads them back), writes nothing and ends with success.</source>
+  info    Shows the image (and whether it would be written) and the mouse: how many are
+          listed, whether a bootloader answers, and the identity and version it holds.
+  status  The image and the mouse in one report (a JSON object with --json): no
+          mouse, one in normal mode, one in its bootloader, several, or no library.
+          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
+  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
+          recovery of a mouse left in its bootloader. Asks first when standard input is
+          a terminal; without a terminal --yes is required.
+          --if-needed: when the mouse already carries the identity and version this tool
+          stamps (as info reads them back), writes nothing and ends with success.</source>
         <translation>Comandos:
-  info   Muestra la imagen (y si se grabaría) y el ratón: cuántos hay listados, si
-         responde un cargador de arranque, y la identidad y la versión que tiene.
-  status La imagen y el ratón en un solo informe (un objeto JSON con --json): ningún
-         ratón, uno en modo normal, uno en su cargador de arranque, varios o ninguna
-         biblioteca. Con --watch, un informe en cada cambio hasta Ctrl+C o SIGTERM (0).
-  flash  La actualización completa, como la ejecuta el botón INSTALAR de la ventana,
-         incluida la recuperación de un ratón que quedó en su cargador de arranque.
-         Pregunta antes si la entrada estándar es un terminal; sin terminal hace falta
-         --yes.
-         --if-needed: si el ratón ya tiene la identidad y la versión que graba esta
-         herramienta (releídas como hace info), no graba nada y termina con éxito.</translation>
+  info    Muestra la imagen (y si se grabaría) y el ratón: cuántos hay listados, si
+          responde un cargador de arranque, y la identidad y la versión que tiene.
+  status  La imagen y el ratón en un solo informe (un objeto JSON con --json): ningún
+          ratón, uno en modo normal, uno en su cargador de arranque, varios o ninguna
+          biblioteca. Con --watch, un informe en cada cambio hasta Ctrl+C o SIGTERM (0).
+  flash   La actualización completa, como la ejecuta el botón INSTALAR de la ventana,
+          incluida la recuperación de un ratón que quedó en su cargador de arranque.
+          Pregunta antes si la entrada estándar es un terminal; sin terminal hace falta
+          --yes.
+          --if-needed: si el ratón ya tiene la identidad y la versión que graba esta
+          herramienta (releídas como hace info), no graba nada y termina con éxito.</translation>
     </message>
     <message>
         <source>--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.
@@ -397,6 +389,33 @@ hasta el final.</translation>
     <message>
         <source>the name that keeps the tool to one copy at a time is held by %1; no copy of the tool can work on the mouse until that program ends (an administrator can end it)</source>
         <translation>el nombre que limita la herramienta a una sola copia lo tiene %1; ninguna copia de la herramienta puede trabajar con el ratón hasta que ese programa termine (un administrador puede terminarlo)</translation>
+    </message>
+</context>
+<context>
+    <name>help</name>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Muestra la versión.</translation>
+    </message>
+    <message>
+        <source>The language of the messages: de, en, pt_BR, ... (C: as written).</source>
+        <translation>El idioma de los mensajes: de, en, pt_BR, ... (C: tal como están escritos).</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumentos:</translation>
     </message>
 </context>
 <context>
@@ -927,6 +946,21 @@ hasta el final.</translation>
     <message>
         <source>UPDATE</source>
         <translation>INSTALAR</translation>
+    </message>
+</context>
+<context>
+    <name>window_help</name>
+    <message>
+        <source>Updates the firmware of the VYRN 303 Optical Gaming Mouse in a small window: plug the mouse in and press UPDATE. vyrn-update does the same from the command line.</source>
+        <translation>Actualiza el firmware del VYRN 303 Optical Gaming Mouse en una ventana pequeña: conecte el ratón y pulse INSTALAR. vyrn-update hace lo mismo desde la línea de órdenes.</translation>
+    </message>
+    <message>
+        <source>Without an image, update.bin is looked for beside the program, then as vyrn-updater/update.bin in ~/.local/share, /usr/local/share and /usr/share (XDG_DATA_HOME and XDG_DATA_DIRS).</source>
+        <translation>Sin imagen, update.bin se busca junto al programa y después como vyrn-updater/update.bin en ~/.local/share, /usr/local/share y /usr/share (XDG_DATA_HOME y XDG_DATA_DIRS).</translation>
+    </message>
+    <message>
+        <source>The firmware image to write.</source>
+        <translation>La imagen de firmware que escribir.</translation>
     </message>
 </context>
 </TS>

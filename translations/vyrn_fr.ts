@@ -36,10 +36,6 @@
         <translation>info, status ou flash.</translation>
     </message>
     <message>
-        <source>Shows the version.</source>
-        <translation>Affiche la version.</translation>
-    </message>
-    <message>
         <source>flash: write without asking.</source>
         <translation>flash : écrire sans demander.</translation>
     </message>
@@ -66,10 +62,6 @@
     <message>
         <source>status: report again on every change until stopped.</source>
         <translation>status : signaler de nouveau chaque changement jusqu&apos;à l&apos;arrêt.</translation>
-    </message>
-    <message>
-        <source>The language of the messages (de, pt_BR, …; C for English).</source>
-        <translation>La langue des messages (de, pt_BR, … ; C pour l&apos;anglais).</translation>
     </message>
     <message>
         <source> (see --help)</source>
@@ -200,28 +192,28 @@ vyrn-updater/update.bin dans ~/.local/share, /usr/local/share et /usr/share
     </message>
     <message>
         <source>Commands:
-  info   Shows the image (and whether it would be written) and the mouse: how many are
-         listed, whether a bootloader answers, and the identity and version it holds.
-  status The image and the mouse in one report (a JSON object with --json): no
-         mouse, one in normal mode, one in its bootloader, several, or no library.
-         With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
-  flash  The whole update, as the window&apos;s UPDATE button runs it, including the
-         recovery of a mouse left in its bootloader. Asks first when standard input is
-         a terminal; without a terminal --yes is required.
-         --if-needed: when the mouse already carries the identity and version this tool
-         stamps (as info reads them back), writes nothing and ends with success.</source>
+  info    Shows the image (and whether it would be written) and the mouse: how many are
+          listed, whether a bootloader answers, and the identity and version it holds.
+  status  The image and the mouse in one report (a JSON object with --json): no
+          mouse, one in normal mode, one in its bootloader, several, or no library.
+          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
+  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
+          recovery of a mouse left in its bootloader. Asks first when standard input is
+          a terminal; without a terminal --yes is required.
+          --if-needed: when the mouse already carries the identity and version this tool
+          stamps (as info reads them back), writes nothing and ends with success.</source>
         <translation>Commandes :
-  info   Affiche l&apos;image (et si elle serait écrite) et la souris : combien sont listées,
-         si un bootloader répond, et l&apos;identifiant et la version qu&apos;elle porte.
-  status L&apos;image et la souris en un seul rapport (un objet JSON avec --json) : aucune
-         souris, une en mode normal, une dans son bootloader, plusieurs, ou pas de
-         bibliothèque. Avec --watch, un rapport à chaque changement jusqu&apos;à Ctrl+C ou
-         SIGTERM (code 0).
-  flash  La mise à jour complète, comme la lance le bouton INSTALLER de la fenêtre, y
-         compris la réparation d&apos;une souris restée dans son bootloader. Demande d&apos;abord
-         si l&apos;entrée standard est un terminal ; sans terminal, --yes est obligatoire.
-         --if-needed : si la souris porte déjà l&apos;identifiant et la version qu&apos;inscrit
-         cet outil (relus comme par info), n&apos;écrit rien et se termine par un succès.</translation>
+  info    Affiche l&apos;image (et si elle serait écrite) et la souris : combien sont listées,
+          si un bootloader répond, et l&apos;identifiant et la version qu&apos;elle porte.
+  status  L&apos;image et la souris en un seul rapport (un objet JSON avec --json) : aucune
+          souris, une en mode normal, une dans son bootloader, plusieurs, ou pas de
+          bibliothèque. Avec --watch, un rapport à chaque changement jusqu&apos;à Ctrl+C ou
+          SIGTERM (code 0).
+  flash   La mise à jour complète, comme la lance le bouton INSTALLER de la fenêtre, y
+          compris la réparation d&apos;une souris restée dans son bootloader. Demande d&apos;abord
+          si l&apos;entrée standard est un terminal ; sans terminal, --yes est obligatoire.
+          --if-needed : si la souris porte déjà l&apos;identifiant et la version qu&apos;inscrit
+          cet outil (relus comme par info), n&apos;écrit rien et se termine par un succès.</translation>
     </message>
     <message>
         <source>--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.
@@ -399,6 +391,33 @@ la mise à jour va jusqu&apos;au bout.</translation>
     <message>
         <source>the name that keeps the tool to one copy at a time is held by %1; no copy of the tool can work on the mouse until that program ends (an administrator can end it)</source>
         <translation>le nom qui limite l&apos;outil à une seule copie est tenu par %1 ; aucune copie de l&apos;outil ne peut travailler sur la souris tant que ce programme tourne (un administrateur peut l&apos;arrêter)</translation>
+    </message>
+</context>
+<context>
+    <name>help</name>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Affiche la version.</translation>
+    </message>
+    <message>
+        <source>The language of the messages: de, en, pt_BR, ... (C: as written).</source>
+        <translation>La langue des messages : de, en, pt_BR, ... (C : tels qu&apos;écrits).</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Utilisation : %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Arguments :</translation>
     </message>
 </context>
 <context>
@@ -929,6 +948,21 @@ la mise à jour va jusqu&apos;au bout.</translation>
     <message>
         <source>UPDATE</source>
         <translation>INSTALLER</translation>
+    </message>
+</context>
+<context>
+    <name>window_help</name>
+    <message>
+        <source>Updates the firmware of the VYRN 303 Optical Gaming Mouse in a small window: plug the mouse in and press UPDATE. vyrn-update does the same from the command line.</source>
+        <translation>Met à jour le micrologiciel de la souris VYRN 303 Optical Gaming Mouse dans une petite fenêtre : branchez la souris et appuyez sur INSTALLER. vyrn-update fait de même en ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Without an image, update.bin is looked for beside the program, then as vyrn-updater/update.bin in ~/.local/share, /usr/local/share and /usr/share (XDG_DATA_HOME and XDG_DATA_DIRS).</source>
+        <translation>Sans image, update.bin est cherché à côté du programme, puis comme vyrn-updater/update.bin dans ~/.local/share, /usr/local/share et /usr/share (XDG_DATA_HOME et XDG_DATA_DIRS).</translation>
+    </message>
+    <message>
+        <source>The firmware image to write.</source>
+        <translation>L&apos;image du micrologiciel à écrire.</translation>
     </message>
 </context>
 </TS>

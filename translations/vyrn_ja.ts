@@ -36,10 +36,6 @@
         <translation>info、status、flash のいずれか。</translation>
     </message>
     <message>
-        <source>Shows the version.</source>
-        <translation>バージョンを表示します。</translation>
-    </message>
-    <message>
         <source>flash: write without asking.</source>
         <translation>flash: 確認せずに書き込みます。</translation>
     </message>
@@ -66,10 +62,6 @@
     <message>
         <source>status: report again on every change until stopped.</source>
         <translation>status: 停止するまで変化のたびに報告します。</translation>
-    </message>
-    <message>
-        <source>The language of the messages (de, pt_BR, …; C for English).</source>
-        <translation>メッセージの言語 (de、pt_BR、…。C は英語)。</translation>
     </message>
     <message>
         <source> (see --help)</source>
@@ -200,26 +192,26 @@ update.bin is looked for beside the program, then as vyrn-updater/update.bin in
     </message>
     <message>
         <source>Commands:
-  info   Shows the image (and whether it would be written) and the mouse: how many are
-         listed, whether a bootloader answers, and the identity and version it holds.
-  status The image and the mouse in one report (a JSON object with --json): no
-         mouse, one in normal mode, one in its bootloader, several, or no library.
-         With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
-  flash  The whole update, as the window&apos;s UPDATE button runs it, including the
-         recovery of a mouse left in its bootloader. Asks first when standard input is
-         a terminal; without a terminal --yes is required.
-         --if-needed: when the mouse already carries the identity and version this tool
-         stamps (as info reads them back), writes nothing and ends with success.</source>
+  info    Shows the image (and whether it would be written) and the mouse: how many are
+          listed, whether a bootloader answers, and the identity and version it holds.
+  status  The image and the mouse in one report (a JSON object with --json): no
+          mouse, one in normal mode, one in its bootloader, several, or no library.
+          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
+  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
+          recovery of a mouse left in its bootloader. Asks first when standard input is
+          a terminal; without a terminal --yes is required.
+          --if-needed: when the mouse already carries the identity and version this tool
+          stamps (as info reads them back), writes nothing and ends with success.</source>
         <translation>コマンド:
-  info   イメージ (と書き込まれるかどうか) とマウスを表示します: 一覧にある台数、
-         ブートローダーが応答するか、マウスの識別情報とバージョン。
-  status イメージとマウスを 1 つの報告で示します (--json では JSON オブジェクト 1 つ):
-         マウスなし、通常モードで 1 台、ブートローダーで 1 台、複数台、ライブラリなし。
-         --watch では、Ctrl+C か SIGTERM まで変化のたびに報告します (終了コード 0)。
-  flash  ウィンドウの「更新」ボタンと同じ更新全体。ブートローダーに残ったマウスの
-         修復も含みます。標準入力が端末なら先に確認し、端末がなければ --yes が必要です。
-         --if-needed: このツールが書き込む識別情報とバージョンがマウスにすでにあれば
-         (info と同じく読み戻して確認)、何も書き込まずに成功で終わります。</translation>
+  info    イメージ (と書き込まれるかどうか) とマウスを表示します: 一覧にある台数、
+          ブートローダーが応答するか、マウスの識別情報とバージョン。
+  status  イメージとマウスを 1 つの報告で示します (--json では JSON オブジェクト 1 つ):
+          マウスなし、通常モードで 1 台、ブートローダーで 1 台、複数台、ライブラリなし。
+          --watch では、Ctrl+C か SIGTERM まで変化のたびに報告します (終了コード 0)。
+  flash   ウィンドウの「更新」ボタンと同じ更新全体。ブートローダーに残ったマウスの
+          修復も含みます。標準入力が端末なら先に確認し、端末がなければ --yes が必要です。
+          --if-needed: このツールが書き込む識別情報とバージョンがマウスにすでにあれば
+          (info と同じく読み戻して確認)、何も書き込まずに成功で終わります。</translation>
     </message>
     <message>
         <source>--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.
@@ -395,6 +387,33 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
     <message>
         <source>the name that keeps the tool to one copy at a time is held by %1; no copy of the tool can work on the mouse until that program ends (an administrator can end it)</source>
         <translation>ツールを一度に一つだけ動かすための名前が %1 に使われています。そのプログラムが終わるまで、ツールのどのコピーもマウスを操作できません（管理者が終了させられます）</translation>
+    </message>
+</context>
+<context>
+    <name>help</name>
+    <message>
+        <source>Shows this help.</source>
+        <translation>このヘルプを表示します。</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>バージョンを表示します。</translation>
+    </message>
+    <message>
+        <source>The language of the messages: de, en, pt_BR, ... (C: as written).</source>
+        <translation>メッセージの言語: de、en、pt_BR、... (C: 書かれたとおり)。</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>使い方: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>オプション:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>引数:</translation>
     </message>
 </context>
 <context>
@@ -925,6 +944,21 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
     <message>
         <source>UPDATE</source>
         <translation>更新</translation>
+    </message>
+</context>
+<context>
+    <name>window_help</name>
+    <message>
+        <source>Updates the firmware of the VYRN 303 Optical Gaming Mouse in a small window: plug the mouse in and press UPDATE. vyrn-update does the same from the command line.</source>
+        <translation>VYRN 303 オプティカルゲーミングマウスのファームウェアを小さなウィンドウで更新します。マウスを接続して「更新」を押してください。vyrn-update はコマンドラインから同じことを行います。</translation>
+    </message>
+    <message>
+        <source>Without an image, update.bin is looked for beside the program, then as vyrn-updater/update.bin in ~/.local/share, /usr/local/share and /usr/share (XDG_DATA_HOME and XDG_DATA_DIRS).</source>
+        <translation>イメージを指定しないと、update.bin をプログラムの隣で探し、次に ~/.local/share、/usr/local/share、/usr/share (XDG_DATA_HOME と XDG_DATA_DIRS) の vyrn-updater/update.bin を探します。</translation>
+    </message>
+    <message>
+        <source>The firmware image to write.</source>
+        <translation>書き込むファームウェアのイメージ。</translation>
     </message>
 </context>
 </TS>

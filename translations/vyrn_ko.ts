@@ -36,10 +36,6 @@
         <translation>info, status 또는 flash.</translation>
     </message>
     <message>
-        <source>Shows the version.</source>
-        <translation>버전을 표시합니다.</translation>
-    </message>
-    <message>
         <source>flash: write without asking.</source>
         <translation>flash: 묻지 않고 씁니다.</translation>
     </message>
@@ -66,10 +62,6 @@
     <message>
         <source>status: report again on every change until stopped.</source>
         <translation>status: 중지될 때까지 변경될 때마다 다시 보고합니다.</translation>
-    </message>
-    <message>
-        <source>The language of the messages (de, pt_BR, …; C for English).</source>
-        <translation>메시지 언어(de, pt_BR, …; C는 영어).</translation>
     </message>
     <message>
         <source> (see --help)</source>
@@ -199,26 +191,26 @@ update.bin을 먼저 프로그램 옆에서 찾고, 그다음 ~/.local/share, /u
     </message>
     <message>
         <source>Commands:
-  info   Shows the image (and whether it would be written) and the mouse: how many are
-         listed, whether a bootloader answers, and the identity and version it holds.
-  status The image and the mouse in one report (a JSON object with --json): no
-         mouse, one in normal mode, one in its bootloader, several, or no library.
-         With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
-  flash  The whole update, as the window&apos;s UPDATE button runs it, including the
-         recovery of a mouse left in its bootloader. Asks first when standard input is
-         a terminal; without a terminal --yes is required.
-         --if-needed: when the mouse already carries the identity and version this tool
-         stamps (as info reads them back), writes nothing and ends with success.</source>
+  info    Shows the image (and whether it would be written) and the mouse: how many are
+          listed, whether a bootloader answers, and the identity and version it holds.
+  status  The image and the mouse in one report (a JSON object with --json): no
+          mouse, one in normal mode, one in its bootloader, several, or no library.
+          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
+  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
+          recovery of a mouse left in its bootloader. Asks first when standard input is
+          a terminal; without a terminal --yes is required.
+          --if-needed: when the mouse already carries the identity and version this tool
+          stamps (as info reads them back), writes nothing and ends with success.</source>
         <translation>명령:
-  info   이미지(기록될지 여부 포함)와 마우스를 보여 줍니다: 나열된 수, 부트로더 응답
-         여부, 마우스의 식별 정보와 버전.
-  status 이미지와 마우스를 한 보고로 알립니다(--json이면 JSON 객체 하나): 마우스 없음,
-         일반 모드 1개, 부트로더 1개, 여러 개, 라이브러리 없음.
-         --watch이면 Ctrl+C나 SIGTERM까지 바뀔 때마다 보고합니다(종료 코드 0).
-  flash  창의 [업데이트] 버튼과 같은 전체 업데이트로, 부트로더에 남은 마우스의 복구도
-         포함합니다. 표준 입력이 터미널이면 먼저 묻고, 터미널이 없으면 --yes가 필요합니다.
-         --if-needed: 이 도구가 기록하는 식별 정보와 버전이 마우스에 이미 있으면
-         (info처럼 다시 읽어 확인) 아무것도 쓰지 않고 성공으로 끝납니다.</translation>
+  info    이미지(기록될지 여부 포함)와 마우스를 보여 줍니다: 나열된 수, 부트로더 응답
+          여부, 마우스의 식별 정보와 버전.
+  status  이미지와 마우스를 한 보고로 알립니다(--json이면 JSON 객체 하나): 마우스 없음,
+          일반 모드 1개, 부트로더 1개, 여러 개, 라이브러리 없음.
+          --watch이면 Ctrl+C나 SIGTERM까지 바뀔 때마다 보고합니다(종료 코드 0).
+  flash   창의 [업데이트] 버튼과 같은 전체 업데이트로, 부트로더에 남은 마우스의 복구도
+          포함합니다. 표준 입력이 터미널이면 먼저 묻고, 터미널이 없으면 --yes가 필요합니다.
+          --if-needed: 이 도구가 기록하는 식별 정보와 버전이 마우스에 이미 있으면
+          (info처럼 다시 읽어 확인) 아무것도 쓰지 않고 성공으로 끝납니다.</translation>
     </message>
     <message>
         <source>--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.
@@ -394,6 +386,33 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
     <message>
         <source>the name that keeps the tool to one copy at a time is held by %1; no copy of the tool can work on the mouse until that program ends (an administrator can end it)</source>
         <translation>도구를 한 번에 하나만 실행하게 하는 이름을 %1이(가) 차지하고 있습니다. 그 프로그램이 끝날 때까지 도구의 어떤 사본도 마우스를 다룰 수 없습니다(관리자가 끝낼 수 있습니다)</translation>
+    </message>
+</context>
+<context>
+    <name>help</name>
+    <message>
+        <source>Shows this help.</source>
+        <translation>이 도움말을 표시합니다.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>버전을 표시합니다.</translation>
+    </message>
+    <message>
+        <source>The language of the messages: de, en, pt_BR, ... (C: as written).</source>
+        <translation>메시지 언어: de, en, pt_BR, ... (C: 작성된 그대로).</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>사용법: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>옵션:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>인수:</translation>
     </message>
 </context>
 <context>
@@ -924,6 +943,21 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
     <message>
         <source>UPDATE</source>
         <translation>업데이트</translation>
+    </message>
+</context>
+<context>
+    <name>window_help</name>
+    <message>
+        <source>Updates the firmware of the VYRN 303 Optical Gaming Mouse in a small window: plug the mouse in and press UPDATE. vyrn-update does the same from the command line.</source>
+        <translation>VYRN 303 옵티컬 게이밍 마우스의 펌웨어를 작은 창에서 업데이트합니다. 마우스를 연결하고 업데이트를 누르십시오. vyrn-update는 명령줄에서 같은 일을 합니다.</translation>
+    </message>
+    <message>
+        <source>Without an image, update.bin is looked for beside the program, then as vyrn-updater/update.bin in ~/.local/share, /usr/local/share and /usr/share (XDG_DATA_HOME and XDG_DATA_DIRS).</source>
+        <translation>이미지를 지정하지 않으면 update.bin을 프로그램 옆에서 찾고, 다음으로 ~/.local/share, /usr/local/share, /usr/share(XDG_DATA_HOME과 XDG_DATA_DIRS)의 vyrn-updater/update.bin을 찾습니다.</translation>
+    </message>
+    <message>
+        <source>The firmware image to write.</source>
+        <translation>기록할 펌웨어 이미지.</translation>
     </message>
 </context>
 </TS>

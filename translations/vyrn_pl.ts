@@ -36,10 +36,6 @@
         <translation>info, status lub flash.</translation>
     </message>
     <message>
-        <source>Shows the version.</source>
-        <translation>Pokazuje wersję.</translation>
-    </message>
-    <message>
         <source>flash: write without asking.</source>
         <translation>flash: zapisz bez pytania.</translation>
     </message>
@@ -66,10 +62,6 @@
     <message>
         <source>status: report again on every change until stopped.</source>
         <translation>status: zgłaszaj każdą zmianę aż do zatrzymania.</translation>
-    </message>
-    <message>
-        <source>The language of the messages (de, pt_BR, …; C for English).</source>
-        <translation>Język komunikatów (de, pt_BR, …; C to angielski).</translation>
     </message>
     <message>
         <source> (see --help)</source>
@@ -199,27 +191,27 @@ update.bin jest szukany obok programu, a potem jako vyrn-updater/update.bin w
     </message>
     <message>
         <source>Commands:
-  info   Shows the image (and whether it would be written) and the mouse: how many are
-         listed, whether a bootloader answers, and the identity and version it holds.
-  status The image and the mouse in one report (a JSON object with --json): no
-         mouse, one in normal mode, one in its bootloader, several, or no library.
-         With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
-  flash  The whole update, as the window&apos;s UPDATE button runs it, including the
-         recovery of a mouse left in its bootloader. Asks first when standard input is
-         a terminal; without a terminal --yes is required.
-         --if-needed: when the mouse already carries the identity and version this tool
-         stamps (as info reads them back), writes nothing and ends with success.</source>
+  info    Shows the image (and whether it would be written) and the mouse: how many are
+          listed, whether a bootloader answers, and the identity and version it holds.
+  status  The image and the mouse in one report (a JSON object with --json): no
+          mouse, one in normal mode, one in its bootloader, several, or no library.
+          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
+  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
+          recovery of a mouse left in its bootloader. Asks first when standard input is
+          a terminal; without a terminal --yes is required.
+          --if-needed: when the mouse already carries the identity and version this tool
+          stamps (as info reads them back), writes nothing and ends with success.</source>
         <translation>Polecenia:
-  info   Pokazuje obraz (i czy zostałby zapisany) oraz mysz: ile jest wykrytych, czy
-         odpowiada program rozruchowy, jaki ma identyfikator i wersję.
-  status Obraz i mysz w jednym raporcie (z --json jeden obiekt JSON): brak myszy, jedna
-         w trybie zwykłym, jedna w programie rozruchowym, kilka lub brak biblioteki.
-         Z --watch raport przy każdej zmianie aż do Ctrl+C lub SIGTERM (kod 0).
-  flash  Cała aktualizacja, tak jak wykonuje ją przycisk WGRAJ w oknie, łącznie z
-         naprawą myszy pozostawionej w programie rozruchowym. Najpierw pyta, gdy
-         standardowe wejście jest terminalem; bez terminala wymagane jest --yes.
-         --if-needed: gdy mysz ma już identyfikator i wersję zapisywane przez to
-         narzędzie (odczytane jak w info), nic nie zapisuje i kończy się sukcesem.</translation>
+  info    Pokazuje obraz (i czy zostałby zapisany) oraz mysz: ile jest wykrytych, czy
+          odpowiada program rozruchowy, jaki ma identyfikator i wersję.
+  status  Obraz i mysz w jednym raporcie (z --json jeden obiekt JSON): brak myszy, jedna
+          w trybie zwykłym, jedna w programie rozruchowym, kilka lub brak biblioteki.
+          Z --watch raport przy każdej zmianie aż do Ctrl+C lub SIGTERM (kod 0).
+  flash   Cała aktualizacja, tak jak wykonuje ją przycisk WGRAJ w oknie, łącznie z
+          naprawą myszy pozostawionej w programie rozruchowym. Najpierw pyta, gdy
+          standardowe wejście jest terminalem; bez terminala wymagane jest --yes.
+          --if-needed: gdy mysz ma już identyfikator i wersję zapisywane przez to
+          narzędzie (odczytane jak w info), nic nie zapisuje i kończy się sukcesem.</translation>
     </message>
     <message>
         <source>--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.
@@ -394,6 +386,33 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
     <message>
         <source>the name that keeps the tool to one copy at a time is held by %1; no copy of the tool can work on the mouse until that program ends (an administrator can end it)</source>
         <translation>nazwę, która ogranicza narzędzie do jednej kopii, zajmuje %1; żadna kopia narzędzia nie może pracować z myszą, dopóki ten program się nie zakończy (administrator może go zakończyć)</translation>
+    </message>
+</context>
+<context>
+    <name>help</name>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Pokazuje tę pomoc.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Pokazuje wersję.</translation>
+    </message>
+    <message>
+        <source>The language of the messages: de, en, pt_BR, ... (C: as written).</source>
+        <translation>Język komunikatów: de, en, pt_BR, ... (C: tak, jak zapisano).</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Użycie: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumenty:</translation>
     </message>
 </context>
 <context>
@@ -924,6 +943,21 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
     <message>
         <source>UPDATE</source>
         <translation>WGRAJ</translation>
+    </message>
+</context>
+<context>
+    <name>window_help</name>
+    <message>
+        <source>Updates the firmware of the VYRN 303 Optical Gaming Mouse in a small window: plug the mouse in and press UPDATE. vyrn-update does the same from the command line.</source>
+        <translation>Aktualizuje oprogramowanie układowe myszy VYRN 303 Optical Gaming Mouse w małym oknie: podłącz mysz i naciśnij WGRAJ. vyrn-update robi to samo z wiersza poleceń.</translation>
+    </message>
+    <message>
+        <source>Without an image, update.bin is looked for beside the program, then as vyrn-updater/update.bin in ~/.local/share, /usr/local/share and /usr/share (XDG_DATA_HOME and XDG_DATA_DIRS).</source>
+        <translation>Bez obrazu update.bin jest szukany obok programu, potem jako vyrn-updater/update.bin w ~/.local/share, /usr/local/share i /usr/share (XDG_DATA_HOME i XDG_DATA_DIRS).</translation>
+    </message>
+    <message>
+        <source>The firmware image to write.</source>
+        <translation>Obraz oprogramowania do zapisania.</translation>
     </message>
 </context>
 </TS>

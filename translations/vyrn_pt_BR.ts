@@ -36,10 +36,6 @@
         <translation>info, status ou flash.</translation>
     </message>
     <message>
-        <source>Shows the version.</source>
-        <translation>Mostra a versão.</translation>
-    </message>
-    <message>
         <source>flash: write without asking.</source>
         <translation>flash: gravar sem perguntar.</translation>
     </message>
@@ -66,10 +62,6 @@
     <message>
         <source>status: report again on every change until stopped.</source>
         <translation>status: informar de novo a cada mudança até ser interrompido.</translation>
-    </message>
-    <message>
-        <source>The language of the messages (de, pt_BR, …; C for English).</source>
-        <translation>O idioma das mensagens (de, pt_BR, …; C para inglês).</translation>
     </message>
     <message>
         <source> (see --help)</source>
@@ -199,27 +191,27 @@ update.bin é procurado junto ao programa e depois como vyrn-updater/update.bin 
     </message>
     <message>
         <source>Commands:
-  info   Shows the image (and whether it would be written) and the mouse: how many are
-         listed, whether a bootloader answers, and the identity and version it holds.
-  status The image and the mouse in one report (a JSON object with --json): no
-         mouse, one in normal mode, one in its bootloader, several, or no library.
-         With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
-  flash  The whole update, as the window&apos;s UPDATE button runs it, including the
-         recovery of a mouse left in its bootloader. Asks first when standard input is
-         a terminal; without a terminal --yes is required.
-         --if-needed: when the mouse already carries the identity and version this tool
-         stamps (as info reads them back), writes nothing and ends with success.</source>
+  info    Shows the image (and whether it would be written) and the mouse: how many are
+          listed, whether a bootloader answers, and the identity and version it holds.
+  status  The image and the mouse in one report (a JSON object with --json): no
+          mouse, one in normal mode, one in its bootloader, several, or no library.
+          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
+  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
+          recovery of a mouse left in its bootloader. Asks first when standard input is
+          a terminal; without a terminal --yes is required.
+          --if-needed: when the mouse already carries the identity and version this tool
+          stamps (as info reads them back), writes nothing and ends with success.</source>
         <translation>Comandos:
-  info   Mostra a imagem (e se ela seria gravada) e o mouse: quantos estão listados,
-         se um bootloader responde, e a identidade e a versão que ele tem.
-  status A imagem e o mouse num só relatório (um objeto JSON com --json): nenhum
-         mouse, um em modo normal, um no bootloader, vários ou nenhuma biblioteca.
-         Com --watch, um relatório a cada mudança até Ctrl+C ou SIGTERM (saída 0).
-  flash  A atualização completa, como o botão ATUALIZAR da janela a executa, incluindo
-         a recuperação de um mouse deixado no bootloader. Pergunta antes quando a
-         entrada padrão é um terminal; sem terminal, --yes é obrigatório.
-         --if-needed: se o mouse já tem a identidade e a versão que esta ferramenta
-         grava (relidas como o info faz), não grava nada e termina com sucesso.</translation>
+  info    Mostra a imagem (e se ela seria gravada) e o mouse: quantos estão listados,
+          se um bootloader responde, e a identidade e a versão que ele tem.
+  status  A imagem e o mouse num só relatório (um objeto JSON com --json): nenhum
+          mouse, um em modo normal, um no bootloader, vários ou nenhuma biblioteca.
+          Com --watch, um relatório a cada mudança até Ctrl+C ou SIGTERM (saída 0).
+  flash   A atualização completa, como o botão ATUALIZAR da janela a executa, incluindo
+          a recuperação de um mouse deixado no bootloader. Pergunta antes quando a
+          entrada padrão é um terminal; sem terminal, --yes é obrigatório.
+          --if-needed: se o mouse já tem a identidade e a versão que esta ferramenta
+          grava (relidas como o info faz), não grava nada e termina com sucesso.</translation>
     </message>
     <message>
         <source>--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.
@@ -396,6 +388,33 @@ atualização vai até o fim.</translation>
     <message>
         <source>the name that keeps the tool to one copy at a time is held by %1; no copy of the tool can work on the mouse until that program ends (an administrator can end it)</source>
         <translation>o nome que limita a ferramenta a uma cópia por vez está ocupado por %1; nenhuma cópia da ferramenta pode trabalhar no mouse até esse programa terminar (um administrador pode encerrá-lo)</translation>
+    </message>
+</context>
+<context>
+    <name>help</name>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Mostra esta ajuda.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Mostra a versão.</translation>
+    </message>
+    <message>
+        <source>The language of the messages: de, en, pt_BR, ... (C: as written).</source>
+        <translation>O idioma das mensagens: de, en, pt_BR, ... (C: como escritas).</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumentos:</translation>
     </message>
 </context>
 <context>
@@ -926,6 +945,21 @@ atualização vai até o fim.</translation>
     <message>
         <source>UPDATE</source>
         <translation>ATUALIZAR</translation>
+    </message>
+</context>
+<context>
+    <name>window_help</name>
+    <message>
+        <source>Updates the firmware of the VYRN 303 Optical Gaming Mouse in a small window: plug the mouse in and press UPDATE. vyrn-update does the same from the command line.</source>
+        <translation>Atualiza o firmware do VYRN 303 Optical Gaming Mouse numa janela pequena: conecte o mouse e pressione ATUALIZAR. O vyrn-update faz o mesmo pela linha de comando.</translation>
+    </message>
+    <message>
+        <source>Without an image, update.bin is looked for beside the program, then as vyrn-updater/update.bin in ~/.local/share, /usr/local/share and /usr/share (XDG_DATA_HOME and XDG_DATA_DIRS).</source>
+        <translation>Sem imagem, o update.bin é procurado ao lado do programa e depois como vyrn-updater/update.bin em ~/.local/share, /usr/local/share e /usr/share (XDG_DATA_HOME e XDG_DATA_DIRS).</translation>
+    </message>
+    <message>
+        <source>The firmware image to write.</source>
+        <translation>A imagem de firmware a gravar.</translation>
     </message>
 </context>
 </TS>

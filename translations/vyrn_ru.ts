@@ -36,10 +36,6 @@
         <translation>info, status или flash.</translation>
     </message>
     <message>
-        <source>Shows the version.</source>
-        <translation>Показывает версию.</translation>
-    </message>
-    <message>
         <source>flash: write without asking.</source>
         <translation>flash: записать без вопроса.</translation>
     </message>
@@ -66,10 +62,6 @@
     <message>
         <source>status: report again on every change until stopped.</source>
         <translation>status: сообщать о каждом изменении до остановки.</translation>
-    </message>
-    <message>
-        <source>The language of the messages (de, pt_BR, …; C for English).</source>
-        <translation>Язык сообщений (de, pt_BR, …; C — английский).</translation>
     </message>
     <message>
         <source> (see --help)</source>
@@ -199,27 +191,27 @@ update.bin ищется рядом с программой, затем как vy
     </message>
     <message>
         <source>Commands:
-  info   Shows the image (and whether it would be written) and the mouse: how many are
-         listed, whether a bootloader answers, and the identity and version it holds.
-  status The image and the mouse in one report (a JSON object with --json): no
-         mouse, one in normal mode, one in its bootloader, several, or no library.
-         With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
-  flash  The whole update, as the window&apos;s UPDATE button runs it, including the
-         recovery of a mouse left in its bootloader. Asks first when standard input is
-         a terminal; without a terminal --yes is required.
-         --if-needed: when the mouse already carries the identity and version this tool
-         stamps (as info reads them back), writes nothing and ends with success.</source>
+  info    Shows the image (and whether it would be written) and the mouse: how many are
+          listed, whether a bootloader answers, and the identity and version it holds.
+  status  The image and the mouse in one report (a JSON object with --json): no
+          mouse, one in normal mode, one in its bootloader, several, or no library.
+          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
+  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
+          recovery of a mouse left in its bootloader. Asks first when standard input is
+          a terminal; without a terminal --yes is required.
+          --if-needed: when the mouse already carries the identity and version this tool
+          stamps (as info reads them back), writes nothing and ends with success.</source>
         <translation>Команды:
-  info   Показывает образ (и будет ли он записан) и мышь: сколько их в списке,
-         отвечает ли загрузчик, какие у мыши идентификатор и версия.
-  status Образ и мышь в одном отчёте (с --json — один объект JSON): мыши нет, одна
-         в обычном режиме, одна в загрузчике, несколько или нет библиотеки.
-         С --watch — отчёт при каждом изменении до Ctrl+C или SIGTERM (код 0).
-  flash  Всё обновление, как его выполняет кнопка ОБНОВИТЬ в окне, включая
-         восстановление мыши, оставшейся в загрузчике. Сначала спрашивает, если
-         стандартный ввод — терминал; без терминала нужен --yes.
-         --if-needed: если на мыши уже есть идентификатор и версия, которые записывает
-         эта программа (прочитанные как в info), ничего не пишет и завершается успешно.</translation>
+  info    Показывает образ (и будет ли он записан) и мышь: сколько их в списке,
+          отвечает ли загрузчик, какие у мыши идентификатор и версия.
+  status  Образ и мышь в одном отчёте (с --json — один объект JSON): мыши нет, одна
+          в обычном режиме, одна в загрузчике, несколько или нет библиотеки.
+          С --watch — отчёт при каждом изменении до Ctrl+C или SIGTERM (код 0).
+  flash   Всё обновление, как его выполняет кнопка ОБНОВИТЬ в окне, включая
+          восстановление мыши, оставшейся в загрузчике. Сначала спрашивает, если
+          стандартный ввод — терминал; без терминала нужен --yes.
+          --if-needed: если на мыши уже есть идентификатор и версия, которые записывает
+          эта программа (прочитанные как в info), ничего не пишет и завершается успешно.</translation>
     </message>
     <message>
         <source>--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.
@@ -396,6 +388,33 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
     <message>
         <source>the name that keeps the tool to one copy at a time is held by %1; no copy of the tool can work on the mouse until that program ends (an administrator can end it)</source>
         <translation>имя, которое ограничивает программу одной копией, занято: %1; ни одна копия программы не может работать с мышью, пока эта программа не завершится (администратор может её завершить)</translation>
+    </message>
+</context>
+<context>
+    <name>help</name>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Показывает эту справку.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Показывает версию.</translation>
+    </message>
+    <message>
+        <source>The language of the messages: de, en, pt_BR, ... (C: as written).</source>
+        <translation>Язык сообщений: de, en, pt_BR, ... (C — как написано в программе).</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Использование: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Аргументы:</translation>
     </message>
 </context>
 <context>
@@ -926,6 +945,21 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
     <message>
         <source>UPDATE</source>
         <translation>ОБНОВИТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>window_help</name>
+    <message>
+        <source>Updates the firmware of the VYRN 303 Optical Gaming Mouse in a small window: plug the mouse in and press UPDATE. vyrn-update does the same from the command line.</source>
+        <translation>Обновляет прошивку мыши VYRN 303 Optical Gaming Mouse в небольшом окне: подключите мышь и нажмите ОБНОВИТЬ. vyrn-update делает то же из командной строки.</translation>
+    </message>
+    <message>
+        <source>Without an image, update.bin is looked for beside the program, then as vyrn-updater/update.bin in ~/.local/share, /usr/local/share and /usr/share (XDG_DATA_HOME and XDG_DATA_DIRS).</source>
+        <translation>Без образа update.bin ищется рядом с программой, затем как vyrn-updater/update.bin в ~/.local/share, /usr/local/share и /usr/share (XDG_DATA_HOME и XDG_DATA_DIRS).</translation>
+    </message>
+    <message>
+        <source>The firmware image to write.</source>
+        <translation>Образ прошивки для записи.</translation>
     </message>
 </context>
 </TS>

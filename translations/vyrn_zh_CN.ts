@@ -36,10 +36,6 @@
         <translation>info、status 或 flash。</translation>
     </message>
     <message>
-        <source>Shows the version.</source>
-        <translation>显示版本。</translation>
-    </message>
-    <message>
         <source>flash: write without asking.</source>
         <translation>flash：不询问直接写入。</translation>
     </message>
@@ -66,10 +62,6 @@
     <message>
         <source>status: report again on every change until stopped.</source>
         <translation>status：每次变化时再次报告，直到停止。</translation>
-    </message>
-    <message>
-        <source>The language of the messages (de, pt_BR, …; C for English).</source>
-        <translation>消息的语言（de、pt_BR、…；C 为英语）。</translation>
     </message>
     <message>
         <source> (see --help)</source>
@@ -199,26 +191,26 @@ update.bin is looked for beside the program, then as vyrn-updater/update.bin in
     </message>
     <message>
         <source>Commands:
-  info   Shows the image (and whether it would be written) and the mouse: how many are
-         listed, whether a bootloader answers, and the identity and version it holds.
-  status The image and the mouse in one report (a JSON object with --json): no
-         mouse, one in normal mode, one in its bootloader, several, or no library.
-         With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
-  flash  The whole update, as the window&apos;s UPDATE button runs it, including the
-         recovery of a mouse left in its bootloader. Asks first when standard input is
-         a terminal; without a terminal --yes is required.
-         --if-needed: when the mouse already carries the identity and version this tool
-         stamps (as info reads them back), writes nothing and ends with success.</source>
+  info    Shows the image (and whether it would be written) and the mouse: how many are
+          listed, whether a bootloader answers, and the identity and version it holds.
+  status  The image and the mouse in one report (a JSON object with --json): no
+          mouse, one in normal mode, one in its bootloader, several, or no library.
+          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
+  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
+          recovery of a mouse left in its bootloader. Asks first when standard input is
+          a terminal; without a terminal --yes is required.
+          --if-needed: when the mouse already carries the identity and version this tool
+          stamps (as info reads them back), writes nothing and ends with success.</source>
         <translation>命令：
-  info   显示映像（以及是否会被写入）和鼠标：列出了几只、引导程序是否应答，
-         以及鼠标中的标识和版本。
-  status 用一份报告给出映像和鼠标（使用 --json 时为一个 JSON 对象）：没有鼠标、
-         一只处于正常模式、一只处于引导程序中、多只，或没有设备库。
-         使用 --watch 时，每次变化都报告一次，直到 Ctrl+C 或 SIGTERM（退出码 0）。
-  flash  完整的更新，与窗口中的“更新”按钮相同，包括修复停留在引导程序中的鼠标。
-         标准输入是终端时会先询问；没有终端时必须使用 --yes。
-         --if-needed：若鼠标已带有本工具写入的标识和版本（按 info 的方式读回），
-         则不写入任何内容并以成功结束。</translation>
+  info    显示映像（以及是否会被写入）和鼠标：列出了几只、引导程序是否应答，
+          以及鼠标中的标识和版本。
+  status  用一份报告给出映像和鼠标（使用 --json 时为一个 JSON 对象）：没有鼠标、
+          一只处于正常模式、一只处于引导程序中、多只，或没有设备库。
+          使用 --watch 时，每次变化都报告一次，直到 Ctrl+C 或 SIGTERM（退出码 0）。
+  flash   完整的更新，与窗口中的“更新”按钮相同，包括修复停留在引导程序中的鼠标。
+          标准输入是终端时会先询问；没有终端时必须使用 --yes。
+          --if-needed：若鼠标已带有本工具写入的标识和版本（按 info 的方式读回），
+          则不写入任何内容并以成功结束。</translation>
     </message>
     <message>
         <source>--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.
@@ -392,6 +384,33 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
     <message>
         <source>the name that keeps the tool to one copy at a time is held by %1; no copy of the tool can work on the mouse until that program ends (an administrator can end it)</source>
         <translation>用于保证本工具只运行一个副本的名称被 %1 占用；在该程序结束之前，本工具的任何副本都无法操作鼠标（管理员可以结束它）</translation>
+    </message>
+</context>
+<context>
+    <name>help</name>
+    <message>
+        <source>Shows this help.</source>
+        <translation>显示本帮助。</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>显示版本。</translation>
+    </message>
+    <message>
+        <source>The language of the messages: de, en, pt_BR, ... (C: as written).</source>
+        <translation>消息的语言：de、en、pt_BR、...（C：按原文）。</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>用法：%1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>选项：</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>参数：</translation>
     </message>
 </context>
 <context>
@@ -922,6 +941,21 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
     <message>
         <source>UPDATE</source>
         <translation>更新</translation>
+    </message>
+</context>
+<context>
+    <name>window_help</name>
+    <message>
+        <source>Updates the firmware of the VYRN 303 Optical Gaming Mouse in a small window: plug the mouse in and press UPDATE. vyrn-update does the same from the command line.</source>
+        <translation>在一个小窗口中更新 VYRN 303 光学游戏鼠标的固件：插上鼠标并按“更新”。vyrn-update 在命令行中做同样的事。</translation>
+    </message>
+    <message>
+        <source>Without an image, update.bin is looked for beside the program, then as vyrn-updater/update.bin in ~/.local/share, /usr/local/share and /usr/share (XDG_DATA_HOME and XDG_DATA_DIRS).</source>
+        <translation>未指定映像时，先在程序旁查找 update.bin，再在 ~/.local/share、/usr/local/share 和 /usr/share（XDG_DATA_HOME 和 XDG_DATA_DIRS）中查找 vyrn-updater/update.bin。</translation>
+    </message>
+    <message>
+        <source>The firmware image to write.</source>
+        <translation>要写入的固件映像。</translation>
     </message>
 </context>
 </TS>

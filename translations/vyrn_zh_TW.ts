@@ -36,10 +36,6 @@
         <translation>info、status 或 flash。</translation>
     </message>
     <message>
-        <source>Shows the version.</source>
-        <translation>顯示版本。</translation>
-    </message>
-    <message>
         <source>flash: write without asking.</source>
         <translation>flash：不詢問直接寫入。</translation>
     </message>
@@ -66,10 +62,6 @@
     <message>
         <source>status: report again on every change until stopped.</source>
         <translation>status：每次變化時再次回報，直到停止。</translation>
-    </message>
-    <message>
-        <source>The language of the messages (de, pt_BR, …; C for English).</source>
-        <translation>訊息的語言（de、pt_BR、…；C 為英語）。</translation>
     </message>
     <message>
         <source> (see --help)</source>
@@ -199,26 +191,26 @@ update.bin is looked for beside the program, then as vyrn-updater/update.bin in
     </message>
     <message>
         <source>Commands:
-  info   Shows the image (and whether it would be written) and the mouse: how many are
-         listed, whether a bootloader answers, and the identity and version it holds.
-  status The image and the mouse in one report (a JSON object with --json): no
-         mouse, one in normal mode, one in its bootloader, several, or no library.
-         With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
-  flash  The whole update, as the window&apos;s UPDATE button runs it, including the
-         recovery of a mouse left in its bootloader. Asks first when standard input is
-         a terminal; without a terminal --yes is required.
-         --if-needed: when the mouse already carries the identity and version this tool
-         stamps (as info reads them back), writes nothing and ends with success.</source>
+  info    Shows the image (and whether it would be written) and the mouse: how many are
+          listed, whether a bootloader answers, and the identity and version it holds.
+  status  The image and the mouse in one report (a JSON object with --json): no
+          mouse, one in normal mode, one in its bootloader, several, or no library.
+          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
+  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
+          recovery of a mouse left in its bootloader. Asks first when standard input is
+          a terminal; without a terminal --yes is required.
+          --if-needed: when the mouse already carries the identity and version this tool
+          stamps (as info reads them back), writes nothing and ends with success.</source>
         <translation>命令：
-  info   顯示映像（以及是否會被寫入）和滑鼠：列出了幾隻、開機載入程式是否回應，
-         以及滑鼠中的識別碼和版本。
-  status 以一份報告列出映像和滑鼠（使用 --json 時為一個 JSON 物件）：沒有滑鼠、
-         一隻在一般模式、一隻在開機載入程式中、多隻，或沒有裝置程式庫。
-         使用 --watch 時，每次變化都報告一次，直到 Ctrl+C 或 SIGTERM（結束代碼 0）。
-  flash  完整的更新，與視窗中的「更新」按鈕相同，包括修復停留在開機載入程式中的滑鼠。
-         標準輸入是終端機時會先詢問；沒有終端機時必須使用 --yes。
-         --if-needed：若滑鼠已帶有本工具寫入的識別碼和版本（依 info 的方式讀回），
-         則不寫入任何內容並以成功結束。</translation>
+  info    顯示映像（以及是否會被寫入）和滑鼠：列出了幾隻、開機載入程式是否回應，
+          以及滑鼠中的識別碼和版本。
+  status  以一份報告列出映像和滑鼠（使用 --json 時為一個 JSON 物件）：沒有滑鼠、
+          一隻在一般模式、一隻在開機載入程式中、多隻，或沒有裝置程式庫。
+          使用 --watch 時，每次變化都報告一次，直到 Ctrl+C 或 SIGTERM（結束代碼 0）。
+  flash   完整的更新，與視窗中的「更新」按鈕相同，包括修復停留在開機載入程式中的滑鼠。
+          標準輸入是終端機時會先詢問；沒有終端機時必須使用 --yes。
+          --if-needed：若滑鼠已帶有本工具寫入的識別碼和版本（依 info 的方式讀回），
+          則不寫入任何內容並以成功結束。</translation>
     </message>
     <message>
         <source>--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.
@@ -392,6 +384,33 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
     <message>
         <source>the name that keeps the tool to one copy at a time is held by %1; no copy of the tool can work on the mouse until that program ends (an administrator can end it)</source>
         <translation>用於確保本工具只執行一個副本的名稱被 %1 佔用；在該程式結束之前，本工具的任何副本都無法操作滑鼠（管理員可以結束它）</translation>
+    </message>
+</context>
+<context>
+    <name>help</name>
+    <message>
+        <source>Shows this help.</source>
+        <translation>顯示本說明。</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>顯示版本。</translation>
+    </message>
+    <message>
+        <source>The language of the messages: de, en, pt_BR, ... (C: as written).</source>
+        <translation>訊息的語言：de、en、pt_BR、...（C：依原文）。</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>用法：%1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>選項：</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>引數：</translation>
     </message>
 </context>
 <context>
@@ -922,6 +941,21 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
     <message>
         <source>UPDATE</source>
         <translation>更新</translation>
+    </message>
+</context>
+<context>
+    <name>window_help</name>
+    <message>
+        <source>Updates the firmware of the VYRN 303 Optical Gaming Mouse in a small window: plug the mouse in and press UPDATE. vyrn-update does the same from the command line.</source>
+        <translation>在一個小視窗中更新 VYRN 303 光學電競滑鼠的韌體：插上滑鼠並按「更新」。vyrn-update 在命令列中做同樣的事。</translation>
+    </message>
+    <message>
+        <source>Without an image, update.bin is looked for beside the program, then as vyrn-updater/update.bin in ~/.local/share, /usr/local/share and /usr/share (XDG_DATA_HOME and XDG_DATA_DIRS).</source>
+        <translation>未指定映像檔時，先在程式旁尋找 update.bin，再於 ~/.local/share、/usr/local/share 和 /usr/share（XDG_DATA_HOME 和 XDG_DATA_DIRS）中尋找 vyrn-updater/update.bin。</translation>
+    </message>
+    <message>
+        <source>The firmware image to write.</source>
+        <translation>要寫入的韌體映像檔。</translation>
     </message>
 </context>
 </TS>
