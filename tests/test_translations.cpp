@@ -82,7 +82,7 @@ QString catalogue_path(const QString &name)
 }
 
 // Source texts of a context in the Simplified Chinese catalogue, which holds
-// every text (the English one holds only the box).
+// every text.
 QStringList sources_of(const QString &context)
 {
     QString error;
@@ -499,10 +499,8 @@ private slots:
     void every_source_text_translated_data()
     {
         QTest::addColumn<QString>("name");
-        for (const QString &name : all_languages) {
-            if (name != QLatin1String("en"))
-                QTest::newRow(qPrintable(name)) << name;
-        }
+        for (const QString &name : all_languages)
+            QTest::newRow(qPrintable(name)) << name;
     }
 
     void every_source_text_translated()
