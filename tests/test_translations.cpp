@@ -274,6 +274,47 @@ private slots:
         }
     }
 
+    void english_is_plain_english_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("success") << "status"
+                                 << "Update Success。。。"
+                                 << "Update successful.";
+        QTest::newRow("running") << "status"
+                                 << "Updating。。。"
+                                 << "Updating...";
+        QTest::newRow("no file") << "status"
+                                 << "Not find update.bin!"
+                                 << "update.bin not found.";
+        QTest::newRow("no Upgrade button")
+            << "reason"
+            << "Found conflicting device, unplug the device conflict Click Upgrade! %1 mice are connected; only one "
+               "may be while updating"
+            << "More than one mouse is plugged in: %1 mice are connected, and only one may be while updating";
+    }
+
+    void english_is_plain_english()
+    {
+        // The texts as written keep the original's wording for the C locale;
+        // English readers get plain English, in ASCII, for every text.
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(QString, english);
+        QCOMPARE(language::install(*qApp, QString(), {QStringLiteral("en_US.UTF-8")}), QStringLiteral("en"));
+        QCOMPARE(QCoreApplication::translate(context.toUtf8().constData(), source.toUtf8().constData()), english);
+        language::install(*qApp, QStringLiteral("C"));
+        QCOMPARE(QCoreApplication::translate(context.toUtf8().constData(), source.toUtf8().constData()), source);
+        QString error;
+        for (const catalogue_entry &entry : read_catalogue(catalogue_path(QStringLiteral("en")), &error)) {
+            for (const QChar c : entry.translation)
+                QVERIFY2(c.unicode() < 0x80,
+                         qPrintable(QStringLiteral("[%1] %2").arg(entry.context, entry.translation)));
+        }
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+
     void window_speaks_data()
     {
         QTest::addColumn<QStringList>("system");
