@@ -155,8 +155,20 @@ env -u LD_LIBRARY_PATH "$root/usr/bin/vyrn-image" -o "$work/image.bin" || fail "
 [ "$(stat -c %s "$work/image.bin")" = "$(stat -c %s "$sample")" ] || fail "the sample isn't an image vyrn-image makes"
 env -u LD_LIBRARY_PATH "$root/usr/bin/vyrn-sim" --state "$work/mouse.state" unplug || fail "unpacked vyrn-sim"
 grep -qx 'mice=0' "$work/mouse.state" || fail "vyrn-sim did not unplug the mouse in its state file"
+# The window answers --help and --version on the terminal, with no display to open.
+grep -qF "vyrn-updater $version" <<<"$(env -u LD_LIBRARY_PATH -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/vyrn-updater" --version)" \
+  || fail "vyrn-updater --version doesn't print $version without a display"
+grep -qF -- "--lang <code>" <<<"$(env -u LD_LIBRARY_PATH -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/vyrn-updater" --help)" \
+  || fail "vyrn-updater --help doesn't list --lang"
+page=$(gzip -dc "$root/usr/share/man/man1/vyrn-updater.1.gz")
+grep -qF -- '\-\-lang' <<<"$page" || fail "vyrn-updater's manual page doesn't mention --lang"
 if [ -x "$root/$private_dir/vyrn-update" ]; then
   [ -e "$root/usr/share/man/man1/vyrn-update.1.gz" ] || fail "no manual page for vyrn-update"
+  page=$(gzip -dc "$root/usr/share/man/man1/vyrn-update.1.gz")
+  ! grep -qF '??' <<<"$page" || fail "vyrn-update's manual page has lost characters (??)"
+  for command in info status flash; do
+    grep -A1 -x '\.TP' <<<"$page" | grep -qx "$command" || fail "vyrn-update's manual page has no paragraph of its own for $command"
+  done
   grep -qF "$version" <<<"$(env -u LD_LIBRARY_PATH "$root/usr/bin/vyrn-update" --version)" \
     || fail "vyrn-update --version doesn't print $version"
   # Through the /usr/bin link, from another folder: it must load the unpacked
