@@ -206,10 +206,12 @@ int run_flash(update_session &engine, const command_line &line, const cli_stream
                                  if (stop_asked == 0)
                                      stop_asked = stops->take_pending();
                              }
-                             if (stop_asked != 0)
+                             if (stop_asked != 0) {
                                  engine.stop_before_change();
-                             else
+                             } else if (!changing) {
                                  changing = true;
+                                 output.aside(keep_plugged_in_text());
+                             }
                          }),
         stops ? QObject::connect(stops, &stop_signals::arrived, &engine,
                                  [&](int number) {

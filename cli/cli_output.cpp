@@ -173,6 +173,16 @@ void cli_output::status(const QString &status_text)
         draw(drawn_line, false);
 }
 
+void cli_output::aside(const QString &line)
+{
+    if (json)
+        return;
+    clear_line();
+    human(err, line + QLatin1Char('\n'));
+    if (!drawn_line.isEmpty())
+        draw(drawn_line, false);
+}
+
 void cli_output::progress(const update_progress &progress)
 {
     last_progress = progress;

@@ -51,6 +51,9 @@ public:
     // A line for people on stdout (help, version, info); nothing under --json.
     void text(const QString &line);
     void status(const QString &status_text);
+    // Advice for people on stderr, beside the status lines (stdout keeps
+    // only those); nothing under --json.
+    void aside(const QString &line);
     void progress(const update_progress &progress);
     // Draws the progress line again for a terminal whose width changed.
     void refit();

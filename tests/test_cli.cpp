@@ -716,6 +716,8 @@ private slots:
             const QRegularExpression pattern(QRegularExpression::anchoredPattern(lines[i]));
             QVERIFY2(pattern.match(shown[i]).hasMatch(), qPrintable(shown[i] + QStringLiteral(" !~ ") + lines[i]));
         }
+        // Once, as the first change of the mouse begins, beside the status lines.
+        QCOMPARE(r.err.count(keep_plugged_in_text().toUtf8()), 1);
         // Where to look when it failed goes to stderr with the warnings.
         QCOMPARE(r.err.contains("the log of this run is"), !config.isEmpty());
         // A line is drawn again only when its text changed.

@@ -626,6 +626,10 @@ private slots:
             QTest::newRow(qPrintable(code + QStringLiteral(": ") + refused_close))
                 << name << "lb_next_step"
                 << "tools" << refused_close << QStringList() << 0;
+            const QString keep_plugged_in = QStringLiteral("Keep the mouse plugged in until the update has finished.");
+            QTest::newRow(qPrintable(code + QStringLiteral(": ") + keep_plugged_in))
+                << name << "lb_next_step"
+                << "progress" << keep_plugged_in << QStringList() << 0;
             for (const QString &source : sources_of(QStringLiteral("status")))
                 QTest::newRow(qPrintable(code + QStringLiteral(": ") + source))
                     << name << "lb_progress"

@@ -358,15 +358,22 @@ private slots:
         std::vector<int> values;
         std::vector<bool> visible;
         QString tooltip_seen;
+        QStringList hints;
+        auto *hint = w.findChild<QLabel *>(QStringLiteral("lb_next_step"));
         w.session()->set_wait([&](int, const firmware_updater::tick_function &) {
             values.push_back(bar->value());
             visible.push_back(bar->isVisible());
             tooltip_seen = bar->toolTip();
+            hints << (hint->isVisible() ? hint->text() : QString());
         });
         QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("pb_update")), Qt::LeftButton);
 
         QCOMPARE(status->text(), QStringLiteral("Update Failed!"));
         QVERIFY(std::all_of(visible.begin(), visible.end(), [](bool v) { return v; }));
+        // Every wait comes after the first change of the mouse: through all
+        // of them the window asks to keep it plugged in.
+        QVERIFY(!hints.isEmpty());
+        QCOMPARE(hints.count(keep_plugged_in_text()), hints.size());
         QVERIFY(std::is_sorted(values.begin(), values.end()));
         QVERIFY(tooltip_seen.startsWith(QStringLiteral("Writing block 3 of 3, ")));
         // A failed bar stays where it stopped, in red.
@@ -419,6 +426,19 @@ private slots:
         QCOMPARE(bar->value(), bar->maximum());
         QVERIFY(bar->styleSheet().isEmpty());
         QVERIFY(status->toolTip().isEmpty());
+        // The outcome and its bar stay until the mouse changes.
+        w.session()->inspect_mouse();
+        QVERIFY(bar->isVisible());
+        QVERIFY(sim.configure(quick + "mice=0"));
+        w.session()->inspect_mouse();
+        QCOMPARE(status->text(), QStringLiteral("Plug in the mouse"));
+        QVERIFY(!bar->isVisible());
+
+        // A run that never reached the mouse leaves no bar.
+        QVERIFY(sim.configure(quick + "mice=2"));
+        QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("pb_update")), Qt::LeftButton);
+        QCOMPARE(w.session()->last_outcome().kind, outcome_kind::several_devices);
+        QVERIFY(!bar->isVisible());
     }
 
     // A FIFO would block the open until a writer comes: at start-up no

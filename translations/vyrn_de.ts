@@ -630,6 +630,10 @@ Update läuft bis zum Ende.</translation>
         <source>Stopped at %1</source>
         <translation>Angehalten bei: %1</translation>
     </message>
+    <message>
+        <source>Keep the mouse plugged in until the update has finished.</source>
+        <translation>Lassen Sie die Maus angeschlossen, bis das Update beendet ist.</translation>
+    </message>
 </context>
 <context>
     <name>reason</name>

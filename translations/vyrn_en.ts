@@ -582,6 +582,10 @@ Image: %2
         <source>Stopped at %1</source>
         <translation>Stopped at %1</translation>
     </message>
+    <message>
+        <source>Keep the mouse plugged in until the update has finished.</source>
+        <translation>Keep the mouse plugged in until the update has finished.</translation>
+    </message>
 </context>
 <context>
     <name>reason</name>

@@ -631,6 +631,10 @@ hasta el final.</translation>
         <source>Stopped at %1</source>
         <translation>Detenido en: %1</translation>
     </message>
+    <message>
+        <source>Keep the mouse plugged in until the update has finished.</source>
+        <translation>Mantenga el ratón conectado hasta que termine la actualización.</translation>
+    </message>
 </context>
 <context>
     <name>reason</name>

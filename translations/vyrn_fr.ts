@@ -633,6 +633,10 @@ la mise à jour va jusqu&apos;au bout.</translation>
         <source>Stopped at %1</source>
         <translation>Arrêté à : %1</translation>
     </message>
+    <message>
+        <source>Keep the mouse plugged in until the update has finished.</source>
+        <translation>Laissez la souris branchée jusqu&apos;à la fin de la mise à jour.</translation>
+    </message>
 </context>
 <context>
     <name>reason</name>

@@ -629,6 +629,10 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
         <source>Stopped at %1</source>
         <translation>停止した段階: %1</translation>
     </message>
+    <message>
+        <source>Keep the mouse plugged in until the update has finished.</source>
+        <translation>更新が終わるまでマウスを接続したままにしてください。</translation>
+    </message>
 </context>
 <context>
     <name>reason</name>

@@ -628,6 +628,10 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
         <source>Stopped at %1</source>
         <translation>중지된 단계: %1</translation>
     </message>
+    <message>
+        <source>Keep the mouse plugged in until the update has finished.</source>
+        <translation>업데이트가 끝날 때까지 마우스를 연결해 두십시오.</translation>
+    </message>
 </context>
 <context>
     <name>reason</name>

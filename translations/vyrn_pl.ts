@@ -628,6 +628,10 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
         <source>Stopped at %1</source>
         <translation>Zatrzymano na etapie: %1</translation>
     </message>
+    <message>
+        <source>Keep the mouse plugged in until the update has finished.</source>
+        <translation>Nie odłączaj myszy, dopóki aktualizacja się nie zakończy.</translation>
+    </message>
 </context>
 <context>
     <name>reason</name>

@@ -630,6 +630,10 @@ atualização vai até o fim.</translation>
         <source>Stopped at %1</source>
         <translation>Parado em: %1</translation>
     </message>
+    <message>
+        <source>Keep the mouse plugged in until the update has finished.</source>
+        <translation>Mantenha o mouse conectado até a atualização terminar.</translation>
+    </message>
 </context>
 <context>
     <name>reason</name>

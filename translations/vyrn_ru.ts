@@ -630,6 +630,10 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
         <source>Stopped at %1</source>
         <translation>Остановлено на этапе: %1</translation>
     </message>
+    <message>
+        <source>Keep the mouse plugged in until the update has finished.</source>
+        <translation>Не отключайте мышь, пока обновление не завершится.</translation>
+    </message>
 </context>
 <context>
     <name>reason</name>

@@ -626,6 +626,10 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
         <source>Stopped at %1</source>
         <translation>停止于：%1</translation>
     </message>
+    <message>
+        <source>Keep the mouse plugged in until the update has finished.</source>
+        <translation>更新完成前请保持鼠标连接。</translation>
+    </message>
 </context>
 <context>
     <name>reason</name>

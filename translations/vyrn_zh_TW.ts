@@ -626,6 +626,10 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
         <source>Stopped at %1</source>
         <translation>停止於：%1</translation>
     </message>
+    <message>
+        <source>Keep the mouse plugged in until the update has finished.</source>
+        <translation>更新完成前請保持滑鼠連接。</translation>
+    </message>
 </context>
 <context>
     <name>reason</name>

@@ -219,6 +219,11 @@ void tools::finish_setup()
         progress_bar->setValue(0);
         progress_bar->show();
     });
+    // From the first call that changes the mouse, an unplugged one may be left unusable.
+    connect(engine, &update_session::about_to_change_device, this, [this] {
+        changing_mouse = true;
+        show_hint(keep_plugged_in_text());
+    });
     connect(engine, &update_session::progress_changed, this, &tools::show_progress);
     connect(engine, &update_session::finished, this, &tools::show_outcome);
     connect(engine, &update_session::mouse_inspected, this, &tools::show_mouse);
@@ -321,7 +326,11 @@ void tools::show_outcome(const update_outcome &outcome)
 {
     // The outcome is kept before the presentation so that the final
     // presentation stays the last thing the update does.
+    changing_mouse = false;
     keep_outcome(outcome);
+    // Only a run that reached the mouse leaves its bar.
+    if (!outcome.succeeded() && outcome.kind != outcome_kind::device_failed)
+        progress_bar->hide();
     if (outcome.succeeded())
         show_success();
     else
@@ -344,6 +353,8 @@ void tools::show_mouse(const mouse_report &report)
             return;
         keep_status = false;
     }
+    // The last run's bar went with its outcome.
+    progress_bar->hide();
     // The outcome's next step went with it.
     show_hint(QString());
     const QFontMetrics metrics(ui.lb_progress->font());
@@ -590,7 +601,7 @@ void tools::keep_outcome_on_screen()
     show_hint(tr("The mouse is being written: the window closes only after the update."));
     QTimer::singleShot(refused_close_hint_ms, this, [this] {
         if (engine->is_running())
-            show_hint(QString());
+            show_hint(changing_mouse ? keep_plugged_in_text() : QString());
     });
 }
 

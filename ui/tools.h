@@ -103,6 +103,8 @@ private:
     // An outcome or an image problem stays on the status line until the next
     // update or until the mouse changes from what was seen after it.
     bool keep_status = false;
+    // From the first call that changes the mouse to the run's outcome.
+    bool changing_mouse = false;
     bool icon_given = false;
     bool seen_after_status = false;
     mouse_report mouse_after_status;

@@ -59,6 +59,11 @@ QString progress_text(const update_progress &progress)
         .arg(std::ceil(progress.seconds_left));
 }
 
+QString keep_plugged_in_text()
+{
+    return QCoreApplication::translate("progress", "Keep the mouse plugged in until the update has finished.");
+}
+
 QString shown_status(const QString &status_text)
 {
     return QCoreApplication::translate(status_context, status_text.toUtf8().constData());

@@ -65,6 +65,8 @@ QString progress_text(const update_progress &progress);
 // The last progress of a run that has ended: "Stopped at writing block 7 of
 // 33", "Finished"; no time left is promised any more.
 QString ended_progress_text(const update_progress &last);
+// What people are asked while the mouse is being changed, in their language.
+QString keep_plugged_in_text();
 // A status text of the update (it reports and logs them as written) in the
 // user's language, for the status line and the command line's human output.
 QString shown_status(const QString &status_text);
