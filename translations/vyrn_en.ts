@@ -369,6 +369,26 @@ Image: %2
         <source>identity %1 and a fresh GUID, version %2</source>
         <translation>identity %1 and a fresh GUID, version %2</translation>
     </message>
+    <message>
+        <source>the name that keeps the tool to one copy at a time is held by %1; no copy of the tool can work on the mouse until that program ends (an administrator can end it)</source>
+        <translation>the name that keeps the tool to one copy at a time is held by %1; no copy of the tool can work on the mouse until that program ends (an administrator can end it)</translation>
+    </message>
+    <message>
+        <source>flash: while another copy runs, wait up to this many seconds for it to end before giving up (75).</source>
+        <translation>flash: while another copy runs, wait up to this many seconds for it to end before giving up (75).</translation>
+    </message>
+    <message>
+        <source>--wait belongs to flash</source>
+        <translation>--wait belongs to flash</translation>
+    </message>
+    <message>
+        <source>--wait takes a number of seconds from 0 to %1</source>
+        <translation>--wait takes a number of seconds from 0 to %1</translation>
+    </message>
+    <message>
+        <source>another copy of the tool is running (%1); waiting up to %2 s for it to end</source>
+        <translation>another copy of the tool is running (%1); waiting up to %2 s for it to end</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -449,6 +469,14 @@ Image: %2
     <message>
         <source>The device library %1 is incomplete: it lacks %2; put the vendor&apos;s %3 there</source>
         <translation>The device library %1 is incomplete: it lacks %2; put the vendor&apos;s %3 there</translation>
+    </message>
+    <message>
+        <source>%1 is a %2-bit library; this program is %3-bit: put the vendor&apos;s %3-bit %4 there</source>
+        <translation>%1 is a %2-bit library; this program is %3-bit: put the vendor&apos;s %3-bit %4 there</translation>
+    </message>
+    <message>
+        <source>%1 is a library for %2; this program is for %3: put the vendor&apos;s %4 for %3 there</source>
+        <translation>%1 is a library for %2; this program is for %3: put the vendor&apos;s %4 for %3 there</translation>
     </message>
 </context>
 <context>
@@ -538,6 +566,26 @@ Image: %2
     <message>
         <source>the command line</source>
         <translation>the command line</translation>
+    </message>
+    <message>
+        <source>The tool cannot start: its one-copy name is held by %1.</source>
+        <translation>The tool cannot start: its one-copy name is held by %1.</translation>
+    </message>
+    <message>
+        <source>No copy of the tool can work on the mouse until that program ends. An administrator can end it.</source>
+        <translation>No copy of the tool can work on the mouse until that program ends. An administrator can end it.</translation>
+    </message>
+    <message>
+        <source>account %1, program %2, process %3</source>
+        <translation>account %1, program %2, process %3</translation>
+    </message>
+    <message>
+        <source>account %1</source>
+        <translation>account %1</translation>
+    </message>
+    <message>
+        <source>a program that does not answer as this tool: %1</source>
+        <translation>a program that does not answer as this tool: %1</translation>
     </message>
 </context>
 <context>
