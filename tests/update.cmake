@@ -4,6 +4,10 @@ vyrn_add_test(test_update_image
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_update_image.cpp ${CMAKE_CURRENT_LIST_DIR}/update_image_file.h
   LIBS vyrn_update vyrn_device)
 
+vyrn_add_test(test_firmware_records
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_firmware_records.cpp
+  LIBS vyrn_update)
+
 vyrn_add_test(test_rom_transfer
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_rom_transfer.cpp ${CMAKE_CURRENT_LIST_DIR}/update_image_file.h
   LIBS vyrn_update vyrn_device vyrn_sim_testlib)

@@ -2,6 +2,7 @@
 
 #include "delay.h"
 #include "devices_handler.h"
+#include "firmware_records.h"
 #include "identity_stamp.h"
 #include "library_check.h"
 #include "rom_transfer.h"
@@ -9,6 +10,7 @@
 #include "update_log.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -247,9 +249,12 @@ void firmware_updater::run_update()
     } else {
         const QMetaObject::Connection calls = connect(handler, &devices_handler::call_logged, this,
                                                       [this](const QString &line) { trace(category_device, line); });
+        stamped_identity.clear();
         ok = run_device_phase(*handler, failed);
         disconnect(calls);
     }
+    if (ok)
+        keep_record();
     inhibitor.release();
     running = false;
     finish(ok ? nullptr : &failed);
@@ -564,6 +569,7 @@ bool firmware_updater::stamp(user_text *reason)
             reason_text(QT_TRANSLATE_NOOP("reason", "reading the identity back: %1")).arg(describe_call(asked)));
     if (identity_stamp::read_back_matches(read_back, identity, fversion)) {
         trace(category_update, QStringLiteral("identity %1, version %2").arg(identity, fversion));
+        stamped_identity = identity;
         return true;
     }
     const QString identity_back = identity_stamp::read_back_text(read_back.identity, dc::identity_field_length);
@@ -629,6 +635,37 @@ void firmware_updater::log_image_facts(qint64 file_size)
                                .arg(image::rom_length(image_area))
                                .arg(image::version_text(image_area))
                                .arg(image::check_value(image_area), 8, 16, QLatin1Char('0')));
+}
+
+void firmware_updater::set_record_files(const QString &write_file, const QStringList &read_files)
+{
+    record_file = write_file;
+    record_read_files = read_files;
+    records_set = true;
+}
+
+void firmware_updater::keep_record()
+{
+    if (stamped_identity.isEmpty())
+        return;
+    firmware_record record;
+    record.identity = stamped_identity;
+    record.version = image::version_text(image_area);
+    record.rom_length = image::rom_length(image_area);
+    record.check_value = image::check_value(image_area);
+    const int file_bytes = int(qBound<qint64>(0, image_file_size, qint64(image_area.size())));
+    record.sha256 = QString::fromLatin1(
+        QCryptographicHash::hash(QByteArray::fromRawData(reinterpret_cast<const char *>(image_area.data()), file_bytes),
+                                 QCryptographicHash::Sha256)
+            .toHex());
+    record.written_at = QDateTime::currentDateTimeUtc();
+    record.tool_version = QStringLiteral(VYRN_VERSION);
+    firmware_records records = records_set ? firmware_records(record_file, record_read_files) : firmware_records();
+    QString why;
+    if (records.add(record, &why))
+        trace(category_update, QStringLiteral("recorded what was written in %1").arg(records.write_file()));
+    else
+        trace(category_update, QStringLiteral("what was written is not recorded: %1").arg(why));
 }
 
 void firmware_updater::log_header()

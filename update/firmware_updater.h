@@ -61,6 +61,9 @@ public:
     // "mouse before the update" line; the run itself reads nothing extra, so
     // its calls stay those of the update.
     void set_mouse_before(const QString &description) { mouse_before = description; }
+    // Where a successful run records what it wrote (see firmware_records);
+    // by default the account's own file, read back with the system's.
+    void set_record_files(const QString &write_file, const QStringList &read_files);
     // Whether a run holds off sleep and shutdown while the mouse is written.
     void set_inhibit_sleep(bool inhibit) { inhibit_sleep = inhibit; }
     // Another image than update.bin beside the program.
@@ -136,6 +139,7 @@ private:
     void trace(const char *category, const QString &text);
     void log_image_facts(qint64 file_size);
     void log_header();
+    void keep_record();
     void start_estimate(bool via_switch, int blocks);
     void report(update_phase phase, int block = 0, int extra_done_ms = 0);
     void set_status(const QString &text);
@@ -148,6 +152,11 @@ private:
     QString extra_log_file;
     QString mouse_before;
     QString log_file_path;
+    QString record_file;
+    QStringList record_read_files;
+    bool records_set = false;
+    // The identity the last successful stamp wrote; empty until then.
+    QString stamped_identity;
     user_text image_refusal;
     user_text image_next;
     wait_function wait;
