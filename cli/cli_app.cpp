@@ -151,7 +151,6 @@ int run_flash(update_session &engine, const command_line &line, const cli_stream
     // A refused image is left to the run below, which reports it exactly as
     // the window does without touching the mouse; only a good one is asked about.
     const bool image_ok = engine.load_update_image();
-    const identity_settings &settings = engine.settings();
     // The digest was taken from the file before; what is written is what was
     // read now, so that must be what the digest named.
     if (image_ok && !line.sha256.isEmpty()) {
@@ -162,17 +161,25 @@ int run_flash(update_session &engine, const command_line &line, const cli_stream
             return fail(output, exit_code::image_refused,
                         mismatch + QCoreApplication::translate("cli", "; nothing was changed"));
     }
-    if (image_ok && line.if_needed && engine.inspect_mouse().up_to_date) {
+    // Only calls that change nothing: the question and the log then say what
+    // is plugged in and what it holds.
+    const mouse_report before = image_ok ? engine.inspect_mouse() : mouse_report();
+    if (image_ok && line.if_needed && before.up_to_date) {
         update_outcome unchanged;
+        const QString version = image::version_text(engine.update_image());
         unchanged.status_text =
-            QCoreApplication::translate("cli", "Up to date: the mouse already carries version %1; nothing was written")
-                .arg(settings.fversion);
-        unchanged.reason = QStringLiteral("--if-needed: the mouse carries the identity and version this tool stamps");
+            QCoreApplication::translate("cli", "Up to date: the mouse already holds %1 (%2); nothing was written")
+                .arg(version, image::version_label(version));
+        unchanged.reason = QStringLiteral("--if-needed: this computer wrote this image into the mouse (identity %1)")
+                               .arg(before.identity);
         output.outcome(unchanged, exit_code::success, QString(), false);
         return exit_code::success;
     }
     if (image_ok && !line.yes) {
         const QString version = image::version_text(engine.update_image());
+        streams.err->write(
+            (printable(QCoreApplication::translate("cli", "Mouse: %1").arg(mouse_line(before))) + QLatin1Char('\n'))
+                .toUtf8());
         const terminal_answer answer =
             ask_on_terminal(*streams.err,
                             QCoreApplication::translate("cli", "Write %1 (%2) from %3 into the mouse? [y/N] ")

@@ -5,7 +5,7 @@
 // - JSON (--json): one compact object per line on stdout and nothing else
 //   there; human warnings and errors still go to stderr.
 //
-// JSON events, told apart by "event", each also carrying "schema":1
+// JSON events, told apart by "event", each also carrying "schema":2
 // (the table in docs/command-line.md is the contract; a change that breaks it raises the number):
 //   {"event":"status","text":…}
 //   {"event":"progress","phase":…,"phase_text":…,"block":…,"block_count":…,"fraction":…,"seconds_left":…}

@@ -103,11 +103,27 @@ QJsonObject image_json(const image_report &image)
     return json;
 }
 
+QJsonObject firmware_json(const firmware_facts &firmware)
+{
+    if (!firmware.known)
+        return {{QStringLiteral("known"), false}};
+    return {{QStringLiteral("known"), true},
+            {QStringLiteral("written_here"), true},
+            {QStringLiteral("version"), firmware.version},
+            {QStringLiteral("version_label"), image::version_label(firmware.version)},
+            {QStringLiteral("rom_length"), double(firmware.rom_length)},
+            {QStringLiteral("check_value"), hex_word(firmware.check_value)},
+            {QStringLiteral("sha256"), firmware.sha256},
+            {QStringLiteral("written_at"), firmware.written_at.toUTC().toString(Qt::ISODate)},
+            {QStringLiteral("tool_version"), firmware.tool_version}};
+}
+
 QJsonObject mouse_json(const mouse_report &mouse)
 {
     QJsonObject json{{QStringLiteral("state"), QLatin1String(mouse_state_name(mouse.state))},
                      {QStringLiteral("library"), mouse.library.path},
-                     {QStringLiteral("library_loaded"), mouse.library.loaded}};
+                     {QStringLiteral("library_loaded"), mouse.library.loaded},
+                     {QStringLiteral("simulated"), mouse.simulated}};
     if (mouse.state == mouse_state::library_missing) {
         json.insert(QStringLiteral("library_error"), mouse.library.problem);
         if (!mouse.library.missing_entry_points.isEmpty())
@@ -118,6 +134,7 @@ QJsonObject mouse_json(const mouse_report &mouse)
     json.insert(QStringLiteral("listed"), mouse.listed);
     json.insert(QStringLiteral("bootloader"), mouse.state == mouse_state::bootloader);
     json.insert(QStringLiteral("up_to_date"), mouse.up_to_date);
+    json.insert(QStringLiteral("firmware"), firmware_json(mouse.firmware));
     if (mouse.state == mouse_state::normal) {
         if (mouse.identity_read) {
             json.insert(QStringLiteral("identity"), mouse.identity);
@@ -130,14 +147,19 @@ QJsonObject mouse_json(const mouse_report &mouse)
 }
 
 // "V303_1.05 (Ver1.05) in /path/update.bin, would be written"
-QString image_line(const image_report &image)
+QString image_line(const image_report &image, const mouse_report &mouse)
 {
     if (!image.writable)
         return QCoreApplication::translate("cli", "%1 refused: %2").arg(image.path, shown_problem(image));
     const QString version = image.version.value_or(QString());
+    if (mouse.up_to_date)
+        return QCoreApplication::translate("cli", "%1 (%2) in %3, already in the mouse")
+            .arg(version, image::version_label(version), image.path);
     return QCoreApplication::translate("cli", "%1 (%2) in %3, would be written")
         .arg(version, image::version_label(version), image.path);
 }
+
+} // namespace
 
 QString mouse_line(const mouse_report &mouse)
 {
@@ -156,19 +178,23 @@ QString mouse_line(const mouse_report &mouse)
     if (!mouse.identity_read)
         return QCoreApplication::translate("cli", "one mouse; its version could not be read (%1)")
             .arg(shown_read_problem(mouse));
-    if (mouse.version.isEmpty())
-        return QCoreApplication::translate("cli", "one mouse, no version stamped yet");
-    return QCoreApplication::translate("cli", "one mouse, version %1 (%2)")
-        .arg(mouse.version, mouse.current
-                                ? QCoreApplication::translate("cli", "already the version this tool stamps")
-                                : QCoreApplication::translate("cli", "this tool stamps %1").arg(mouse.tool_version));
+    if (!mouse.firmware.known)
+        return QCoreApplication::translate("cli", "one mouse; its firmware is not known to this computer");
+    const QString held = mouse.firmware.version;
+    if (mouse.up_to_date)
+        return QCoreApplication::translate("cli", "one mouse, holding this image: firmware %1 (%2), written here")
+            .arg(held, image::version_label(held));
+    return QCoreApplication::translate("cli", "one mouse, firmware %1 (%2) written here, not this image")
+        .arg(held, image::version_label(held));
 }
+
+namespace {
 
 void report_status(cli_output &output, const image_report &image, const mouse_report &mouse)
 {
     output.report(
         "status", {{QStringLiteral("mouse"), mouse_json(mouse)}, {QStringLiteral("image"), image_json(image)}},
-        QCoreApplication::translate("cli", "Mouse: %1\nImage: %2\n").arg(mouse_line(mouse), image_line(image)));
+        QCoreApplication::translate("cli", "Mouse: %1\nImage: %2\n").arg(mouse_line(mouse), image_line(image, mouse)));
 }
 
 bool same_image(const image_report &a, const image_report &b)
@@ -199,11 +225,16 @@ int run_info(update_session &session, cli_output &output)
     if (image.check_value)
         table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "check value")), hex_word(*image.check_value));
     table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "verdict")),
-              image.writable ? tr_cli(QT_TRANSLATE_NOOP("cli", "would be written"))
-                             : tr_cli(QT_TRANSLATE_NOOP("cli", "refused: %1")).arg(shown_problem(image)));
+              !image.writable ? tr_cli(QT_TRANSLATE_NOOP("cli", "refused: %1")).arg(shown_problem(image))
+              : mouse.up_to_date
+                  ? tr_cli(QT_TRANSLATE_NOOP("cli", "already in the mouse; flash --if-needed writes nothing"))
+                  : tr_cli(QT_TRANSLATE_NOOP("cli", "would be written")));
 
     table.heading(tr_cli(QT_TRANSLATE_NOOP("cli", "Mouse")));
     table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "library")), mouse.library.path);
+    if (mouse.simulated)
+        table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "simulated")),
+                  tr_cli(QT_TRANSLATE_NOOP("cli", "yes: our simulated library, not a real mouse")));
     int code = image.writable ? exit_code::success : exit_code::image_refused;
     if (mouse.state == mouse_state::library_missing) {
         table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "problem")), mouse.library.shown_problem());
@@ -217,11 +248,19 @@ int run_info(update_session &session, cli_output &output)
             if (mouse.identity_read) {
                 table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "identity")),
                           mouse.identity.isEmpty() ? none : mouse.identity);
-                table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "version")), mouse.version.isEmpty() ? none : mouse.version);
+                table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "stamp")), mouse.version.isEmpty() ? none : mouse.version);
+                const firmware_facts &firmware = mouse.firmware;
+                table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "firmware")),
+                          firmware.known
+                              ? tr_cli(QT_TRANSLATE_NOOP("cli", "%1 (%2), check value %3, written here on %4"))
+                                    .arg(firmware.version, image::version_label(firmware.version),
+                                         hex_word(firmware.check_value),
+                                         firmware.written_at.toLocalTime().toString(Qt::ISODate))
+                              : tr_cli(QT_TRANSLATE_NOOP("cli", "not known to this computer")));
             }
             if (mouse.up_to_date)
                 table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "up to date")),
-                          tr_cli(QT_TRANSLATE_NOOP("cli", "yes: it carries this tool's stamp")));
+                          tr_cli(QT_TRANSLATE_NOOP("cli", "yes: it holds this image")));
             if (!mouse.identity_read)
                 table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "read")), shown_read_problem(mouse));
         }

@@ -3,9 +3,15 @@
 // with --watch again on every change until a stop request).
 #pragma once
 
+#include <QString>
+
 class cli_output;
 class stop_signals;
 class update_session;
+struct mouse_report;
+
+// The mouse in a few words for people: what is plugged in and what it holds.
+QString mouse_line(const mouse_report &mouse);
 
 // Ends with the code a flash would end with before touching the mouse.
 int run_info(update_session &session, cli_output &output);

@@ -1,12 +1,18 @@
 // Reads the command line's --json output: every line must be one JSON
-// object with an "event" and "schema":1, and the progress in it must never go down.
+// object with an "event" and "schema":2, and the progress in it must never go down.
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+
+// The JSON form's version the command line speaks.
+constexpr int json_schema_version = 2;
 
 struct json_lines {
     QList<QJsonObject> events;
@@ -22,9 +28,10 @@ struct json_lines {
             QJsonParseError error{};
             const QJsonDocument document = QJsonDocument::fromJson(lines[i], &error);
             if (!document.isObject() || !document.object().contains(QStringLiteral("event"))
-                || document.object().value(QStringLiteral("schema")) != QJsonValue(1)) {
-                problem = QStringLiteral("line %1 is no JSON event of schema 1: %2")
+                || document.object().value(QStringLiteral("schema")) != QJsonValue(json_schema_version)) {
+                problem = QStringLiteral("line %1 is no JSON event of schema %2: %3")
                               .arg(i + 1)
+                              .arg(json_schema_version)
                               .arg(QString::fromUtf8(lines[i]));
                 break;
             }
@@ -38,6 +45,21 @@ struct json_lines {
             }
             events << object;
         }
+        if (problem.isEmpty())
+            capture(stdout_bytes);
+    }
+
+    // For test_json_schema, which checks every line against the schema in docs/.
+    static void capture(const QByteArray &lines)
+    {
+        const QString folder = qEnvironmentVariable("VYRN_JSON_CAPTURE");
+        if (folder.isEmpty() || lines.isEmpty() || !QDir().mkpath(folder))
+            return;
+        QFile file(QDir(folder).filePath(QStringLiteral("%1-%2.jsonl")
+                                             .arg(QCoreApplication::applicationName())
+                                             .arg(QCoreApplication::applicationPid())));
+        if (file.open(QIODevice::Append))
+            file.write(lines);
     }
 
     QList<QJsonObject> of(const QString &event) const

@@ -160,6 +160,19 @@ class test_cli : public QObject {
         return result;
     }
 
+    // A flash looks at the mouse before it asks (calls that change nothing),
+    // when the image is one it would write.
+    static QStringList looked_at_first(const update_outcomes::update_case &c)
+    {
+        if (c.image != QLatin1String("good"))
+            return {};
+        if (c.config.contains(QLatin1String("mice=0")) || c.config.contains(QLatin1String("mode=boot")))
+            return {"dcDevices", "dcDeviceExist"};
+        if (c.config.contains(QLatin1String("mice=2")))
+            return {"dcDevices", "dconDeviceData"};
+        return {"dcDevices", "dconDeviceData", "dcAsk"};
+    }
+
 private slots:
     void initTestCase()
     {
@@ -185,7 +198,7 @@ private slots:
         const int code = c.exit_code;
         const QString status = before_the_engine ? QString() : c.status;
         const QString &reason = c.reason;
-        const QStringList trace = before_the_engine ? QStringList() : registered + c.trace;
+        const QStringList trace = before_the_engine ? QStringList() : registered + looked_at_first(c) + c.trace;
 
         QVERIFY(put_image(image));
         QVERIFY2(sim.configure(config), qPrintable(sim.error_string()));
@@ -425,31 +438,41 @@ private slots:
     {
         // Plain flashes of the same mouse before, each with its own extra settings.
         QTest::addColumn<QStringList>("before");
+        // Those flashes wrote another image than the one --if-needed is given.
+        QTest::addColumn<bool>("other_image_before");
         QTest::addColumn<QString>("config");
         QTest::addColumn<int>("code");
         QTest::addColumn<bool>("changed");
 
-        const QStringList stamped{""};
-        QTest::newRow("stamped by this tool") << stamped << "" << 0 << false;
-        QTest::newRow("never stamped") << QStringList() << "" << 0 << true;
-        QTest::newRow("stamped, then left in its bootloader by a failed update")
-            << QStringList{"", "fail=dcBornRom@2"} << "" << 0 << true;
-        // The read-back after the new stamp is wrong again, so these end in 74: but the mouse was written.
-        QTest::newRow("stamped, version reads back wrong") << stamped << "corrupt=version" << 74 << true;
-        QTest::newRow("stamped, identity reads back short") << stamped << "corrupt=short_identity" << 74 << true;
-        QTest::newRow("stamped, record unreadable") << stamped << "fail=dcAsk@1" << 0 << true;
-        QTest::newRow("two mice") << QStringList() << "mice=2" << 69 << false;
+        const QStringList written{""};
+        QTest::newRow("written here with this image") << written << false << "" << 0 << false;
+        QTest::newRow("written here with another image") << written << true << "" << 0 << true;
+        QTest::newRow("not known here") << QStringList() << false << "" << 0 << true;
+        QTest::newRow("written here, then left in its bootloader by a failed update")
+            << QStringList{"", "fail=dcBornRom@2"} << false << "" << 0 << true;
+        // The identity names the write; the stamp's version text says only which tool wrote it.
+        QTest::newRow("written here, stamp's version reads back wrong")
+            << written << false << "corrupt=version" << 0 << false;
+        // The read-back after the new stamp is wrong again, so this ends in 74: but the mouse was written.
+        QTest::newRow("written here, identity reads back short")
+            << written << false << "corrupt=short_identity" << 74 << true;
+        QTest::newRow("written here, record unreadable") << written << false << "fail=dcAsk@1" << 0 << true;
+        QTest::newRow("two mice") << QStringList() << false << "mice=2" << 69 << false;
     }
 
-    // Leaves the mouse alone only when it reads back as a flash of this tool left it.
+    // Leaves the mouse alone only when this computer wrote this very image
+    // into it; the simulated mouse's ROM is the witness of what it holds.
     void flash_if_needed()
     {
         QFETCH(QStringList, before);
+        QFETCH(bool, other_image_before);
         QFETCH(QString, config);
         QFETCH(int, code);
         QFETCH(bool, changed);
 
-        QVERIFY(put_image(valid_image()));
+        const QByteArray other_image =
+            vyrn_image::build_image(vyrn_image::pseudo_random_rom(4001, 6), QStringLiteral("V303_1.06"));
+        QVERIFY(put_image(other_image_before ? other_image : valid_image()));
         const QString state = dir.filePath(QStringLiteral("mouse.state"));
         QFile::remove(state);
         const QString mouse = QStringLiteral("boot_delay_ms=0;restart_delay_ms=0;state=") + state;
@@ -457,8 +480,10 @@ private slots:
             QVERIFY(sim.configure(mouse + QLatin1Char(';') + earlier));
             QCOMPARE(run({"flash", "--yes", "--image", image_path()}).code, earlier.isEmpty() ? 0 : 74);
         }
+        QVERIFY(put_image(valid_image()));
         QVERIFY2(sim.configure(mouse + QLatin1Char(';') + config), qPrintable(sim.error_string()));
         const QByteArray identity_before = sim.identity();
+        const QByteArray rom_before = sim.rom();
         const run_result r = run({"flash", "--if-needed", "--yes", "--json", "--image", image_path()});
 
         QCOMPARE(r.code, code);
@@ -472,16 +497,22 @@ private slots:
         for (const QString &call : writing_calls)
             wrote = wrote || r.calls.contains(call);
         QCOMPARE(wrote, changed);
+        const QByteArray rom = valid_image().mid(vyrn_image::rom_offset, 4001);
+        if (code == 0)
+            QCOMPARE(sim.rom().left(rom.size()), rom);
         if (code == 0 && !changed) {
             QCOMPARE(json.events.size(), 1);
-            QVERIFY2(end.value("status").toString().contains("KTL-VRN-V1.0.0.0"),
-                     qPrintable(end.value("status").toString()));
+            QVERIFY2(end.value("status").toString().contains("V303_1.07"), qPrintable(end.value("status").toString()));
             QCOMPARE(end.value("log_file").toString(), QString());
             QCOMPARE(sim.identity(), identity_before);
+            QCOMPARE(sim.rom(), rom_before);
             // Read as info reads, and info says the same.
             QCOMPARE(r.calls, registered + QStringList({"dcDevices", "dconDeviceData", "dcAsk"}));
             const run_result info = run({"info", "--json", "--image", image_path()});
-            QCOMPARE(json_lines(info.out).last().value("mouse").toObject().value("up_to_date"), QJsonValue(true));
+            const QJsonObject seen = json_lines(info.out).last().value("mouse").toObject();
+            QCOMPARE(seen.value("up_to_date"), QJsonValue(true));
+            QCOMPARE(seen.value("firmware").toObject().value("version"), QJsonValue("V303_1.07"));
+            QCOMPARE(seen.value("simulated"), QJsonValue(true));
         }
     }
 

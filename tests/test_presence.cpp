@@ -503,44 +503,61 @@ private slots:
     void status_line_at_rest_data()
     {
         QTest::addColumn<int>("state");
-        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("identity_read");
+        // What this computer wrote into the mouse; empty: not known here.
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<bool>("up_to_date");
         QTest::addColumn<bool>("library_found");
+        QTest::addColumn<bool>("simulated");
         QTest::addColumn<QString>("text");
 
+        // The window's file is the sample update.bin, V303_1.05.
         const int normal = int(mouse_state::normal);
-        QTest::newRow("absent") << int(mouse_state::absent) << "" << true << "Plug in the mouse";
-        QTest::newRow("up to date") << normal << "KTL-VRN-V1.0.0.0" << true
-                                    << "Mouse connected with KTL-VRN-V1.0.0.0: already up to date";
-        QTest::newRow("older") << normal << "KTL-VRN-V0.9.9.9" << true
-                               << "Mouse connected with KTL-VRN-V0.9.9.9: UPDATE stamps KTL-VRN-V1.0.0.0";
-        QTest::newRow("never stamped") << normal << "" << true << "Mouse connected, no version stamped yet";
-        QTest::newRow("bootloader") << int(mouse_state::bootloader) << "" << true
+        QTest::newRow("absent") << int(mouse_state::absent) << false << "" << false << true << false
+                                << "Plug in the mouse";
+        QTest::newRow("holds this file") << normal << true << "V303_1.05" << true << true << false
+                                         << "The mouse already holds this file (firmware 1.05)";
+        QTest::newRow("holds another") << normal << true << "V303_1.04" << false << true << true
+                                       << "Mouse: firmware 1.04 (written here). This file: 1.05 \u2014 press UPDATE";
+        QTest::newRow("not known here") << normal << true << "" << false << true << false
+                                        << "Mouse connected; its firmware is not known to this computer";
+        QTest::newRow("record not read") << normal << false << "" << false << true << false
+                                         << "Mouse connected; it did not say what it holds";
+        QTest::newRow("bootloader") << int(mouse_state::bootloader) << false << "" << false << true << true
                                     << "The mouse is waiting in its bootloader: press UPDATE to repair it";
-        QTest::newRow("several") << int(mouse_state::several) << "" << true
+        QTest::newRow("several") << int(mouse_state::several) << false << "" << false << true << false
                                  << "2 mice are plugged in: unplug all but one";
-        QTest::newRow("no library") << int(mouse_state::library_missing) << "" << false
+        QTest::newRow("no library") << int(mouse_state::library_missing) << false << "" << false << false << false
                                     << "Put the vendor's device library into /";
         QTest::newRow("unusable library")
-            << int(mouse_state::library_missing) << "" << true << "The device library in /";
+            << int(mouse_state::library_missing) << false << "" << false << true << false << "The device library in /";
     }
 
     // In our own words, in a quieter colour than an update's white, and
-    // inside the 480 px of the line, however long the library's folder.
+    // inside the 480 px of the line, however long the library's folder; the
+    // firmware and the file each named, the stamp only in the tooltip.
     void status_line_at_rest()
     {
         QFETCH(int, state);
-        QFETCH(QString, version);
+        QFETCH(bool, identity_read);
+        QFETCH(QString, firmware);
+        QFETCH(bool, up_to_date);
         QFETCH(bool, library_found);
+        QFETCH(bool, simulated);
         QFETCH(QString, text);
 
         tools w(nullptr, QCoreApplication::applicationDirPath() + QStringLiteral("/update.bin"));
         mouse_report report;
         report.state = mouse_state(state);
         report.listed = report.state == mouse_state::several ? 2 : report.state == mouse_state::normal ? 1 : 0;
-        report.identity_read = report.state == mouse_state::normal;
-        report.version = version;
-        report.tool_version = QStringLiteral("KTL-VRN-V1.0.0.0");
-        report.current = version == report.tool_version;
+        report.identity_read = identity_read;
+        report.identity = QStringLiteral("KTL-VRN-0123456789ABCDEF0123456789ABCDEF");
+        report.version = QStringLiteral("KTL-VRN-V1.0.0.0");
+        report.tool_version = report.version;
+        report.firmware.known = !firmware.isEmpty();
+        report.firmware.version = firmware;
+        report.up_to_date = up_to_date;
+        report.simulated = simulated;
         report.library.folder = QStringLiteral("/opt/") + QString(200, QLatin1Char('x')) + QStringLiteral("/lib");
         report.library.path = report.library.folder + QStringLiteral("/libdc.so");
         report.library.file_found = library_found;
@@ -554,6 +571,10 @@ private slots:
         QVERIFY(colour != QColor(Qt::white) && colour != QColor(Qt::red) && colour != QColor(Qt::green));
         if (report.state == mouse_state::library_missing)
             QCOMPARE(line->toolTip(), report.library.problem);
+        QVERIFY(!line->text().contains(report.version));
+        if (report.state == mouse_state::normal && identity_read)
+            QVERIFY2(line->toolTip().contains(report.version), qPrintable(line->toolTip()));
+        QCOMPARE(child<QLabel>(w, "lb_next_step")->text().contains(QStringLiteral("Simulated")), simulated);
     }
 
     // The library's thread may still report after the handler that

@@ -584,17 +584,17 @@ private slots:
         QTest::addColumn<int>("room");
         // The status line at rest, with typical values; it is cut beyond 480 px.
         const QString library_folder = QStringLiteral("/usr/lib/vyrn-updater");
-        const QString version = QStringLiteral("KTL-VRN-V1.0.0.0");
         const QVector<QPair<const char *, QStringList>> at_rest{
             {"Plug in the mouse", {}},
             {"%1 mice are plugged in: unplug all but one", {QStringLiteral("2")}},
             {"The mouse is waiting in its bootloader: press UPDATE to repair it", {}},
             {"The device library in %1 cannot be used", {library_folder}},
             {"Put the vendor's device library into %1", {library_folder}},
-            {"Mouse connected; it did not say its version", {}},
-            {"Mouse connected, no version stamped yet", {}},
-            {"Mouse connected with %1: already up to date", {version}},
-            {"Mouse connected with %1: UPDATE stamps %2", {QStringLiteral("KTL-VRN-V0.9.0.0"), version}},
+            {"Mouse connected; it did not say what it holds", {}},
+            {"Mouse connected; its firmware is not known to this computer", {}},
+            {"The mouse already holds this file (firmware %1)", {QStringLiteral("1.05")}},
+            {"Mouse: firmware %1 (written here). This file: %2 — press UPDATE",
+             {QStringLiteral("1.05"), QStringLiteral("1.06")}},
         };
         constexpr int at_rest_room = 480;
         // A chosen file that is refused is said on the status line too.
@@ -630,6 +630,10 @@ private slots:
             QTest::newRow(qPrintable(code + QStringLiteral(": ") + keep_plugged_in))
                 << name << "lb_next_step"
                 << "progress" << keep_plugged_in << QStringList() << 0;
+            const QString simulated = QStringLiteral("Simulated mouse library, not a real mouse");
+            QTest::newRow(qPrintable(code + QStringLiteral(": ") + simulated))
+                << name << "lb_next_step"
+                << "tools" << simulated << QStringList() << 0;
             for (const QString &source : sources_of(QStringLiteral("status")))
                 QTest::newRow(qPrintable(code + QStringLiteral(": ") + source))
                     << name << "lb_progress"

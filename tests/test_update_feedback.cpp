@@ -97,8 +97,10 @@ class test_update_feedback : public QObject {
     }
 
     // real_waits: the engine's own wait, in real time; the trace then has no waits.
+    // record_file: where a successful run records what it wrote (empty: the default).
     run_record run_engine(const QString &config, const QString &folder = QString(),
-                          const QString &library = devices_handler::default_library_path(), bool real_waits = false)
+                          const QString &library = devices_handler::default_library_path(), bool real_waits = false,
+                          const QString &record_file = QString())
     {
         run_record record;
         if (!sim.configure(config))
@@ -108,6 +110,8 @@ class test_update_feedback : public QObject {
         updater.set_handler(&handler);
         updater.set_identity_settings(QStringLiteral("KTL-VRN-"), QStringLiteral("KTL-VRN-V1.0.0.0"));
         updater.set_log_folder(folder);
+        if (!record_file.isEmpty())
+            updater.set_record_files(record_file, {record_file});
         update_outcomes::trace_recorder trace(sim);
         if (!real_waits)
             fake_wait(updater, record, trace);
@@ -280,7 +284,8 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<bool>("inspect");
         QTest::addColumn<QString>("expected"); // "<first>": the identity the first run stamped
-        QTest::newRow("read") << "" << true << "identity \"<first>\", version \"KTL-VRN-V1.0.0.0\"";
+        QTest::newRow("read")
+            << "" << true << "identity \"<first>\", version \"KTL-VRN-V1.0.0.0\", firmware \"V303_1.07\" written here";
         QTest::newRow("read refused") << "fail=dcAsk@1;" << true << "one mouse, not read (dcAsk returned 99)";
         QTest::newRow("never looked at") << "" << false << "not looked at before this run";
     }
@@ -341,6 +346,35 @@ private slots:
         QCOMPARE(unlogged.trace, logged.trace);
         QCOMPARE(unlogged.waits.size(), logged.waits.size());
         QCOMPARE(unlogged.reports.size(), logged.reports.size());
+    }
+
+    // A record that cannot be kept costs a log line, never the update.
+    void unrecorded_update_changes_nothing_else()
+    {
+        QVERIFY(write_image(valid_image(4001)));
+        const QString records = dir.filePath(QStringLiteral("records.jsonl"));
+        const run_record recorded =
+            run_engine(quick, log_folder(), devices_handler::default_library_path(), false, records);
+        QVERIFY(recorded.outcome.succeeded());
+        const QString identity = QString::fromUtf8(sim.identity().left(dc::identity_field_length)).remove(QChar(0));
+        QFile written(records);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY2(written.readAll().contains(identity.toUtf8()), qPrintable(identity));
+
+        QFile blocker(dir.filePath(QStringLiteral("not_a_record_folder")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QDir(log_folder()).removeRecursively();
+        const run_record unrecorded = run_engine(quick, log_folder(), devices_handler::default_library_path(), false,
+                                                 blocker.fileName() + QStringLiteral("/records.jsonl"));
+        QVERIFY(unrecorded.outcome.succeeded());
+        QCOMPARE(unrecorded.trace, recorded.trace);
+        QCOMPARE(unrecorded.reports.size(), recorded.reports.size());
+        const QStringList files = QDir(log_folder()).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QFile log(QDir(log_folder()).filePath(files[0]));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains("what was written is not recorded: cannot make the folder"));
     }
 
     void window_shows_progress_and_reason()

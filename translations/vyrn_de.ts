@@ -16,10 +16,6 @@
         <translation>vor der ersten Änderung an der Maus durch %1 beendet; nichts wurde geändert</translation>
     </message>
     <message>
-        <source>Up to date: the mouse already carries version %1; nothing was written</source>
-        <translation>Aktuell: die Maus hat bereits Version %1; nichts wurde geschrieben</translation>
-    </message>
-    <message>
         <source>Write %1 (%2) from %3 into the mouse? [y/N] </source>
         <translation>%1 (%2) aus %3 in die Maus schreiben? [y/N] </translation>
     </message>
@@ -142,22 +138,6 @@
     <message>
         <source>one mouse; its version could not be read (%1)</source>
         <translation>eine Maus; ihre Version war nicht lesbar (%1)</translation>
-    </message>
-    <message>
-        <source>one mouse, no version stamped yet</source>
-        <translation>eine Maus, noch keine Version eingetragen</translation>
-    </message>
-    <message>
-        <source>one mouse, version %1 (%2)</source>
-        <translation>eine Maus, Version %1 (%2)</translation>
-    </message>
-    <message>
-        <source>already the version this tool stamps</source>
-        <translation>bereits die Version, die dieses Programm schreibt</translation>
-    </message>
-    <message>
-        <source>this tool stamps %1</source>
-        <translation>dieses Programm schreibt %1</translation>
     </message>
     <message>
         <source>Mouse: %1
@@ -346,10 +326,6 @@ Update läuft bis zum Ende.</translation>
         <translation>aktuell</translation>
     </message>
     <message>
-        <source>yes: it carries this tool&apos;s stamp</source>
-        <translation>ja: sie trägt den Eintrag dieses Programms</translation>
-    </message>
-    <message>
         <source>read</source>
         <translation>Lesen</translation>
     </message>
@@ -388,6 +364,62 @@ Update läuft bis zum Ende.</translation>
     <message>
         <source>the name that keeps the tool to one copy at a time is held by %1; no copy of the tool can work on the mouse until that program ends (an administrator can end it)</source>
         <translation>der Name, der das Programm auf eine Instanz beschränkt, ist von %1 belegt; keine Instanz des Programms kann mit der Maus arbeiten, bis dieses Programm endet (ein Administrator kann es beenden)</translation>
+    </message>
+    <message>
+        <source>Up to date: the mouse already holds %1 (%2); nothing was written</source>
+        <translation>Aktuell: Die Maus enthält bereits %1 (%2); nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>Mouse: %1</source>
+        <translation>Maus: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2) in %3, already in the mouse</source>
+        <translation>%1 (%2) in %3, schon in der Maus</translation>
+    </message>
+    <message>
+        <source>one mouse; its firmware is not known to this computer</source>
+        <translation>eine Maus; ihre Firmware ist diesem Computer nicht bekannt</translation>
+    </message>
+    <message>
+        <source>one mouse, holding this image: firmware %1 (%2), written here</source>
+        <translation>eine Maus mit diesem Image: Firmware %1 (%2), hier geschrieben</translation>
+    </message>
+    <message>
+        <source>one mouse, firmware %1 (%2) written here, not this image</source>
+        <translation>eine Maus, Firmware %1 (%2) hier geschrieben, nicht dieses Image</translation>
+    </message>
+    <message>
+        <source>already in the mouse; flash --if-needed writes nothing</source>
+        <translation>schon in der Maus; flash --if-needed schreibt nichts</translation>
+    </message>
+    <message>
+        <source>simulated</source>
+        <translation>simuliert</translation>
+    </message>
+    <message>
+        <source>yes: our simulated library, not a real mouse</source>
+        <translation>ja: unsere simulierte Bibliothek, keine echte Maus</translation>
+    </message>
+    <message>
+        <source>stamp</source>
+        <translation>Stempel</translation>
+    </message>
+    <message>
+        <source>firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>%1 (%2), check value %3, written here on %4</source>
+        <translation>%1 (%2), Prüfwert %3, hier geschrieben am %4</translation>
+    </message>
+    <message>
+        <source>not known to this computer</source>
+        <translation>diesem Computer nicht bekannt</translation>
+    </message>
+    <message>
+        <source>yes: it holds this image</source>
+        <translation>ja: sie enthält dieses Image</translation>
     </message>
 </context>
 <context>
@@ -796,26 +828,6 @@ Update läuft bis zum Ende.</translation>
         <translation>Die Gerätebibliothek des Herstellers nach %1 legen</translation>
     </message>
     <message>
-        <source>Mouse connected; it did not say its version</source>
-        <translation>Maus angeschlossen; sie nannte keine Version</translation>
-    </message>
-    <message>
-        <source>Mouse connected, no version stamped yet</source>
-        <translation>Maus angeschlossen, noch keine Version eingetragen</translation>
-    </message>
-    <message>
-        <source>Mouse connected with %1: already up to date</source>
-        <translation>Maus mit %1 angeschlossen: bereits aktuell</translation>
-    </message>
-    <message>
-        <source>Mouse connected with %1: UPDATE stamps %2</source>
-        <translation>Maus mit %1 angeschlossen: UPDATE schreibt %2</translation>
-    </message>
-    <message>
-        <source>Identity %1, version %2</source>
-        <translation>Kennung %1, Version %2</translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>keiner</translation>
     </message>
@@ -930,6 +942,42 @@ Update läuft bis zum Ende.</translation>
     <message>
         <source>The mouse is being written: the window closes only after the update.</source>
         <translation>Die Maus wird beschrieben: das Fenster schließt erst nach dem Update.</translation>
+    </message>
+    <message>
+        <source>Mouse connected; it did not say what it holds</source>
+        <translation>Maus verbunden; sie sagt nicht, was sie enthält</translation>
+    </message>
+    <message>
+        <source>Mouse connected; its firmware is not known to this computer</source>
+        <translation>Maus verbunden; Firmware hier nicht bekannt</translation>
+    </message>
+    <message>
+        <source>The mouse already holds this file (firmware %1)</source>
+        <translation>Die Maus hat diese Datei schon (Firmware %1)</translation>
+    </message>
+    <message>
+        <source>Mouse: firmware %1 (written here). This file: %2 — press UPDATE</source>
+        <translation>Maus: Firmware %1 (hier). Diese Datei: %2 — UPDATE drücken</translation>
+    </message>
+    <message>
+        <source>Stamp: identity %1, version %2</source>
+        <translation>Stempel: Kennung %1, Version %2</translation>
+    </message>
+    <message>
+        <source>Firmware %1, check value 0x%2, written here on %3</source>
+        <translation>Firmware %1, Prüfwert 0x%2, hier geschrieben am %3</translation>
+    </message>
+    <message>
+        <source>Firmware not known to this computer: it was written elsewhere, by another tool, or before records were kept</source>
+        <translation>Firmware diesem Computer nicht bekannt: anderswo, mit einem anderen Werkzeug oder vor den Aufzeichnungen geschrieben</translation>
+    </message>
+    <message>
+        <source>Simulated mouse library, not a real mouse</source>
+        <translation>Simulierte Maus-Bibliothek, keine echte Maus</translation>
+    </message>
+    <message>
+        <source>Mouse: %1</source>
+        <translation>Maus: %1</translation>
     </message>
 </context>
 <context>

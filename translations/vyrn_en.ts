@@ -106,10 +106,6 @@ update goes on to its end.</translation>
         <translation>; nothing was changed</translation>
     </message>
     <message>
-        <source>Up to date: the mouse already carries version %1; nothing was written</source>
-        <translation>Up to date: the mouse already carries version %1; nothing was written</translation>
-    </message>
-    <message>
         <source>Write %1 (%2) from %3 into the mouse? [y/N] </source>
         <translation>Write %1 (%2) from %3 into the mouse? [y/N] </translation>
     </message>
@@ -250,22 +246,6 @@ update goes on to its end.</translation>
         <translation>one mouse; its version could not be read (%1)</translation>
     </message>
     <message>
-        <source>one mouse, no version stamped yet</source>
-        <translation>one mouse, no version stamped yet</translation>
-    </message>
-    <message>
-        <source>one mouse, version %1 (%2)</source>
-        <translation>one mouse, version %1 (%2)</translation>
-    </message>
-    <message>
-        <source>already the version this tool stamps</source>
-        <translation>already the version this tool stamps</translation>
-    </message>
-    <message>
-        <source>this tool stamps %1</source>
-        <translation>this tool stamps %1</translation>
-    </message>
-    <message>
         <source>Mouse: %1
 Image: %2
 </source>
@@ -346,10 +326,6 @@ Image: %2
         <translation>up to date</translation>
     </message>
     <message>
-        <source>yes: it carries this tool&apos;s stamp</source>
-        <translation>yes: it carries this tool&apos;s stamp</translation>
-    </message>
-    <message>
         <source>read</source>
         <translation>read</translation>
     </message>
@@ -388,6 +364,62 @@ Image: %2
     <message>
         <source>another copy of the tool is running (%1); waiting up to %2 s for it to end</source>
         <translation>another copy of the tool is running (%1); waiting up to %2 s for it to end</translation>
+    </message>
+    <message>
+        <source>Up to date: the mouse already holds %1 (%2); nothing was written</source>
+        <translation>Up to date: the mouse already holds %1 (%2); nothing was written</translation>
+    </message>
+    <message>
+        <source>Mouse: %1</source>
+        <translation>Mouse: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2) in %3, already in the mouse</source>
+        <translation>%1 (%2) in %3, already in the mouse</translation>
+    </message>
+    <message>
+        <source>one mouse; its firmware is not known to this computer</source>
+        <translation>one mouse; its firmware is not known to this computer</translation>
+    </message>
+    <message>
+        <source>one mouse, holding this image: firmware %1 (%2), written here</source>
+        <translation>one mouse, holding this image: firmware %1 (%2), written here</translation>
+    </message>
+    <message>
+        <source>one mouse, firmware %1 (%2) written here, not this image</source>
+        <translation>one mouse, firmware %1 (%2) written here, not this image</translation>
+    </message>
+    <message>
+        <source>already in the mouse; flash --if-needed writes nothing</source>
+        <translation>already in the mouse; flash --if-needed writes nothing</translation>
+    </message>
+    <message>
+        <source>simulated</source>
+        <translation>simulated</translation>
+    </message>
+    <message>
+        <source>yes: our simulated library, not a real mouse</source>
+        <translation>yes: our simulated library, not a real mouse</translation>
+    </message>
+    <message>
+        <source>stamp</source>
+        <translation>stamp</translation>
+    </message>
+    <message>
+        <source>firmware</source>
+        <translation>firmware</translation>
+    </message>
+    <message>
+        <source>%1 (%2), check value %3, written here on %4</source>
+        <translation>%1 (%2), check value %3, written here on %4</translation>
+    </message>
+    <message>
+        <source>not known to this computer</source>
+        <translation>not known to this computer</translation>
+    </message>
+    <message>
+        <source>yes: it holds this image</source>
+        <translation>yes: it holds this image</translation>
     </message>
 </context>
 <context>
@@ -796,26 +828,6 @@ Image: %2
         <translation>Put the vendor&apos;s device library into %1</translation>
     </message>
     <message>
-        <source>Mouse connected; it did not say its version</source>
-        <translation>Mouse connected; it did not say its version</translation>
-    </message>
-    <message>
-        <source>Mouse connected, no version stamped yet</source>
-        <translation>Mouse connected, no version stamped yet</translation>
-    </message>
-    <message>
-        <source>Mouse connected with %1: already up to date</source>
-        <translation>Mouse connected with %1: already up to date</translation>
-    </message>
-    <message>
-        <source>Mouse connected with %1: UPDATE stamps %2</source>
-        <translation>Mouse connected with %1: UPDATE stamps %2</translation>
-    </message>
-    <message>
-        <source>Identity %1, version %2</source>
-        <translation>Identity %1, version %2</translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>none</translation>
     </message>
@@ -930,6 +942,42 @@ Image: %2
     <message>
         <source>The mouse is being written: the window closes only after the update.</source>
         <translation>The mouse is being written: the window closes only after the update.</translation>
+    </message>
+    <message>
+        <source>Mouse connected; it did not say what it holds</source>
+        <translation>Mouse connected; it did not say what it holds</translation>
+    </message>
+    <message>
+        <source>Mouse connected; its firmware is not known to this computer</source>
+        <translation>Mouse connected; its firmware is not known to this computer</translation>
+    </message>
+    <message>
+        <source>The mouse already holds this file (firmware %1)</source>
+        <translation>The mouse already holds this file (firmware %1)</translation>
+    </message>
+    <message>
+        <source>Mouse: firmware %1 (written here). This file: %2 — press UPDATE</source>
+        <translation>Mouse: firmware %1 (written here). This file: %2 - press UPDATE</translation>
+    </message>
+    <message>
+        <source>Stamp: identity %1, version %2</source>
+        <translation>Stamp: identity %1, version %2</translation>
+    </message>
+    <message>
+        <source>Firmware %1, check value 0x%2, written here on %3</source>
+        <translation>Firmware %1, check value 0x%2, written here on %3</translation>
+    </message>
+    <message>
+        <source>Firmware not known to this computer: it was written elsewhere, by another tool, or before records were kept</source>
+        <translation>Firmware not known to this computer: it was written elsewhere, by another tool, or before records were kept</translation>
+    </message>
+    <message>
+        <source>Simulated mouse library, not a real mouse</source>
+        <translation>Simulated mouse library, not a real mouse</translation>
+    </message>
+    <message>
+        <source>Mouse: %1</source>
+        <translation>Mouse: %1</translation>
     </message>
 </context>
 <context>

@@ -16,10 +16,6 @@
         <translation>detenido por %1 antes de cualquier cambio en el ratón; no se cambió nada</translation>
     </message>
     <message>
-        <source>Up to date: the mouse already carries version %1; nothing was written</source>
-        <translation>Actualizado: el ratón ya tiene la versión %1; no se grabó nada</translation>
-    </message>
-    <message>
         <source>Write %1 (%2) from %3 into the mouse? [y/N] </source>
         <translation>¿Grabar %1 (%2) de %3 en el ratón? [y/N] </translation>
     </message>
@@ -142,22 +138,6 @@
     <message>
         <source>one mouse; its version could not be read (%1)</source>
         <translation>un ratón; no se pudo leer su versión (%1)</translation>
-    </message>
-    <message>
-        <source>one mouse, no version stamped yet</source>
-        <translation>un ratón, aún sin versión grabada</translation>
-    </message>
-    <message>
-        <source>one mouse, version %1 (%2)</source>
-        <translation>un ratón, versión %1 (%2)</translation>
-    </message>
-    <message>
-        <source>already the version this tool stamps</source>
-        <translation>ya es la versión que graba esta herramienta</translation>
-    </message>
-    <message>
-        <source>this tool stamps %1</source>
-        <translation>esta herramienta graba %1</translation>
     </message>
     <message>
         <source>Mouse: %1
@@ -347,10 +327,6 @@ hasta el final.</translation>
         <translation>al día</translation>
     </message>
     <message>
-        <source>yes: it carries this tool&apos;s stamp</source>
-        <translation>sí: lleva la marca de esta herramienta</translation>
-    </message>
-    <message>
         <source>read</source>
         <translation>lectura</translation>
     </message>
@@ -389,6 +365,62 @@ hasta el final.</translation>
     <message>
         <source>the name that keeps the tool to one copy at a time is held by %1; no copy of the tool can work on the mouse until that program ends (an administrator can end it)</source>
         <translation>el nombre que limita la herramienta a una sola copia lo tiene %1; ninguna copia de la herramienta puede trabajar con el ratón hasta que ese programa termine (un administrador puede terminarlo)</translation>
+    </message>
+    <message>
+        <source>Up to date: the mouse already holds %1 (%2); nothing was written</source>
+        <translation>Actualizado: el ratón ya contiene %1 (%2); no se escribió nada</translation>
+    </message>
+    <message>
+        <source>Mouse: %1</source>
+        <translation>Ratón: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2) in %3, already in the mouse</source>
+        <translation>%1 (%2) en %3, ya está en el ratón</translation>
+    </message>
+    <message>
+        <source>one mouse; its firmware is not known to this computer</source>
+        <translation>un ratón; este equipo no conoce su firmware</translation>
+    </message>
+    <message>
+        <source>one mouse, holding this image: firmware %1 (%2), written here</source>
+        <translation>un ratón con esta imagen: firmware %1 (%2), escrito aquí</translation>
+    </message>
+    <message>
+        <source>one mouse, firmware %1 (%2) written here, not this image</source>
+        <translation>un ratón, firmware %1 (%2) escrito aquí, no esta imagen</translation>
+    </message>
+    <message>
+        <source>already in the mouse; flash --if-needed writes nothing</source>
+        <translation>ya está en el ratón; flash --if-needed no escribe nada</translation>
+    </message>
+    <message>
+        <source>simulated</source>
+        <translation>simulado</translation>
+    </message>
+    <message>
+        <source>yes: our simulated library, not a real mouse</source>
+        <translation>sí: nuestra biblioteca simulada, no un ratón real</translation>
+    </message>
+    <message>
+        <source>stamp</source>
+        <translation>sello</translation>
+    </message>
+    <message>
+        <source>firmware</source>
+        <translation>firmware</translation>
+    </message>
+    <message>
+        <source>%1 (%2), check value %3, written here on %4</source>
+        <translation>%1 (%2), valor de comprobación %3, escrito aquí el %4</translation>
+    </message>
+    <message>
+        <source>not known to this computer</source>
+        <translation>desconocido para este equipo</translation>
+    </message>
+    <message>
+        <source>yes: it holds this image</source>
+        <translation>sí: contiene esta imagen</translation>
     </message>
 </context>
 <context>
@@ -797,26 +829,6 @@ hasta el final.</translation>
         <translation>Coloque la biblioteca del fabricante en %1</translation>
     </message>
     <message>
-        <source>Mouse connected; it did not say its version</source>
-        <translation>Ratón conectado; no indicó su versión</translation>
-    </message>
-    <message>
-        <source>Mouse connected, no version stamped yet</source>
-        <translation>Ratón conectado, aún sin versión grabada</translation>
-    </message>
-    <message>
-        <source>Mouse connected with %1: already up to date</source>
-        <translation>Ratón conectado con %1: ya está actualizado</translation>
-    </message>
-    <message>
-        <source>Mouse connected with %1: UPDATE stamps %2</source>
-        <translation>Ratón conectado con %1: INSTALAR graba %2</translation>
-    </message>
-    <message>
-        <source>Identity %1, version %2</source>
-        <translation>Identidad %1, versión %2</translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>ninguno</translation>
     </message>
@@ -931,6 +943,42 @@ hasta el final.</translation>
     <message>
         <source>The mouse is being written: the window closes only after the update.</source>
         <translation>Se está grabando el ratón: la ventana se cierra solo tras la actualización.</translation>
+    </message>
+    <message>
+        <source>Mouse connected; it did not say what it holds</source>
+        <translation>Ratón conectado; no dijo qué contiene</translation>
+    </message>
+    <message>
+        <source>Mouse connected; its firmware is not known to this computer</source>
+        <translation>Ratón conectado; firmware desconocido aquí</translation>
+    </message>
+    <message>
+        <source>The mouse already holds this file (firmware %1)</source>
+        <translation>El ratón ya tiene este archivo (firmware %1)</translation>
+    </message>
+    <message>
+        <source>Mouse: firmware %1 (written here). This file: %2 — press UPDATE</source>
+        <translation>Ratón: firmware %1 (de aquí). Archivo: %2 — pulse UPDATE</translation>
+    </message>
+    <message>
+        <source>Stamp: identity %1, version %2</source>
+        <translation>Sello: identidad %1, versión %2</translation>
+    </message>
+    <message>
+        <source>Firmware %1, check value 0x%2, written here on %3</source>
+        <translation>Firmware %1, valor de comprobación 0x%2, escrito aquí el %3</translation>
+    </message>
+    <message>
+        <source>Firmware not known to this computer: it was written elsewhere, by another tool, or before records were kept</source>
+        <translation>Firmware desconocido para este equipo: se escribió en otro lugar, con otra herramienta o antes de guardar registros</translation>
+    </message>
+    <message>
+        <source>Simulated mouse library, not a real mouse</source>
+        <translation>Biblioteca de ratón simulada, no un ratón real</translation>
+    </message>
+    <message>
+        <source>Mouse: %1</source>
+        <translation>Ratón: %1</translation>
     </message>
 </context>
 <context>

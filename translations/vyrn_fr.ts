@@ -16,10 +16,6 @@
         <translation>arrêté par %1 avant toute modification de la souris ; rien n&apos;a été modifié</translation>
     </message>
     <message>
-        <source>Up to date: the mouse already carries version %1; nothing was written</source>
-        <translation>À jour : la souris a déjà la version %1 ; rien n&apos;a été écrit</translation>
-    </message>
-    <message>
         <source>Write %1 (%2) from %3 into the mouse? [y/N] </source>
         <translation>Écrire %1 (%2) de %3 dans la souris ? [y/N] </translation>
     </message>
@@ -142,22 +138,6 @@
     <message>
         <source>one mouse; its version could not be read (%1)</source>
         <translation>une souris ; sa version n&apos;a pas pu être lue (%1)</translation>
-    </message>
-    <message>
-        <source>one mouse, no version stamped yet</source>
-        <translation>une souris, aucune version inscrite pour l&apos;instant</translation>
-    </message>
-    <message>
-        <source>one mouse, version %1 (%2)</source>
-        <translation>une souris, version %1 (%2)</translation>
-    </message>
-    <message>
-        <source>already the version this tool stamps</source>
-        <translation>déjà la version qu&apos;inscrit cet outil</translation>
-    </message>
-    <message>
-        <source>this tool stamps %1</source>
-        <translation>cet outil inscrit %1</translation>
     </message>
     <message>
         <source>Mouse: %1
@@ -349,10 +329,6 @@ la mise à jour va jusqu&apos;au bout.</translation>
         <translation>à jour</translation>
     </message>
     <message>
-        <source>yes: it carries this tool&apos;s stamp</source>
-        <translation>oui : elle porte la marque de cet outil</translation>
-    </message>
-    <message>
         <source>read</source>
         <translation>lecture</translation>
     </message>
@@ -391,6 +367,62 @@ la mise à jour va jusqu&apos;au bout.</translation>
     <message>
         <source>the name that keeps the tool to one copy at a time is held by %1; no copy of the tool can work on the mouse until that program ends (an administrator can end it)</source>
         <translation>le nom qui limite l&apos;outil à une seule copie est tenu par %1 ; aucune copie de l&apos;outil ne peut travailler sur la souris tant que ce programme tourne (un administrateur peut l&apos;arrêter)</translation>
+    </message>
+    <message>
+        <source>Up to date: the mouse already holds %1 (%2); nothing was written</source>
+        <translation>À jour : la souris contient déjà %1 (%2) ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>Mouse: %1</source>
+        <translation>Souris : %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2) in %3, already in the mouse</source>
+        <translation>%1 (%2) dans %3, déjà dans la souris</translation>
+    </message>
+    <message>
+        <source>one mouse; its firmware is not known to this computer</source>
+        <translation>une souris ; son micrologiciel est inconnu de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>one mouse, holding this image: firmware %1 (%2), written here</source>
+        <translation>une souris contenant cette image : micrologiciel %1 (%2), écrit ici</translation>
+    </message>
+    <message>
+        <source>one mouse, firmware %1 (%2) written here, not this image</source>
+        <translation>une souris, micrologiciel %1 (%2) écrit ici, pas cette image</translation>
+    </message>
+    <message>
+        <source>already in the mouse; flash --if-needed writes nothing</source>
+        <translation>déjà dans la souris ; flash --if-needed n&apos;écrit rien</translation>
+    </message>
+    <message>
+        <source>simulated</source>
+        <translation>simulée</translation>
+    </message>
+    <message>
+        <source>yes: our simulated library, not a real mouse</source>
+        <translation>oui : notre bibliothèque simulée, pas une vraie souris</translation>
+    </message>
+    <message>
+        <source>stamp</source>
+        <translation>tampon</translation>
+    </message>
+    <message>
+        <source>firmware</source>
+        <translation>micrologiciel</translation>
+    </message>
+    <message>
+        <source>%1 (%2), check value %3, written here on %4</source>
+        <translation>%1 (%2), valeur de contrôle %3, écrit ici le %4</translation>
+    </message>
+    <message>
+        <source>not known to this computer</source>
+        <translation>inconnu de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>yes: it holds this image</source>
+        <translation>oui : elle contient cette image</translation>
     </message>
 </context>
 <context>
@@ -799,26 +831,6 @@ la mise à jour va jusqu&apos;au bout.</translation>
         <translation>Placez la bibliothèque du fabricant dans %1</translation>
     </message>
     <message>
-        <source>Mouse connected; it did not say its version</source>
-        <translation>Souris connectée ; elle n&apos;a pas indiqué sa version</translation>
-    </message>
-    <message>
-        <source>Mouse connected, no version stamped yet</source>
-        <translation>Souris connectée, aucune version inscrite pour l&apos;instant</translation>
-    </message>
-    <message>
-        <source>Mouse connected with %1: already up to date</source>
-        <translation>Souris connectée avec %1 : déjà à jour</translation>
-    </message>
-    <message>
-        <source>Mouse connected with %1: UPDATE stamps %2</source>
-        <translation>Souris connectée avec %1 : INSTALLER inscrit %2</translation>
-    </message>
-    <message>
-        <source>Identity %1, version %2</source>
-        <translation>Identifiant %1, version %2</translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>aucune</translation>
     </message>
@@ -933,6 +945,42 @@ la mise à jour va jusqu&apos;au bout.</translation>
     <message>
         <source>The mouse is being written: the window closes only after the update.</source>
         <translation>Écriture de la souris en cours : la fenêtre se fermera après la mise à jour.</translation>
+    </message>
+    <message>
+        <source>Mouse connected; it did not say what it holds</source>
+        <translation>Souris branchée ; contenu illisible</translation>
+    </message>
+    <message>
+        <source>Mouse connected; its firmware is not known to this computer</source>
+        <translation>Souris branchée ; micrologiciel inconnu ici</translation>
+    </message>
+    <message>
+        <source>The mouse already holds this file (firmware %1)</source>
+        <translation>La souris a déjà ce fichier (micrologiciel %1)</translation>
+    </message>
+    <message>
+        <source>Mouse: firmware %1 (written here). This file: %2 — press UPDATE</source>
+        <translation>Souris : %1 (écrit ici). Ce fichier : %2 — appuyez sur UPDATE</translation>
+    </message>
+    <message>
+        <source>Stamp: identity %1, version %2</source>
+        <translation>Tampon : identité %1, version %2</translation>
+    </message>
+    <message>
+        <source>Firmware %1, check value 0x%2, written here on %3</source>
+        <translation>Micrologiciel %1, valeur de contrôle 0x%2, écrit ici le %3</translation>
+    </message>
+    <message>
+        <source>Firmware not known to this computer: it was written elsewhere, by another tool, or before records were kept</source>
+        <translation>Micrologiciel inconnu de cet ordinateur : écrit ailleurs, par un autre outil ou avant la tenue des registres</translation>
+    </message>
+    <message>
+        <source>Simulated mouse library, not a real mouse</source>
+        <translation>Bibliothèque de souris simulée, pas une vraie souris</translation>
+    </message>
+    <message>
+        <source>Mouse: %1</source>
+        <translation>Souris : %1</translation>
     </message>
 </context>
 <context>

@@ -16,10 +16,6 @@
         <translation>マウスを変更する前に %1 で停止しました。何も変更していません</translation>
     </message>
     <message>
-        <source>Up to date: the mouse already carries version %1; nothing was written</source>
-        <translation>最新です: マウスはすでにバージョン %1 です。何も書き込んでいません</translation>
-    </message>
-    <message>
         <source>Write %1 (%2) from %3 into the mouse? [y/N] </source>
         <translation>%3 の %1 (%2) をマウスに書き込みますか? [y/N] </translation>
     </message>
@@ -142,22 +138,6 @@
     <message>
         <source>one mouse; its version could not be read (%1)</source>
         <translation>マウス 1 台。バージョンを読み取れませんでした (%1)</translation>
-    </message>
-    <message>
-        <source>one mouse, no version stamped yet</source>
-        <translation>マウス 1 台、バージョンはまだ書き込まれていません</translation>
-    </message>
-    <message>
-        <source>one mouse, version %1 (%2)</source>
-        <translation>マウス 1 台、バージョン %1 (%2)</translation>
-    </message>
-    <message>
-        <source>already the version this tool stamps</source>
-        <translation>すでにこのツールが書き込むバージョンです</translation>
-    </message>
-    <message>
-        <source>this tool stamps %1</source>
-        <translation>このツールは %1 を書き込みます</translation>
     </message>
     <message>
         <source>Mouse: %1
@@ -345,10 +325,6 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
         <translation>最新</translation>
     </message>
     <message>
-        <source>yes: it carries this tool&apos;s stamp</source>
-        <translation>はい: このツールの刻印があります</translation>
-    </message>
-    <message>
         <source>read</source>
         <translation>読み取り</translation>
     </message>
@@ -387,6 +363,62 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
     <message>
         <source>the name that keeps the tool to one copy at a time is held by %1; no copy of the tool can work on the mouse until that program ends (an administrator can end it)</source>
         <translation>ツールを一度に一つだけ動かすための名前が %1 に使われています。そのプログラムが終わるまで、ツールのどのコピーもマウスを操作できません（管理者が終了させられます）</translation>
+    </message>
+    <message>
+        <source>Up to date: the mouse already holds %1 (%2); nothing was written</source>
+        <translation>最新です: マウスは既に %1 (%2) を保持しています。何も書き込みませんでした</translation>
+    </message>
+    <message>
+        <source>Mouse: %1</source>
+        <translation>マウス: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2) in %3, already in the mouse</source>
+        <translation>%3 の %1 (%2)、マウスに書き込み済み</translation>
+    </message>
+    <message>
+        <source>one mouse; its firmware is not known to this computer</source>
+        <translation>マウス 1 台。このコンピューターはそのファームウェアを知りません</translation>
+    </message>
+    <message>
+        <source>one mouse, holding this image: firmware %1 (%2), written here</source>
+        <translation>マウス 1 台、このイメージを保持: ファームウェア %1 (%2)、ここで書き込み</translation>
+    </message>
+    <message>
+        <source>one mouse, firmware %1 (%2) written here, not this image</source>
+        <translation>マウス 1 台、ファームウェア %1 (%2) をここで書き込み、このイメージではありません</translation>
+    </message>
+    <message>
+        <source>already in the mouse; flash --if-needed writes nothing</source>
+        <translation>マウスに書き込み済み。flash --if-needed は何も書き込みません</translation>
+    </message>
+    <message>
+        <source>simulated</source>
+        <translation>シミュレーション</translation>
+    </message>
+    <message>
+        <source>yes: our simulated library, not a real mouse</source>
+        <translation>はい: 当ツールのシミュレーションライブラリで、実際のマウスではありません</translation>
+    </message>
+    <message>
+        <source>stamp</source>
+        <translation>スタンプ</translation>
+    </message>
+    <message>
+        <source>firmware</source>
+        <translation>ファームウェア</translation>
+    </message>
+    <message>
+        <source>%1 (%2), check value %3, written here on %4</source>
+        <translation>%1 (%2)、チェック値 %3、%4 にここで書き込み</translation>
+    </message>
+    <message>
+        <source>not known to this computer</source>
+        <translation>このコンピューターでは不明</translation>
+    </message>
+    <message>
+        <source>yes: it holds this image</source>
+        <translation>はい: このイメージを保持しています</translation>
     </message>
 </context>
 <context>
@@ -795,26 +827,6 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
         <translation>メーカーのデバイス ライブラリを %1 に置いてください</translation>
     </message>
     <message>
-        <source>Mouse connected; it did not say its version</source>
-        <translation>マウス接続済み。バージョンは不明です</translation>
-    </message>
-    <message>
-        <source>Mouse connected, no version stamped yet</source>
-        <translation>マウス接続済み。バージョンはまだ書き込まれていません</translation>
-    </message>
-    <message>
-        <source>Mouse connected with %1: already up to date</source>
-        <translation>マウス接続済み (%1): 最新です</translation>
-    </message>
-    <message>
-        <source>Mouse connected with %1: UPDATE stamps %2</source>
-        <translation>マウス接続済み (%1): 「更新」で %2 にします</translation>
-    </message>
-    <message>
-        <source>Identity %1, version %2</source>
-        <translation>識別情報 %1、バージョン %2</translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>なし</translation>
     </message>
@@ -929,6 +941,42 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
     <message>
         <source>The mouse is being written: the window closes only after the update.</source>
         <translation>マウスに書き込み中です。ウィンドウは更新の後でしか閉じられません。</translation>
+    </message>
+    <message>
+        <source>Mouse connected; it did not say what it holds</source>
+        <translation>マウス接続済み。内容を読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>Mouse connected; its firmware is not known to this computer</source>
+        <translation>マウス接続済み。ファームウェアは不明です</translation>
+    </message>
+    <message>
+        <source>The mouse already holds this file (firmware %1)</source>
+        <translation>マウスは既にこのファイルを保持 (ファームウェア %1)</translation>
+    </message>
+    <message>
+        <source>Mouse: firmware %1 (written here). This file: %2 — press UPDATE</source>
+        <translation>マウス: %1 (ここで書き込み)。このファイル: %2 — UPDATE を押す</translation>
+    </message>
+    <message>
+        <source>Stamp: identity %1, version %2</source>
+        <translation>スタンプ: ID %1、バージョン %2</translation>
+    </message>
+    <message>
+        <source>Firmware %1, check value 0x%2, written here on %3</source>
+        <translation>ファームウェア %1、チェック値 0x%2、%3 にここで書き込み</translation>
+    </message>
+    <message>
+        <source>Firmware not known to this computer: it was written elsewhere, by another tool, or before records were kept</source>
+        <translation>このコンピューターはファームウェアを知りません: 別の場所や別のツールで、または記録を残す前に書き込まれました</translation>
+    </message>
+    <message>
+        <source>Simulated mouse library, not a real mouse</source>
+        <translation>シミュレーションのマウスライブラリです。実際のマウスではありません</translation>
+    </message>
+    <message>
+        <source>Mouse: %1</source>
+        <translation>マウス: %1</translation>
     </message>
 </context>
 <context>

@@ -16,10 +16,6 @@
         <translation>마우스를 변경하기 전에 %1(으)로 중지됨. 아무것도 바뀌지 않았습니다</translation>
     </message>
     <message>
-        <source>Up to date: the mouse already carries version %1; nothing was written</source>
-        <translation>최신 상태: 마우스에 이미 버전 %1이(가) 있습니다. 아무것도 쓰지 않았습니다</translation>
-    </message>
-    <message>
         <source>Write %1 (%2) from %3 into the mouse? [y/N] </source>
         <translation>%3의 %1(%2)을(를) 마우스에 쓸까요? [y/N] </translation>
     </message>
@@ -142,22 +138,6 @@
     <message>
         <source>one mouse; its version could not be read (%1)</source>
         <translation>마우스 1개. 버전을 읽을 수 없습니다(%1)</translation>
-    </message>
-    <message>
-        <source>one mouse, no version stamped yet</source>
-        <translation>마우스 1개, 아직 기록된 버전 없음</translation>
-    </message>
-    <message>
-        <source>one mouse, version %1 (%2)</source>
-        <translation>마우스 1개, 버전 %1(%2)</translation>
-    </message>
-    <message>
-        <source>already the version this tool stamps</source>
-        <translation>이미 이 도구가 기록하는 버전입니다</translation>
-    </message>
-    <message>
-        <source>this tool stamps %1</source>
-        <translation>이 도구는 %1을(를) 기록합니다</translation>
     </message>
     <message>
         <source>Mouse: %1
@@ -344,10 +324,6 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
         <translation>최신</translation>
     </message>
     <message>
-        <source>yes: it carries this tool&apos;s stamp</source>
-        <translation>예: 이 도구의 기록이 있습니다</translation>
-    </message>
-    <message>
         <source>read</source>
         <translation>읽기</translation>
     </message>
@@ -386,6 +362,62 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
     <message>
         <source>the name that keeps the tool to one copy at a time is held by %1; no copy of the tool can work on the mouse until that program ends (an administrator can end it)</source>
         <translation>도구를 한 번에 하나만 실행하게 하는 이름을 %1이(가) 차지하고 있습니다. 그 프로그램이 끝날 때까지 도구의 어떤 사본도 마우스를 다룰 수 없습니다(관리자가 끝낼 수 있습니다)</translation>
+    </message>
+    <message>
+        <source>Up to date: the mouse already holds %1 (%2); nothing was written</source>
+        <translation>최신 상태: 마우스에 이미 %1 (%2)이(가) 있습니다. 아무것도 쓰지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Mouse: %1</source>
+        <translation>마우스: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2) in %3, already in the mouse</source>
+        <translation>%3의 %1 (%2), 이미 마우스에 있음</translation>
+    </message>
+    <message>
+        <source>one mouse; its firmware is not known to this computer</source>
+        <translation>마우스 1개. 이 컴퓨터는 펌웨어를 알지 못합니다</translation>
+    </message>
+    <message>
+        <source>one mouse, holding this image: firmware %1 (%2), written here</source>
+        <translation>마우스 1개, 이 이미지 보유: 펌웨어 %1 (%2), 여기서 씀</translation>
+    </message>
+    <message>
+        <source>one mouse, firmware %1 (%2) written here, not this image</source>
+        <translation>마우스 1개, 펌웨어 %1 (%2) 여기서 씀, 이 이미지 아님</translation>
+    </message>
+    <message>
+        <source>already in the mouse; flash --if-needed writes nothing</source>
+        <translation>이미 마우스에 있음. flash --if-needed는 아무것도 쓰지 않습니다</translation>
+    </message>
+    <message>
+        <source>simulated</source>
+        <translation>시뮬레이션</translation>
+    </message>
+    <message>
+        <source>yes: our simulated library, not a real mouse</source>
+        <translation>예: 시뮬레이션 라이브러리이며 실제 마우스가 아닙니다</translation>
+    </message>
+    <message>
+        <source>stamp</source>
+        <translation>스탬프</translation>
+    </message>
+    <message>
+        <source>firmware</source>
+        <translation>펌웨어</translation>
+    </message>
+    <message>
+        <source>%1 (%2), check value %3, written here on %4</source>
+        <translation>%1 (%2), 검사 값 %3, %4에 여기서 씀</translation>
+    </message>
+    <message>
+        <source>not known to this computer</source>
+        <translation>이 컴퓨터는 알지 못함</translation>
+    </message>
+    <message>
+        <source>yes: it holds this image</source>
+        <translation>예: 이 이미지를 보유하고 있습니다</translation>
     </message>
 </context>
 <context>
@@ -794,26 +826,6 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
         <translation>제조사의 장치 라이브러리를 %1에 넣으세요</translation>
     </message>
     <message>
-        <source>Mouse connected; it did not say its version</source>
-        <translation>마우스 연결됨. 버전을 알려 주지 않았습니다</translation>
-    </message>
-    <message>
-        <source>Mouse connected, no version stamped yet</source>
-        <translation>마우스 연결됨, 아직 기록된 버전 없음</translation>
-    </message>
-    <message>
-        <source>Mouse connected with %1: already up to date</source>
-        <translation>마우스 연결됨(%1): 이미 최신입니다</translation>
-    </message>
-    <message>
-        <source>Mouse connected with %1: UPDATE stamps %2</source>
-        <translation>마우스 연결됨(%1): [업데이트]로 %2 기록</translation>
-    </message>
-    <message>
-        <source>Identity %1, version %2</source>
-        <translation>식별 정보 %1, 버전 %2</translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>없음</translation>
     </message>
@@ -928,6 +940,42 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
     <message>
         <source>The mouse is being written: the window closes only after the update.</source>
         <translation>마우스에 쓰는 중입니다. 창은 업데이트가 끝난 뒤에만 닫힙니다.</translation>
+    </message>
+    <message>
+        <source>Mouse connected; it did not say what it holds</source>
+        <translation>마우스 연결됨. 내용을 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Mouse connected; its firmware is not known to this computer</source>
+        <translation>마우스 연결됨. 이 컴퓨터는 펌웨어를 모릅니다</translation>
+    </message>
+    <message>
+        <source>The mouse already holds this file (firmware %1)</source>
+        <translation>마우스에 이미 이 파일이 있습니다 (펌웨어 %1)</translation>
+    </message>
+    <message>
+        <source>Mouse: firmware %1 (written here). This file: %2 — press UPDATE</source>
+        <translation>마우스: 펌웨어 %1(여기서 씀). 이 파일: %2 — UPDATE 누르기</translation>
+    </message>
+    <message>
+        <source>Stamp: identity %1, version %2</source>
+        <translation>스탬프: ID %1, 버전 %2</translation>
+    </message>
+    <message>
+        <source>Firmware %1, check value 0x%2, written here on %3</source>
+        <translation>펌웨어 %1, 검사 값 0x%2, %3에 여기서 씀</translation>
+    </message>
+    <message>
+        <source>Firmware not known to this computer: it was written elsewhere, by another tool, or before records were kept</source>
+        <translation>이 컴퓨터는 펌웨어를 모릅니다: 다른 곳이나 다른 도구로, 또는 기록을 남기기 전에 쓰였습니다</translation>
+    </message>
+    <message>
+        <source>Simulated mouse library, not a real mouse</source>
+        <translation>시뮬레이션 마우스 라이브러리, 실제 마우스 아님</translation>
+    </message>
+    <message>
+        <source>Mouse: %1</source>
+        <translation>마우스: %1</translation>
     </message>
 </context>
 <context>

@@ -16,10 +16,6 @@
         <translation>zatrzymano przez %1 przed jakąkolwiek zmianą w myszy; nic nie zmieniono</translation>
     </message>
     <message>
-        <source>Up to date: the mouse already carries version %1; nothing was written</source>
-        <translation>Aktualna: mysz ma już wersję %1; nic nie zapisano</translation>
-    </message>
-    <message>
         <source>Write %1 (%2) from %3 into the mouse? [y/N] </source>
         <translation>Zapisać %1 (%2) z %3 w myszy? [y/N] </translation>
     </message>
@@ -142,22 +138,6 @@
     <message>
         <source>one mouse; its version could not be read (%1)</source>
         <translation>jedna mysz; nie udało się odczytać wersji (%1)</translation>
-    </message>
-    <message>
-        <source>one mouse, no version stamped yet</source>
-        <translation>jedna mysz, brak zapisanej wersji</translation>
-    </message>
-    <message>
-        <source>one mouse, version %1 (%2)</source>
-        <translation>jedna mysz, wersja %1 (%2)</translation>
-    </message>
-    <message>
-        <source>already the version this tool stamps</source>
-        <translation>to już wersja zapisywana przez to narzędzie</translation>
-    </message>
-    <message>
-        <source>this tool stamps %1</source>
-        <translation>to narzędzie zapisze %1</translation>
     </message>
     <message>
         <source>Mouse: %1
@@ -344,10 +324,6 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
         <translation>aktualna</translation>
     </message>
     <message>
-        <source>yes: it carries this tool&apos;s stamp</source>
-        <translation>tak: ma znacznik tego narzędzia</translation>
-    </message>
-    <message>
         <source>read</source>
         <translation>odczyt</translation>
     </message>
@@ -386,6 +362,62 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
     <message>
         <source>the name that keeps the tool to one copy at a time is held by %1; no copy of the tool can work on the mouse until that program ends (an administrator can end it)</source>
         <translation>nazwę, która ogranicza narzędzie do jednej kopii, zajmuje %1; żadna kopia narzędzia nie może pracować z myszą, dopóki ten program się nie zakończy (administrator może go zakończyć)</translation>
+    </message>
+    <message>
+        <source>Up to date: the mouse already holds %1 (%2); nothing was written</source>
+        <translation>Aktualne: mysz ma już %1 (%2); nic nie zapisano</translation>
+    </message>
+    <message>
+        <source>Mouse: %1</source>
+        <translation>Mysz: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2) in %3, already in the mouse</source>
+        <translation>%1 (%2) w %3, już jest w myszy</translation>
+    </message>
+    <message>
+        <source>one mouse; its firmware is not known to this computer</source>
+        <translation>jedna mysz; ten komputer nie zna jej oprogramowania</translation>
+    </message>
+    <message>
+        <source>one mouse, holding this image: firmware %1 (%2), written here</source>
+        <translation>jedna mysz z tym obrazem: oprogramowanie %1 (%2), zapisane tutaj</translation>
+    </message>
+    <message>
+        <source>one mouse, firmware %1 (%2) written here, not this image</source>
+        <translation>jedna mysz, oprogramowanie %1 (%2) zapisane tutaj, nie ten obraz</translation>
+    </message>
+    <message>
+        <source>already in the mouse; flash --if-needed writes nothing</source>
+        <translation>już jest w myszy; flash --if-needed nic nie zapisze</translation>
+    </message>
+    <message>
+        <source>simulated</source>
+        <translation>symulacja</translation>
+    </message>
+    <message>
+        <source>yes: our simulated library, not a real mouse</source>
+        <translation>tak: nasza symulowana biblioteka, nie prawdziwa mysz</translation>
+    </message>
+    <message>
+        <source>stamp</source>
+        <translation>znacznik</translation>
+    </message>
+    <message>
+        <source>firmware</source>
+        <translation>oprogramowanie</translation>
+    </message>
+    <message>
+        <source>%1 (%2), check value %3, written here on %4</source>
+        <translation>%1 (%2), wartość kontrolna %3, zapisane tutaj %4</translation>
+    </message>
+    <message>
+        <source>not known to this computer</source>
+        <translation>nieznane temu komputerowi</translation>
+    </message>
+    <message>
+        <source>yes: it holds this image</source>
+        <translation>tak: ma ten obraz</translation>
     </message>
 </context>
 <context>
@@ -794,26 +826,6 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
         <translation>Umieść bibliotekę producenta w %1</translation>
     </message>
     <message>
-        <source>Mouse connected; it did not say its version</source>
-        <translation>Mysz podłączona; nie podała swojej wersji</translation>
-    </message>
-    <message>
-        <source>Mouse connected, no version stamped yet</source>
-        <translation>Mysz podłączona, brak zapisanej wersji</translation>
-    </message>
-    <message>
-        <source>Mouse connected with %1: already up to date</source>
-        <translation>Mysz podłączona, %1: już aktualna</translation>
-    </message>
-    <message>
-        <source>Mouse connected with %1: UPDATE stamps %2</source>
-        <translation>Mysz podłączona, %1: WGRAJ zapisze %2</translation>
-    </message>
-    <message>
-        <source>Identity %1, version %2</source>
-        <translation>Identyfikator %1, wersja %2</translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>brak</translation>
     </message>
@@ -928,6 +940,42 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
     <message>
         <source>The mouse is being written: the window closes only after the update.</source>
         <translation>Trwa zapis myszy: okno zamknie się dopiero po aktualizacji.</translation>
+    </message>
+    <message>
+        <source>Mouse connected; it did not say what it holds</source>
+        <translation>Mysz podłączona; nie podała, co zawiera</translation>
+    </message>
+    <message>
+        <source>Mouse connected; its firmware is not known to this computer</source>
+        <translation>Mysz podłączona; oprogramowanie nieznane tutaj</translation>
+    </message>
+    <message>
+        <source>The mouse already holds this file (firmware %1)</source>
+        <translation>Mysz ma już ten plik (oprogramowanie %1)</translation>
+    </message>
+    <message>
+        <source>Mouse: firmware %1 (written here). This file: %2 — press UPDATE</source>
+        <translation>Mysz: %1 (zapisane tu). Ten plik: %2 — naciśnij UPDATE</translation>
+    </message>
+    <message>
+        <source>Stamp: identity %1, version %2</source>
+        <translation>Znacznik: identyfikator %1, wersja %2</translation>
+    </message>
+    <message>
+        <source>Firmware %1, check value 0x%2, written here on %3</source>
+        <translation>Oprogramowanie %1, wartość kontrolna 0x%2, zapisane tutaj %3</translation>
+    </message>
+    <message>
+        <source>Firmware not known to this computer: it was written elsewhere, by another tool, or before records were kept</source>
+        <translation>Oprogramowanie nieznane temu komputerowi: zapisane gdzie indziej, innym narzędziem lub przed prowadzeniem zapisów</translation>
+    </message>
+    <message>
+        <source>Simulated mouse library, not a real mouse</source>
+        <translation>Symulowana biblioteka myszy, nie prawdziwa mysz</translation>
+    </message>
+    <message>
+        <source>Mouse: %1</source>
+        <translation>Mysz: %1</translation>
     </message>
 </context>
 <context>

@@ -16,10 +16,6 @@
         <translation>interrompido por %1 antes de qualquer alteração no mouse; nada foi alterado</translation>
     </message>
     <message>
-        <source>Up to date: the mouse already carries version %1; nothing was written</source>
-        <translation>Atualizado: o mouse já tem a versão %1; nada foi gravado</translation>
-    </message>
-    <message>
         <source>Write %1 (%2) from %3 into the mouse? [y/N] </source>
         <translation>Gravar %1 (%2) de %3 no mouse? [y/N] </translation>
     </message>
@@ -142,22 +138,6 @@
     <message>
         <source>one mouse; its version could not be read (%1)</source>
         <translation>um mouse; não foi possível ler a versão (%1)</translation>
-    </message>
-    <message>
-        <source>one mouse, no version stamped yet</source>
-        <translation>um mouse, ainda sem versão gravada</translation>
-    </message>
-    <message>
-        <source>one mouse, version %1 (%2)</source>
-        <translation>um mouse, versão %1 (%2)</translation>
-    </message>
-    <message>
-        <source>already the version this tool stamps</source>
-        <translation>já é a versão que esta ferramenta grava</translation>
-    </message>
-    <message>
-        <source>this tool stamps %1</source>
-        <translation>esta ferramenta grava %1</translation>
     </message>
     <message>
         <source>Mouse: %1
@@ -346,10 +326,6 @@ atualização vai até o fim.</translation>
         <translation>atualizado</translation>
     </message>
     <message>
-        <source>yes: it carries this tool&apos;s stamp</source>
-        <translation>sim: tem a marca desta ferramenta</translation>
-    </message>
-    <message>
         <source>read</source>
         <translation>leitura</translation>
     </message>
@@ -388,6 +364,62 @@ atualização vai até o fim.</translation>
     <message>
         <source>the name that keeps the tool to one copy at a time is held by %1; no copy of the tool can work on the mouse until that program ends (an administrator can end it)</source>
         <translation>o nome que limita a ferramenta a uma cópia por vez está ocupado por %1; nenhuma cópia da ferramenta pode trabalhar no mouse até esse programa terminar (um administrador pode encerrá-lo)</translation>
+    </message>
+    <message>
+        <source>Up to date: the mouse already holds %1 (%2); nothing was written</source>
+        <translation>Atualizado: o mouse já contém %1 (%2); nada foi gravado</translation>
+    </message>
+    <message>
+        <source>Mouse: %1</source>
+        <translation>Mouse: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2) in %3, already in the mouse</source>
+        <translation>%1 (%2) em %3, já está no mouse</translation>
+    </message>
+    <message>
+        <source>one mouse; its firmware is not known to this computer</source>
+        <translation>um mouse; este computador não conhece o firmware dele</translation>
+    </message>
+    <message>
+        <source>one mouse, holding this image: firmware %1 (%2), written here</source>
+        <translation>um mouse com esta imagem: firmware %1 (%2), gravado aqui</translation>
+    </message>
+    <message>
+        <source>one mouse, firmware %1 (%2) written here, not this image</source>
+        <translation>um mouse, firmware %1 (%2) gravado aqui, não esta imagem</translation>
+    </message>
+    <message>
+        <source>already in the mouse; flash --if-needed writes nothing</source>
+        <translation>já está no mouse; flash --if-needed não grava nada</translation>
+    </message>
+    <message>
+        <source>simulated</source>
+        <translation>simulado</translation>
+    </message>
+    <message>
+        <source>yes: our simulated library, not a real mouse</source>
+        <translation>sim: nossa biblioteca simulada, não um mouse real</translation>
+    </message>
+    <message>
+        <source>stamp</source>
+        <translation>carimbo</translation>
+    </message>
+    <message>
+        <source>firmware</source>
+        <translation>firmware</translation>
+    </message>
+    <message>
+        <source>%1 (%2), check value %3, written here on %4</source>
+        <translation>%1 (%2), valor de verificação %3, gravado aqui em %4</translation>
+    </message>
+    <message>
+        <source>not known to this computer</source>
+        <translation>desconhecido para este computador</translation>
+    </message>
+    <message>
+        <source>yes: it holds this image</source>
+        <translation>sim: contém esta imagem</translation>
     </message>
 </context>
 <context>
@@ -796,26 +828,6 @@ atualização vai até o fim.</translation>
         <translation>Coloque a biblioteca do fabricante em %1</translation>
     </message>
     <message>
-        <source>Mouse connected; it did not say its version</source>
-        <translation>Mouse conectado; ele não informou a versão</translation>
-    </message>
-    <message>
-        <source>Mouse connected, no version stamped yet</source>
-        <translation>Mouse conectado, ainda sem versão gravada</translation>
-    </message>
-    <message>
-        <source>Mouse connected with %1: already up to date</source>
-        <translation>Mouse conectado com %1: já está atualizado</translation>
-    </message>
-    <message>
-        <source>Mouse connected with %1: UPDATE stamps %2</source>
-        <translation>Mouse conectado com %1: ATUALIZAR grava %2</translation>
-    </message>
-    <message>
-        <source>Identity %1, version %2</source>
-        <translation>Identidade %1, versão %2</translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>nenhum</translation>
     </message>
@@ -930,6 +942,42 @@ atualização vai até o fim.</translation>
     <message>
         <source>The mouse is being written: the window closes only after the update.</source>
         <translation>O mouse está sendo gravado: a janela só fecha depois da atualização.</translation>
+    </message>
+    <message>
+        <source>Mouse connected; it did not say what it holds</source>
+        <translation>Mouse conectado; não disse o que contém</translation>
+    </message>
+    <message>
+        <source>Mouse connected; its firmware is not known to this computer</source>
+        <translation>Mouse conectado; firmware desconhecido aqui</translation>
+    </message>
+    <message>
+        <source>The mouse already holds this file (firmware %1)</source>
+        <translation>O mouse já tem este arquivo (firmware %1)</translation>
+    </message>
+    <message>
+        <source>Mouse: firmware %1 (written here). This file: %2 — press UPDATE</source>
+        <translation>Mouse: firmware %1 (daqui). Arquivo: %2 — pressione UPDATE</translation>
+    </message>
+    <message>
+        <source>Stamp: identity %1, version %2</source>
+        <translation>Carimbo: identidade %1, versão %2</translation>
+    </message>
+    <message>
+        <source>Firmware %1, check value 0x%2, written here on %3</source>
+        <translation>Firmware %1, valor de verificação 0x%2, gravado aqui em %3</translation>
+    </message>
+    <message>
+        <source>Firmware not known to this computer: it was written elsewhere, by another tool, or before records were kept</source>
+        <translation>Firmware desconhecido para este computador: gravado em outro lugar, por outra ferramenta ou antes dos registros</translation>
+    </message>
+    <message>
+        <source>Simulated mouse library, not a real mouse</source>
+        <translation>Biblioteca de mouse simulada, não um mouse real</translation>
+    </message>
+    <message>
+        <source>Mouse: %1</source>
+        <translation>Mouse: %1</translation>
     </message>
 </context>
 <context>

@@ -16,10 +16,6 @@
         <translation>остановлено (%1) до какого-либо изменения мыши; ничего не изменено</translation>
     </message>
     <message>
-        <source>Up to date: the mouse already carries version %1; nothing was written</source>
-        <translation>Обновление не требуется: у мыши уже версия %1; ничего не записано</translation>
-    </message>
-    <message>
         <source>Write %1 (%2) from %3 into the mouse? [y/N] </source>
         <translation>Записать %1 (%2) из %3 в мышь? [y/N] </translation>
     </message>
@@ -142,22 +138,6 @@
     <message>
         <source>one mouse; its version could not be read (%1)</source>
         <translation>одна мышь; версию прочитать не удалось (%1)</translation>
-    </message>
-    <message>
-        <source>one mouse, no version stamped yet</source>
-        <translation>одна мышь, версия ещё не записана</translation>
-    </message>
-    <message>
-        <source>one mouse, version %1 (%2)</source>
-        <translation>одна мышь, версия %1 (%2)</translation>
-    </message>
-    <message>
-        <source>already the version this tool stamps</source>
-        <translation>уже та версия, которую записывает программа</translation>
-    </message>
-    <message>
-        <source>this tool stamps %1</source>
-        <translation>программа запишет %1</translation>
     </message>
     <message>
         <source>Mouse: %1
@@ -346,10 +326,6 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
         <translation>актуальна</translation>
     </message>
     <message>
-        <source>yes: it carries this tool&apos;s stamp</source>
-        <translation>да: на ней отметка этой программы</translation>
-    </message>
-    <message>
         <source>read</source>
         <translation>чтение</translation>
     </message>
@@ -388,6 +364,62 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
     <message>
         <source>the name that keeps the tool to one copy at a time is held by %1; no copy of the tool can work on the mouse until that program ends (an administrator can end it)</source>
         <translation>имя, которое ограничивает программу одной копией, занято: %1; ни одна копия программы не может работать с мышью, пока эта программа не завершится (администратор может её завершить)</translation>
+    </message>
+    <message>
+        <source>Up to date: the mouse already holds %1 (%2); nothing was written</source>
+        <translation>Актуально: в мыши уже %1 (%2); ничего не записано</translation>
+    </message>
+    <message>
+        <source>Mouse: %1</source>
+        <translation>Мышь: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2) in %3, already in the mouse</source>
+        <translation>%1 (%2) в %3, уже в мыши</translation>
+    </message>
+    <message>
+        <source>one mouse; its firmware is not known to this computer</source>
+        <translation>одна мышь; её прошивка этому компьютеру неизвестна</translation>
+    </message>
+    <message>
+        <source>one mouse, holding this image: firmware %1 (%2), written here</source>
+        <translation>одна мышь с этим образом: прошивка %1 (%2), записана здесь</translation>
+    </message>
+    <message>
+        <source>one mouse, firmware %1 (%2) written here, not this image</source>
+        <translation>одна мышь, прошивка %1 (%2) записана здесь, не этот образ</translation>
+    </message>
+    <message>
+        <source>already in the mouse; flash --if-needed writes nothing</source>
+        <translation>уже в мыши; flash --if-needed ничего не запишет</translation>
+    </message>
+    <message>
+        <source>simulated</source>
+        <translation>симуляция</translation>
+    </message>
+    <message>
+        <source>yes: our simulated library, not a real mouse</source>
+        <translation>да: наша имитация библиотеки, не настоящая мышь</translation>
+    </message>
+    <message>
+        <source>stamp</source>
+        <translation>отметка</translation>
+    </message>
+    <message>
+        <source>firmware</source>
+        <translation>прошивка</translation>
+    </message>
+    <message>
+        <source>%1 (%2), check value %3, written here on %4</source>
+        <translation>%1 (%2), контрольное значение %3, записана здесь %4</translation>
+    </message>
+    <message>
+        <source>not known to this computer</source>
+        <translation>неизвестна этому компьютеру</translation>
+    </message>
+    <message>
+        <source>yes: it holds this image</source>
+        <translation>да: в ней этот образ</translation>
     </message>
 </context>
 <context>
@@ -796,26 +828,6 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
         <translation>Поместите библиотеку производителя в %1</translation>
     </message>
     <message>
-        <source>Mouse connected; it did not say its version</source>
-        <translation>Мышь подключена; версию она не сообщила</translation>
-    </message>
-    <message>
-        <source>Mouse connected, no version stamped yet</source>
-        <translation>Мышь подключена, версия ещё не записана</translation>
-    </message>
-    <message>
-        <source>Mouse connected with %1: already up to date</source>
-        <translation>Мышь подключена, %1: обновление не требуется</translation>
-    </message>
-    <message>
-        <source>Mouse connected with %1: UPDATE stamps %2</source>
-        <translation>Мышь подключена, %1: ОБНОВИТЬ запишет %2</translation>
-    </message>
-    <message>
-        <source>Identity %1, version %2</source>
-        <translation>Идентификатор %1, версия %2</translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>нет</translation>
     </message>
@@ -930,6 +942,42 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
     <message>
         <source>The mouse is being written: the window closes only after the update.</source>
         <translation>Идёт запись в мышь: окно закроется только после обновления.</translation>
+    </message>
+    <message>
+        <source>Mouse connected; it did not say what it holds</source>
+        <translation>Мышь подключена; не сообщила, что в ней</translation>
+    </message>
+    <message>
+        <source>Mouse connected; its firmware is not known to this computer</source>
+        <translation>Мышь подключена; прошивка здесь неизвестна</translation>
+    </message>
+    <message>
+        <source>The mouse already holds this file (firmware %1)</source>
+        <translation>В мыши уже этот файл (прошивка %1)</translation>
+    </message>
+    <message>
+        <source>Mouse: firmware %1 (written here). This file: %2 — press UPDATE</source>
+        <translation>Мышь: прошивка %1 (отсюда). Файл: %2 — нажмите UPDATE</translation>
+    </message>
+    <message>
+        <source>Stamp: identity %1, version %2</source>
+        <translation>Отметка: идентификатор %1, версия %2</translation>
+    </message>
+    <message>
+        <source>Firmware %1, check value 0x%2, written here on %3</source>
+        <translation>Прошивка %1, контрольное значение 0x%2, записана здесь %3</translation>
+    </message>
+    <message>
+        <source>Firmware not known to this computer: it was written elsewhere, by another tool, or before records were kept</source>
+        <translation>Прошивка неизвестна этому компьютеру: записана в другом месте, другой программой или до ведения записей</translation>
+    </message>
+    <message>
+        <source>Simulated mouse library, not a real mouse</source>
+        <translation>Имитация библиотеки мыши, не настоящая мышь</translation>
+    </message>
+    <message>
+        <source>Mouse: %1</source>
+        <translation>Мышь: %1</translation>
     </message>
 </context>
 <context>

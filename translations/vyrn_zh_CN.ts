@@ -16,10 +16,6 @@
         <translation>在对鼠标做任何更改之前被 %1 停止；未做任何更改</translation>
     </message>
     <message>
-        <source>Up to date: the mouse already carries version %1; nothing was written</source>
-        <translation>已是最新：鼠标已是版本 %1；未写入任何内容</translation>
-    </message>
-    <message>
         <source>Write %1 (%2) from %3 into the mouse? [y/N] </source>
         <translation>将 %3 中的 %1（%2）写入鼠标？[y/N] </translation>
     </message>
@@ -142,22 +138,6 @@
     <message>
         <source>one mouse; its version could not be read (%1)</source>
         <translation>一只鼠标；无法读取其版本（%1）</translation>
-    </message>
-    <message>
-        <source>one mouse, no version stamped yet</source>
-        <translation>一只鼠标，尚未写入版本</translation>
-    </message>
-    <message>
-        <source>one mouse, version %1 (%2)</source>
-        <translation>一只鼠标，版本 %1（%2）</translation>
-    </message>
-    <message>
-        <source>already the version this tool stamps</source>
-        <translation>已是本工具写入的版本</translation>
-    </message>
-    <message>
-        <source>this tool stamps %1</source>
-        <translation>本工具将写入 %1</translation>
     </message>
     <message>
         <source>Mouse: %1
@@ -342,10 +322,6 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
         <translation>已是最新</translation>
     </message>
     <message>
-        <source>yes: it carries this tool&apos;s stamp</source>
-        <translation>是：带有本工具写入的标识</translation>
-    </message>
-    <message>
         <source>read</source>
         <translation>读取</translation>
     </message>
@@ -384,6 +360,62 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
     <message>
         <source>the name that keeps the tool to one copy at a time is held by %1; no copy of the tool can work on the mouse until that program ends (an administrator can end it)</source>
         <translation>用于保证本工具只运行一个副本的名称被 %1 占用；在该程序结束之前，本工具的任何副本都无法操作鼠标（管理员可以结束它）</translation>
+    </message>
+    <message>
+        <source>Up to date: the mouse already holds %1 (%2); nothing was written</source>
+        <translation>已是最新：鼠标中已是 %1 (%2)；未写入任何内容</translation>
+    </message>
+    <message>
+        <source>Mouse: %1</source>
+        <translation>鼠标：%1</translation>
+    </message>
+    <message>
+        <source>%1 (%2) in %3, already in the mouse</source>
+        <translation>%3 中的 %1 (%2)，鼠标中已有</translation>
+    </message>
+    <message>
+        <source>one mouse; its firmware is not known to this computer</source>
+        <translation>一个鼠标；本机不知道其固件</translation>
+    </message>
+    <message>
+        <source>one mouse, holding this image: firmware %1 (%2), written here</source>
+        <translation>一个鼠标，已含此映像：固件 %1 (%2)，由本机写入</translation>
+    </message>
+    <message>
+        <source>one mouse, firmware %1 (%2) written here, not this image</source>
+        <translation>一个鼠标，固件 %1 (%2) 由本机写入，不是此映像</translation>
+    </message>
+    <message>
+        <source>already in the mouse; flash --if-needed writes nothing</source>
+        <translation>鼠标中已有；flash --if-needed 不会写入</translation>
+    </message>
+    <message>
+        <source>simulated</source>
+        <translation>模拟</translation>
+    </message>
+    <message>
+        <source>yes: our simulated library, not a real mouse</source>
+        <translation>是：我们的模拟库，不是真实鼠标</translation>
+    </message>
+    <message>
+        <source>stamp</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>firmware</source>
+        <translation>固件</translation>
+    </message>
+    <message>
+        <source>%1 (%2), check value %3, written here on %4</source>
+        <translation>%1 (%2)，校验值 %3，本机于 %4 写入</translation>
+    </message>
+    <message>
+        <source>not known to this computer</source>
+        <translation>本机不知道</translation>
+    </message>
+    <message>
+        <source>yes: it holds this image</source>
+        <translation>是：已含此映像</translation>
     </message>
 </context>
 <context>
@@ -792,26 +824,6 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
         <translation>请将厂商的设备库放入 %1</translation>
     </message>
     <message>
-        <source>Mouse connected; it did not say its version</source>
-        <translation>鼠标已连接；未报告其版本</translation>
-    </message>
-    <message>
-        <source>Mouse connected, no version stamped yet</source>
-        <translation>鼠标已连接，尚未写入版本</translation>
-    </message>
-    <message>
-        <source>Mouse connected with %1: already up to date</source>
-        <translation>鼠标已连接，版本 %1：已是最新</translation>
-    </message>
-    <message>
-        <source>Mouse connected with %1: UPDATE stamps %2</source>
-        <translation>鼠标已连接，版本 %1：“更新”将写入 %2</translation>
-    </message>
-    <message>
-        <source>Identity %1, version %2</source>
-        <translation>标识 %1，版本 %2</translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>无</translation>
     </message>
@@ -926,6 +938,42 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
     <message>
         <source>The mouse is being written: the window closes only after the update.</source>
         <translation>正在写入鼠标：更新结束后才能关闭窗口。</translation>
+    </message>
+    <message>
+        <source>Mouse connected; it did not say what it holds</source>
+        <translation>鼠标已连接；未能读出其内容</translation>
+    </message>
+    <message>
+        <source>Mouse connected; its firmware is not known to this computer</source>
+        <translation>鼠标已连接；本机不知道其固件</translation>
+    </message>
+    <message>
+        <source>The mouse already holds this file (firmware %1)</source>
+        <translation>鼠标中已是此文件（固件 %1）</translation>
+    </message>
+    <message>
+        <source>Mouse: firmware %1 (written here). This file: %2 — press UPDATE</source>
+        <translation>鼠标：固件 %1（本机写入）。此文件：%2 — 请按 UPDATE</translation>
+    </message>
+    <message>
+        <source>Stamp: identity %1, version %2</source>
+        <translation>标记：标识 %1，版本 %2</translation>
+    </message>
+    <message>
+        <source>Firmware %1, check value 0x%2, written here on %3</source>
+        <translation>固件 %1，校验值 0x%2，本机于 %3 写入</translation>
+    </message>
+    <message>
+        <source>Firmware not known to this computer: it was written elsewhere, by another tool, or before records were kept</source>
+        <translation>本机不知道其固件：它由别处、其他工具写入，或写入时尚未保存记录</translation>
+    </message>
+    <message>
+        <source>Simulated mouse library, not a real mouse</source>
+        <translation>模拟鼠标库，不是真实鼠标</translation>
+    </message>
+    <message>
+        <source>Mouse: %1</source>
+        <translation>鼠标：%1</translation>
     </message>
 </context>
 <context>

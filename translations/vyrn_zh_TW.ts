@@ -16,10 +16,6 @@
         <translation>在對滑鼠做任何變更之前被 %1 停止；未做任何變更</translation>
     </message>
     <message>
-        <source>Up to date: the mouse already carries version %1; nothing was written</source>
-        <translation>已是最新：滑鼠已是版本 %1；未寫入任何內容</translation>
-    </message>
-    <message>
         <source>Write %1 (%2) from %3 into the mouse? [y/N] </source>
         <translation>將 %3 中的 %1（%2）寫入滑鼠？[y/N] </translation>
     </message>
@@ -142,22 +138,6 @@
     <message>
         <source>one mouse; its version could not be read (%1)</source>
         <translation>一隻滑鼠；無法讀取其版本（%1）</translation>
-    </message>
-    <message>
-        <source>one mouse, no version stamped yet</source>
-        <translation>一隻滑鼠，尚未寫入版本</translation>
-    </message>
-    <message>
-        <source>one mouse, version %1 (%2)</source>
-        <translation>一隻滑鼠，版本 %1（%2）</translation>
-    </message>
-    <message>
-        <source>already the version this tool stamps</source>
-        <translation>已是本工具寫入的版本</translation>
-    </message>
-    <message>
-        <source>this tool stamps %1</source>
-        <translation>本工具將寫入 %1</translation>
     </message>
     <message>
         <source>Mouse: %1
@@ -342,10 +322,6 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
         <translation>已是最新</translation>
     </message>
     <message>
-        <source>yes: it carries this tool&apos;s stamp</source>
-        <translation>是：帶有本工具寫入的識別碼</translation>
-    </message>
-    <message>
         <source>read</source>
         <translation>讀取</translation>
     </message>
@@ -384,6 +360,62 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
     <message>
         <source>the name that keeps the tool to one copy at a time is held by %1; no copy of the tool can work on the mouse until that program ends (an administrator can end it)</source>
         <translation>用於確保本工具只執行一個副本的名稱被 %1 佔用；在該程式結束之前，本工具的任何副本都無法操作滑鼠（管理員可以結束它）</translation>
+    </message>
+    <message>
+        <source>Up to date: the mouse already holds %1 (%2); nothing was written</source>
+        <translation>已是最新：滑鼠中已是 %1 (%2)；未寫入任何內容</translation>
+    </message>
+    <message>
+        <source>Mouse: %1</source>
+        <translation>滑鼠：%1</translation>
+    </message>
+    <message>
+        <source>%1 (%2) in %3, already in the mouse</source>
+        <translation>%3 中的 %1 (%2)，滑鼠中已有</translation>
+    </message>
+    <message>
+        <source>one mouse; its firmware is not known to this computer</source>
+        <translation>一隻滑鼠；本機不知道其韌體</translation>
+    </message>
+    <message>
+        <source>one mouse, holding this image: firmware %1 (%2), written here</source>
+        <translation>一隻滑鼠，已含此映像：韌體 %1 (%2)，由本機寫入</translation>
+    </message>
+    <message>
+        <source>one mouse, firmware %1 (%2) written here, not this image</source>
+        <translation>一隻滑鼠，韌體 %1 (%2) 由本機寫入，不是此映像</translation>
+    </message>
+    <message>
+        <source>already in the mouse; flash --if-needed writes nothing</source>
+        <translation>滑鼠中已有；flash --if-needed 不會寫入</translation>
+    </message>
+    <message>
+        <source>simulated</source>
+        <translation>模擬</translation>
+    </message>
+    <message>
+        <source>yes: our simulated library, not a real mouse</source>
+        <translation>是：我們的模擬程式庫，不是真實滑鼠</translation>
+    </message>
+    <message>
+        <source>stamp</source>
+        <translation>標記</translation>
+    </message>
+    <message>
+        <source>firmware</source>
+        <translation>韌體</translation>
+    </message>
+    <message>
+        <source>%1 (%2), check value %3, written here on %4</source>
+        <translation>%1 (%2)，校驗值 %3，本機於 %4 寫入</translation>
+    </message>
+    <message>
+        <source>not known to this computer</source>
+        <translation>本機不知道</translation>
+    </message>
+    <message>
+        <source>yes: it holds this image</source>
+        <translation>是：已含此映像</translation>
     </message>
 </context>
 <context>
@@ -792,26 +824,6 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
         <translation>請將廠商的裝置程式庫放入 %1</translation>
     </message>
     <message>
-        <source>Mouse connected; it did not say its version</source>
-        <translation>滑鼠已連接；未回報其版本</translation>
-    </message>
-    <message>
-        <source>Mouse connected, no version stamped yet</source>
-        <translation>滑鼠已連接，尚未寫入版本</translation>
-    </message>
-    <message>
-        <source>Mouse connected with %1: already up to date</source>
-        <translation>滑鼠已連接，版本 %1：已是最新</translation>
-    </message>
-    <message>
-        <source>Mouse connected with %1: UPDATE stamps %2</source>
-        <translation>滑鼠已連接，版本 %1：「更新」將寫入 %2</translation>
-    </message>
-    <message>
-        <source>Identity %1, version %2</source>
-        <translation>識別碼 %1，版本 %2</translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>無</translation>
     </message>
@@ -926,6 +938,42 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
     <message>
         <source>The mouse is being written: the window closes only after the update.</source>
         <translation>正在寫入滑鼠：更新結束後才能關閉視窗。</translation>
+    </message>
+    <message>
+        <source>Mouse connected; it did not say what it holds</source>
+        <translation>滑鼠已連接；未能讀出其內容</translation>
+    </message>
+    <message>
+        <source>Mouse connected; its firmware is not known to this computer</source>
+        <translation>滑鼠已連接；本機不知道其韌體</translation>
+    </message>
+    <message>
+        <source>The mouse already holds this file (firmware %1)</source>
+        <translation>滑鼠中已是此檔案（韌體 %1）</translation>
+    </message>
+    <message>
+        <source>Mouse: firmware %1 (written here). This file: %2 — press UPDATE</source>
+        <translation>滑鼠：韌體 %1（本機寫入）。此檔案：%2 — 請按 UPDATE</translation>
+    </message>
+    <message>
+        <source>Stamp: identity %1, version %2</source>
+        <translation>標記：識別碼 %1，版本 %2</translation>
+    </message>
+    <message>
+        <source>Firmware %1, check value 0x%2, written here on %3</source>
+        <translation>韌體 %1，校驗值 0x%2，本機於 %3 寫入</translation>
+    </message>
+    <message>
+        <source>Firmware not known to this computer: it was written elsewhere, by another tool, or before records were kept</source>
+        <translation>本機不知道其韌體：它由別處、其他工具寫入，或寫入時尚未保存記錄</translation>
+    </message>
+    <message>
+        <source>Simulated mouse library, not a real mouse</source>
+        <translation>模擬滑鼠程式庫，不是真實滑鼠</translation>
+    </message>
+    <message>
+        <source>Mouse: %1</source>
+        <translation>滑鼠：%1</translation>
     </message>
 </context>
 <context>

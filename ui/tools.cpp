@@ -36,6 +36,8 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <cstring>
+
 #if defined(Q_OS_WIN)
 #include <windows.h>
 #endif
@@ -57,7 +59,13 @@ constexpr int status_text_width = 480;
 
 // The status line at rest, in a few words of our own, at most `width` wide:
 // a long folder is shortened in its middle, the words around it never.
-QString mouse_text(const mouse_report &report, const QFontMetrics &metrics, int width)
+// "1.05" of "V303_1.05": the number people call the firmware by.
+QString short_version(const QString &version_text)
+{
+    return image::version_label(version_text).mid(int(std::strlen("Ver")));
+}
+
+QString mouse_text(const mouse_report &report, const QString &file_version, const QFontMetrics &metrics, int width)
 {
     const auto with_folder = [&](const QString &pattern) {
         const int room = width - metrics.horizontalAdvance(pattern.arg(QString()));
@@ -79,13 +87,14 @@ QString mouse_text(const mouse_report &report, const QFontMetrics &metrics, int 
         break;
     }
     if (!report.identity_read)
-        return QCoreApplication::translate("tools", "Mouse connected; it did not say its version");
-    if (report.version.isEmpty())
-        return QCoreApplication::translate("tools", "Mouse connected, no version stamped yet");
-    if (report.current)
-        return QCoreApplication::translate("tools", "Mouse connected with %1: already up to date").arg(report.version);
-    return QCoreApplication::translate("tools", "Mouse connected with %1: UPDATE stamps %2")
-        .arg(report.version, report.tool_version);
+        return QCoreApplication::translate("tools", "Mouse connected; it did not say what it holds");
+    if (!report.firmware.known)
+        return QCoreApplication::translate("tools", "Mouse connected; its firmware is not known to this computer");
+    const QString held = short_version(report.firmware.version);
+    if (report.up_to_date)
+        return QCoreApplication::translate("tools", "The mouse already holds this file (firmware %1)").arg(held);
+    return QCoreApplication::translate("tools", "Mouse: firmware %1 (written here). This file: %2 — press UPDATE")
+        .arg(held, file_version);
 }
 
 QString mouse_details(const mouse_report &report)
@@ -94,12 +103,20 @@ QString mouse_details(const mouse_report &report)
     case mouse_state::library_missing:
         return report.library.shown_problem();
     case mouse_state::normal:
-        return report.identity_read
-                   ? QCoreApplication::translate("tools", "Identity %1, version %2")
-                         .arg(report.identity.isEmpty() ? QCoreApplication::translate("tools", "none")
-                                                        : report.identity,
-                              report.version.isEmpty() ? QCoreApplication::translate("tools", "none") : report.version)
-                   : shown_read_problem(report);
+        if (!report.identity_read)
+            return shown_read_problem(report);
+        return QCoreApplication::translate("tools", "Stamp: identity %1, version %2")
+                   .arg(report.identity.isEmpty() ? QCoreApplication::translate("tools", "none") : report.identity,
+                        report.version.isEmpty() ? QCoreApplication::translate("tools", "none") : report.version)
+               + QLatin1Char('\n')
+               + (report.firmware.known
+                      ? QCoreApplication::translate("tools", "Firmware %1, check value 0x%2, written here on %3")
+                            .arg(report.firmware.version)
+                            .arg(report.firmware.check_value, 8, 16, QLatin1Char('0'))
+                            .arg(report.firmware.written_at.toLocalTime().toString(Qt::ISODate))
+                      : QCoreApplication::translate("tools",
+                                                    "Firmware not known to this computer: it was written "
+                                                    "elsewhere, by another tool, or before records were kept"));
     case mouse_state::bootloader:
         return QCoreApplication::translate("tools", "An update was interrupted; UPDATE writes the firmware again");
     default:
@@ -355,12 +372,13 @@ void tools::show_mouse(const mouse_report &report)
     }
     // The last run's bar went with its outcome.
     progress_bar->hide();
-    // The outcome's next step went with it.
-    show_hint(QString());
+    // The outcome's next step went with it; a simulated library is said in its place.
+    show_hint(report.simulated ? tr("Simulated mouse library, not a real mouse") : QString());
     const QFontMetrics metrics(ui.lb_progress->font());
     set_status_colour(at_rest_colour);
-    ui.lb_progress->setText(
-        metrics.elidedText(mouse_text(report, metrics, status_text_width), Qt::ElideMiddle, status_text_width));
+    const QString file_version = short_version(image::version_text(engine->update_image()));
+    ui.lb_progress->setText(metrics.elidedText(mouse_text(report, file_version, metrics, status_text_width),
+                                               Qt::ElideMiddle, status_text_width));
     ui.lb_progress->setToolTip(mouse_details(report));
 }
 
@@ -388,6 +406,8 @@ QString tools::details_text() const
           << tr("Reason: %1").arg(last_reason.isEmpty() ? tr("none") : last_reason)
           << tr("Image version: %1").arg(last_version.isEmpty() ? ui.lb_fversion->text() : last_version)
           << tr("Time: %1").arg(last_finished.isEmpty() ? tr("no update yet") : last_finished)
+          << tr("Mouse: %1")
+                 .arg(mouse_details(engine->last_mouse_report()).replace(QLatin1Char('\n'), QStringLiteral("; ")))
           << tr("Log file: %1").arg(engine->last_log_file().isEmpty() ? tr("none") : engine->last_log_file());
     return lines.join(QLatin1Char('\n'));
 }

@@ -5,6 +5,7 @@
 
 #include "library_check.h"
 
+#include <QDateTime>
 #include <QMetaType>
 #include <QString>
 
@@ -18,6 +19,18 @@ enum class mouse_state {
     library_missing, // no usable device library: nothing could be asked
 };
 
+// What the mouse holds, as far as this computer knows: the image it wrote
+// into it, found by the identity its stamp gave the mouse.
+struct firmware_facts {
+    bool known = false;
+    QString version; // the image's version text
+    qint64 rom_length = 0;
+    quint32 check_value = 0;
+    QString sha256;
+    QDateTime written_at;
+    QString tool_version;
+};
+
 struct mouse_report {
     mouse_state state = mouse_state::absent;
     int listed = 0;
@@ -28,18 +41,22 @@ struct mouse_report {
     QString version;
     QString read_problem;
     QString read_problem_in_language;
-    // The version text this tool stamps, whether the mouse carries that
-    // version, and whether it carries a whole stamp of this tool (the
-    // identity prefix with a GUID, and the version).
+    // The version text this tool stamps; the stamp says which tool wrote the
+    // mouse, not which firmware it holds.
     QString tool_version;
-    bool current = false;
+    // What the mouse holds, and whether that is the chosen image (its ROM
+    // length and check value); a firmware not known is never up to date.
+    firmware_facts firmware;
     bool up_to_date = false;
+    // The device library is our simulation, not the vendor's.
+    bool simulated = false;
     library_check library;
 
     // Equal states show the same; a change of the mouse is a change of these.
     bool same_mouse(const mouse_report &other) const
     {
-        return state == other.state && listed == other.listed && identity == other.identity && version == other.version;
+        return state == other.state && listed == other.listed && identity == other.identity && version == other.version
+               && up_to_date == other.up_to_date;
     }
 };
 

@@ -1,6 +1,7 @@
 #include "update_session.h"
 
 #include "devices_handler.h"
+#include "firmware_records.h"
 #include "firmware_updater.h"
 #include "identity_stamp.h"
 #include "presence_watch.h"
@@ -23,7 +24,10 @@ QString describe_for_log(const mouse_report &report, bool inspected)
     case mouse_state::normal:
         if (!report.identity_read)
             return QStringLiteral("one mouse, not read (%1)").arg(report.read_problem);
-        return QStringLiteral("identity \"%1\", version \"%2\"").arg(report.identity, report.version);
+        return QStringLiteral("identity \"%1\", version \"%2\", %3")
+            .arg(report.identity, report.version,
+                 report.firmware.known ? QStringLiteral("firmware \"%1\" written here").arg(report.firmware.version)
+                                       : QStringLiteral("firmware not known to this computer"));
     case mouse_state::bootloader:
         return QStringLiteral("waiting in its bootloader");
     case mouse_state::several:
@@ -176,7 +180,25 @@ library_check update_session::check_library()
 
 bool update_session::load_update_image()
 {
-    return sequence->load_update_image();
+    const bool loaded = sequence->load_update_image();
+    compare_with_image(last_report);
+    return loaded;
+}
+
+void update_session::compare_with_image(mouse_report &report) const
+{
+    const image::area &area = sequence->update_image();
+    const bool image_ok = sequence->loaded_file_size() >= 0 && sequence->image_problem().isEmpty();
+    report.up_to_date = image_ok && report.firmware.known && report.firmware.rom_length == image::rom_length(area)
+                        && report.firmware.check_value == image::check_value(area);
+}
+
+void update_session::set_record_files(const QString &write_file, const QStringList &read_files)
+{
+    record_file = write_file;
+    record_read_files = read_files;
+    records_set = true;
+    sequence->set_record_files(write_file, read_files);
 }
 
 QString update_session::shown_image_problem() const
@@ -231,6 +253,7 @@ mouse_report update_session::inspect_mouse()
     report.tool_version = identity.fversion;
     devices_handler *device = ensure_handler();
     report.library = ::check_library(device, library_path());
+    report.simulated = device && device->is_simulated();
     if (!report.library.usable()) {
         report.state = mouse_state::library_missing;
     } else {
@@ -247,8 +270,17 @@ mouse_report update_session::inspect_mouse()
             if (report.identity_read) {
                 report.identity = identity_stamp::read_back_text(read.identity, dc::identity_field_length);
                 report.version = identity_stamp::read_back_text(read.version, dc::version_field_length);
-                report.current = !report.tool_version.isEmpty() && report.version == report.tool_version;
-                report.up_to_date = identity_stamp::carries_stamp(read, identity.deviceid, identity.fversion);
+                const firmware_records records =
+                    records_set ? firmware_records(record_file, record_read_files) : firmware_records();
+                if (const auto written = records.find(report.identity))
+                    report.firmware = {true,
+                                       written->version,
+                                       written->rom_length,
+                                       written->check_value,
+                                       written->sha256,
+                                       written->written_at,
+                                       written->tool_version};
+                compare_with_image(report);
             } else {
                 const user_text problem = firmware_updater::describe_call(asked);
                 report.read_problem = problem.written();

@@ -74,6 +74,9 @@ public:
     // Logs: a file per run in this folder (default: the usual log folder;
     // empty keeps none), and a further file with the same lines.
     void set_log_folder(const QString &folder);
+    // Where successful updates are recorded and looked up (firmware_records);
+    // by default the account's own file and the system's.
+    void set_record_files(const QString &write_file, const QStringList &read_files);
     void set_extra_log_file(const QString &file_path);
 
     // Tests record the waits instead of sleeping.
@@ -85,7 +88,8 @@ public:
     // false (the command line): it writes the bytes of the last load, the
     // ones that were shown and confirmed.
     void set_image_reload(bool reload);
-    // Reads the image file again (the version label follows).
+    // Reads the image file again (the version label follows); the last
+    // mouse report is compared with it again.
     bool load_update_image();
     // Bytes of the file the last load read; -1 when it read none.
     qint64 loaded_file_size() const;
@@ -132,6 +136,8 @@ private:
     devices_handler *ensure_handler();
     void on_device_event();
     void inspect_for_presence();
+    // Whether what the mouse holds is the image last loaded.
+    void compare_with_image(mouse_report &report) const;
 
     // First, so that it is released last: after the library is unloaded.
     std::unique_ptr<single_instance> guard;
@@ -145,5 +151,8 @@ private:
     identity_settings identity;
     bool settings_read = false;
     mouse_report last_report;
+    QString record_file;
+    QStringList record_read_files;
+    bool records_set = false;
     int inspections = 0;
 };
