@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(build-essential clang clang-format libclang-rt-14-dev lld cmake ninja-build qtbase5-dev qtbase5-dev-tools libgl-dev zlib1g-dev
           qttools5-dev qttools5-dev-tools qttranslations5-l10n
           xvfb xauth imagemagick fonts-dejavu-core fonts-droid-fallback fonts-liberation2
-          dbus-daemon libdbus-1-dev ansible-core
+          dbus-daemon libdbus-1-dev ansible-core ansible-lint python3-voluptuous python3-jsonschema
           dpkg-dev file help2man lintian desktop-file-utils appstream
           g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix libz-mingw-w64-dev)
 missing=()

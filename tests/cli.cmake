@@ -13,3 +13,20 @@ if(UNIX)
     LIBS vyrn_update vyrn_image_builder util LABEL realtime PARTS 4 TIMEOUT 300 SECONDS 25)
   add_dependencies(test_cli_process vyrn-update dc)
 endif()
+
+# The JSON form against its schema in docs/: a table of runs of the built
+# program, and every line the command line tests above read (they keep them
+# in VYRN_JSON_CAPTURE_DIR), so it runs after them.
+find_package(Python3 COMPONENTS Interpreter)
+if(UNIX AND Python3_Interpreter_FOUND)
+  add_test(NAME test_json_schema
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/test_json_schema.py
+            ${CMAKE_BINARY_DIR}/bin ${CMAKE_SOURCE_DIR}/docs/vyrn-update.schema.json ${VYRN_JSON_CAPTURE_DIR})
+  set(schema_after test_cli)
+  foreach(part 1 2 3 4)
+    list(APPEND schema_after test_cli_process_part${part})
+  endforeach()
+  set_tests_properties(test_json_schema PROPERTIES
+    LABELS fast DEPENDS "${schema_after}"
+    ENVIRONMENT "VYRN_SIM=;LC_ALL=C.UTF-8;LANGUAGE=;DBUS_SYSTEM_BUS_ADDRESS=unix:path=${CMAKE_BINARY_DIR}/no-system-bus;VYRN_INSTANCE_NAME=${VYRN_TEST_INSTANCE_NAME}-test_json_schema")
+endif()

@@ -89,6 +89,9 @@ for path in ./$private_dir/libdc.so ./usr/bin/vyrn-image ./usr/bin/vyrn-sim ./us
   grep -qxF "$path" <<<"$sim_files" || fail "vyrn-updater-sim lacks $path"
 done
 
+grep -qxF ./usr/share/vyrn-updater/vyrn-update.schema.json <<<"$main_files" ||
+  fail "vyrn-updater lacks the JSON schema of vyrn-update"
+
 step "lintian"
 # Kept warning: CPack calls ldconfig for any library below /usr/lib, although
 # ours is in a private folder ldconfig never reads; the call is harmless.
