@@ -25,6 +25,8 @@ COLLECTIONS_DIR = ''
 MODULE = 'plugins/modules/mouse_firmware.py'
 PLAYBOOK = 'playbooks/canary_rollout.yml'
 HOSTS = ['mouse1', 'mouse2', 'mouse3']
+# The rollout's fleet: one more host, whose mouse is away.
+FLEET = HOSTS + ['mouse4']
 # The engine's own waits stay; the mouse answers at once.
 QUICK_MOUSE = 'boot_delay_ms=0;restart_delay_ms=0;trace=1'
 # The simulated library's trace lines start so; then the call.
@@ -32,6 +34,9 @@ TRACE_PREFIX = 'libdc: '
 # Device calls that change the mouse.
 WRITING_CALLS = ('dcReset(', 'dcEraseRom(', 'dcBornRom(', 'dcCheckRom(', 'dcFinishUpdateRom(', 'dcIDWrite(')
 TOOL_VERSION = 'KTL-VRN-V1.0.0.0'
+# Where update.bin keeps the ROM and its length.
+ROM_OFFSET = 264
+ROM_LENGTH_OFFSET = 66113
 
 
 def collection_dir():
@@ -62,12 +67,13 @@ def recap(output):
 class fleet:
     """Hosts on this machine, each with its own mouse in a state file."""
 
-    def __init__(self, root, name, extra_sim=None):
+    def __init__(self, root, name, extra_sim=None, hosts_here=None):
         self.root = os.path.join(root, name)
         os.makedirs(self.root)
         extra_sim = extra_sim or {}
+        self.hosts = hosts_here or HOSTS
         hosts = {}
-        for host in HOSTS:
+        for host in self.hosts:
             sim = 'state=%s;%s' % (self.state_file(host), QUICK_MOUSE)
             if host in extra_sim:
                 sim += ';' + extra_sim[host]
@@ -86,7 +92,7 @@ class fleet:
 
     def states(self):
         found = {}
-        for host in HOSTS:
+        for host in self.hosts:
             if os.path.exists(self.state_file(host)):
                 with open(self.state_file(host)) as f:
                     found[host] = f.read()
@@ -100,13 +106,22 @@ class fleet:
                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE, universal_newlines=True)
             test.assertEqual(run.returncode, 0, run.stdout + run.stderr)
 
-    def play(self, test, *options, extra_vars=None):
+    def rom_starts_with_image(self, host, image):
+        """The witness of what a mouse holds: its ROM in the state file begins with the image's ROM."""
+        with open(image, 'rb') as f:
+            data = f.read()
+        rom_length = int.from_bytes(data[ROM_LENGTH_OFFSET:ROM_LENGTH_OFFSET + 8], 'little')
+        with open(self.state_file(host)) as f:
+            rom = [line[len('rom='):] for line in f.read().splitlines() if line.startswith('rom=')][0]
+        return rom.lower().startswith(data[ROM_OFFSET:ROM_OFFSET + rom_length].hex())
+
+    def play(self, test, *options, extra_vars=None, image=None, forks=1):
         """Runs the sample playbook; returns its exit code and the module's result per host that ran."""
-        variables = {'vyrn_image': os.path.join(BIN_DIR, 'update.bin'),
-                     'vyrn_image_sha256': sha256_of(os.path.join(BIN_DIR, 'update.bin'))}
+        image = image or os.path.join(BIN_DIR, 'update.bin')
+        variables = {'vyrn_image': image, 'vyrn_image_sha256': sha256_of(image)}
         variables.update(extra_vars or {})
         return self.ansible(test, ['ansible-playbook', '-i', self.inventory, os.path.join(collection_dir(), PLAYBOOK),
-                                   '-e', json.dumps(variables)] + list(options))
+                                   '-e', json.dumps(variables)] + list(options), forks=forks)
 
     def inspect(self, test, host):
         """The module's state=inspected on one host, ad hoc (its mouse set in the environment)."""
@@ -115,13 +130,13 @@ class fleet:
                                    '-a', arguments],
                             {'VYRN_SIM': 'state=%s;%s' % (self.state_file(host), QUICK_MOUSE)})
 
-    def ansible(self, test, command, extra_environment=None):
+    def ansible(self, test, command, extra_environment=None, forks=1):
         tree = tempfile.mkdtemp(dir=self.root, prefix='tree-')
         environment = dict(os.environ, **(extra_environment or {}))
         environment.update({
             'ANSIBLE_CONFIG': os.path.join(self.root, 'no-ansible.cfg'),
             'ANSIBLE_COLLECTIONS_PATH': COLLECTIONS_DIR,
-            'ANSIBLE_FORKS': '1',
+            'ANSIBLE_FORKS': str(forks),
             'ANSIBLE_CALLBACKS_ENABLED': 'tree',
             'ANSIBLE_CALLBACK_TREE_DIR': tree,
             'ANSIBLE_HOME': os.path.join(self.root, 'ansible-home'),
@@ -154,44 +169,67 @@ class test_ansible(unittest.TestCase):
     def explain(self):
         return '\n--- ansible-playbook said:\n' + self.last_output
 
-    def test_rollout_changes_every_mouse_once(self):
-        hosts = fleet(self.dir, 'rollout')
-        code, first = hosts.play(self)
-        self.assertEqual(code, 0, self.explain())
-        self.assertEqual(sorted(first), HOSTS, self.explain())
-        self.assertEqual(dict((host, counts['changed']) for host, counts in recap(self.last_output).items()),
-                         dict((host, 1) for host in HOSTS), self.explain())
-        for host, result in first.items():
-            with self.subTest(run='first', host=host):
-                self.assertTrue(result['changed'])
-                self.assertEqual((result['outcome'], result['exit_code']), ('success', 0))
-                self.assertEqual(result['mouse']['version'], TOOL_VERSION)
-                self.assertTrue(result['mouse']['up_to_date'])
-                self.assertTrue(os.path.isfile(result['log_file']), result['log_file'])
-                self.assertIn('dcBornRom(', ''.join(writing_calls(result)))
-        written = hosts.states()
-        # Each host wrote its own mouse: every identity got its own GUID.
-        self.assertEqual(len(set(written.values())), len(HOSTS))
+    def new_image(self):
+        path = os.path.join(self.dir, 'v106.bin')
+        made = subprocess.run([os.path.join(BIN_DIR, 'vyrn-image'), '-o', path, '--rom-size', '65536', '--seed', '306',
+                               '--version', 'V303_1.06'], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                              universal_newlines=True)
+        self.assertEqual(made.returncode, 0, made.stdout)
+        return path
 
-        code, second = hosts.play(self)
-        self.assertEqual(code, 0, self.explain())
-        self.assertEqual(sorted(second), HOSTS, self.explain())
-        self.assertEqual(dict((host, counts['changed']) for host, counts in recap(self.last_output).items()),
-                         dict((host, 0) for host in HOSTS), self.explain())
-        for host, result in second.items():
-            with self.subTest(run='second', host=host):
-                self.assertFalse(result['changed'])
-                self.assertEqual((result['outcome'], result['exit_code'], result['log_file']), ('success', 0, ''))
-                self.assertEqual(writing_calls(result), [])
-                self.assertEqual(result['mouse']['identity'], first[host]['mouse']['identity'])
-        self.assertEqual(hosts.states(), written)
+    def test_rollout_writes_each_new_image_once_and_skips_an_absent_mouse(self):
+        # Four hosts at once on one machine: they take turns on its one-copy guard (wait_timeout).
+        hosts = fleet(self.dir, 'rollout', {'mouse4': 'mice=0'}, FLEET)
+        sample = os.path.join(BIN_DIR, 'update.bin')
+        newer = self.new_image()
+        present = HOSTS
+        written = {}
+        for run, image, changed in (('sample', sample, True), ('newer', newer, True), ('newer again', newer, False)):
+            code, results = hosts.play(self, '--diff', image=image, forks=4)
+            self.assertEqual(code, 0, self.explain())
+            self.assertEqual(sorted(results), FLEET, self.explain())
+            counts = recap(self.last_output)
+            self.assertEqual(dict((host, counts[host]['changed']) for host in present),
+                             dict((host, int(changed)) for host in present), run + self.explain())
+            absent = results['mouse4']
+            with self.subTest(run=run, host='mouse4'):
+                self.assertEqual(counts['mouse4']['failed'], 0, self.explain())
+                self.assertFalse(absent['changed'])
+                self.assertIn('no mouse', absent['msg'])
+                self.assertEqual(writing_calls(absent), [])
+            for host in present:
+                result = results[host]
+                with self.subTest(run=run, host=host):
+                    self.assertEqual(result['changed'], changed)
+                    self.assertEqual((result['outcome'], result['exit_code'], result['next_step']), ('success', 0, ''))
+                    self.assertTrue(result['mouse']['up_to_date'])
+                    self.assertTrue(result['simulated'])
+                    self.assertEqual(result['firmware']['version'], 'V303_1.06' if image == newer else 'V303_1.05')
+                    self.assertEqual(bool(writing_calls(result)), changed)
+                    self.assertTrue(hosts.rom_starts_with_image(host, image))
+                    if changed:
+                        self.assertTrue(os.path.isfile(result['log_file']), result['log_file'])
+            # --diff: the firmware before and after, as the play prints it.
+            before, after = (('firmware: V303_1.05', 'firmware: V303_1.06') if image == newer else
+                             ('firmware: not known to this computer', 'firmware: V303_1.05'))
+            self.assertEqual(('\n-' + before in self.last_output, '\n+' + after in self.last_output),
+                             (changed, changed), run + self.explain())
+            if changed:
+                # Each host wrote its own mouse: every identity got its own GUID.
+                identities = set(results[host]['mouse']['identity'] for host in present)
+                self.assertEqual(len(identities), len(present))
+                written = hosts.states()
+            else:
+                self.assertEqual(hosts.states(), written)
 
         # The inventory's view: facts from reading only.
         code, inspected = hosts.inspect(self, 'mouse2')
         self.assertEqual(code, 0, self.explain())
         facts = inspected['mouse2']['ansible_facts']['vyrn_mouse_firmware']
-        self.assertEqual(facts['mouse']['identity'], first['mouse2']['mouse']['identity'])
-        self.assertTrue(facts['mouse']['up_to_date'])
+        self.assertTrue(facts['mouse']['simulated'])
+        self.assertEqual(facts['firmware']['version'], 'V303_1.06')
+        # The sample image is what inspected compares with: the mouse holds the newer one.
+        self.assertFalse(facts['mouse']['up_to_date'])
         self.assertEqual(facts['exit_code'], 0)
         self.assertFalse(inspected['mouse2']['changed'])
         self.assertEqual(writing_calls(inspected['mouse2']), [])
@@ -242,7 +280,10 @@ class test_ansible(unittest.TestCase):
                 self.assertEqual(recap(self.last_output)['mouse1']['failed'], 1, self.explain())
                 canary = results['mouse1']
                 self.assertIn(reason, canary['msg'])
-                self.assertEqual(canary['msg'], canary['reason'])
+                self.assertIn(canary['reason'], canary['msg'])
+                # In plain words: the reason and what to do, never the window's status text.
+                if canary['next_step']:
+                    self.assertIn('Next step: ' + canary['next_step'], canary['msg'])
                 self.assertIn('NO MORE HOSTS LEFT', self.last_output)
                 after = hosts.states()
                 for host in HOSTS[1:]:
@@ -257,6 +298,74 @@ class test_ansible(unittest.TestCase):
                     self.assertIn(sha256_of(os.path.join(BIN_DIR, 'update.bin')), canary['msg'])
                     self.assertFalse(canary['changed'])
                     self.assertEqual(after['mouse1'], before['mouse1'])
+
+    def test_a_flash_without_outcome_fails(self):
+        # Stand-ins for vyrn-update: the flash ends without its outcome line,
+        # then info shows the mouse as it is.
+        info = {'event': 'info', 'schema': 2, 'exit_code': 0, 'tool': {'identity_prefix': 'KTL-VRN-', 'version': ''},
+                'image': {'path': 'update.bin', 'writable': True, 'problem': ''},
+                'mouse': {'state': 'normal', 'library': 'libdc.so', 'library_loaded': True, 'simulated': True,
+                          'listed': 1, 'bootloader': False, 'up_to_date': False, 'firmware': {'known': False}}}
+        in_bootloader = dict(info, mouse=dict(info['mouse'], state='bootloader', listed=0, bootloader=True))
+        cases = [
+            # name, what the flash does, what info then reports, changed
+            ('ends with 0 and says nothing', 'exit 0', info, False),
+            ('killed while it writes', 'kill -KILL $$', info, True),
+            ('leaves the mouse in its bootloader', 'exit 0', in_bootloader, True),
+        ]
+        hosts = fleet(self.dir, 'no-outcome')
+        for name, flash, report, changed in cases:
+            with self.subTest(name):
+                tool = os.path.join(hosts.root, name.replace(' ', '-'))
+                with open(tool, 'w') as f:
+                    f.write('#!/bin/sh\ncase "$1" in\n  flash) %s ;;\n  info) echo \'%s\' ;;\nesac\n'
+                            % (flash, json.dumps(report)))
+                os.chmod(tool, 0o755)
+                code, results = hosts.ansible(self, ['ansible', 'mouse1', '-i', hosts.inventory, '-m',
+                                                     'vyrn.firmware.mouse_firmware', '-a', 'executable=' + tool])
+                self.assertNotEqual(code, 0, self.explain())
+                self.assertIn('mouse1 | FAILED!', self.last_output)
+                result = results['mouse1']
+                self.assertEqual(result['changed'], changed, result)
+                self.assertIn('without an outcome', result['msg'])
+
+    def test_collection_follows_the_conventions(self):
+        # ansible-lint's production profile, validate-modules as far as it runs
+        # without a network, and the collection's own unit tests; on a copy, so
+        # that nothing of the repository around it is linted.
+        root = os.path.join(self.dir, 'collections')
+        shutil.copytree(COLLECTIONS_DIR, root, ignore=shutil.ignore_patterns('__pycache__', 'output'))
+        collection = os.path.join(root, 'ansible_collections', 'vyrn', 'firmware')
+        environment = dict(os.environ, ANSIBLE_COLLECTIONS_PATH=root, HOME=os.path.join(self.dir, 'home'),
+                           ANSIBLE_CONFIG=os.path.join(self.dir, 'no-ansible.cfg'), NO_COLOR='1')
+        files = ['galaxy.yml', 'meta/runtime.yml', PLAYBOOK, 'tests/integration/targets/mouse_firmware/tasks/main.yml',
+                 MODULE]
+        lint = subprocess.run(['ansible-lint', '--offline', '-p', '--profile', 'production'] + files, cwd=collection,
+                              env=environment, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                              universal_newlines=True)
+        self.assertEqual(lint.returncode, 0, lint.stdout)
+
+        # The Python that ansible-test runs with has what validate-modules imports (python3-voluptuous).
+        with open(shutil.which('ansible-test')) as f:
+            python = f.readline()[2:].strip()
+        package = subprocess.run([python, '-c', 'import ansible_test, os; print(os.path.dirname(ansible_test.__file__))'],
+                                 stdout=subprocess.PIPE, universal_newlines=True, check=True).stdout.strip()
+        validator = os.path.join(package, '_util', 'controller', 'sanity', 'validate-modules')
+        validate = subprocess.run([python, os.path.join(validator, 'validate.py'), '--format', 'json', '--arg-spec',
+                                   '--collection', 'ansible_collections/vyrn/firmware', MODULE], cwd=collection,
+                                  env=dict(environment, PYTHONPATH=validator), stdout=subprocess.PIPE,
+                                  stderr=subprocess.PIPE, universal_newlines=True)
+        self.assertEqual(validate.stderr, '')
+        with open(os.path.join(collection, 'tests', 'sanity', 'ignore-2.14.txt')) as f:
+            ignored = set(line.split('#')[0].split()[1].split(':', 1)[1] for line in f if line.strip())
+        found = [error for errors in json.loads(validate.stdout or '{}').values() for error in errors.get('errors', [])
+                 if error['code'] not in ignored]
+        self.assertEqual(found, [])
+
+        unit = subprocess.run([python, '-m', 'unittest', 'discover', '-s', os.path.join(collection, 'tests', 'unit'),
+                               '-t', root], cwd=root, env=dict(environment, PYTHONPATH=root), stdout=subprocess.PIPE,
+                              stderr=subprocess.STDOUT, universal_newlines=True)
+        self.assertEqual(unit.returncode, 0, unit.stdout)
 
     def test_module_documentation_and_syntax(self):
         module = os.path.join(collection_dir(), MODULE)
@@ -273,9 +382,12 @@ class test_ansible(unittest.TestCase):
                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, universal_newlines=True)
         self.assertEqual(doc.returncode, 0, doc.stderr)
         rendered = json.loads(doc.stdout)['vyrn.firmware.mouse_firmware']
-        self.assertEqual(sorted(rendered['doc']['options']), ['executable', 'force', 'image', 'sha256', 'state'])
+        self.assertEqual(sorted(rendered['doc']['options']),
+                         ['executable', 'force', 'image', 'sha256', 'state', 'wait_timeout', 'when_absent'])
+        self.assertEqual(sorted(rendered['doc']['attributes']), ['check_mode', 'diff_mode', 'platform'])
         self.assertEqual(rendered['doc']['options']['state']['choices'], ['updated', 'inspected'])
-        for returned in ('changed', 'mouse', 'outcome', 'reason', 'exit_code', 'log_file'):
+        for returned in ('changed', 'mouse', 'outcome', 'reason', 'next_step', 'exit_code', 'log_file', 'firmware',
+                         'simulated'):
             self.assertIn(returned, rendered['return'])
         self.assertIn('vyrn.firmware.mouse_firmware:', rendered['examples'])
         text = subprocess.run(['ansible-doc', 'vyrn.firmware.mouse_firmware'], env=environment,
