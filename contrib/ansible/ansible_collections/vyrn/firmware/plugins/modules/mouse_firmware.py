@@ -59,7 +59,7 @@ options:
   wait_timeout:
     description:
       - Seconds to wait for another copy of the tool on the host (the window, a monitoring C(status)) to end
-        before giving up with exit code 75. C(0) gives up at once.
+        before giving up with exit code 75 (C(vyrn-update flash --wait)). C(0) gives up at once; at most 86400.
     type: int
     default: 0
     version_added: "1.1.0"
@@ -226,7 +226,6 @@ ansible_facts:
 
 import json
 import os
-import time
 
 from ansible.module_utils.basic import AnsibleModule
 
@@ -235,11 +234,10 @@ JSON_SCHEMA = 2
 # Exit codes of vyrn-update.
 EXIT_NO_SINGLE_MOUSE = 69
 EXIT_OTHER_COPY = 75
+# The longest flash --wait takes.
+LONGEST_WAIT_SECONDS = 86400
 # 128 + a signal's number: the tool ended on a stop request it reported itself.
 EXIT_SIGNAL_BASE = 128
-
-# How often a host waiting for another copy of the tool asks again.
-WAIT_POLL_SECONDS = 2
 
 # What the exit codes of `vyrn-update info` mean, for a message when a check
 # finds the mouse cannot be updated.
@@ -282,17 +280,6 @@ def run_tool(module, executable, arguments, stderr_lines):
     return ToolRun(rc, events)
 
 
-def run_waiting(module, executable, arguments, stderr_lines):
-    # Another copy of the tool on the host ends with 75 before any device call:
-    # ask again until it is gone or the time is up.
-    deadline = time.time() + max(0, module.params['wait_timeout'])
-    while True:
-        run = run_tool(module, executable, arguments, stderr_lines)
-        if run.rc != EXIT_OTHER_COPY or time.time() + WAIT_POLL_SECONDS > deadline:
-            return run
-        time.sleep(WAIT_POLL_SECONDS)
-
-
 def image_arguments(params, with_digest=True):
     arguments = []
     if params['image']:
@@ -304,7 +291,7 @@ def image_arguments(params, with_digest=True):
 
 def inspect(module, executable, stderr_lines, with_digest=True):
     # vyrn-update info: the report, or the error event that replaced it.
-    run = run_waiting(module, executable, ['info'] + image_arguments(module.params, with_digest), stderr_lines)
+    run = run_tool(module, executable, ['info'] + image_arguments(module.params, with_digest), stderr_lines)
     return run, run.last('info'), run.last('error')
 
 
@@ -398,8 +385,8 @@ def main():
     params = module.params
     if params['force'] and params['state'] != 'updated':
         module.fail_json(msg='force belongs to state=updated')
-    if params['wait_timeout'] < 0:
-        module.fail_json(msg='wait_timeout must not be negative')
+    if not 0 <= params['wait_timeout'] <= LONGEST_WAIT_SECONDS:
+        module.fail_json(msg='wait_timeout takes 0 to %d seconds' % LONGEST_WAIT_SECONDS)
 
     executable = params['executable']
     if os.sep not in executable:
@@ -449,7 +436,9 @@ def main():
     flash = ['flash', '--yes'] + image_arguments(params)
     if not params['force']:
         flash.append('--if-needed')
-    run = run_waiting(module, executable, flash, stderr_lines)
+    if params['wait_timeout'] > 0:
+        flash += ['--wait', str(params['wait_timeout'])]
+    run = run_tool(module, executable, flash, stderr_lines)
     outcome = run.last('outcome')
     error = run.last('error')
     # Killed by a signal (run_command gives its negative number), or a stop

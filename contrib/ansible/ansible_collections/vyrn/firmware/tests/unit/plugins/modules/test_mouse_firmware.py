@@ -62,8 +62,7 @@ def run_module(args, answers):
 
     with mock.patch.object(basic.AnsibleModule, 'run_command', run_command), \
             mock.patch.object(basic.AnsibleModule, 'exit_json', exit_json), \
-            mock.patch.object(basic.AnsibleModule, 'fail_json', fail_json), \
-            mock.patch.object(mouse_firmware.time, 'sleep'):
+            mock.patch.object(basic.AnsibleModule, 'fail_json', fail_json):
         try:
             mouse_firmware.main()
         except Exited as ended:
@@ -103,16 +102,17 @@ class TestMouseFirmware(unittest.TestCase):
                 if 'outcome' in result:
                     self.assertIn('next_step', result)
 
-    def test_waits_for_another_copy(self):
+    def test_waits_through_the_tool(self):
         busy = (75, lines({'event': 'error', 'schema': 2, 'exit_code': 75, 'message': 'another copy'}))
-        done = (0, lines(outcome('success', 0, True)))
-        failed, result, calls = run_module({'wait_timeout': 60}, [busy, busy, done])
+        failed, result, calls = run_module({'wait_timeout': 60}, [(0, lines(outcome('success', 0, True)))])
         self.assertFalse(failed, result)
-        self.assertEqual([call[1] for call in calls], ['flash', 'flash', 'flash', 'info'])
+        self.assertEqual(calls[0][-3:], ['--wait', '60', '--json'])
+        # Given up: no inspection after it, which would only find the other copy again.
         failed, result, calls = run_module({}, [busy])
         self.assertTrue(failed)
         self.assertEqual(result['exit_code'], 75)
         self.assertEqual([call[1] for call in calls], ['flash'])
+        self.assertNotIn('--wait', calls[0])
 
     def test_plain_message(self):
         self.assertEqual(mouse_firmware.plain_message('Erase failed', 'Update again'),
