@@ -7,7 +7,8 @@ if(UNIX)
   find_program(VYRN_ANSIBLE_PLAYBOOK ansible-playbook)
   if(Python3_Interpreter_FOUND AND VYRN_ANSIBLE_PLAYBOOK)
     # Five parts at once, one test each (VYRN_TEST_PART), each with its own
-    # one-copy guard; the hosts of one part share theirs, as hosts on one machine do.
+    # one-copy guard, and each host of a fleet with one of its own, as hosts on
+    # machines of their own have.
     # They mostly wait, the rollout up to a minute: started among the first (COST).
     foreach(part 1 2 3 4 5)
       add_test(NAME test_ansible_part${part}

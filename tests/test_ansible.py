@@ -77,7 +77,9 @@ class fleet:
             sim = 'state=%s;%s' % (self.state_file(host), QUICK_MOUSE)
             if host in extra_sim:
                 sim += ';' + extra_sim[host]
-            hosts[host] = {'vyrn_environment': {'VYRN_SIM': sim}}
+            # Each host its own machine, as a real fleet is: a one-copy guard of its own.
+            hosts[host] = {'vyrn_environment': {'VYRN_SIM': sim, 'VYRN_INSTANCE_NAME': '%s-%s' % (
+                os.environ.get('VYRN_INSTANCE_NAME', 'vyrn-test-ansible'), host)}}
         inventory = {'vyrn_hosts': {'hosts': hosts, 'vars': {
             'ansible_connection': 'local',
             'ansible_python_interpreter': sys.executable,
@@ -178,7 +180,7 @@ class test_ansible(unittest.TestCase):
         return path
 
     def test_rollout_writes_each_new_image_once_and_skips_an_absent_mouse(self):
-        # Four hosts at once on one machine: they take turns on its one-copy guard (wait_timeout).
+        # Four hosts at once (forks 4), one without its mouse.
         hosts = fleet(self.dir, 'rollout', {'mouse4': 'mice=0'}, FLEET)
         sample = os.path.join(BIN_DIR, 'update.bin')
         newer = self.new_image()

@@ -413,15 +413,16 @@ private slots:
         QTest::addColumn<QString>("said");
         QTest::addColumn<QStringList>("calls");
 
-        // No mouse: a confirmed update ends at once after listing.
+        // No mouse: the look before the question (calls that change nothing), and a
+        // confirmed update ends at once after listing.
         const QStringList listed = {"dcDevices", "dcDeviceExist"};
-        QTest::newRow("yes") << QByteArray("y\n") << 0 << 69 << "Device is not connected!" << listed;
-        QTest::newRow("YES") << QByteArray("YES\n") << 0 << 69 << "Device is not connected!" << listed;
-        QTest::newRow("no") << QByteArray("n\n") << 0 << 64 << "not confirmed" << QStringList();
-        QTest::newRow("just Enter") << QByteArray("\n") << 0 << 64 << "not confirmed" << QStringList();
-        QTest::newRow("end of input") << QByteArray("\x04") << 0 << 64 << "not confirmed" << QStringList();
-        QTest::newRow("Ctrl+C") << QByteArray("\x03") << 0 << 130 << "nothing was changed" << QStringList();
-        QTest::newRow("SIGTERM") << QByteArray() << SIGTERM << 143 << "nothing was changed" << QStringList();
+        QTest::newRow("yes") << QByteArray("y\n") << 0 << 69 << "Device is not connected!" << listed + listed;
+        QTest::newRow("YES") << QByteArray("YES\n") << 0 << 69 << "Device is not connected!" << listed + listed;
+        QTest::newRow("no") << QByteArray("n\n") << 0 << 64 << "not confirmed" << listed;
+        QTest::newRow("just Enter") << QByteArray("\n") << 0 << 64 << "not confirmed" << listed;
+        QTest::newRow("end of input") << QByteArray("\x04") << 0 << 64 << "not confirmed" << listed;
+        QTest::newRow("Ctrl+C") << QByteArray("\x03") << 0 << 130 << "nothing was changed" << listed;
+        QTest::newRow("SIGTERM") << QByteArray() << SIGTERM << 143 << "nothing was changed" << listed;
     }
 
     void question_on_a_terminal()
@@ -440,6 +441,8 @@ private slots:
         terminal_run &run = *started;
         QVERIFY2(run.seen.contains("[y/N]"), run.seen.constData());
         QVERIFY2(run.seen.contains("V303_1.05 (Ver1.05)"), run.seen.constData());
+        // It asks with what is plugged in.
+        QVERIFY2(run.seen.contains("Mouse: no mouse plugged in"), run.seen.constData());
         if (signal_number != 0)
             run.signal(signal_number);
         else
