@@ -26,6 +26,11 @@ namespace {
 
 const char16_t *const boot_id = dc_sim::boot_device_id;
 constexpr quint32 product = dc::product_code;
+// A simulated delay the calls made within it must not outrun: long enough for
+// a loaded machine under the sanitizers (40 ms was outrun now and then).
+constexpr int lasting_delay_ms = 400;
+// Waits past such a delay.
+constexpr int past_the_delay_ms = lasting_delay_ms + 50;
 
 // A text from a _data row: a null QString stands for a null pointer.
 const char16_t *u16(const QString &text)
@@ -536,11 +541,11 @@ void test_sim::boot_appearance_data()
 {
     QTest::addColumn<QString>("config");
     QTest::addColumn<int>("tests_before");
-    // One step each: 'o' present, 'x' absent, 'w' a short wait.
+    // One step each: 'o' present, 'x' absent, 'w' a wait past lasting_delay_ms.
     QTest::addColumn<QString>("steps");
 
     QTest::newRow("no delay") << "boot_delay_ms=0" << 0 << "oo";
-    QTest::newRow("after a delay") << "boot_delay_ms=40" << 0 << "xxwo";
+    QTest::newRow("after a delay") << QStringLiteral("boot_delay_ms=%1").arg(lasting_delay_ms) << 0 << "xxwo";
     QTest::newRow("from the third test") << "boot_after_tests=3" << 0 << "xxooo";
     QTest::newRow("count ignores the delay") << "boot_after_tests=2;boot_delay_ms=0" << 0 << "xwoo";
     QTest::newRow("tests before the reset don't count") << "boot_after_tests=2" << 3 << "xo";
@@ -567,7 +572,7 @@ void test_sim::boot_appearance()
     for (int i = 0; i < steps.size(); ++i) {
         const QChar step = steps.at(i);
         if (step == QLatin1Char('w')) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+            std::this_thread::sleep_for(std::chrono::milliseconds(past_the_delay_ms));
             continue;
         }
         const bool present = api.exist(boot_id) == 0;
@@ -767,7 +772,7 @@ void test_sim::restart_timing_data()
 {
     QTest::addColumn<int>("delay");
     QTest::newRow("at once") << 0;
-    QTest::newRow("after a delay") << 50;
+    QTest::newRow("after a delay") << lasting_delay_ms;
 }
 
 void test_sim::restart_timing()
@@ -793,7 +798,7 @@ void test_sim::restart_timing()
         QVERIFY(!to_bootloader());
         QVERIFY(api.exist(boot_id) != 0);
         QCOMPARE(api.erase(boot_id, u"", product), dc_sim::rc_refused);
-        std::this_thread::sleep_for(std::chrono::milliseconds(delay + 20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(past_the_delay_ms));
     }
     QCOMPARE(sim.mode(), int(dc_sim::mode_normal));
     QVERIFY(listed());
