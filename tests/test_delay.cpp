@@ -74,18 +74,21 @@ private slots:
     }
 
     // Other events keep waking the loop; each wake must not restart the wait.
+    // Long enough that a loaded machine still wakes it several times (100 ms
+    // now and then gave fewer than six).
     void busy_event_loop_does_not_stretch_the_wait()
     {
+        const int wait_ms = 300;
         QTimer ticker;
         int ticks = 0;
         connect(&ticker, &QTimer::timeout, &ticker, [&] { ++ticks; });
         ticker.start(2);
         QElapsedTimer clock;
         clock.start();
-        delay_ms(100);
+        delay_ms(wait_ms);
         const qint64 elapsed = clock.elapsed();
-        QVERIFY(ticks > 5);
-        QVERIFY2(elapsed >= 100 && elapsed < 600, qPrintable(QString::number(elapsed)));
+        QVERIFY2(ticks > 5, qPrintable(QString::number(ticks)));
+        QVERIFY2(elapsed >= wait_ms && elapsed < wait_ms + 500, qPrintable(QString::number(elapsed)));
     }
 
     void zero_or_negative_returns_without_handling_events_data()
