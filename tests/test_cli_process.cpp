@@ -637,6 +637,47 @@ private slots:
                  qPrintable(mouse.value("identity").toString()));
         QCOMPARE(mouse.value("identity").toString().size(), 40);
         QCOMPARE(mouse.value("version").toString(), QStringLiteral("KTL-VRN-V1.0.0.0"));
+
+        // What the mouse holds, as this computer recorded it, against the
+        // image chosen: before the write not known, then this image, and
+        // another image is not up to date; the state file's ROM is the witness.
+        const QJsonObject unknown = before.value("mouse").toObject();
+        QCOMPARE(unknown.value("firmware").toObject().value("known"), QJsonValue(false));
+        QCOMPARE(unknown.value("up_to_date"), QJsonValue(false));
+        QCOMPARE(unknown.value("simulated"), QJsonValue(true));
+        QCOMPARE(mouse.value("firmware").toObject().value("version"), QJsonValue("V303_1.06"));
+        QCOMPARE(mouse.value("up_to_date"), QJsonValue(true));
+        const QString other_image = dir.filePath(QStringLiteral("other.bin"));
+        QFile::copy(image_path(), dir.filePath(QStringLiteral("written.bin")));
+        QVERIFY(put_image(vyrn_image::pseudo_random_rom(65536, 22), QStringLiteral("V303_1.07")));
+        QFile::remove(other_image);
+        QVERIFY(QFile::rename(image_path(), other_image));
+        QVERIFY(QFile::rename(dir.filePath(QStringLiteral("written.bin")), image_path()));
+        const auto run_json = [&](const QStringList &arguments, QByteArray *trace) {
+            QProcess process;
+            if (!start_past_guard(process, arguments, QStringLiteral("trace=1;state=") + state_path())
+                || !ended(process, quick_ms))
+                return json_lines(QByteArray());
+            if (trace)
+                *trace = process.readAllStandardError();
+            return json_lines(process.readAllStandardOutput());
+        };
+        const QJsonObject other = run_json({"status", "--json", "--image", other_image}, nullptr).last();
+        QCOMPARE(other.value("mouse").toObject().value("up_to_date"), QJsonValue(false));
+        QCOMPARE(other.value("mouse").toObject().value("firmware").toObject().value("version"),
+                 QJsonValue("V303_1.06"));
+        QByteArray trace;
+        const json_lines again = run_json({"flash", "--yes", "--json", "--if-needed", "--image", image_path()}, &trace);
+        QCOMPARE(again.last().value("event").toString(), QStringLiteral("outcome"));
+        QCOMPARE(again.last().value("changed"), QJsonValue(false));
+        QCOMPARE(again.last().value("exit_code").toInt(), 0);
+        // It only looked: a listing and the identity record, nothing that writes.
+        QVERIFY2(!device_calls(trace).isEmpty(), trace.constData());
+        for (const QString &call : device_calls(trace))
+            QVERIFY2(call.startsWith(QLatin1String("dcDevices")) || call.startsWith(QLatin1String("dconDeviceData"))
+                         || call.startsWith(QLatin1String("dcAsk")),
+                     qPrintable(call));
+        QCOMPARE(state_rom(state_path()).left(rom.size()), rom);
     }
 
     // A reader that stops reading holds up only the output: the update ends
