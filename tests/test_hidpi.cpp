@@ -16,6 +16,13 @@
 #include <memory>
 
 namespace {
+// The logo label (181 x 31) shows its 51-row picture centred: from row 10.
+constexpr int logo_shown_from_row = 10;
+// Mean difference a channel (of 255) between the logo as shown and the plain
+// picture scaled up; the finer twin's sharper edges stay below it (3 to 6), a
+// logo slid by a few rows is far above it (27 to 29).
+constexpr double logo_mean_limit = 8;
+
 // The scale this run was started with.
 qreal asked_scale()
 {
@@ -96,6 +103,29 @@ private slots:
         const QPixmap background = window->palette().brush(QPalette::Window).texture();
         QVERIFY2(background.devicePixelRatio() >= scale, qPrintable(QString::number(background.devicePixelRatio())));
         QCOMPARE(background.size() / background.devicePixelRatio(), QSize(500, 250));
+    }
+
+    void logo_looks_as_at_one()
+    {
+        // What the logo label shows on this screen against the part of the
+        // plain picture it shows at 1x (rows 10 to 40, from the left),
+        // scaled up: a logo slid down or cut, a lost underline or a patch
+        // off the window's grid differ by far more than the finer pixels do.
+        const qreal scale = asked_scale();
+        auto *label = child<QLabel>(*window, "logoLabel");
+        QCOMPARE(label->geometry(), QRect(160, 20, 181, 31));
+        const QImage shown = window->grab(label->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage plain = QImage(QStringLiteral(":/image/logo"))
+                                 .copy(0, logo_shown_from_row, 181, 31)
+                                 .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                 .convertToFormat(QImage::Format_RGB32);
+        // The title strip's line lies over the label's last row.
+        const auto above_the_line = [&](int y) { return y < int((31 - 1) * scale); };
+        const qint64 compared = qint64(shown.width()) * int((31 - 1) * scale) * 4;
+        const double mean = double(distance(shown, plain, above_the_line)) / double(compared);
+        QVERIFY2(mean < logo_mean_limit, qPrintable(QStringLiteral("off by %1 a channel").arg(mean)));
+        if (scale == 1)
+            QCOMPARE(mean, 0.0);
     }
 
     void style_sheet_pictures_are_fine_enough_data()

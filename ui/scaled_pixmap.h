@@ -2,6 +2,7 @@
 // drawn with twice the pixels, which is taken when the screen needs it.
 #pragma once
 
+#include <QObject>
 #include <QPixmap>
 #include <QString>
 
@@ -11,3 +12,17 @@ QPixmap load_scaled_pixmap(const QString &path, qreal device_pixel_ratio);
 
 // The same for the screens this application shows windows on.
 QPixmap load_scaled_pixmap(const QString &path);
+
+// Qt 5's QLabel draws a picture larger than itself from the wrong rows when
+// the picture's pixel ratio is not 1: QStyle::drawItemPixmap takes the
+// offset of the shown part in the label's units as if it were in the
+// picture's pixels, so on a scaled screen the logo slides down under the
+// title strip. Installed on such a label, this paints its picture where the
+// label's alignment puts it; pictures of ratio 1 are left to the label.
+class label_picture_painter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};

@@ -217,6 +217,7 @@ void tools::finish_setup()
         show_missing_library();
 
     ui.logoLabel->setPixmap(load_scaled_pixmap(QStringLiteral(":/image/logo")));
+    ui.logoLabel->installEventFilter(new label_picture_painter(ui.logoLabel));
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     setFixedSize(width(), height());
 
