@@ -89,6 +89,18 @@ struct window_options {
     }
 };
 
+// Without a desktop session (a virtual display, a remote shell) Qt says on
+// every start that XDG_RUNTIME_DIR is not set and takes a folder of its own;
+// there is nothing for the user to do about it.
+QtMessageHandler handler_before = nullptr;
+
+void drop_runtime_dir_notice(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    handler_before(type, context, message);
+}
+
 // --help and --version answer on the terminal before anything needs a
 // display, and open no window.
 bool asks_to_be_told(int argc, char *argv[])
@@ -126,6 +138,7 @@ int main(int argc, char *argv[])
 {
     if (asks_to_be_told(argc, argv))
         return tell(argc, argv);
+    handler_before = qInstallMessageHandler(drop_runtime_dir_notice);
     const bool gl_probe_skipped = skip_gl_probe();
     // Scaled screens: Qt sizes the window in its own units and takes the @2x pictures.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
