@@ -806,6 +806,35 @@ private slots:
         QCOMPARE(help_text::wrap(text, width), wrapped);
     }
 
+    void at_rest_every_problem_is_named()
+    {
+        // Beside a program without its device library or update.bin (this
+        // test's folder): both are named at once. The missing image keeps
+        // the status line, the library is named under UPDATE, and the
+        // tooltip gives both, the library first, with every place
+        // update.bin was looked for.
+        language::install(*qApp, QStringLiteral("C"));
+        modal::set_test_hook([](QMessageBox &) { return int(QMessageBox::Ok); });
+        tools window(nullptr, QString());
+        modal::set_test_hook(nullptr);
+        auto *status = child<QLabel>(window, "lb_progress");
+        auto *next = child<QLabel>(window, "lb_next_step");
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.session()->inspect_mouse();
+        QCOMPARE(status->text(), QStringLiteral("Not find update.bin!"));
+        QVERIFY(next->isVisible());
+        QVERIFY2(next->text().startsWith(QStringLiteral("Also: Put the vendor's device library into ")),
+                 qPrintable(next->text()));
+        const QStringList tooltip = status->toolTip().split(QLatin1Char('\n'));
+        QCOMPARE(tooltip.size(), 2);
+        QVERIFY2(tooltip[0].contains(QStringLiteral("libdc")), qPrintable(tooltip[0]));
+        QVERIFY2(tooltip[1].startsWith(QStringLiteral("Not find update.bin! No file at ")), qPrintable(tooltip[1]));
+        // The first of them, beside the program, then the data folders.
+        QVERIFY2(tooltip[1].contains(QCoreApplication::applicationDirPath() + QStringLiteral("/update.bin, ")),
+                 qPrintable(tooltip[1]));
+    }
+
     void long_tooltip_wraps_within_the_screen()
     {
         // The reason after a failure can be long; its tooltip must stay on

@@ -979,6 +979,10 @@ Update läuft bis zum Ende.</translation>
         <source>Mouse: %1</source>
         <translation>Maus: %1</translation>
     </message>
+    <message>
+        <source>Also: %1</source>
+        <translation>Außerdem: %1</translation>
+    </message>
 </context>
 <context>
     <name>toolsClass</name>

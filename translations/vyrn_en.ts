@@ -979,6 +979,10 @@ Image: %2
         <source>Mouse: %1</source>
         <translation>Mouse: %1</translation>
     </message>
+    <message>
+        <source>Also: %1</source>
+        <translation>Also: %1</translation>
+    </message>
 </context>
 <context>
     <name>toolsClass</name>

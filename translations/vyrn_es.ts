@@ -980,6 +980,10 @@ hasta el final.</translation>
         <source>Mouse: %1</source>
         <translation>Ratón: %1</translation>
     </message>
+    <message>
+        <source>Also: %1</source>
+        <translation>Además: %1</translation>
+    </message>
 </context>
 <context>
     <name>toolsClass</name>

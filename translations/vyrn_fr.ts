@@ -982,6 +982,10 @@ la mise à jour va jusqu&apos;au bout.</translation>
         <source>Mouse: %1</source>
         <translation>Souris : %1</translation>
     </message>
+    <message>
+        <source>Also: %1</source>
+        <translation>Aussi : %1</translation>
+    </message>
 </context>
 <context>
     <name>toolsClass</name>

@@ -978,6 +978,10 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
         <source>Mouse: %1</source>
         <translation>マウス: %1</translation>
     </message>
+    <message>
+        <source>Also: %1</source>
+        <translation>ほかに: %1</translation>
+    </message>
 </context>
 <context>
     <name>toolsClass</name>

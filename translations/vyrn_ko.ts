@@ -977,6 +977,10 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
         <source>Mouse: %1</source>
         <translation>마우스: %1</translation>
     </message>
+    <message>
+        <source>Also: %1</source>
+        <translation>그 밖에: %1</translation>
+    </message>
 </context>
 <context>
     <name>toolsClass</name>

@@ -977,6 +977,10 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
         <source>Mouse: %1</source>
         <translation>Mysz: %1</translation>
     </message>
+    <message>
+        <source>Also: %1</source>
+        <translation>Ponadto: %1</translation>
+    </message>
 </context>
 <context>
     <name>toolsClass</name>

@@ -979,6 +979,10 @@ atualização vai até o fim.</translation>
         <source>Mouse: %1</source>
         <translation>Mouse: %1</translation>
     </message>
+    <message>
+        <source>Also: %1</source>
+        <translation>Também: %1</translation>
+    </message>
 </context>
 <context>
     <name>toolsClass</name>

@@ -979,6 +979,10 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
         <source>Mouse: %1</source>
         <translation>Мышь: %1</translation>
     </message>
+    <message>
+        <source>Also: %1</source>
+        <translation>Также: %1</translation>
+    </message>
 </context>
 <context>
     <name>toolsClass</name>

@@ -975,6 +975,10 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
         <source>Mouse: %1</source>
         <translation>鼠标：%1</translation>
     </message>
+    <message>
+        <source>Also: %1</source>
+        <translation>另外：%1</translation>
+    </message>
 </context>
 <context>
     <name>toolsClass</name>

@@ -975,6 +975,10 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
         <source>Mouse: %1</source>
         <translation>滑鼠：%1</translation>
     </message>
+    <message>
+        <source>Also: %1</source>
+        <translation>另外：%1</translation>
+    </message>
 </context>
 <context>
     <name>toolsClass</name>

@@ -255,9 +255,19 @@ void tools::finish_setup()
     ui.pb_update->setStyleSheet(update_button_style);
     ui.pb_update->setFocus();
     set_product_title();
-    engine->load_update_image();
-    // A missing image said so on the status line; the mouse waits behind it.
-    keep_status = !ui.lb_progress->text().isEmpty();
+    // A missing image is said by the loader; the mouse's first look joins
+    // it with the other problems (show_mouse).
+    note_image(engine->load_update_image());
+}
+
+void tools::note_image(bool ok)
+{
+    image_ok = ok;
+    if (ok)
+        return;
+    // The loader's own status text ("Not find update.bin!") where it gave one.
+    image_problem = ui.lb_progress->text().isEmpty() ? engine->shown_image_problem() : ui.lb_progress->text();
+    image_details = engine->shown_image_problem();
 }
 
 void tools::set_product_title()
@@ -345,6 +355,13 @@ void tools::show_outcome(const update_outcome &outcome)
     // The outcome is kept before the presentation so that the final
     // presentation stays the last thing the update does.
     changing_mouse = false;
+    if (outcome.kind == outcome_kind::image_refused) {
+        image_ok = false;
+        image_problem = shown_status(outcome.status_text);
+        image_details = engine->shown_image_problem();
+    } else if (outcome.kind != outcome_kind::library_missing) {
+        image_ok = true;
+    }
     keep_outcome(outcome);
     // Only a run that reached the mouse leaves its bar.
     if (!outcome.succeeded() && outcome.kind != outcome_kind::device_failed)
@@ -373,14 +390,35 @@ void tools::show_mouse(const mouse_report &report)
     }
     // The last run's bar went with its outcome.
     progress_bar->hide();
-    // The outcome's next step went with it; a simulated library is said in its place.
-    show_hint(report.simulated ? tr("Simulated mouse library, not a real mouse") : QString());
+    // Every problem at once, in the order to mend them: the library, the
+    // image, the mouse, each with its details (every place looked at for
+    // update.bin) in the tooltip. A refused image keeps the status line, as
+    // the loader left it; the others are named on the small line under UPDATE,
+    // where otherwise a simulated library is said.
     const QFontMetrics metrics(ui.lb_progress->font());
-    set_status_colour(at_rest_colour);
     const QString file_version = short_version(image::version_text(engine->update_image()));
-    ui.lb_progress->setText(metrics.elidedText(mouse_text(report, file_version, metrics, status_text_width),
-                                               Qt::ElideMiddle, status_text_width));
-    ui.lb_progress->setToolTip(mouse_details(report));
+    const bool no_library = report.state == mouse_state::library_missing;
+    QStringList others;
+    QStringList details;
+    if (no_library) {
+        others << mouse_text(report, file_version, metrics, status_text_width);
+        details << mouse_details(report);
+    }
+    if (!image_ok)
+        details << image_details;
+    if (!no_library) {
+        others << mouse_text(report, file_version, metrics, status_text_width);
+        details << mouse_details(report);
+    }
+    details.removeAll(QString());
+    const QString first = image_ok ? others.takeFirst() : image_problem;
+    set_status_colour(at_rest_colour);
+    ui.lb_progress->setText(metrics.elidedText(first, Qt::ElideMiddle, status_text_width));
+    ui.lb_progress->setToolTip(details.join(QLatin1Char('\n')));
+    const QString also = !others.isEmpty()  ? tr("Also: %1").arg(others.join(QStringLiteral("; ")))
+                         : report.simulated ? tr("Simulated mouse library, not a real mouse")
+                                            : QString();
+    show_hint(hint_line->fontMetrics().elidedText(also, Qt::ElideMiddle, width() - 2 * progress_bar_x));
 }
 
 void tools::keep_outcome(const update_outcome &outcome)
@@ -462,7 +500,8 @@ void tools::open_image(const QString &image_path)
     ui.lb_progress->setToolTip(QString());
     keep_status = false;
     show_hint(QString());
-    if (!engine->load_update_image()) {
+    note_image(engine->load_update_image());
+    if (!image_ok) {
         // The loader says "missing" and "unopenable" itself; a damaged file
         // is said here, in the failure colour.
         if (ui.lb_progress->text().isEmpty())

@@ -78,6 +78,8 @@ private:
     void keep_outcome(const update_outcome &outcome);
     void show_outcome(const update_outcome &outcome);
     void show_mouse(const mouse_report &report);
+    // Keeps what a load of the image found, for the problems shown at rest.
+    void note_image(bool ok);
     void set_accessible_texts();
     void open_log_folder();
     void make_hint_line();
@@ -105,6 +107,10 @@ private:
     bool keep_status = false;
     // From the first call that changes the mouse to the run's outcome.
     bool changing_mouse = false;
+    // The image as last loaded, for the problems shown at rest.
+    bool image_ok = true;
+    QString image_problem;
+    QString image_details;
     bool icon_given = false;
     bool seen_after_status = false;
     mouse_report mouse_after_status;
