@@ -9,7 +9,9 @@
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QTime>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -190,11 +192,27 @@ QString mouse_line(const mouse_report &mouse)
 
 namespace {
 
+QString mouse_status_line(const mouse_report &mouse)
+{
+    return QCoreApplication::translate("cli", "Mouse: %1").arg(mouse_line(mouse));
+}
+
+QString image_status_line(const image_report &image, const mouse_report &mouse)
+{
+    return QCoreApplication::translate("cli", "Image: %1").arg(image_line(image, mouse));
+}
+
+// The JSON object is whole every time; people get `human`.
+void report_status(cli_output &output, const image_report &image, const mouse_report &mouse, const QString &human)
+{
+    output.report("status",
+                  {{QStringLiteral("mouse"), mouse_json(mouse)}, {QStringLiteral("image"), image_json(image)}}, human);
+}
+
 void report_status(cli_output &output, const image_report &image, const mouse_report &mouse)
 {
-    output.report(
-        "status", {{QStringLiteral("mouse"), mouse_json(mouse)}, {QStringLiteral("image"), image_json(image)}},
-        QCoreApplication::translate("cli", "Mouse: %1\nImage: %2\n").arg(mouse_line(mouse), image_line(image, mouse)));
+    report_status(output, image, mouse,
+                  mouse_status_line(mouse) + QLatin1Char('\n') + image_status_line(image, mouse) + QLatin1Char('\n'));
 }
 
 bool same_image(const image_report &a, const image_report &b)
@@ -297,6 +315,8 @@ int run_status(update_session &session, cli_output &output, bool watch, stop_sig
     bool reported = false;
     mouse_report shown;
     QEventLoop loop;
+    QString shown_mouse_line;
+    QString shown_image_line;
     QObject::connect(&session, &update_session::mouse_inspected, &loop, [&](const mouse_report &mouse) {
         const image_report now = session.inspect_image();
         if (reported && mouse.same_mouse(shown) && same_image(now, image))
@@ -304,7 +324,17 @@ int run_status(update_session &session, cli_output &output, bool watch, stop_sig
         reported = true;
         shown = mouse;
         image = now;
-        report_status(output, image, mouse);
+        // A watch runs for hours: each line says when it was seen, and only
+        // a line that changed is said again.
+        const QString time = QTime::currentTime().toString(QStringLiteral("HH:mm:ss "));
+        QString human;
+        for (auto [line, last] : {std::pair<QString, QString *>{mouse_status_line(mouse), &shown_mouse_line},
+                                  std::pair<QString, QString *>{image_status_line(image, mouse), &shown_image_line}}) {
+            if (line != *last)
+                human += time + line + QLatin1Char('\n');
+            *last = line;
+        }
+        report_status(output, image, mouse, human);
     });
     if (stops) {
         if (stops->take_pending())

@@ -7,18 +7,26 @@
 #include "image_builder.h"
 #include "json_lines.h"
 #include "sim_library.h"
+#include "stop_signals.h"
 #include "update_outcomes.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+
+#include <csignal>
 
 Q_DECLARE_METATYPE(instance_claim)
 
 namespace {
 const QString success_text = QStringLiteral("Update Success\u3002\u3002\u3002");
+// status --watch: the mouse goes while it watches, and the watch is stopped
+// after the presence watch's slowest look (2 s) has seen it.
+constexpr int watch_unplug_ms = 300;
+constexpr int watch_stop_ms = 3000;
 // Made by loading the library, before anything the command does.
 const QStringList registered = {"dcOnDeviceEvent"};
 const QStringList writing_calls = {"dcReset",    "dcEraseRom",        "dcBornRom",
@@ -687,6 +695,40 @@ private slots:
         else
             QCOMPARE(facts.value("path").toString(), dir.filePath(in_json));
         QFile::remove(path);
+    }
+
+    void watch_says_when_and_only_what_changed()
+    {
+        // A watch runs for hours: every line starts with its time, and a
+        // change of the mouse says the mouse again, not the image.
+        QVERIFY(put_image(valid_image()));
+        QVERIFY(sim.configure(QStringLiteral("mice=1")));
+        QBuffer out;
+        QBuffer err;
+        out.open(QIODevice::WriteOnly);
+        err.open(QIODevice::WriteOnly);
+        cli_streams streams;
+        streams.out = &out;
+        streams.err = &err;
+        stop_signals stops;
+        cli_hooks hooks;
+        hooks.claim = [](QString *) { return instance_claim::claimed; };
+        hooks.stops = &stops;
+        QTimer::singleShot(watch_unplug_ms, [this] {
+            sim.configure(QStringLiteral("mice=0"));
+            sim.event(0);
+        });
+        QTimer::singleShot(watch_stop_ms, &stops, [&stops] { emit stops.arrived(SIGTERM); });
+        const int code = run_command({"vyrn-update", "status", "--watch", "--image", image_path()}, streams, hooks);
+        QCOMPARE(code, 0);
+        const QStringList lines = QString::fromUtf8(out.data()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList expected{"Mouse: one mouse", "Image: ", "Mouse: no mouse plugged in"};
+        QVERIFY2(lines.size() == expected.size(), out.data().constData());
+        const QRegularExpression time(QStringLiteral("^[0-2][0-9]:[0-5][0-9]:[0-5][0-9] "));
+        for (int i = 0; i < lines.size(); ++i) {
+            QVERIFY2(time.match(lines[i]).hasMatch(), qPrintable(lines[i]));
+            QVERIFY2(lines[i].mid(9).startsWith(expected[i]), qPrintable(lines[i]));
+        }
     }
 
     void human_output_data()

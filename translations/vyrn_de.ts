@@ -140,14 +140,6 @@
         <translation>eine Maus; ihre Version war nicht lesbar (%1)</translation>
     </message>
     <message>
-        <source>Mouse: %1
-Image: %2
-</source>
-        <translation>Maus: %1
-Datei: %2
-</translation>
-    </message>
-    <message>
         <source>The image to use instead of the update.bin found as above.</source>
         <translation>Die Datei, die statt des wie oben gefundenen update.bin verwendet wird.</translation>
     </message>
@@ -420,6 +412,10 @@ Update läuft bis zum Ende.</translation>
     <message>
         <source>yes: it holds this image</source>
         <translation>ja: sie enthält dieses Image</translation>
+    </message>
+    <message>
+        <source>Image: %1</source>
+        <translation>Datei: %1</translation>
     </message>
 </context>
 <context>

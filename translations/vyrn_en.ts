@@ -246,14 +246,6 @@ update goes on to its end.</translation>
         <translation>one mouse; its version could not be read (%1)</translation>
     </message>
     <message>
-        <source>Mouse: %1
-Image: %2
-</source>
-        <translation>Mouse: %1
-Image: %2
-</translation>
-    </message>
-    <message>
         <source>Image</source>
         <translation>Image</translation>
     </message>
@@ -420,6 +412,10 @@ Image: %2
     <message>
         <source>yes: it holds this image</source>
         <translation>yes: it holds this image</translation>
+    </message>
+    <message>
+        <source>Image: %1</source>
+        <translation>Image: %1</translation>
     </message>
 </context>
 <context>

@@ -140,14 +140,6 @@
         <translation>un ratón; no se pudo leer su versión (%1)</translation>
     </message>
     <message>
-        <source>Mouse: %1
-Image: %2
-</source>
-        <translation>Ratón: %1
-Imagen: %2
-</translation>
-    </message>
-    <message>
         <source>The image to use instead of the update.bin found as above.</source>
         <translation>La imagen que usar en lugar del update.bin encontrado como arriba.</translation>
     </message>
@@ -421,6 +413,10 @@ hasta el final.</translation>
     <message>
         <source>yes: it holds this image</source>
         <translation>sí: contiene esta imagen</translation>
+    </message>
+    <message>
+        <source>Image: %1</source>
+        <translation>Imagen: %1</translation>
     </message>
 </context>
 <context>

@@ -140,14 +140,6 @@
         <translation>une souris ; sa version n&apos;a pas pu être lue (%1)</translation>
     </message>
     <message>
-        <source>Mouse: %1
-Image: %2
-</source>
-        <translation>Souris : %1
-Image : %2
-</translation>
-    </message>
-    <message>
         <source>The image to use instead of the update.bin found as above.</source>
         <translation>L&apos;image à utiliser au lieu de l&apos;update.bin trouvé comme ci-dessus.</translation>
     </message>
@@ -423,6 +415,10 @@ la mise à jour va jusqu&apos;au bout.</translation>
     <message>
         <source>yes: it holds this image</source>
         <translation>oui : elle contient cette image</translation>
+    </message>
+    <message>
+        <source>Image: %1</source>
+        <translation>Image : %1</translation>
     </message>
 </context>
 <context>

@@ -140,14 +140,6 @@
         <translation>マウス 1 台。バージョンを読み取れませんでした (%1)</translation>
     </message>
     <message>
-        <source>Mouse: %1
-Image: %2
-</source>
-        <translation>マウス: %1
-イメージ: %2
-</translation>
-    </message>
-    <message>
         <source>The image to use instead of the update.bin found as above.</source>
         <translation>上記の方法で見つかる update.bin の代わりに使うイメージ。</translation>
     </message>
@@ -419,6 +411,10 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
     <message>
         <source>yes: it holds this image</source>
         <translation>はい: このイメージを保持しています</translation>
+    </message>
+    <message>
+        <source>Image: %1</source>
+        <translation>イメージ: %1</translation>
     </message>
 </context>
 <context>

@@ -140,14 +140,6 @@
         <translation>마우스 1개. 버전을 읽을 수 없습니다(%1)</translation>
     </message>
     <message>
-        <source>Mouse: %1
-Image: %2
-</source>
-        <translation>마우스: %1
-이미지: %2
-</translation>
-    </message>
-    <message>
         <source>The image to use instead of the update.bin found as above.</source>
         <translation>위와 같이 찾은 update.bin 대신 사용할 이미지.</translation>
     </message>
@@ -418,6 +410,10 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
     <message>
         <source>yes: it holds this image</source>
         <translation>예: 이 이미지를 보유하고 있습니다</translation>
+    </message>
+    <message>
+        <source>Image: %1</source>
+        <translation>이미지: %1</translation>
     </message>
 </context>
 <context>

@@ -140,14 +140,6 @@
         <translation>jedna mysz; nie udało się odczytać wersji (%1)</translation>
     </message>
     <message>
-        <source>Mouse: %1
-Image: %2
-</source>
-        <translation>Mysz: %1
-Obraz: %2
-</translation>
-    </message>
-    <message>
         <source>The image to use instead of the update.bin found as above.</source>
         <translation>Obraz używany zamiast update.bin znalezionego jak wyżej.</translation>
     </message>
@@ -418,6 +410,10 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
     <message>
         <source>yes: it holds this image</source>
         <translation>tak: ma ten obraz</translation>
+    </message>
+    <message>
+        <source>Image: %1</source>
+        <translation>Obraz: %1</translation>
     </message>
 </context>
 <context>

@@ -140,14 +140,6 @@
         <translation>um mouse; não foi possível ler a versão (%1)</translation>
     </message>
     <message>
-        <source>Mouse: %1
-Image: %2
-</source>
-        <translation>Mouse: %1
-Imagem: %2
-</translation>
-    </message>
-    <message>
         <source>The image to use instead of the update.bin found as above.</source>
         <translation>A imagem a usar no lugar do update.bin encontrado como acima.</translation>
     </message>
@@ -420,6 +412,10 @@ atualização vai até o fim.</translation>
     <message>
         <source>yes: it holds this image</source>
         <translation>sim: contém esta imagem</translation>
+    </message>
+    <message>
+        <source>Image: %1</source>
+        <translation>Imagem: %1</translation>
     </message>
 </context>
 <context>

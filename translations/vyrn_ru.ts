@@ -140,14 +140,6 @@
         <translation>одна мышь; версию прочитать не удалось (%1)</translation>
     </message>
     <message>
-        <source>Mouse: %1
-Image: %2
-</source>
-        <translation>Мышь: %1
-Образ: %2
-</translation>
-    </message>
-    <message>
         <source>The image to use instead of the update.bin found as above.</source>
         <translation>Образ вместо update.bin, найденного описанным выше способом.</translation>
     </message>
@@ -420,6 +412,10 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
     <message>
         <source>yes: it holds this image</source>
         <translation>да: в ней этот образ</translation>
+    </message>
+    <message>
+        <source>Image: %1</source>
+        <translation>Образ: %1</translation>
     </message>
 </context>
 <context>

@@ -140,14 +140,6 @@
         <translation>一只鼠标；无法读取其版本（%1）</translation>
     </message>
     <message>
-        <source>Mouse: %1
-Image: %2
-</source>
-        <translation>鼠标：%1
-映像：%2
-</translation>
-    </message>
-    <message>
         <source>The image to use instead of the update.bin found as above.</source>
         <translation>代替按上述方式找到的 update.bin 使用的映像文件。</translation>
     </message>
@@ -416,6 +408,10 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
     <message>
         <source>yes: it holds this image</source>
         <translation>是：已含此映像</translation>
+    </message>
+    <message>
+        <source>Image: %1</source>
+        <translation>映像：%1</translation>
     </message>
 </context>
 <context>

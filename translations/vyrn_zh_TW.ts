@@ -140,14 +140,6 @@
         <translation>一隻滑鼠；無法讀取其版本（%1）</translation>
     </message>
     <message>
-        <source>Mouse: %1
-Image: %2
-</source>
-        <translation>滑鼠：%1
-映像：%2
-</translation>
-    </message>
-    <message>
         <source>The image to use instead of the update.bin found as above.</source>
         <translation>代替按上述方式找到的 update.bin 使用的映像檔。</translation>
     </message>
@@ -416,6 +408,10 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
     <message>
         <source>yes: it holds this image</source>
         <translation>是：已含此映像</translation>
+    </message>
+    <message>
+        <source>Image: %1</source>
+        <translation>映像：%1</translation>
     </message>
 </context>
 <context>
