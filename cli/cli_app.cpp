@@ -1,6 +1,7 @@
 #include "cli_app.h"
 
 #include "cli_output.h"
+#include "copy_report.h"
 #include "delay.h"
 #include "exit_codes.h"
 #include "firmware_image.h"
@@ -411,6 +412,9 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
 
     // Its claim ends only after the library is unloaded.
     update_session engine;
+    // Before the claim: which library lies there decides the guard's name.
+    if (!hooks.library_path.isEmpty())
+        engine.set_library_path(hooks.library_path);
     QString why;
     const auto claim = [&] {
         return hooks.claim ? hooks.claim(&why) : engine.claim_instance(instance_role::command_line, &why);
@@ -443,8 +447,19 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
     switch (claimed) {
     case instance_claim::claimed:
         break;
-    case instance_claim::other_copy_running:
-        return fail(output, exit_code::other_copy, other_copy_message(engine.ask_running_copy(false)));
+    case instance_claim::other_copy_running: {
+        const bool looking = line.command == command_info || line.command == command_status;
+        const instance_question question = looking ? instance_question::report : instance_question::identify;
+        const running_copy copy = hooks.ask ? hooks.ask(question) : engine.ask_running_copy(question);
+        copy_report report;
+        // Those that only look ask the running copy instead of the mouse.
+        if (looking && copy.answered && decode_copy_report(copy.report, report)) {
+            engine.read_settings();
+            engine.set_image_path(line.image_path);
+            return report_other_copy(engine, output, line.command == command_info, running_copy_text(copy), report);
+        }
+        return fail(output, exit_code::other_copy, other_copy_message(copy));
+    }
     case instance_claim::failed:
         return fail(output, exit_code::cannot_work,
                     QCoreApplication::translate("cli", "cannot make sure only one copy runs: %1").arg(why));
@@ -456,8 +471,6 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
                         .arg(QLatin1String(identity_settings_path)));
 
     engine.set_image_path(line.image_path);
-    if (!hooks.library_path.isEmpty())
-        engine.set_library_path(hooks.library_path);
     engine.set_extra_log_file(line.log_file);
     // What the question showed is what gets written.
     engine.set_image_reload(false);

@@ -42,6 +42,8 @@ struct cli_hooks {
     QString library_path;
     // Empty: the session's claim, the guard the window takes too.
     std::function<instance_claim(QString *why)> claim;
+    // Empty: the session asks the copy that holds the guard.
+    std::function<running_copy(instance_question)> ask;
     // Ctrl+C and SIGTERM; null: no stop request is watched.
     stop_signals *stops = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "inspect_commands.h"
 
 #include "cli_output.h"
+#include "copy_report.h"
 #include "exit_codes.h"
 #include "stop_signals.h"
 #include "update_session.h"
@@ -344,5 +345,51 @@ int run_status(update_session &session, cli_output &output, bool watch, stop_sig
     session.watch_presence(true);
     loop.exec();
     session.watch_presence(false);
+    return exit_code::success;
+}
+
+int report_other_copy(update_session &session, cli_output &output, bool info, const QString &holder,
+                      const copy_report &report)
+{
+    // Only the file is read here: the mouse is the running copy's.
+    const image_report image = session.inspect_image();
+    QJsonObject other{{QStringLiteral("updating"), report.updating}, {QStringLiteral("mouse_seen"), report.mouse_seen}};
+    if (report.has_progress) {
+        const update_progress &progress = report.progress;
+        other.insert(QStringLiteral("progress"), QJsonObject{{QStringLiteral("phase"), phase_name(progress.phase)},
+                                                             {QStringLiteral("block"), progress.block},
+                                                             {QStringLiteral("block_count"), progress.block_count},
+                                                             {QStringLiteral("fraction"), progress.fraction},
+                                                             {QStringLiteral("seconds_left"), progress.seconds_left}});
+    }
+    QJsonObject facts{{QStringLiteral("image"), image_json(image)}, {QStringLiteral("other_copy"), other}};
+    if (report.mouse_seen)
+        facts.insert(QStringLiteral("mouse"), mouse_json(report.mouse));
+
+    QString doing;
+    if (!report.updating)
+        doing = QCoreApplication::translate("cli", "Another copy of the tool is running (%1); it is not updating the "
+                                                   "mouse")
+                    .arg(holder);
+    else if (report.has_progress)
+        doing = QCoreApplication::translate("cli", "Another copy of the tool is updating the mouse (%1): %2")
+                    .arg(holder, progress_text(report.progress));
+    else
+        doing = QCoreApplication::translate("cli", "Another copy of the tool is updating the mouse (%1)").arg(holder);
+    const QString mouse =
+        report.mouse_seen
+            ? QCoreApplication::translate("cli", "Mouse, as that copy last saw it: %1").arg(mouse_line(report.mouse))
+            : QCoreApplication::translate("cli", "Mouse: that copy has not looked at it yet");
+    const QString text = doing + QLatin1Char('\n') + mouse + QLatin1Char('\n')
+                         + QCoreApplication::translate("cli", "Image: %1").arg(image_line(image)) + QLatin1Char('\n');
+    if (info) {
+        const identity_settings &settings = session.settings();
+        facts.insert(QStringLiteral("tool"), QJsonObject{{QStringLiteral("identity_prefix"), settings.deviceid},
+                                                         {QStringLiteral("version"), settings.fversion}});
+        facts.insert(QStringLiteral("exit_code"), exit_code::success);
+        output.info(facts, text);
+    } else {
+        output.report("status", facts, text);
+    }
     return exit_code::success;
 }

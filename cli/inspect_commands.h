@@ -6,6 +6,7 @@
 #include <QString>
 
 class cli_output;
+struct copy_report;
 class stop_signals;
 class update_session;
 struct mouse_report;
@@ -17,3 +18,8 @@ QString mouse_line(const mouse_report &mouse);
 int run_info(update_session &session, cli_output &output);
 // Ends with 0 once reported (--watch: once stopped by Ctrl+C or SIGTERM).
 int run_status(update_session &session, cli_output &output, bool watch, stop_signals *stops);
+// While another copy of the same account runs: what it said of itself
+// (`holder` names it), with the image as this copy reads it; no device call.
+// `info` gives its JSON event, `status` its own. Ends with 0.
+int report_other_copy(update_session &session, cli_output &output, bool info, const QString &holder,
+                      const copy_report &report);

@@ -4,6 +4,7 @@
 // call, and the forms of the output.
 #include "cli_app.h"
 #include "cli_output.h"
+#include "copy_report.h"
 #include "image_builder.h"
 #include "json_lines.h"
 #include "sim_library.h"
@@ -135,7 +136,8 @@ class test_cli : public QObject {
     // ticks at its middle and end) and the guard always granted, so that a
     // copy of the tool running elsewhere on this machine cannot interfere.
     run_result run(const QStringList &arguments, const QString &library = QString(), bool terminal_out = false,
-                   std::function<instance_claim(QString *)> claim = {}, int columns = 0)
+                   std::function<instance_claim(QString *)> claim = {}, int columns = 0,
+                   std::function<running_copy(instance_question)> ask = {})
     {
         QBuffer out;
         QBuffer err;
@@ -159,6 +161,7 @@ class test_cli : public QObject {
         };
         hooks.library_path = library;
         hooks.claim = claim ? claim : [](QString *) { return instance_claim::claimed; };
+        hooks.ask = ask;
         run_result result;
         result.code = run_command(QStringList{"vyrn-update"} + arguments, streams, hooks);
         result.out = out.data();
@@ -440,6 +443,111 @@ private slots:
             QVERIFY2(r.err.contains("waiting up to 5 s"), r.err.constData());
             QCOMPARE(json.last().value("event").toString(), QStringLiteral("outcome"));
         }
+    }
+
+    void looking_while_another_copy_runs_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("same_user"); // another account's copy answers, but says nothing more
+        QTest::addColumn<QByteArray>("report");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("said");
+
+        copy_report updating;
+        updating.updating = true;
+        updating.has_progress = true;
+        updating.progress.phase = update_phase::writing;
+        updating.progress.block = 7;
+        updating.progress.block_count = 33;
+        updating.progress.fraction = 0.25;
+        updating.progress.seconds_left = 12;
+        copy_report at_rest;
+        at_rest.mouse_seen = true;
+        at_rest.mouse.state = mouse_state::normal;
+        at_rest.mouse.listed = 1;
+        at_rest.mouse.identity_read = true;
+        at_rest.mouse.identity = QStringLiteral("KTL-VRN-0123");
+        at_rest.mouse.version = QStringLiteral("KTL-VRN-V1.0.0.0");
+        const QByteArray writing = encode_copy_report(updating);
+        const QByteArray resting = encode_copy_report(at_rest);
+
+        QTest::newRow("status during its update") << "status" << true << writing << 0 << "writing block 7 of 33";
+        QTest::newRow("info while it rests") << "info" << true << resting << 0 << "KTL-VRN-V1.0.0.0";
+        QTest::newRow("another account's copy") << "status" << false << QByteArray() << 75 << "another user's window";
+        QTest::newRow("an answer that is no report")
+            << "info" << true << QByteArray("{\"version\":1,\"mouse\":{\"state\":\"on fire\"}}") << 75
+            << "another copy";
+        QTest::newRow("flash still gives way") << "flash" << true << writing << 75 << "another copy";
+    }
+
+    // info and status ask the running copy instead of the mouse: no device
+    // call, exit 0; only a report of the same account counts.
+    void looking_while_another_copy_runs()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, same_user);
+        QFETCH(QByteArray, report);
+        QFETCH(int, code);
+        QFETCH(QString, said);
+
+        QVERIFY(put_image(valid_image()));
+        QVERIFY(sim.configure());
+        QStringList arguments{command, "--json", "--image", image_path()};
+        if (command == QLatin1String("flash"))
+            arguments << "--yes";
+        instance_question asked = instance_question::identify;
+        const run_result r = run(
+            arguments, QString(), false, [](QString *) { return instance_claim::other_copy_running; }, 0,
+            [&](instance_question question) {
+                asked = question;
+                running_copy copy;
+                copy.answered = true;
+                copy.same_user = same_user;
+                copy.holder_known = true;
+                copy.account = QStringLiteral("alice");
+                copy.program = QStringLiteral("vyrn-updater");
+                copy.pid = 4242;
+                if (question == instance_question::report)
+                    copy.report = report;
+                return copy;
+            });
+        QCOMPARE(r.code, code);
+        QCOMPARE(r.calls, QStringList());
+        QCOMPARE(asked == instance_question::report, command != QLatin1String("flash"));
+        const json_lines json(r.out);
+        QVERIFY2(json.problem.isEmpty(), qPrintable(json.problem));
+        QCOMPARE(json.events.size(), 1);
+        const QJsonObject line = json.last();
+        if (code == 75) {
+            QCOMPARE(line.value("event").toString(), QStringLiteral("error"));
+            QVERIFY2(r.err.contains(said.toUtf8()), r.err.constData());
+            return;
+        }
+        QCOMPARE(line.value("event").toString(), command);
+        QCOMPARE(line.value("image").toObject().value("writable"), QJsonValue(true));
+        const QJsonObject other = line.value("other_copy").toObject();
+        copy_report expected;
+        QVERIFY(decode_copy_report(report, expected));
+        QCOMPARE(other.value("updating"), QJsonValue(expected.updating));
+        QCOMPARE(other.contains("progress"), expected.has_progress);
+        QCOMPARE(line.contains("mouse"), expected.mouse_seen);
+        if (expected.mouse_seen)
+            QCOMPARE(line.value("mouse").toObject().value("version").toString(), expected.mouse.version);
+        if (expected.has_progress)
+            QCOMPARE(other.value("progress").toObject().value("block").toInt(), 7);
+        // The same in words, on stdout without --json.
+        const run_result human = run(
+            {command, "--image", image_path()}, QString(), false,
+            [](QString *) { return instance_claim::other_copy_running; }, 0,
+            [&](instance_question) {
+                running_copy copy;
+                copy.answered = true;
+                copy.same_user = true;
+                copy.report = report;
+                return copy;
+            });
+        QCOMPARE(human.code, 0);
+        QVERIFY2(human.out.toLower().contains(said.toLower().toUtf8()), human.out.constData());
     }
 
     void flash_if_needed_data()

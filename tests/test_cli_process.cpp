@@ -389,6 +389,49 @@ private slots:
         QCOMPARE(device_calls(err), QStringList());
     }
 
+    // status and info while another copy flashes ask that copy: no device
+    // call of their own (the simulated library's trace), exit 0; the flash
+    // goes on to its success unharmed.
+    void looking_during_another_copys_flash()
+    {
+        QVERIFY(put_image(vyrn_image::pseudo_random_rom(65536, 23), QStringLiteral("V303_1.06")));
+        QFile::remove(state_path());
+        const QString mouse = real_time_mouse + QStringLiteral(";trace=1;state=") + state_path();
+        QProcess flash;
+        QByteArray out;
+        QByteArray err;
+        connect(&flash, &QProcess::readyReadStandardOutput, this, [&] { out += flash.readAllStandardOutput(); });
+        connect(&flash, &QProcess::readyReadStandardError, this, [&] { err += flash.readAllStandardError(); });
+        if (!start_past_guard(flash, {"flash", "--yes", "--json", "--image", image_path()}, mouse))
+            QSKIP("a copy of the tool outside this test kept the guard");
+        QTRY_VERIFY_WITH_TIMEOUT(out.contains("\"phase\":\"writing\""), quick_ms);
+        const int flash_calls = device_calls(err).size();
+
+        for (const char *command : {"status", "info"}) {
+            QProcess look;
+            start(look, {QLatin1String(command), "--json", "--image", image_path()}, mouse);
+            QTRY_VERIFY_WITH_TIMEOUT(look.state() == QProcess::NotRunning, quick_ms);
+            const QByteArray said = look.readAllStandardError();
+            QVERIFY2(look.exitCode() == 0, said.constData());
+            QCOMPARE(device_calls(said), QStringList());
+            const json_lines json(look.readAllStandardOutput());
+            QVERIFY2(json.problem.isEmpty(), qPrintable(json.problem));
+            QCOMPARE(json.events.size(), 1);
+            QCOMPARE(json.last().value("event").toString(), QLatin1String(command));
+            const QJsonObject other = json.last().value("other_copy").toObject();
+            QCOMPARE(other.value("updating"), QJsonValue(true));
+            QVERIFY(other.value("progress").toObject().value("fraction").toDouble() > 0);
+        }
+
+        QVERIFY(flash.waitForFinished(whole_update_ms));
+        out += flash.readAllStandardOutput();
+        err += flash.readAllStandardError();
+        QVERIFY2(flash.exitCode() == 0, err.constData());
+        QVERIFY(device_calls(err).size() > flash_calls);
+        const json_lines json(out);
+        QCOMPARE(json.last().value("outcome").toString(), QStringLiteral("success"));
+    }
+
     void flash_without_a_terminal_needs_yes()
     {
         QVERIFY(put_image(vyrn_image::pseudo_random_rom(4001, 3), QStringLiteral("V303_1.05")));

@@ -2,6 +2,7 @@
 // each wrapper passes and returns, how it copes without the callback exports or
 // without the library, and the callbacks arriving on the library's own thread.
 #include "devices_handler.h"
+#include "library_mark.h"
 #include "sim_library.h"
 #include "test_support.h"
 
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
@@ -188,6 +190,46 @@ private slots:
         QCOMPARE(handler_of.is_bound(), bound);
         QCOMPARE(handler_of.missing_entry_points().isEmpty(), complete);
         QCOMPARE(handler_of.is_simulated(), simulated);
+    }
+
+    // Read from the file's export table without loading it (the one-copy
+    // guard asks before anything is loaded): only the exported mark counts.
+    void file_tells_simulated_library_data()
+    {
+        QTest::addColumn<QByteArray>("bytes"); // empty: the file is missing
+        QTest::addColumn<bool>("simulated");
+        QFile library(sim_library::default_path());
+        QVERIFY(library.open(QIODevice::ReadOnly));
+        const QByteArray simulated = library.readAll();
+        QFile plain(sim_library::no_callback_path());
+        QVERIFY(plain.open(QIODevice::ReadOnly));
+        const QByteArray mark("vyrnSimulatedLibrary");
+        QByteArray renamed = simulated;
+        renamed.replace(mark, QByteArray("vyrnSimulatedLibrarX"));
+
+        QTest::newRow("simulated library") << simulated << true;
+        QTest::newRow("simulated, no callback exports") << plain.readAll() << true;
+        QTest::newRow("the mark under another name") << renamed << false;
+        QTest::newRow("cut short") << simulated.left(4096) << false;
+        QTest::newRow("a text that names the mark") << QByteArray("\x7f"
+                                                                  "ELF "
+                                                                  + mark + '\0')
+                                                    << false;
+        QTest::newRow("missing") << QByteArray() << false;
+    }
+
+    void file_tells_simulated_library()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, simulated);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("libdc.so"));
+        if (!bytes.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        }
+        QCOMPARE(library_file_is_simulated(path), simulated);
     }
 
     void device_count_reads_little_endian_u16_data()

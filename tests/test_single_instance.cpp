@@ -1,5 +1,6 @@
 // Runs the real executables: only separate processes show what the one-copy
 // guard does across copies, environments, users and after a killed copy.
+#include "single_instance.h"
 #include "test_support.h"
 
 #include <QCoreApplication>
@@ -207,6 +208,42 @@ private slots:
         } else {
             QVERIFY2(other->exitCode() != exit_other_copy && !error.contains("only one copy"), error.constData());
         }
+    }
+
+    // VYRN_INSTANCE_NAME keeps copies apart only where they cannot write a
+    // real mouse: with the simulated library beside them. With another
+    // library, or none, the machine-wide name holds whatever it says.
+    void instance_name_only_with_the_simulated_library_data()
+    {
+        QTest::addColumn<QString>("library"); // copied beside a copy of vyrn-update as libdc.so
+        QTest::addColumn<bool>("kept_apart");
+        QTest::newRow("simulated library") << QCoreApplication::applicationDirPath() + "/libdc.so" << true;
+        QTest::newRow("another library") << QStringLiteral(VYRN_FOREIGN_LIBRARY) << false;
+        QTest::newRow("no library") << QString() << false;
+    }
+
+    void instance_name_only_with_the_simulated_library()
+    {
+        QFETCH(QString, library);
+        QFETCH(bool, kept_apart);
+        single_instance machine_wide(instance_role::window);
+        machine_wide.set_name_setting_honoured(false);
+        if (machine_wide.claim() != instance_claim::claimed)
+            QSKIP("a copy of the tool on this machine holds the machine-wide name");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString copy = folder.filePath(QStringLiteral("vyrn-update"));
+        QVERIFY(QFile::copy(program("vyrn-update"), copy));
+        if (!library.isEmpty())
+            QVERIFY(QFile::copy(library, folder.filePath(QStringLiteral("libdc.so"))));
+
+        QProcess *other = start({"info"}, changes({"VYRN_INSTANCE_NAME", "kept-apart"}), copy);
+        // The guard held here answers meanwhile.
+        QTRY_VERIFY_WITH_TIMEOUT(other->state() == QProcess::NotRunning, up_wait_ms);
+        const QByteArray said = other->readAllStandardError();
+        QVERIFY2((other->exitCode() != exit_other_copy) == kept_apart, said.constData());
+        if (!kept_apart)
+            QVERIFY2(said.contains("another copy of the tool is running (the window)"), said.constData());
     }
 
     void start_after_killed_copy_succeeds()

@@ -5,9 +5,10 @@ set_target_properties(test_window PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BI
 
 # Real starts of both programs, which mostly wait for a copy to stay up: three
 # parts at once. Its one timing compares two starts made back to back.
-vyrn_add_test(test_single_instance SOURCES test_single_instance.cpp LIBS Qt5::Core
+vyrn_add_test(test_single_instance SOURCES test_single_instance.cpp LIBS vyrn_system
   LABEL realtime PARTS 3)
-add_dependencies(test_single_instance vyrn-updater vyrn-update)
+target_compile_definitions(test_single_instance PRIVATE VYRN_FOREIGN_LIBRARY="$<TARGET_FILE:ZLIB::ZLIB>")
+add_dependencies(test_single_instance vyrn-updater vyrn-update dc)
 
 # The guard's socket under attack, from another account (setup.sh makes one
 # when run as root) and from the same one.

@@ -1,9 +1,11 @@
 #include "update_session.h"
 
+#include "copy_report.h"
 #include "devices_handler.h"
 #include "firmware_records.h"
 #include "firmware_updater.h"
 #include "identity_stamp.h"
+#include "library_mark.h"
 #include "presence_watch.h"
 #include "resume_watch.h"
 #include "update_log.h"
@@ -55,6 +57,12 @@ update_session::update_session(QObject *parent)
     connect(sequence, &firmware_updater::progress_changed, this, &update_session::progress_changed);
     connect(sequence, &firmware_updater::finished, this, &update_session::finished);
     connect(presence, &presence_watch::due, this, &update_session::inspect_for_presence);
+    // What a second copy that asks is told.
+    connect(sequence, &firmware_updater::progress_changed, this, [this](const update_progress &progress) {
+        last_progress = progress;
+        has_progress = true;
+    });
+    connect(sequence, &firmware_updater::finished, this, [this] { has_progress = false; });
 }
 
 update_session::~update_session()
@@ -63,11 +71,35 @@ update_session::~update_session()
     own_handler.reset();
 }
 
+bool update_session::name_setting_applies() const
+{
+    if (qEnvironmentVariableIsEmpty(single_instance::name_variable))
+        return true;
+    // Only copies that cannot write a real mouse may keep apart by name; with
+    // any other library (or none yet) the machine-wide name holds.
+    const bool simulated = library_file_is_simulated(library_path());
+    if (!simulated)
+        qCDebug(lc_update) << single_instance::name_variable
+                           << "is not used: the device library is not the simulated one, so the machine-wide "
+                              "one-copy name holds";
+    return simulated;
+}
+
 instance_claim update_session::claim_instance(instance_role role, QString *why)
 {
     if (guard)
         return instance_claim::claimed;
     auto made = std::make_unique<single_instance>(role);
+    made->set_name_setting_honoured(name_setting_applies());
+    made->set_report([this] {
+        copy_report report;
+        report.updating = is_running();
+        report.mouse_seen = inspections > 0;
+        report.mouse = last_report;
+        report.has_progress = report.updating && has_progress;
+        report.progress = last_progress;
+        return encode_copy_report(report);
+    });
     const instance_claim claim = made->claim(why);
     if (claim == instance_claim::claimed) {
         guard = std::move(made);
@@ -77,9 +109,11 @@ instance_claim update_session::claim_instance(instance_role role, QString *why)
     return claim;
 }
 
-running_copy update_session::ask_running_copy(bool bring_to_front) const
+running_copy update_session::ask_running_copy(instance_question question) const
 {
-    return single_instance(instance_role::command_line).ask_running_copy(bring_to_front);
+    single_instance asker(instance_role::command_line);
+    asker.set_name_setting_honoured(name_setting_applies());
+    return asker.ask_running_copy(question);
 }
 
 bool update_session::read_settings()

@@ -52,7 +52,13 @@ public:
     instance_claim claim_instance(instance_role role, QString *why = nullptr);
     // After other_copy_running: what holds the claim; with bring_to_front a
     // window of the same user comes to the front.
-    running_copy ask_running_copy(bool bring_to_front) const;
+    // With instance_question::report, a copy of the same account (or root)
+    // says what it is doing (copy_report.h), and no device call is made here.
+    running_copy ask_running_copy(instance_question question) const;
+    running_copy ask_running_copy(bool bring_to_front) const
+    {
+        return ask_running_copy(bring_to_front ? instance_question::bring_to_front : instance_question::identify);
+    }
 
     // The built-in identity prefix and version text; false when the program
     // carries none.
@@ -134,6 +140,9 @@ signals:
 
 private:
     devices_handler *ensure_handler();
+    // Whether VYRN_INSTANCE_NAME may choose the guard's name: only with the
+    // simulated library beside the program (read without loading it).
+    bool name_setting_applies() const;
     void on_device_event();
     void inspect_for_presence();
     // Whether what the mouse holds is the image last loaded.
@@ -154,5 +163,7 @@ private:
     QString record_file;
     QStringList record_read_files;
     bool records_set = false;
+    update_progress last_progress;
+    bool has_progress = false;
     int inspections = 0;
 };
