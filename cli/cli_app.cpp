@@ -53,13 +53,14 @@ const char *const description[] = {
                       "          stamps (as info reads them back), writes nothing and ends with success."),
     QT_TRANSLATE_NOOP("cli", "--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.\n"
                              "--json never asks: flash --json needs --yes. Every JSON object carries \"schema\":1."),
-    QT_TRANSLATE_NOOP("cli", "Every command takes the one-copy guard the window takes too, so that nothing disturbs a\n"
-                             "mouse another copy is writing: while another copy runs they say which (the window, the\n"
-                             "command line, another user's) and end with 75 at once. VYRN_INSTANCE_NAME keeps test\n"
-                             "copies apart: copies with different values do not see each other.\n"
-                             "Ctrl+C, Ctrl+\\ and SIGTERM end the tool before the first change of the mouse, with\n"
-                             "nothing changed; from that change on they are held off (and said so once) and the\n"
-                             "update goes on to its end."),
+    QT_TRANSLATE_NOOP("cli",
+                      "Every command takes the one-copy guard the window takes too, so that nothing disturbs a\n"
+                      "mouse another copy is writing. While another copy of the same user runs, info and status\n"
+                      "ask it instead of the mouse (exit 0); flash says which copy runs and ends with 75, at\n"
+                      "once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).\n"
+                      "Ctrl+C, Ctrl+\\ and SIGTERM end the tool before the first change of the mouse, with\n"
+                      "nothing changed; from that change on they are held off (and said so once) and the\n"
+                      "update goes on to its end."),
     QT_TRANSLATE_NOOP("cli",
                       "Exit codes:\n"
                       "  0     success (info: the image would be written and one mouse or a bootloader answers)\n"

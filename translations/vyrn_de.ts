@@ -192,22 +192,6 @@ wird update.bin neben dem Programm gesucht, dann als vyrn-updater/update.bin in
 --json fragt nie: flash --json braucht --yes. Jedes JSON-Objekt trägt &quot;schema&quot;:1.</translation>
     </message>
     <message>
-        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
-mouse another copy is writing: while another copy runs they say which (the window, the
-command line, another user&apos;s) and end with 75 at once. VYRN_INSTANCE_NAME keeps test
-copies apart: copies with different values do not see each other.
-Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
-nothing changed; from that change on they are held off (and said so once) and the
-update goes on to its end.</source>
-        <translation>Jeder Befehl nimmt dieselbe Sperre für nur eine Instanz wie das Fenster, damit nichts eine
-Maus stört, die eine andere Instanz beschreibt: läuft eine andere Instanz, sagen sie welche
-(das Fenster, die Befehlszeile, die eines anderen Benutzers) und enden sofort mit 75.
-VYRN_INSTANCE_NAME trennt Test-Instanzen: Instanzen mit verschiedenen Werten sehen sich nicht.
-Ctrl+C, Ctrl+\ und SIGTERM beenden das Programm vor der ersten Änderung an der Maus, ohne
-Änderung; ab dieser Änderung werden sie zurückgehalten (und das einmal gesagt), und das
-Update läuft bis zum Ende.</translation>
-    </message>
-    <message>
         <source>Exit codes:
   0     success (info: the image would be written and one mouse or a bootloader answers)
   64    usage error, or the update was not confirmed
@@ -416,6 +400,42 @@ Update läuft bis zum Ende.</translation>
     <message>
         <source>Image: %1</source>
         <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing. While another copy of the same user runs, info and status
+ask it instead of the mouse (exit 0); flash says which copy runs and ends with 75, at
+once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
+Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
+nothing changed; from that change on they are held off (and said so once) and the
+update goes on to its end.</source>
+        <translation>Jeder Befehl nimmt dieselbe Sperre für nur eine Instanz wie das Fenster, damit nichts eine
+Maus stört, die eine andere Instanz beschreibt. Läuft eine andere Instanz desselben Benutzers,
+fragen info und status sie statt der Maus (Exit 0); flash sagt, welche läuft, und endet mit 75,
+sofort oder nach --wait. VYRN_INSTANCE_NAME trennt Test-Instanzen (nur mit der simulierten Bibliothek).
+Ctrl+C, Ctrl+\ und SIGTERM beenden das Programm vor der ersten Änderung an der Maus, ohne
+Änderung; ab dieser Änderung werden sie zurückgehalten (und das einmal gesagt), und das
+Update läuft bis zum Ende.</translation>
+    </message>
+    <message>
+        <source>Another copy of the tool is running (%1); it is not updating the mouse</source>
+        <translation>Eine andere Instanz des Programms läuft (%1); sie aktualisiert die Maus nicht</translation>
+    </message>
+    <message>
+        <source>Another copy of the tool is updating the mouse (%1): %2</source>
+        <translation>Eine andere Instanz des Programms aktualisiert die Maus (%1): %2</translation>
+    </message>
+    <message>
+        <source>Another copy of the tool is updating the mouse (%1)</source>
+        <translation>Eine andere Instanz des Programms aktualisiert die Maus (%1)</translation>
+    </message>
+    <message>
+        <source>Mouse, as that copy last saw it: %1</source>
+        <translation>Maus, wie diese Instanz sie zuletzt sah: %1</translation>
+    </message>
+    <message>
+        <source>Mouse: that copy has not looked at it yet</source>
+        <translation>Maus: diese Instanz hat sie noch nicht angesehen</translation>
     </message>
 </context>
 <context>

@@ -193,22 +193,6 @@ vyrn-updater. La biblioteca del dispositivo se toma de la carpeta del propio pro
 --json nunca pregunta: flash --json necesita --yes. Cada objeto JSON lleva &quot;schema&quot;:1.</translation>
     </message>
     <message>
-        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
-mouse another copy is writing: while another copy runs they say which (the window, the
-command line, another user&apos;s) and end with 75 at once. VYRN_INSTANCE_NAME keeps test
-copies apart: copies with different values do not see each other.
-Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
-nothing changed; from that change on they are held off (and said so once) and the
-update goes on to its end.</source>
-        <translation>Cada comando toma el mismo bloqueo de copia única que toma la ventana, para que nada moleste a
-un ratón que otra copia está grabando: mientras otra copia está en marcha dicen cuál (la
-ventana, la línea de comandos, la de otro usuario) y terminan enseguida con 75.
-VYRN_INSTANCE_NAME separa las copias de prueba: copias con valores distintos no se ven.
-Ctrl+C, Ctrl+\ y SIGTERM terminan la herramienta antes del primer cambio en el ratón, sin
-cambiar nada; desde ese cambio se retienen (y se avisa una vez) y la actualización sigue
-hasta el final.</translation>
-    </message>
-    <message>
         <source>Exit codes:
   0     success (info: the image would be written and one mouse or a bootloader answers)
   64    usage error, or the update was not confirmed
@@ -417,6 +401,42 @@ hasta el final.</translation>
     <message>
         <source>Image: %1</source>
         <translation>Imagen: %1</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing. While another copy of the same user runs, info and status
+ask it instead of the mouse (exit 0); flash says which copy runs and ends with 75, at
+once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
+Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
+nothing changed; from that change on they are held off (and said so once) and the
+update goes on to its end.</source>
+        <translation>Cada orden toma el mismo bloqueo de copia única que la ventana, para que nada moleste a un ratón
+que otra copia está escribiendo. Mientras corre otra copia del mismo usuario, info y status le
+preguntan a ella en lugar de al ratón (código 0); flash dice qué copia corre y termina con 75, en
+el acto o tras --wait. VYRN_INSTANCE_NAME separa las copias de prueba (solo con la biblioteca simulada).
+Ctrl+C, Ctrl+\ y SIGTERM terminan la herramienta antes del primer cambio en el ratón, sin
+cambiar nada; desde ese cambio se retienen (y se avisa una vez) y la actualización sigue
+hasta el final.</translation>
+    </message>
+    <message>
+        <source>Another copy of the tool is running (%1); it is not updating the mouse</source>
+        <translation>Otra copia de la herramienta está en marcha (%1); no está actualizando el ratón</translation>
+    </message>
+    <message>
+        <source>Another copy of the tool is updating the mouse (%1): %2</source>
+        <translation>Otra copia de la herramienta está actualizando el ratón (%1): %2</translation>
+    </message>
+    <message>
+        <source>Another copy of the tool is updating the mouse (%1)</source>
+        <translation>Otra copia de la herramienta está actualizando el ratón (%1)</translation>
+    </message>
+    <message>
+        <source>Mouse, as that copy last saw it: %1</source>
+        <translation>Ratón, tal como esa copia lo vio por última vez: %1</translation>
+    </message>
+    <message>
+        <source>Mouse: that copy has not looked at it yet</source>
+        <translation>Ratón: esa copia aún no lo ha mirado</translation>
     </message>
 </context>
 <context>

@@ -194,23 +194,6 @@ vyrn-updater/update.bin dans ~/.local/share, /usr/local/share et /usr/share
 --json ne demande jamais rien : flash --json exige --yes. Chaque objet JSON porte &quot;schema&quot;:1.</translation>
     </message>
     <message>
-        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
-mouse another copy is writing: while another copy runs they say which (the window, the
-command line, another user&apos;s) and end with 75 at once. VYRN_INSTANCE_NAME keeps test
-copies apart: copies with different values do not see each other.
-Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
-nothing changed; from that change on they are held off (and said so once) and the
-update goes on to its end.</source>
-        <translation>Chaque commande prend le verrou d&apos;exemplaire unique que prend aussi la fenêtre, pour que rien
-ne dérange une souris qu&apos;une autre copie est en train d&apos;écrire : tant qu&apos;une autre copie tourne,
-elles disent laquelle (la fenêtre, la ligne de commande, celle d&apos;un autre utilisateur) et se
-terminent aussitôt avec 75. VYRN_INSTANCE_NAME sépare les copies de test : des copies de
-valeurs différentes ne se voient pas.
-Ctrl+C, Ctrl+\ et SIGTERM arrêtent l&apos;outil avant la première modification de la souris, sans
-rien changer ; à partir de cette modification, ils sont retenus (et cela est dit une fois) et
-la mise à jour va jusqu&apos;au bout.</translation>
-    </message>
-    <message>
         <source>Exit codes:
   0     success (info: the image would be written and one mouse or a bootloader answers)
   64    usage error, or the update was not confirmed
@@ -419,6 +402,43 @@ la mise à jour va jusqu&apos;au bout.</translation>
     <message>
         <source>Image: %1</source>
         <translation>Image : %1</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing. While another copy of the same user runs, info and status
+ask it instead of the mouse (exit 0); flash says which copy runs and ends with 75, at
+once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
+Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
+nothing changed; from that change on they are held off (and said so once) and the
+update goes on to its end.</source>
+        <translation>Chaque commande prend le verrou d&apos;exemplaire unique que prend aussi la fenêtre, pour que rien
+ne dérange une souris qu&apos;une autre copie est en train d&apos;écrire. Tant qu&apos;une autre copie du même
+utilisateur tourne, info et status l&apos;interrogent au lieu de la souris (code 0) ; flash dit laquelle
+tourne et se termine avec 75, aussitôt ou après --wait. VYRN_INSTANCE_NAME sépare les copies de
+test (avec la bibliothèque simulée seulement).
+Ctrl+C, Ctrl+\ et SIGTERM arrêtent l&apos;outil avant la première modification de la souris, sans
+rien changer ; à partir de cette modification, ils sont retenus (et cela est dit une fois) et
+la mise à jour va jusqu&apos;au bout.</translation>
+    </message>
+    <message>
+        <source>Another copy of the tool is running (%1); it is not updating the mouse</source>
+        <translation>Une autre copie de l&apos;outil tourne (%1) ; elle ne met pas la souris à jour</translation>
+    </message>
+    <message>
+        <source>Another copy of the tool is updating the mouse (%1): %2</source>
+        <translation>Une autre copie de l&apos;outil met la souris à jour (%1) : %2</translation>
+    </message>
+    <message>
+        <source>Another copy of the tool is updating the mouse (%1)</source>
+        <translation>Une autre copie de l&apos;outil met la souris à jour (%1)</translation>
+    </message>
+    <message>
+        <source>Mouse, as that copy last saw it: %1</source>
+        <translation>Souris, telle que cette copie l&apos;a vue en dernier : %1</translation>
+    </message>
+    <message>
+        <source>Mouse: that copy has not looked at it yet</source>
+        <translation>Souris : cette copie ne l&apos;a pas encore regardée</translation>
     </message>
 </context>
 <context>

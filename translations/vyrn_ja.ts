@@ -193,21 +193,6 @@ update.bin is looked for beside the program, then as vyrn-updater/update.bin in
 &quot;schema&quot;:1 が付きます。</translation>
     </message>
     <message>
-        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
-mouse another copy is writing: while another copy runs they say which (the window, the
-command line, another user&apos;s) and end with 75 at once. VYRN_INSTANCE_NAME keeps test
-copies apart: copies with different values do not see each other.
-Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
-nothing changed; from that change on they are held off (and said so once) and the
-update goes on to its end.</source>
-        <translation>どのコマンドもウィンドウと同じ単一コピーのロックを取るので、別のコピーが書き込み中の
-マウスを乱しません: 別のコピーの実行中は、それが何か (ウィンドウ、コマンド ライン、
-別のユーザーのもの) を示してすぐに 75 で終わります。VYRN_INSTANCE_NAME はテスト用の
-コピーを分けます: 値が異なるコピーは互いを認識しません。
-Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も変えずにツールを終了します。
-その変更以降は保留され (一度だけ通知)、更新は最後まで続きます。</translation>
-    </message>
-    <message>
         <source>Exit codes:
   0     success (info: the image would be written and one mouse or a bootloader answers)
   64    usage error, or the update was not confirmed
@@ -415,6 +400,41 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
     <message>
         <source>Image: %1</source>
         <translation>イメージ: %1</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing. While another copy of the same user runs, info and status
+ask it instead of the mouse (exit 0); flash says which copy runs and ends with 75, at
+once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
+Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
+nothing changed; from that change on they are held off (and said so once) and the
+update goes on to its end.</source>
+        <translation>どのコマンドもウィンドウと同じ一コピー用のロックを取り、別のコピーが書き込み中のマウスを乱しません。
+同じユーザーの別のコピーが動いている間、info と status はマウスではなくそのコピーに尋ねます（終了コード 0）。
+flash は動いているコピーを示し、すぐに、または --wait の後に 75 で終了します。
+VYRN_INSTANCE_NAME はテスト用のコピーを分けます（シミュレーションのライブラリのときだけ）。
+Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も変えずにツールを終了します。
+その変更以降は保留され (一度だけ通知)、更新は最後まで続きます。</translation>
+    </message>
+    <message>
+        <source>Another copy of the tool is running (%1); it is not updating the mouse</source>
+        <translation>ツールの別のコピーが実行中です（%1）。マウスは更新していません</translation>
+    </message>
+    <message>
+        <source>Another copy of the tool is updating the mouse (%1): %2</source>
+        <translation>ツールの別のコピーがマウスを更新中です（%1）: %2</translation>
+    </message>
+    <message>
+        <source>Another copy of the tool is updating the mouse (%1)</source>
+        <translation>ツールの別のコピーがマウスを更新中です（%1）</translation>
+    </message>
+    <message>
+        <source>Mouse, as that copy last saw it: %1</source>
+        <translation>マウス（そのコピーが最後に見たとき）: %1</translation>
+    </message>
+    <message>
+        <source>Mouse: that copy has not looked at it yet</source>
+        <translation>マウス: そのコピーはまだ確認していません</translation>
     </message>
 </context>
 <context>

@@ -192,21 +192,6 @@ update.bin을 먼저 프로그램 옆에서 찾고, 그다음 ~/.local/share, /u
 &quot;schema&quot;:1이 있습니다.</translation>
     </message>
     <message>
-        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
-mouse another copy is writing: while another copy runs they say which (the window, the
-command line, another user&apos;s) and end with 75 at once. VYRN_INSTANCE_NAME keeps test
-copies apart: copies with different values do not see each other.
-Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
-nothing changed; from that change on they are held off (and said so once) and the
-update goes on to its end.</source>
-        <translation>모든 명령은 창과 같은 단일 사본 잠금을 잡으므로 다른 사본이 쓰고 있는 마우스를 방해하지
-않습니다: 다른 사본이 실행 중이면 무엇인지(창, 명령줄, 다른 사용자의 것) 알리고 바로
-75로 끝납니다. VYRN_INSTANCE_NAME은 테스트 사본을 분리합니다: 값이 다른 사본은 서로를
-보지 못합니다.
-Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 바꾸지 않고 도구를
-끝냅니다. 그 변경부터는 보류되며(한 번 알림) 업데이트는 끝까지 진행됩니다.</translation>
-    </message>
-    <message>
         <source>Exit codes:
   0     success (info: the image would be written and one mouse or a bootloader answers)
   64    usage error, or the update was not confirmed
@@ -414,6 +399,41 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
     <message>
         <source>Image: %1</source>
         <translation>이미지: %1</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing. While another copy of the same user runs, info and status
+ask it instead of the mouse (exit 0); flash says which copy runs and ends with 75, at
+once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
+Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
+nothing changed; from that change on they are held off (and said so once) and the
+update goes on to its end.</source>
+        <translation>모든 명령은 창과 같은 한 사본 잠금을 잡아, 다른 사본이 쓰고 있는 마우스를 방해하지 않습니다.
+같은 사용자의 다른 사본이 실행 중이면 info와 status는 마우스 대신 그 사본에 묻습니다(종료 코드 0).
+flash는 어떤 사본이 실행 중인지 알리고 바로, 또는 --wait 뒤에 75로 끝납니다.
+VYRN_INSTANCE_NAME은 테스트 사본을 분리합니다(시뮬레이션 라이브러리에서만).
+Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 바꾸지 않고 도구를
+끝냅니다. 그 변경부터는 보류되며(한 번 알림) 업데이트는 끝까지 진행됩니다.</translation>
+    </message>
+    <message>
+        <source>Another copy of the tool is running (%1); it is not updating the mouse</source>
+        <translation>도구의 다른 사본이 실행 중입니다(%1). 마우스를 업데이트하고 있지는 않습니다</translation>
+    </message>
+    <message>
+        <source>Another copy of the tool is updating the mouse (%1): %2</source>
+        <translation>도구의 다른 사본이 마우스를 업데이트하는 중입니다(%1): %2</translation>
+    </message>
+    <message>
+        <source>Another copy of the tool is updating the mouse (%1)</source>
+        <translation>도구의 다른 사본이 마우스를 업데이트하는 중입니다(%1)</translation>
+    </message>
+    <message>
+        <source>Mouse, as that copy last saw it: %1</source>
+        <translation>마우스(그 사본이 마지막으로 본 상태): %1</translation>
+    </message>
+    <message>
+        <source>Mouse: that copy has not looked at it yet</source>
+        <translation>마우스: 그 사본이 아직 확인하지 않았습니다</translation>
     </message>
 </context>
 <context>

@@ -192,21 +192,6 @@ update.bin jest szukany obok programu, a potem jako vyrn-updater/update.bin w
 --json nigdy nie pyta: flash --json wymaga --yes. Każdy obiekt JSON ma &quot;schema&quot;:1.</translation>
     </message>
     <message>
-        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
-mouse another copy is writing: while another copy runs they say which (the window, the
-command line, another user&apos;s) and end with 75 at once. VYRN_INSTANCE_NAME keeps test
-copies apart: copies with different values do not see each other.
-Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
-nothing changed; from that change on they are held off (and said so once) and the
-update goes on to its end.</source>
-        <translation>Każde polecenie bierze tę samą blokadę jednej kopii co okno, aby nic nie zakłócało myszy,
-którą zapisuje inna kopia: gdy działa inna kopia, polecenia mówią która (okno, wiersz
-poleceń, kopia innego użytkownika) i od razu kończą się kodem 75. VYRN_INSTANCE_NAME
-rozdziela kopie testowe: kopie o różnych wartościach nie widzą się nawzajem.
-Ctrl+C, Ctrl+\ i SIGTERM kończą narzędzie przed pierwszą zmianą myszy, bez żadnych zmian;
-od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa do końca.</translation>
-    </message>
-    <message>
         <source>Exit codes:
   0     success (info: the image would be written and one mouse or a bootloader answers)
   64    usage error, or the update was not confirmed
@@ -414,6 +399,41 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
     <message>
         <source>Image: %1</source>
         <translation>Obraz: %1</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing. While another copy of the same user runs, info and status
+ask it instead of the mouse (exit 0); flash says which copy runs and ends with 75, at
+once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
+Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
+nothing changed; from that change on they are held off (and said so once) and the
+update goes on to its end.</source>
+        <translation>Każde polecenie bierze tę samą blokadę jednej kopii co okno, żeby nic nie przeszkadzało myszy,
+którą zapisuje inna kopia. Gdy działa inna kopia tego samego użytkownika, info i status pytają ją
+zamiast myszy (kod 0); flash mówi, która kopia działa, i kończy się kodem 75 od razu albo po --wait.
+VYRN_INSTANCE_NAME rozdziela kopie testowe (tylko z symulowaną biblioteką).
+Ctrl+C, Ctrl+\ i SIGTERM kończą narzędzie przed pierwszą zmianą myszy, bez żadnych zmian;
+od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa do końca.</translation>
+    </message>
+    <message>
+        <source>Another copy of the tool is running (%1); it is not updating the mouse</source>
+        <translation>Działa inna kopia narzędzia (%1); nie aktualizuje myszy</translation>
+    </message>
+    <message>
+        <source>Another copy of the tool is updating the mouse (%1): %2</source>
+        <translation>Inna kopia narzędzia aktualizuje mysz (%1): %2</translation>
+    </message>
+    <message>
+        <source>Another copy of the tool is updating the mouse (%1)</source>
+        <translation>Inna kopia narzędzia aktualizuje mysz (%1)</translation>
+    </message>
+    <message>
+        <source>Mouse, as that copy last saw it: %1</source>
+        <translation>Mysz, jak ta kopia ją ostatnio widziała: %1</translation>
+    </message>
+    <message>
+        <source>Mouse: that copy has not looked at it yet</source>
+        <translation>Mysz: ta kopia jeszcze jej nie sprawdziła</translation>
     </message>
 </context>
 <context>

@@ -192,22 +192,6 @@ update.bin é procurado junto ao programa e depois como vyrn-updater/update.bin 
 --json nunca pergunta: flash --json exige --yes. Todo objeto JSON tem &quot;schema&quot;:1.</translation>
     </message>
     <message>
-        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
-mouse another copy is writing: while another copy runs they say which (the window, the
-command line, another user&apos;s) and end with 75 at once. VYRN_INSTANCE_NAME keeps test
-copies apart: copies with different values do not see each other.
-Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
-nothing changed; from that change on they are held off (and said so once) and the
-update goes on to its end.</source>
-        <translation>Todo comando pega a mesma trava de cópia única que a janela pega, para que nada perturbe um
-mouse que outra cópia esteja gravando: enquanto outra cópia roda, eles dizem qual (a janela,
-a linha de comando, a de outro usuário) e terminam na hora com 75. VYRN_INSTANCE_NAME separa
-cópias de teste: cópias com valores diferentes não se enxergam.
-Ctrl+C, Ctrl+\ e SIGTERM encerram a ferramenta antes da primeira alteração no mouse, sem
-nada alterado; a partir dessa alteração eles são adiados (e isso é dito uma vez) e a
-atualização vai até o fim.</translation>
-    </message>
-    <message>
         <source>Exit codes:
   0     success (info: the image would be written and one mouse or a bootloader answers)
   64    usage error, or the update was not confirmed
@@ -416,6 +400,42 @@ atualização vai até o fim.</translation>
     <message>
         <source>Image: %1</source>
         <translation>Imagem: %1</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing. While another copy of the same user runs, info and status
+ask it instead of the mouse (exit 0); flash says which copy runs and ends with 75, at
+once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
+Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
+nothing changed; from that change on they are held off (and said so once) and the
+update goes on to its end.</source>
+        <translation>Cada comando toma a mesma trava de cópia única que a janela, para que nada atrapalhe um mouse
+que outra cópia está gravando. Enquanto outra cópia do mesmo usuário estiver rodando, info e status
+perguntam a ela em vez de ao mouse (código 0); flash diz qual cópia está rodando e termina com 75,
+na hora ou após --wait. VYRN_INSTANCE_NAME separa cópias de teste (só com a biblioteca simulada).
+Ctrl+C, Ctrl+\ e SIGTERM encerram a ferramenta antes da primeira alteração no mouse, sem
+nada alterado; a partir dessa alteração eles são adiados (e isso é dito uma vez) e a
+atualização vai até o fim.</translation>
+    </message>
+    <message>
+        <source>Another copy of the tool is running (%1); it is not updating the mouse</source>
+        <translation>Outra cópia da ferramenta está em execução (%1); ela não está atualizando o mouse</translation>
+    </message>
+    <message>
+        <source>Another copy of the tool is updating the mouse (%1): %2</source>
+        <translation>Outra cópia da ferramenta está atualizando o mouse (%1): %2</translation>
+    </message>
+    <message>
+        <source>Another copy of the tool is updating the mouse (%1)</source>
+        <translation>Outra cópia da ferramenta está atualizando o mouse (%1)</translation>
+    </message>
+    <message>
+        <source>Mouse, as that copy last saw it: %1</source>
+        <translation>Mouse, como essa cópia o viu por último: %1</translation>
+    </message>
+    <message>
+        <source>Mouse: that copy has not looked at it yet</source>
+        <translation>Mouse: essa cópia ainda não olhou para ele</translation>
     </message>
 </context>
 <context>

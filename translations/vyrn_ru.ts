@@ -193,22 +193,6 @@ update.bin ищется рядом с программой, затем как vy
 &quot;schema&quot;:1.</translation>
     </message>
     <message>
-        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
-mouse another copy is writing: while another copy runs they say which (the window, the
-command line, another user&apos;s) and end with 75 at once. VYRN_INSTANCE_NAME keeps test
-copies apart: copies with different values do not see each other.
-Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
-nothing changed; from that change on they are held off (and said so once) and the
-update goes on to its end.</source>
-        <translation>Каждая команда берёт ту же блокировку единственной копии, что и окно, чтобы ничто не мешало
-мыши, в которую пишет другая копия: пока работает другая копия, команды сообщают, какая
-(окно, командная строка, копия другого пользователя), и сразу завершаются с кодом 75.
-VYRN_INSTANCE_NAME разделяет тестовые копии: копии с разными значениями не видят друг друга.
-Ctrl+C, Ctrl+\ и SIGTERM завершают программу до первого изменения мыши, ничего не меняя;
-с этого изменения они откладываются (об этом сообщается один раз), и обновление идёт
-до конца.</translation>
-    </message>
-    <message>
         <source>Exit codes:
   0     success (info: the image would be written and one mouse or a bootloader answers)
   64    usage error, or the update was not confirmed
@@ -416,6 +400,42 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
     <message>
         <source>Image: %1</source>
         <translation>Образ: %1</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing. While another copy of the same user runs, info and status
+ask it instead of the mouse (exit 0); flash says which copy runs and ends with 75, at
+once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
+Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
+nothing changed; from that change on they are held off (and said so once) and the
+update goes on to its end.</source>
+        <translation>Каждая команда берёт ту же блокировку единственной копии, что и окно, чтобы ничто не мешало мыши,
+которую записывает другая копия. Пока работает другая копия того же пользователя, info и status
+спрашивают её, а не мышь (код 0); flash сообщает, какая копия работает, и завершается с кодом 75
+сразу или после --wait. VYRN_INSTANCE_NAME разделяет тестовые копии (только с симулированной библиотекой).
+Ctrl+C, Ctrl+\ и SIGTERM завершают программу до первого изменения мыши, ничего не меняя;
+с этого изменения они откладываются (об этом сообщается один раз), и обновление идёт
+до конца.</translation>
+    </message>
+    <message>
+        <source>Another copy of the tool is running (%1); it is not updating the mouse</source>
+        <translation>Работает другая копия программы (%1); она не обновляет мышь</translation>
+    </message>
+    <message>
+        <source>Another copy of the tool is updating the mouse (%1): %2</source>
+        <translation>Другая копия программы обновляет мышь (%1): %2</translation>
+    </message>
+    <message>
+        <source>Another copy of the tool is updating the mouse (%1)</source>
+        <translation>Другая копия программы обновляет мышь (%1)</translation>
+    </message>
+    <message>
+        <source>Mouse, as that copy last saw it: %1</source>
+        <translation>Мышь, какой её последний раз видела та копия: %1</translation>
+    </message>
+    <message>
+        <source>Mouse: that copy has not looked at it yet</source>
+        <translation>Мышь: та копия её ещё не проверяла</translation>
     </message>
 </context>
 <context>

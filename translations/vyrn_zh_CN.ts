@@ -191,20 +191,6 @@ update.bin is looked for beside the program, then as vyrn-updater/update.bin in
 --json 从不询问：flash --json 需要 --yes。每个 JSON 对象都带有 &quot;schema&quot;:1。</translation>
     </message>
     <message>
-        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
-mouse another copy is writing: while another copy runs they say which (the window, the
-command line, another user&apos;s) and end with 75 at once. VYRN_INSTANCE_NAME keeps test
-copies apart: copies with different values do not see each other.
-Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
-nothing changed; from that change on they are held off (and said so once) and the
-update goes on to its end.</source>
-        <translation>每个命令都会占用与窗口相同的单副本锁，以免干扰另一个副本正在写入的鼠标：
-另一个副本运行时，命令会说明是哪一个（窗口、命令行、另一个用户的）并立即以 75 退出。
-VYRN_INSTANCE_NAME 用于隔离测试副本：取值不同的副本互不可见。
-Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不做任何更改；
-从那次更改起它们会被推迟（并提示一次），更新会进行到底。</translation>
-    </message>
-    <message>
         <source>Exit codes:
   0     success (info: the image would be written and one mouse or a bootloader answers)
   64    usage error, or the update was not confirmed
@@ -412,6 +398,41 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
     <message>
         <source>Image: %1</source>
         <translation>映像：%1</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing. While another copy of the same user runs, info and status
+ask it instead of the mouse (exit 0); flash says which copy runs and ends with 75, at
+once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
+Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
+nothing changed; from that change on they are held off (and said so once) and the
+update goes on to its end.</source>
+        <translation>每个命令都会占用与窗口相同的单副本锁，以免干扰另一个副本正在写入的鼠标。
+同一用户的另一个副本运行时，info 和 status 会询问该副本而不是鼠标（退出码 0）；
+flash 会说明是哪个副本在运行，并立即或在 --wait 之后以 75 退出。
+VYRN_INSTANCE_NAME 用于隔离测试副本（仅限模拟设备库）。
+Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不做任何更改；
+从那次更改起它们会被推迟（并提示一次），更新会进行到底。</translation>
+    </message>
+    <message>
+        <source>Another copy of the tool is running (%1); it is not updating the mouse</source>
+        <translation>本工具的另一个副本正在运行（%1）；它没有在更新鼠标</translation>
+    </message>
+    <message>
+        <source>Another copy of the tool is updating the mouse (%1): %2</source>
+        <translation>本工具的另一个副本正在更新鼠标（%1）：%2</translation>
+    </message>
+    <message>
+        <source>Another copy of the tool is updating the mouse (%1)</source>
+        <translation>本工具的另一个副本正在更新鼠标（%1）</translation>
+    </message>
+    <message>
+        <source>Mouse, as that copy last saw it: %1</source>
+        <translation>鼠标（该副本最后一次看到时）：%1</translation>
+    </message>
+    <message>
+        <source>Mouse: that copy has not looked at it yet</source>
+        <translation>鼠标：该副本尚未查看过</translation>
     </message>
 </context>
 <context>

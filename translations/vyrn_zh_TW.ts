@@ -191,20 +191,6 @@ update.bin is looked for beside the program, then as vyrn-updater/update.bin in
 --json 從不詢問：flash --json 需要 --yes。每個 JSON 物件都帶有 &quot;schema&quot;:1。</translation>
     </message>
     <message>
-        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
-mouse another copy is writing: while another copy runs they say which (the window, the
-command line, another user&apos;s) and end with 75 at once. VYRN_INSTANCE_NAME keeps test
-copies apart: copies with different values do not see each other.
-Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
-nothing changed; from that change on they are held off (and said so once) and the
-update goes on to its end.</source>
-        <translation>每個命令都會佔用與視窗相同的單一執行個體鎖，以免干擾另一個執行個體正在寫入的滑鼠：
-另一個執行個體執行時，命令會說明是哪一個（視窗、命令列、另一位使用者的）並立即以 75 結束。
-VYRN_INSTANCE_NAME 用於隔離測試執行個體：取值不同的執行個體互不可見。
-Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不做任何變更；
-從那次變更起它們會被延後（並提示一次），更新會進行到底。</translation>
-    </message>
-    <message>
         <source>Exit codes:
   0     success (info: the image would be written and one mouse or a bootloader answers)
   64    usage error, or the update was not confirmed
@@ -412,6 +398,41 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
     <message>
         <source>Image: %1</source>
         <translation>映像：%1</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing. While another copy of the same user runs, info and status
+ask it instead of the mouse (exit 0); flash says which copy runs and ends with 75, at
+once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
+Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
+nothing changed; from that change on they are held off (and said so once) and the
+update goes on to its end.</source>
+        <translation>每個命令都會佔用與視窗相同的單一執行個體鎖，以免干擾另一個執行個體正在寫入的滑鼠。
+同一使用者的另一個執行個體執行時，info 和 status 會詢問該執行個體而不是滑鼠（結束代碼 0）；
+flash 會說明是哪個執行個體在執行，並立即或在 --wait 之後以 75 結束。
+VYRN_INSTANCE_NAME 用於隔離測試執行個體（僅限模擬裝置程式庫）。
+Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不做任何變更；
+從那次變更起它們會被延後（並提示一次），更新會進行到底。</translation>
+    </message>
+    <message>
+        <source>Another copy of the tool is running (%1); it is not updating the mouse</source>
+        <translation>本工具的另一個執行個體正在執行（%1）；它沒有在更新滑鼠</translation>
+    </message>
+    <message>
+        <source>Another copy of the tool is updating the mouse (%1): %2</source>
+        <translation>本工具的另一個執行個體正在更新滑鼠（%1）：%2</translation>
+    </message>
+    <message>
+        <source>Another copy of the tool is updating the mouse (%1)</source>
+        <translation>本工具的另一個執行個體正在更新滑鼠（%1）</translation>
+    </message>
+    <message>
+        <source>Mouse, as that copy last saw it: %1</source>
+        <translation>滑鼠（該執行個體最後一次看到時）：%1</translation>
+    </message>
+    <message>
+        <source>Mouse: that copy has not looked at it yet</source>
+        <translation>滑鼠：該執行個體尚未查看過</translation>
     </message>
 </context>
 <context>
