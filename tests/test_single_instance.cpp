@@ -165,10 +165,17 @@ private slots:
         QFETCH(QStringList, environment);
         QProcess *first = start();
         QVERIFY(stays_up(first));
-        QProcess *command_line = start({"info"}, changes(environment), program("vyrn-update"));
-        QVERIFY(command_line->waitForFinished(up_wait_ms));
-        QCOMPARE(command_line->exitCode(), exit_other_copy);
-        const QByteArray said = command_line->readAllStandardError();
+        // info meets the window and asks it rather than the mouse; flash gives way.
+        QProcess *info = start({"info"}, changes(environment), program("vyrn-update"));
+        QVERIFY(info->waitForFinished(up_wait_ms));
+        QCOMPARE(info->exitCode(), 0);
+        const QByteArray told = info->readAllStandardOutput();
+        QVERIFY2(told.contains("Another copy of the tool is running (the window); it is not updating the mouse"),
+                 told.constData());
+        QProcess *flash = start({"flash", "--yes"}, changes(environment), program("vyrn-update"));
+        QVERIFY(flash->waitForFinished(up_wait_ms));
+        QCOMPARE(flash->exitCode(), exit_other_copy);
+        const QByteArray said = flash->readAllStandardError();
         QVERIFY2(said.contains("another copy of the tool is running (the window)"), said.constData());
     }
 
