@@ -113,7 +113,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("no arguments") << QStringList();
-        QTest::newRow("arbitrary arguments") << QStringList{"--update", "now", "-x", "update.bin", "--"};
+        QTest::newRow("an image and a language") << QStringList{"--lang", "de", "--", "update.bin"};
     }
 
     void second_copy_gives_way()
