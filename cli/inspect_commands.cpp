@@ -381,7 +381,8 @@ int report_other_copy(update_session &session, cli_output &output, bool info, co
             ? QCoreApplication::translate("cli", "Mouse, as that copy last saw it: %1").arg(mouse_line(report.mouse))
             : QCoreApplication::translate("cli", "Mouse: that copy has not looked at it yet");
     const QString text = doing + QLatin1Char('\n') + mouse + QLatin1Char('\n')
-                         + QCoreApplication::translate("cli", "Image: %1").arg(image_line(image)) + QLatin1Char('\n');
+                         + QCoreApplication::translate("cli", "Image: %1").arg(image_line(image, report.mouse))
+                         + QLatin1Char('\n');
     if (info) {
         const identity_settings &settings = session.settings();
         facts.insert(QStringLiteral("tool"), QJsonObject{{QStringLiteral("identity_prefix"), settings.deviceid},

@@ -1,5 +1,6 @@
 #include "copy_report.h"
 
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -22,19 +23,27 @@ QByteArray encode_copy_report(const copy_report &report)
     QJsonObject json{{QStringLiteral("version"), report_version}, {QStringLiteral("updating"), report.updating}};
     if (report.mouse_seen) {
         const mouse_report &mouse = report.mouse;
-        json.insert(QStringLiteral("mouse"),
-                    QJsonObject{{QStringLiteral("state"), QLatin1String(mouse_state_name(mouse.state))},
-                                {QStringLiteral("listed"), mouse.listed},
-                                {QStringLiteral("identity_read"), mouse.identity_read},
-                                {QStringLiteral("identity"), mouse.identity},
-                                {QStringLiteral("version"), mouse.version},
-                                {QStringLiteral("read_problem"), mouse.read_problem},
-                                {QStringLiteral("tool_version"), mouse.tool_version},
-                                {QStringLiteral("current"), mouse.current},
-                                {QStringLiteral("up_to_date"), mouse.up_to_date},
-                                {QStringLiteral("library"), mouse.library.path},
-                                {QStringLiteral("library_loaded"), mouse.library.loaded},
-                                {QStringLiteral("library_error"), mouse.library.problem}});
+        json.insert(
+            QStringLiteral("mouse"),
+            QJsonObject{{QStringLiteral("state"), QLatin1String(mouse_state_name(mouse.state))},
+                        {QStringLiteral("listed"), mouse.listed},
+                        {QStringLiteral("identity_read"), mouse.identity_read},
+                        {QStringLiteral("identity"), mouse.identity},
+                        {QStringLiteral("version"), mouse.version},
+                        {QStringLiteral("read_problem"), mouse.read_problem},
+                        {QStringLiteral("tool_version"), mouse.tool_version},
+                        {QStringLiteral("simulated"), mouse.simulated},
+                        {QStringLiteral("firmware_known"), mouse.firmware.known},
+                        {QStringLiteral("firmware_version"), mouse.firmware.version},
+                        {QStringLiteral("firmware_rom_length"), double(mouse.firmware.rom_length)},
+                        {QStringLiteral("firmware_check_value"), double(mouse.firmware.check_value)},
+                        {QStringLiteral("firmware_sha256"), mouse.firmware.sha256},
+                        {QStringLiteral("firmware_written_at"), mouse.firmware.written_at.toString(Qt::ISODate)},
+                        {QStringLiteral("firmware_tool_version"), mouse.firmware.tool_version},
+                        {QStringLiteral("up_to_date"), mouse.up_to_date},
+                        {QStringLiteral("library"), mouse.library.path},
+                        {QStringLiteral("library_loaded"), mouse.library.loaded},
+                        {QStringLiteral("library_error"), mouse.library.problem}});
     }
     if (report.has_progress) {
         const update_progress &progress = report.progress;
@@ -77,7 +86,16 @@ bool decode_copy_report(const QByteArray &bytes, copy_report &report)
         decoded.mouse.version = mouse.value(QStringLiteral("version")).toString();
         decoded.mouse.read_problem = mouse.value(QStringLiteral("read_problem")).toString();
         decoded.mouse.tool_version = mouse.value(QStringLiteral("tool_version")).toString();
-        decoded.mouse.current = mouse.value(QStringLiteral("current")).toBool();
+        decoded.mouse.simulated = mouse.value(QStringLiteral("simulated")).toBool();
+        firmware_facts &firmware = decoded.mouse.firmware;
+        firmware.known = mouse.value(QStringLiteral("firmware_known")).toBool();
+        firmware.version = mouse.value(QStringLiteral("firmware_version")).toString();
+        firmware.rom_length = qint64(mouse.value(QStringLiteral("firmware_rom_length")).toDouble());
+        firmware.check_value = quint32(mouse.value(QStringLiteral("firmware_check_value")).toDouble());
+        firmware.sha256 = mouse.value(QStringLiteral("firmware_sha256")).toString();
+        firmware.written_at =
+            QDateTime::fromString(mouse.value(QStringLiteral("firmware_written_at")).toString(), Qt::ISODate);
+        firmware.tool_version = mouse.value(QStringLiteral("firmware_tool_version")).toString();
         decoded.mouse.up_to_date = mouse.value(QStringLiteral("up_to_date")).toBool();
         decoded.mouse.library.path = mouse.value(QStringLiteral("library")).toString();
         decoded.mouse.library.loaded = mouse.value(QStringLiteral("library_loaded")).toBool();
