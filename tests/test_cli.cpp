@@ -472,7 +472,7 @@ private slots:
         const QByteArray resting = encode_copy_report(at_rest);
 
         QTest::newRow("status during its update") << "status" << true << writing << 0 << "writing block 7 of 33";
-        QTest::newRow("info while it rests") << "info" << true << resting << 0 << "KTL-VRN-V1.0.0.0";
+        QTest::newRow("info while it rests") << "info" << true << resting << 0 << "as that copy last saw it: one mouse";
         QTest::newRow("another account's copy") << "status" << false << QByteArray() << 75 << "another user's window";
         QTest::newRow("an answer that is no report")
             << "info" << true << QByteArray("{\"version\":1,\"mouse\":{\"state\":\"on fire\"}}") << 75
