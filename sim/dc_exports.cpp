@@ -121,12 +121,29 @@ void post_events(sim_state &s)
 // a state file: a mouse plugged or unplugged by `vyrn-sim` arrives or leaves.
 void watch_state_file(sim_state &s, unsigned generation)
 {
+    std::string path;
+    long long seen = 0;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (generation != s.watch_generation)
+            return;
+        path = s.mouse.config().state_file;
+        seen = s.mouse.saved_stamp();
+    }
+    // Read without the lock: a slow or odd file holds up this thread only,
+    // never a call of the program.
+    const long long stamp = state_stamp(path);
+    saved_state state;
+    std::string error;
+    load_result loaded = load_result::missing;
+    if (stamp != 0 && stamp != seen)
+        loaded = load_state(path, state, error);
     {
         std::lock_guard<std::mutex> lock(s.mutex);
         if (generation != s.watch_generation)
             return;
         s.mouse.settle();
-        s.mouse.follow_state_file();
+        s.mouse.follow_state(stamp, seen, loaded, state, error);
         post_events(s);
     }
     sim_state *owner = &s;
@@ -449,6 +466,8 @@ DC_SIM_API std::int32_t DC_CALL dcSimPeek(const char *what, void *buffer, std::i
         }
         return -1;
     }
+    if (name == "mice")
+        return s.mouse.mice();
     const std::uint8_t *bytes = nullptr;
     std::size_t count = 0;
     if (name == "rom") {

@@ -24,7 +24,8 @@ DC_SIM_API const char *DC_CALL dcSimLog(void);
 
 // "rom" or "identity": copies the bytes and returns their number (with a null
 // buffer, only returns it), or -1 when `size` is too small. "mode": returns
-// 0 normal, 1 bootloader (or waiting for it), 2 restarting. -1 for anything else.
+// 0 normal, 1 bootloader (or waiting for it), 2 restarting. "mice": the mice
+// plugged in, 0 to 2. -1 for anything else.
 DC_SIM_API std::int32_t DC_CALL dcSimPeek(const char *what, void *buffer, std::int32_t size);
 
 // Delivers `code` through the registered event callback on the library's own

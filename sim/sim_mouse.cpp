@@ -124,17 +124,15 @@ bool sim_mouse::configure(const sim_config &config, std::string &error)
     return true;
 }
 
-bool sim_mouse::follow_state_file()
+bool sim_mouse::follow_state(long long stamp, long long seen, load_result loaded, const saved_state &state,
+                             const std::string &error)
 {
-    if (config_.state_file.empty())
+    if (config_.state_file.empty() || stamp == 0 || stamp == saved_stamp_ || seen != saved_stamp_)
         return false;
-    const long long stamp = state_stamp(config_.state_file);
-    if (stamp == 0 || stamp == saved_stamp_)
-        return false;
+    if (loaded == load_result::missing)
+        return false; // gone since it was stamped; the next look sees that
     saved_stamp_ = stamp;
-    saved_state state;
-    std::string error;
-    if (load_state(config_.state_file, state, error) != load_result::loaded || state.rom.size() != rom_.size()) {
+    if (loaded != load_result::loaded || state.rom.size() != rom_.size()) {
         warning_ = error.empty() ? "state file " + config_.state_file + " holds a ROM of another size" : error;
         return false;
     }

@@ -34,9 +34,15 @@ public:
     void settle();
 
     // Takes up what another process changed in the state file (mice plugged
-    // in, mode), queueing the events a real mouse would cause. False when
-    // the file is as this mouse last left it.
-    bool follow_state_file();
+    // in, mode), queueing the events a real mouse would cause. The file is
+    // read by the caller, without the library's lock: `stamp` is the file's
+    // state_stamp, `seen` the saved_stamp() it was compared with, and
+    // `loaded`, `state` and `error` what load_state gave. False when nothing
+    // changed, or when this mouse wrote the file meanwhile.
+    bool follow_state(long long stamp, long long seen, load_result loaded, const saved_state &state,
+                      const std::string &error);
+    // The stamp of the state file as this mouse last wrote or followed it.
+    long long saved_stamp() const { return saved_stamp_; }
     int mice() const { return mice_; }
 
     std::int32_t devices(const dc::device_filter &filter, void *buffer, std::int32_t size) const;

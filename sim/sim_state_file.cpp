@@ -3,12 +3,18 @@
 #include "sim_text.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <system_error>
 
 #if !defined(_WIN32)
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace vyrn_sim {
@@ -16,6 +22,10 @@ namespace vyrn_sim {
 namespace {
 
 constexpr const char *header = "vyrn-sim-state 1";
+// The largest file a state can take: the ROM of the largest rom_size and the
+// identity in hex, and room for the short lines. A longer file is not ours.
+constexpr std::uintmax_t max_rom_bytes = 16u * 1024u * 1024u;
+constexpr std::uintmax_t max_state_bytes = 2 * max_rom_bytes + 2 * dc::device_identity_size + 1024;
 
 std::filesystem::path fs_path(const std::string &utf8)
 {
@@ -52,17 +62,86 @@ bool from_hex(const std::string &hex, std::vector<std::uint8_t> &out)
 
 } // namespace
 
-load_result load_state(const std::string &path, saved_state &state, std::string &error)
+namespace {
+
+// The whole file, when it is a regular one of a state's size at most. Opened
+// without blocking, so a FIFO or a device put in its place holds up nobody.
+load_result read_bounded(const std::string &path, std::string &content, std::string &error)
 {
+#if defined(_WIN32)
     std::error_code ec;
-    if (!std::filesystem::exists(fs_path(path), ec)) {
+    if (!std::filesystem::exists(fs_path(path), ec))
         return load_result::missing;
+    if (!std::filesystem::is_regular_file(fs_path(path), ec)) {
+        error = "state file " + path + " is not a regular file";
+        return load_result::invalid;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(fs_path(path), ec);
+    if (ec || size > max_state_bytes) {
+        error = "state file " + path + " is larger than a state can be";
+        return load_result::invalid;
     }
     std::ifstream in(fs_path(path), std::ios::binary);
-    if (!in) {
+    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) {
         error = "cannot read state file " + path;
         return load_result::invalid;
     }
+    return load_result::loaded;
+#else
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return load_result::missing;
+        error = "cannot read state file " + path + ": " + std::strerror(errno);
+        return load_result::invalid;
+    }
+    struct stat info {};
+    load_result result = load_result::loaded;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = "state file " + path + " is not a regular file";
+        result = load_result::invalid;
+    } else if (std::uintmax_t(info.st_size) > max_state_bytes) {
+        error = "state file " + path + " is larger than a state can be";
+        result = load_result::invalid;
+    } else {
+        // One byte more than the file holds: a file that grows meanwhile is
+        // refused rather than read on.
+        content.resize(std::size_t(info.st_size) + 1);
+        std::size_t got = 0;
+        while (got < content.size()) {
+            const ssize_t n = ::read(fd, &content[got], content.size() - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                error = "cannot read state file " + path + ": " + std::strerror(errno);
+                result = load_result::invalid;
+                break;
+            }
+            if (n == 0)
+                break;
+            got += std::size_t(n);
+        }
+        content.resize(got);
+        if (result == load_result::loaded && got > std::size_t(info.st_size)) {
+            error = "state file " + path + " grew while it was read";
+            result = load_result::invalid;
+        }
+    }
+    ::close(fd);
+    return result;
+#endif
+}
+
+} // namespace
+
+load_result load_state(const std::string &path, saved_state &state, std::string &error)
+{
+    std::string content;
+    const load_result read = read_bounded(path, content, error);
+    if (read != load_result::loaded)
+        return read;
+    std::istringstream in(content);
     std::string line;
     if (!std::getline(in, line) || line != header) {
         error = "not a state file: " + path;
@@ -107,20 +186,47 @@ bool save_state(const std::string &path, const saved_state &state, std::string &
     const std::filesystem::path target = fs_path(path);
     std::filesystem::path temp = target;
     temp += temp_suffix;
+    std::ostringstream text;
+    text << header << '\n' << "mode=" << (state.boot ? "boot" : "normal") << '\n';
+    if (state.mice >= 0)
+        text << "mice=" << state.mice << '\n';
+    text << "identity=" << to_hex(state.identity.data(), state.identity.size()) << '\n'
+         << "rom=" << to_hex(state.rom.data(), state.rom.size()) << '\n';
+    const std::string bytes = text.str();
+    std::error_code ec;
+#if defined(_WIN32)
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << header << '\n' << "mode=" << (state.boot ? "boot" : "normal") << '\n';
-        if (state.mice >= 0)
-            out << "mice=" << state.mice << '\n';
-        out << "identity=" << to_hex(state.identity.data(), state.identity.size()) << '\n'
-            << "rom=" << to_hex(state.rom.data(), state.rom.size()) << '\n';
+        out << bytes;
         out.flush();
         if (!out) {
             error = "cannot write " + temp.u8string();
             return false;
         }
     }
-    std::error_code ec;
+#else
+    // A fresh file of our own: whatever stood under the temporary name (a
+    // FIFO, a link) is neither opened nor followed.
+    const std::string temp_name = temp.string();
+    ::unlink(temp_name.c_str());
+    const int fd = ::open(temp_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    bool written = fd >= 0;
+    for (std::size_t done = 0; written && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        written = n > 0;
+        if (written)
+            done += std::size_t(n);
+    }
+    if (fd >= 0 && ::close(fd) != 0)
+        written = false;
+    if (!written) {
+        error = "cannot write " + temp.u8string();
+        ::unlink(temp_name.c_str());
+        return false;
+    }
+#endif
     std::filesystem::rename(temp, target, ec);
     if (ec) {
         error = "cannot replace " + path + ": " + ec.message();

@@ -104,6 +104,11 @@ int sim_library::mode()
     return load() ? peek_fn("mode", nullptr, 0) : -1;
 }
 
+int sim_library::mice()
+{
+    return load() ? peek_fn("mice", nullptr, 0) : -1;
+}
+
 bool sim_library::event(quint32 code)
 {
     return load() && event_fn(code) == 0;

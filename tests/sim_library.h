@@ -40,6 +40,7 @@ public:
     QByteArray rom();
     QByteArray identity();
     int mode(); // dc_sim::mode_normal / mode_boot / mode_restarting, -1 when not loaded
+    int mice(); // plugged in (as a state file last set them), -1 when not loaded
     // Delivers `code` through the registered event callback; false when none.
     bool event(quint32 code);
 

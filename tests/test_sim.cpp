@@ -17,10 +17,14 @@
 #include <condition_variable>
 #include <cstring>
 #include <functional>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -196,6 +200,8 @@ private slots:
     void state_file_reload();
     void state_file_rejected_data();
     void state_file_rejected();
+    void state_file_never_blocks_data();
+    void state_file_never_blocks();
 
     void device_events_data();
     void device_events();
@@ -1132,6 +1138,87 @@ void test_sim::state_file_rejected()
     QCOMPARE(sim.mode(), int(dc_sim::mode_normal));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), content); // left for a person to look at
+}
+
+namespace {
+// The process's resident memory in KiB, as the kernel counts it.
+long resident_kib()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+} // namespace
+
+void test_sim::state_file_never_blocks_data()
+{
+    QTest::addColumn<QString>("put"); // what takes the state file's place while the program runs
+
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a FIFO, removed again") << "fifo, removed";
+    QTest::newRow("a 2 GB file") << "large";
+    QTest::newRow("a FIFO under the temporary name") << "fifo at tmp";
+}
+
+// Whatever stands where the state file was, the program's calls go on: the
+// file is opened without blocking, read only when it can be a state, and
+// never while a call waits for the library's lock.
+void test_sim::state_file_never_blocks()
+{
+    QFETCH(QString, put);
+    constexpr int answer_ms = 2000;
+    constexpr long most_growth_kib = 100 * 1024;
+    constexpr qint64 large = qint64(2) << 30;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString state = dir.filePath(QStringLiteral("mouse.state"));
+    const QString other = dir.filePath(QStringLiteral("other"));
+    QVERIFY(configure(QStringLiteral("rom_size=4096;state=") + state));
+    const long resident_before = resident_kib();
+
+    if (put.startsWith(QLatin1String("fifo at tmp"))) {
+        QCOMPARE(::mkfifo(QFile::encodeName(state + QStringLiteral(".tmp")).constData(), 0600), 0);
+    } else {
+        if (put == QLatin1String("large")) {
+            QFile file(other);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(large));
+        } else {
+            QCOMPARE(::mkfifo(QFile::encodeName(other).constData(), 0600), 0);
+        }
+        QVERIFY(QFile::remove(state));
+        QVERIFY(QFile::rename(other, state));
+        // The library looks every 100 ms.
+        QThread::msleep(300);
+        if (put == QLatin1String("fifo, removed"))
+            QVERIFY(QFile::remove(state));
+        QThread::msleep(300);
+    }
+
+    // On a thread of its own, so that a call stuck behind the lock fails the
+    // test instead of hanging it.
+    auto answered = std::make_shared<std::promise<int>>();
+    std::future<int> answer = answered->get_future();
+    const entry_points calls = api;
+    const std::u16string id = mouse_id;
+    const std::u16string sub_id = mouse_sub_id;
+    std::thread([answered, calls, id, sub_id] {
+        QByteArray list(dc::device_list_size, '\0');
+        calls.devices(filter_for(1, 0xFFA0), list.data(), list.size());
+        // A write saves the state: through the temporary name.
+        const QByteArray identity(dc::identity_field_length, 'K');
+        answered->set_value(
+            calls.id_write(id.c_str(), sub_id.c_str(), product, 1, identity.constData(), identity.size()));
+    }).detach();
+    QCOMPARE(answer.wait_for(std::chrono::milliseconds(answer_ms)), std::future_status::ready);
+    QCOMPARE(answer.get(), 0);
+    QVERIFY2(resident_kib() - resident_before < most_growth_kib,
+             qPrintable(QStringLiteral("%1 KiB more").arg(resident_kib() - resident_before)));
+    QVERIFY(configure(QString()));
 }
 
 // --- callbacks -------------------------------------------------------------
