@@ -192,7 +192,8 @@ private slots:
                                       .split(QLatin1Char('\n'))
                                       .filter(QRegularExpression(QStringLiteral("^libdc: dc[A-Za-z]+\\(")));
         QVERIFY2(!calls.isEmpty(), "the simulated library traced nothing");
-        const QRegularExpression reading(QStringLiteral("^libdc: (dcOnDeviceEvent|dcDevices|dconDeviceData|dcAsk)\\("));
+        const QRegularExpression reading(
+            QStringLiteral("^libdc: (dcOnDeviceEvent|dcDevices|dconDeviceData|dcDeviceExist|dcAsk)\\("));
         for (const QString &call : calls)
             QVERIFY2(reading.match(call).hasMatch(), qPrintable(call));
     }

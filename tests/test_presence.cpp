@@ -482,7 +482,8 @@ private slots:
         QVERIFY(flooded_restart);
         QCOMPARE(inspections_during, 0);
         const QStringList listed = {"dcDevices", "dconDeviceData"};
-        QStringList expected = listed + QStringList{"dcReset", "dcDeviceExist", "dcDeviceExist", "dcEraseRom"};
+        QStringList expected =
+            listed + QStringList{"dcDeviceExist", "dcReset", "dcDeviceExist", "dcDeviceExist", "dcEraseRom"};
         for (int block = 0; block < 33; ++block)
             expected << QStringLiteral("dcBornRom");
         expected << QStringLiteral("dcCheckRom") << QStringLiteral("dcFinishUpdateRom") << listed

@@ -317,9 +317,10 @@ private slots:
         const int calls_before = sim.calls().size();
         session.start_update();
         QVERIFY(session.last_outcome().succeeded());
-        // The update's own calls start with its listing and switch.
+        // The update's own calls start with its listing, the look for a
+        // bootloader beside the mouse, and the switch.
         const QStringList calls = sim.calls().mid(calls_before);
-        QVERIFY2(calls.mid(0, 3) == QStringList({"dcDevices", "dconDeviceData", "dcReset"}),
+        QVERIFY2(calls.mid(0, 4) == QStringList({"dcDevices", "dconDeviceData", "dcDeviceExist", "dcReset"}),
                  qPrintable(calls.join(' ')));
         const QStringList files = QDir(log_folder()).entryList(QDir::Files);
         QCOMPARE(files.size(), 1);

@@ -443,6 +443,49 @@ private slots:
         QCOMPARE(contents(in_dir(QStringLiteral("a_file"))), QByteArray("not a folder"));
     }
 
+    void folder_of_another_account_data()
+    {
+        QTest::addColumn<QString>("given_away"); // what another account owns, under the case's folder
+        QTest::addColumn<bool>("link");          // the log folder is a link into a folder of ours
+
+        QTest::newRow("the folder") << "state/vyrn-updater" << false;
+        QTest::newRow("its parent") << "state" << false;
+        QTest::newRow("a link in its place") << "state/vyrn-updater" << true;
+    }
+
+    // Another account could swap such a folder for a link between our look
+    // and our write: no file is made in it and none pruned, with one warning.
+    void folder_of_another_account()
+    {
+        QFETCH(QString, given_away);
+        QFETCH(bool, link);
+        if (geteuid() != 0)
+            QSKIP("only root can give a folder to another account");
+        constexpr uid_t other_account = 65534;
+        const QString folder = in_dir(QStringLiteral("state/vyrn-updater"));
+        const QString ours = in_dir(QStringLiteral("ours"));
+        QVERIFY(QDir().mkpath(ours));
+        const QString old_log = ours + QLatin1Char('/') + log_name_at(run_time.addDays(-1));
+        QVERIFY(write_file(old_log, "kept"));
+        if (link) {
+            QVERIFY(QDir().mkpath(in_dir(QStringLiteral("state"))));
+            QVERIFY(QFile::link(ours, folder));
+            QCOMPARE(::lchown(QFile::encodeName(folder).constData(), other_account, other_account), 0);
+        } else {
+            QVERIFY(QDir().mkpath(folder));
+            QCOMPARE(::chown(QFile::encodeName(in_dir(given_away)).constData(), other_account, other_account), 0);
+        }
+
+        update_log log(folder);
+        QVERIFY(!log.start(run_time));
+        QVERIFY(!log.active());
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings[0].contains(QLatin1String("belongs to another account")), qPrintable(warnings[0]));
+        QCOMPARE(QDir(folder).entryList(QDir::Files),
+                 link ? QStringList{log_name_at(run_time.addDays(-1))} : QStringList());
+        QCOMPARE(contents(old_log), QByteArray("kept"));
+    }
+
     void failed_write_warns_once_and_stops()
     {
         update_log log(dir->path());
@@ -462,6 +505,7 @@ private slots:
         QCOMPARE(warnings.size(), 1);
         QVERIFY2(warnings[0].contains(QDir::toNativeSeparators(log.file_path())), qPrintable(warnings[0]));
         QVERIFY(!log.active());
+        QVERIFY(!log.cut_reason().isEmpty());
 
         // The disk has room again, but the log stays off for the rest of the run.
         log.add(99, QStringLiteral("block"), QStringLiteral("after the failure"));

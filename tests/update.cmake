@@ -31,3 +31,10 @@ vyrn_add_test(test_presence_rules
   LIBS vyrn_update)
 
 vyrn_add_test(test_library_check SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_library_check.cpp LIBS vyrn_update)
+
+# Which device each call reaches when mice are plugged or pulled out around an
+# update, through vyrn-sim and the state file.
+vyrn_add_test(test_which_mouse
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_which_mouse.cpp
+  LIBS vyrn_update vyrn_device vyrn_sim_testlib vyrn_image_builder)
+add_dependencies(test_which_mouse dc vyrn-sim)

@@ -101,12 +101,14 @@ inline const std::vector<update_case> &cases()
     static const std::vector<update_case> all = [] {
         const QStringList listed = {"dcDevices", "dconDeviceData"};
         const QString tested = QStringLiteral("dcDeviceExist");
+        // One mouse listed: no bootloader may answer beside it before the switch.
+        const QStringList alone = listed + QStringList{tested};
         // The bootloader's presence tests after the switch: it answers the
         // first (and the confirming second), the second after two pauses, the
         // third after one more, or never.
-        const QStringList switched = listed + QStringList{"dcReset", wait_entry(1000), tested, tested};
+        const QStringList switched = alone + QStringList{"dcReset", wait_entry(1000), tested, tested};
         const QStringList second =
-            listed + QStringList{"dcReset", wait_entry(1000), tested, wait_entry(2000), wait_entry(2000), tested};
+            alone + QStringList{"dcReset", wait_entry(1000), tested, wait_entry(2000), wait_entry(2000), tested};
         const QStringList third = second + QStringList{wait_entry(5000), tested};
         const QStringList erased = {"dcEraseRom", wait_entry(1000)};
         const QStringList blocks = {"dcBornRom",    wait_entry(20), "dcBornRom",

@@ -584,6 +584,18 @@ Update läuft bis zum Ende.</translation>
         <source>Keep the mouse plugged in and update again.</source>
         <translation>Maus angeschlossen lassen und erneut aktualisieren.</translation>
     </message>
+    <message>
+        <source>Unplug the working mouse, then update again to repair the other one.</source>
+        <translation>Funktionierende Maus abziehen und erneut aktualisieren, um die andere zu reparieren.</translation>
+    </message>
+    <message>
+        <source>Unplug the other mouse, keep only the updated one plugged in and update again.</source>
+        <translation>Ziehen Sie die andere Maus ab, nur die aktualisierte bleibt, und aktualisieren Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Plug the mouse back in and update again.</source>
+        <translation>Schließen Sie die Maus wieder an und aktualisieren Sie erneut.</translation>
+    </message>
 </context>
 <context>
     <name>one_copy</name>
@@ -760,6 +772,14 @@ Update läuft bis zum Ende.</translation>
     <message>
         <source>the version read back as &quot;%1&quot;, written &quot;%2&quot;</source>
         <translation>die Version las sich als „%1“ zurück, geschrieben war „%2“</translation>
+    </message>
+    <message>
+        <source>Found conflicting device, unplug the device conflict Click Upgrade! One mouse is listed and a bootloader answers too (%1); only one may be connected while updating</source>
+        <translation>Konkurrierendes Gerät gefunden, dieses abziehen und erneut aktualisieren! Eine Maus ist gelistet und ein Bootloader antwortet ebenfalls (%1); beim Update darf nur eines angeschlossen sein</translation>
+    </message>
+    <message>
+        <source>another mouse is listed after the restart (%1), not the updated one (%2); nothing was written to it</source>
+        <translation>nach dem Neustart ist eine andere Maus gelistet (%1), nicht die aktualisierte (%2); in sie wurde nichts geschrieben</translation>
     </message>
 </context>
 <context>
@@ -998,6 +1018,10 @@ Update läuft bis zum Ende.</translation>
     <message>
         <source>Also: %1</source>
         <translation>Außerdem: %1</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete: %2)</source>
+        <translation>%1 (unvollständig: %2)</translation>
     </message>
 </context>
 <context>

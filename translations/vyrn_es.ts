@@ -585,6 +585,18 @@ hasta el final.</translation>
         <source>Keep the mouse plugged in and update again.</source>
         <translation>Mantenga el ratón conectado y vuelva a actualizar.</translation>
     </message>
+    <message>
+        <source>Unplug the working mouse, then update again to repair the other one.</source>
+        <translation>Desconecte el ratón que funciona y actualice de nuevo para reparar el otro.</translation>
+    </message>
+    <message>
+        <source>Unplug the other mouse, keep only the updated one plugged in and update again.</source>
+        <translation>Desconecte el otro ratón, deje conectado solo el actualizado y actualice de nuevo.</translation>
+    </message>
+    <message>
+        <source>Plug the mouse back in and update again.</source>
+        <translation>Vuelva a conectar el ratón y actualice de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>one_copy</name>
@@ -761,6 +773,14 @@ hasta el final.</translation>
     <message>
         <source>the version read back as &quot;%1&quot;, written &quot;%2&quot;</source>
         <translation>la versión se releyó como &quot;%1&quot;, se grabó &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Found conflicting device, unplug the device conflict Click Upgrade! One mouse is listed and a bootloader answers too (%1); only one may be connected while updating</source>
+        <translation>Se encontró un dispositivo en conflicto, desconéctelo y vuelva a actualizar. Hay un ratón en la lista y también responde un cargador de arranque (%1); solo uno puede estar conectado durante la actualización</translation>
+    </message>
+    <message>
+        <source>another mouse is listed after the restart (%1), not the updated one (%2); nothing was written to it</source>
+        <translation>tras el reinicio aparece otro ratón (%1), no el actualizado (%2); no se escribió nada en él</translation>
     </message>
 </context>
 <context>
@@ -999,6 +1019,10 @@ hasta el final.</translation>
     <message>
         <source>Also: %1</source>
         <translation>Además: %1</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete: %2)</source>
+        <translation>%1 (incompleto: %2)</translation>
     </message>
 </context>
 <context>

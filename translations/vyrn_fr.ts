@@ -587,6 +587,18 @@ la mise à jour va jusqu&apos;au bout.</translation>
         <source>Keep the mouse plugged in and update again.</source>
         <translation>Laissez la souris branchée et relancez la mise à jour.</translation>
     </message>
+    <message>
+        <source>Unplug the working mouse, then update again to repair the other one.</source>
+        <translation>Débranchez la souris qui fonctionne, puis relancez pour réparer l’autre.</translation>
+    </message>
+    <message>
+        <source>Unplug the other mouse, keep only the updated one plugged in and update again.</source>
+        <translation>Débranchez l’autre souris, ne laissez branchée que celle mise à jour et relancez la mise à jour.</translation>
+    </message>
+    <message>
+        <source>Plug the mouse back in and update again.</source>
+        <translation>Rebranchez la souris et relancez la mise à jour.</translation>
+    </message>
 </context>
 <context>
     <name>one_copy</name>
@@ -763,6 +775,14 @@ la mise à jour va jusqu&apos;au bout.</translation>
     <message>
         <source>the version read back as &quot;%1&quot;, written &quot;%2&quot;</source>
         <translation>la version relue est « %1 », écrite « %2 »</translation>
+    </message>
+    <message>
+        <source>Found conflicting device, unplug the device conflict Click Upgrade! One mouse is listed and a bootloader answers too (%1); only one may be connected while updating</source>
+        <translation>Périphérique en conflit détecté, débranchez-le puis relancez la mise à jour ! Une souris est listée et un chargeur d’amorçage répond aussi (%1) ; un seul peut être branché pendant la mise à jour</translation>
+    </message>
+    <message>
+        <source>another mouse is listed after the restart (%1), not the updated one (%2); nothing was written to it</source>
+        <translation>une autre souris est listée après le redémarrage (%1), pas celle mise à jour (%2) ; rien n’y a été écrit</translation>
     </message>
 </context>
 <context>
@@ -1001,6 +1021,10 @@ la mise à jour va jusqu&apos;au bout.</translation>
     <message>
         <source>Also: %1</source>
         <translation>Aussi : %1</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete: %2)</source>
+        <translation>%1 (incomplet : %2)</translation>
     </message>
 </context>
 <context>

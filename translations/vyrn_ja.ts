@@ -583,6 +583,18 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
         <source>Keep the mouse plugged in and update again.</source>
         <translation>マウスを接続したまま、もう一度更新してください。</translation>
     </message>
+    <message>
+        <source>Unplug the working mouse, then update again to repair the other one.</source>
+        <translation>動作しているマウスを外し、もう一度更新してもう一方を修復してください。</translation>
+    </message>
+    <message>
+        <source>Unplug the other mouse, keep only the updated one plugged in and update again.</source>
+        <translation>もう一方のマウスを外し、更新したマウスだけを接続したまま、もう一度更新してください。</translation>
+    </message>
+    <message>
+        <source>Plug the mouse back in and update again.</source>
+        <translation>マウスを接続し直して、もう一度更新してください。</translation>
+    </message>
 </context>
 <context>
     <name>one_copy</name>
@@ -759,6 +771,14 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
     <message>
         <source>the version read back as &quot;%1&quot;, written &quot;%2&quot;</source>
         <translation>読み戻したバージョンは「%1」、書き込んだのは「%2」</translation>
+    </message>
+    <message>
+        <source>Found conflicting device, unplug the device conflict Click Upgrade! One mouse is listed and a bootloader answers too (%1); only one may be connected while updating</source>
+        <translation>競合するデバイスが見つかりました。競合するデバイスを外してから更新してください。マウスが 1 台一覧にあり、ブートローダーも応答しています (%1)。更新中に接続できるのは 1 台だけです</translation>
+    </message>
+    <message>
+        <source>another mouse is listed after the restart (%1), not the updated one (%2); nothing was written to it</source>
+        <translation>再起動後に一覧にあるのは別のマウス (%1) で、更新したマウス (%2) ではありません。そのマウスには何も書き込んでいません</translation>
     </message>
 </context>
 <context>
@@ -997,6 +1017,10 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
     <message>
         <source>Also: %1</source>
         <translation>ほかに: %1</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete: %2)</source>
+        <translation>%1 (不完全: %2)</translation>
     </message>
 </context>
 <context>

@@ -582,6 +582,18 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
         <source>Keep the mouse plugged in and update again.</source>
         <translation>마우스를 연결한 채로 다시 업데이트하세요.</translation>
     </message>
+    <message>
+        <source>Unplug the working mouse, then update again to repair the other one.</source>
+        <translation>작동하는 마우스를 분리한 뒤 다시 업데이트하여 다른 마우스를 복구하세요.</translation>
+    </message>
+    <message>
+        <source>Unplug the other mouse, keep only the updated one plugged in and update again.</source>
+        <translation>다른 마우스를 분리하고 업데이트한 마우스만 연결한 채 다시 업데이트하세요.</translation>
+    </message>
+    <message>
+        <source>Plug the mouse back in and update again.</source>
+        <translation>마우스를 다시 연결하고 다시 업데이트하세요.</translation>
+    </message>
 </context>
 <context>
     <name>one_copy</name>
@@ -758,6 +770,14 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
     <message>
         <source>the version read back as &quot;%1&quot;, written &quot;%2&quot;</source>
         <translation>다시 읽은 버전은 &quot;%1&quot;, 쓴 값은 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Found conflicting device, unplug the device conflict Click Upgrade! One mouse is listed and a bootloader answers too (%1); only one may be connected while updating</source>
+        <translation>충돌하는 장치가 있습니다. 충돌 장치를 분리한 후 업그레이드를 누르세요! 마우스 1대가 목록에 있고 부트로더도 응답합니다 (%1). 업데이트 중에는 하나만 연결할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>another mouse is listed after the restart (%1), not the updated one (%2); nothing was written to it</source>
+        <translation>재시작 후 목록에 있는 것은 업데이트한 마우스(%2)가 아니라 다른 마우스(%1)입니다. 그 마우스에는 아무것도 쓰지 않았습니다</translation>
     </message>
 </context>
 <context>
@@ -996,6 +1016,10 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
     <message>
         <source>Also: %1</source>
         <translation>그 밖에: %1</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete: %2)</source>
+        <translation>%1 (불완전: %2)</translation>
     </message>
 </context>
 <context>

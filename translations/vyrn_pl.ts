@@ -582,6 +582,18 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
         <source>Keep the mouse plugged in and update again.</source>
         <translation>Nie odłączaj myszy i zaktualizuj ponownie.</translation>
     </message>
+    <message>
+        <source>Unplug the working mouse, then update again to repair the other one.</source>
+        <translation>Odłącz działającą mysz i zaktualizuj ponownie, aby naprawić drugą.</translation>
+    </message>
+    <message>
+        <source>Unplug the other mouse, keep only the updated one plugged in and update again.</source>
+        <translation>Odłącz drugą mysz, zostaw podłączoną tylko zaktualizowaną i zaktualizuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Plug the mouse back in and update again.</source>
+        <translation>Podłącz mysz ponownie i zaktualizuj jeszcze raz.</translation>
+    </message>
 </context>
 <context>
     <name>one_copy</name>
@@ -758,6 +770,14 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
     <message>
         <source>the version read back as &quot;%1&quot;, written &quot;%2&quot;</source>
         <translation>wersja odczytana jako „%1”, zapisana „%2”</translation>
+    </message>
+    <message>
+        <source>Found conflicting device, unplug the device conflict Click Upgrade! One mouse is listed and a bootloader answers too (%1); only one may be connected while updating</source>
+        <translation>Wykryto urządzenie powodujące konflikt, odłącz je i zaktualizuj ponownie! Na liście jest jedna mysz i odpowiada też program rozruchowy (%1); podczas aktualizacji może być podłączone tylko jedno urządzenie</translation>
+    </message>
+    <message>
+        <source>another mouse is listed after the restart (%1), not the updated one (%2); nothing was written to it</source>
+        <translation>po ponownym uruchomieniu na liście jest inna mysz (%1), nie zaktualizowana (%2); nic do niej nie zapisano</translation>
     </message>
 </context>
 <context>
@@ -996,6 +1016,10 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
     <message>
         <source>Also: %1</source>
         <translation>Ponadto: %1</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete: %2)</source>
+        <translation>%1 (niekompletny: %2)</translation>
     </message>
 </context>
 <context>

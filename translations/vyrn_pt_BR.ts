@@ -584,6 +584,18 @@ atualização vai até o fim.</translation>
         <source>Keep the mouse plugged in and update again.</source>
         <translation>Mantenha o mouse conectado e atualize de novo.</translation>
     </message>
+    <message>
+        <source>Unplug the working mouse, then update again to repair the other one.</source>
+        <translation>Desconecte o mouse que funciona e atualize de novo para reparar o outro.</translation>
+    </message>
+    <message>
+        <source>Unplug the other mouse, keep only the updated one plugged in and update again.</source>
+        <translation>Desconecte o outro mouse, deixe conectado apenas o atualizado e atualize novamente.</translation>
+    </message>
+    <message>
+        <source>Plug the mouse back in and update again.</source>
+        <translation>Conecte o mouse novamente e atualize outra vez.</translation>
+    </message>
 </context>
 <context>
     <name>one_copy</name>
@@ -760,6 +772,14 @@ atualização vai até o fim.</translation>
     <message>
         <source>the version read back as &quot;%1&quot;, written &quot;%2&quot;</source>
         <translation>a versão foi relida como &quot;%1&quot;, gravada &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Found conflicting device, unplug the device conflict Click Upgrade! One mouse is listed and a bootloader answers too (%1); only one may be connected while updating</source>
+        <translation>Dispositivo conflitante encontrado, desconecte-o e atualize de novo! Um mouse está listado e um bootloader também responde (%1); apenas um pode estar conectado durante a atualização</translation>
+    </message>
+    <message>
+        <source>another mouse is listed after the restart (%1), not the updated one (%2); nothing was written to it</source>
+        <translation>outro mouse está listado após a reinicialização (%1), não o atualizado (%2); nada foi gravado nele</translation>
     </message>
 </context>
 <context>
@@ -998,6 +1018,10 @@ atualização vai até o fim.</translation>
     <message>
         <source>Also: %1</source>
         <translation>Também: %1</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete: %2)</source>
+        <translation>%1 (incompleto: %2)</translation>
     </message>
 </context>
 <context>

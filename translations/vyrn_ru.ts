@@ -584,6 +584,18 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
         <source>Keep the mouse plugged in and update again.</source>
         <translation>Не отключайте мышь и обновите снова.</translation>
     </message>
+    <message>
+        <source>Unplug the working mouse, then update again to repair the other one.</source>
+        <translation>Отключите рабочую мышь и обновите снова, чтобы восстановить другую.</translation>
+    </message>
+    <message>
+        <source>Unplug the other mouse, keep only the updated one plugged in and update again.</source>
+        <translation>Отключите другую мышь, оставьте подключённой только обновлённую и обновите снова.</translation>
+    </message>
+    <message>
+        <source>Plug the mouse back in and update again.</source>
+        <translation>Подключите мышь снова и обновите ещё раз.</translation>
+    </message>
 </context>
 <context>
     <name>one_copy</name>
@@ -760,6 +772,14 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
     <message>
         <source>the version read back as &quot;%1&quot;, written &quot;%2&quot;</source>
         <translation>версия прочитана как «%1», записана «%2»</translation>
+    </message>
+    <message>
+        <source>Found conflicting device, unplug the device conflict Click Upgrade! One mouse is listed and a bootloader answers too (%1); only one may be connected while updating</source>
+        <translation>Обнаружено конфликтующее устройство, отключите его и обновите снова! В списке одна мышь, и также отвечает загрузчик (%1); во время обновления может быть подключено только одно устройство</translation>
+    </message>
+    <message>
+        <source>another mouse is listed after the restart (%1), not the updated one (%2); nothing was written to it</source>
+        <translation>после перезапуска в списке другая мышь (%1), а не обновлённая (%2); в неё ничего не записано</translation>
     </message>
 </context>
 <context>
@@ -998,6 +1018,10 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
     <message>
         <source>Also: %1</source>
         <translation>Также: %1</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete: %2)</source>
+        <translation>%1 (неполный: %2)</translation>
     </message>
 </context>
 <context>

@@ -581,6 +581,18 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
         <source>Keep the mouse plugged in and update again.</source>
         <translation>请保持鼠标连接，然后再次更新。</translation>
     </message>
+    <message>
+        <source>Unplug the working mouse, then update again to repair the other one.</source>
+        <translation>拔下正常工作的鼠标，然后再次更新以修复另一只。</translation>
+    </message>
+    <message>
+        <source>Unplug the other mouse, keep only the updated one plugged in and update again.</source>
+        <translation>拔下另一只鼠标，只保留已更新的那只，然后再次更新。</translation>
+    </message>
+    <message>
+        <source>Plug the mouse back in and update again.</source>
+        <translation>重新插上鼠标，然后再次更新。</translation>
+    </message>
 </context>
 <context>
     <name>one_copy</name>
@@ -757,6 +769,14 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
     <message>
         <source>the version read back as &quot;%1&quot;, written &quot;%2&quot;</source>
         <translation>回读的版本为“%1”，写入的是“%2”</translation>
+    </message>
+    <message>
+        <source>Found conflicting device, unplug the device conflict Click Upgrade! One mouse is listed and a bootloader answers too (%1); only one may be connected while updating</source>
+        <translation>发现冲突设备，请拔下冲突设备后点击升级！列出了一只鼠标，同时还有引导程序应答（%1）；更新时只能连接一个设备</translation>
+    </message>
+    <message>
+        <source>another mouse is listed after the restart (%1), not the updated one (%2); nothing was written to it</source>
+        <translation>重启后列出的是另一只鼠标（%1），而不是已更新的那只（%2）；未向其写入任何内容</translation>
     </message>
 </context>
 <context>
@@ -995,6 +1015,10 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
     <message>
         <source>Also: %1</source>
         <translation>另外：%1</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete: %2)</source>
+        <translation>%1（不完整：%2）</translation>
     </message>
 </context>
 <context>

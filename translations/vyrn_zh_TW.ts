@@ -581,6 +581,18 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
         <source>Keep the mouse plugged in and update again.</source>
         <translation>請保持滑鼠連接，然後再次更新。</translation>
     </message>
+    <message>
+        <source>Unplug the working mouse, then update again to repair the other one.</source>
+        <translation>拔下正常運作的滑鼠，然後再次更新以修復另一隻。</translation>
+    </message>
+    <message>
+        <source>Unplug the other mouse, keep only the updated one plugged in and update again.</source>
+        <translation>拔下另一隻滑鼠，只保留已更新的那隻，然後再次更新。</translation>
+    </message>
+    <message>
+        <source>Plug the mouse back in and update again.</source>
+        <translation>重新插上滑鼠，然後再次更新。</translation>
+    </message>
 </context>
 <context>
     <name>one_copy</name>
@@ -757,6 +769,14 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
     <message>
         <source>the version read back as &quot;%1&quot;, written &quot;%2&quot;</source>
         <translation>讀回的版本為「%1」，寫入的是「%2」</translation>
+    </message>
+    <message>
+        <source>Found conflicting device, unplug the device conflict Click Upgrade! One mouse is listed and a bootloader answers too (%1); only one may be connected while updating</source>
+        <translation>發現衝突裝置，請拔下衝突裝置後點擊升級！列出了一隻滑鼠，同時還有開機載入程式回應（%1）；更新時只能連接一個裝置</translation>
+    </message>
+    <message>
+        <source>another mouse is listed after the restart (%1), not the updated one (%2); nothing was written to it</source>
+        <translation>重新啟動後列出的是另一隻滑鼠（%1），而不是已更新的那隻（%2）；未向其寫入任何內容</translation>
     </message>
 </context>
 <context>
@@ -995,6 +1015,10 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
     <message>
         <source>Also: %1</source>
         <translation>另外：%1</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete: %2)</source>
+        <translation>%1（不完整：%2）</translation>
     </message>
 </context>
 <context>

@@ -75,7 +75,7 @@ QString mouse_text(const mouse_report &report, const QString &file_version, cons
     case mouse_state::absent:
         return QCoreApplication::translate("tools", "Plug in the mouse");
     case mouse_state::several:
-        return QCoreApplication::translate("tools", "%1 mice are plugged in: unplug all but one").arg(report.listed);
+        return QCoreApplication::translate("tools", "%1 mice are plugged in: unplug all but one").arg(report.devices());
     case mouse_state::bootloader:
         return QCoreApplication::translate("tools",
                                            "The mouse is waiting in its bootloader: press UPDATE to repair it");
@@ -447,7 +447,11 @@ QString tools::details_text() const
           << tr("Time: %1").arg(last_finished.isEmpty() ? tr("no update yet") : last_finished)
           << tr("Mouse: %1")
                  .arg(mouse_details(engine->last_mouse_report()).replace(QLatin1Char('\n'), QStringLiteral("; ")))
-          << tr("Log file: %1").arg(engine->last_log_file().isEmpty() ? tr("none") : engine->last_log_file());
+          << tr("Log file: %1")
+                 .arg(engine->last_log_file().isEmpty() ? tr("none")
+                      : engine->last_outcome().log_cut.isEmpty()
+                          ? engine->last_log_file()
+                          : tr("%1 (incomplete: %2)").arg(engine->last_log_file(), engine->last_outcome().log_cut));
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -214,6 +214,10 @@ void firmware_updater::run_update()
 
     log_header();
     stop_requested = false;
+    switched_id.clear();
+    switched_sub_id.clear();
+    other_mouse_listed = false;
+    listed_after_restart = -1;
     trace(category_update, QStringLiteral("image %1").arg(path));
     const bool image_ok = reload_image || !image_loaded ? load_update_image() : image_refusal.isEmpty();
     if (image_file_size >= 0)
@@ -264,11 +268,13 @@ void firmware_updater::finish(const failure *failed)
 {
     if (failed) {
         const user_text next_step = next_step_for(*failed);
-        outcome = {failed->kind,        failed->text,           failed->reason.written(),
-                   next_step.written(), failed->reason.shown(), next_step.shown()};
+        outcome = {
+            failed->kind,      failed->text, failed->reason.written(), next_step.written(), failed->reason.shown(),
+            next_step.shown(), QString()};
     } else {
         outcome = {outcome_kind::success,
                    QStringLiteral(QT_TRANSLATE_NOOP("status", "Update Success。。。")),
+                   QString(),
                    QString(),
                    QString(),
                    QString(),
@@ -288,6 +294,8 @@ void firmware_updater::finish(const failure *failed)
         if (l)
             l->finish();
     }
+    // Known only now: the last lines, the outcome's among them, may not have fitted.
+    outcome.log_cut = log ? log->cut_reason() : QString();
     emit finished(outcome);
 }
 
@@ -362,11 +370,26 @@ bool firmware_updater::run_device_phase(devices_handler &device, failure &failed
                       .arg(count)};
         return false;
     } else {
+        // A bootloader already there would take the erase and the blocks meant
+        // for the mouse about to be switched: two devices, whatever the listing says.
+        if (device.device_exists(boot_id)) {
+            failed = {
+                outcome_kind::several_devices, failed_text,
+                reason_text(QT_TRANSLATE_NOOP("reason", "Found conflicting device, unplug the device conflict Click "
+                                                        "Upgrade! One mouse is listed and a bootloader answers too "
+                                                        "(%1); only one may be connected while updating"))
+                    .arg(describe_call(device.last_call())),
+                next_step_text(QT_TRANSLATE_NOOP(
+                    "next_step", "Unplug the working mouse, then update again to repair the other one."))};
+            return false;
+        }
         if (!may_change_device(failed))
             return false;
         start_estimate(true, blocks);
         trace(category_update, QStringLiteral("Switch to bootloader mode..."));
         report(update_phase::switching_to_bootloader);
+        switched_id = QString::fromUtf16(first_device_id(list));
+        switched_sub_id = QString::fromUtf16(first_device_sub_id(list));
         if (!device.enter_bootloader(first_device_id(list), first_device_sub_id(list))) {
             failed.reason = reason_text(QT_TRANSLATE_NOOP("reason", "Failed to switch to bootloader mode! %1"))
                                 .arg(describe_call(device.last_call()));
@@ -421,6 +444,12 @@ bool firmware_updater::run_device_phase(devices_handler &device, failure &failed
     if (!stamp(&stamp_reason)) {
         failed.text = stamp_failed_text;
         failed.reason = user_text::as_is(QStringLiteral("%1 %2")).arg(status_words(stamp_failed_text), stamp_reason);
+        if (other_mouse_listed || listed_after_restart > 1)
+            failed.next_step = next_step_text(QT_TRANSLATE_NOOP(
+                "next_step", "Unplug the other mouse, keep only the updated one plugged in and update again."));
+        else if (listed_after_restart == 0)
+            failed.next_step =
+                next_step_text(QT_TRANSLATE_NOOP("next_step", "Plug the mouse back in and update again."));
         return false;
     }
     set_status(QStringLiteral(QT_TRANSLATE_NOOP("status", "Update Complete!")));
@@ -542,10 +571,21 @@ bool firmware_updater::stamp(user_text *reason)
         return fail(reason_text(QT_TRANSLATE_NOOP("reason", "no device library")));
     const dc::device_list list = handler->list_devices();
     const int listed = device_count_of(list);
+    listed_after_restart = listed;
     if (listed != 1)
         return fail(
             reason_text(QT_TRANSLATE_NOOP("reason", "%1 mice listed after the restart (%2); exactly one must answer"))
                 .arg(listed, describe_call(handler->last_call())));
+    // The identity belongs to the mouse that took the firmware; another one
+    // listed alone would carry it while the updated one stays unstamped.
+    const QString listed_id = QString::fromUtf16(first_device_id(list));
+    const QString listed_sub_id = QString::fromUtf16(first_device_sub_id(list));
+    if (!switched_id.isEmpty() && (listed_id != switched_id || listed_sub_id != switched_sub_id)) {
+        other_mouse_listed = true;
+        return fail(reason_text(QT_TRANSLATE_NOOP("reason", "another mouse is listed after the restart (%1), not "
+                                                            "the updated one (%2); nothing was written to it"))
+                        .arg(listed_id, switched_id));
+    }
 
     const QString guid = guid_maker ? guid_maker() : make_guid_text();
     // Without a GUID the identity would be the bare prefix: not fresh, yet it

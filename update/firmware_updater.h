@@ -171,6 +171,12 @@ private:
     bool stop_requested = false;
     // Of the file the last load read; -1 when it read none.
     qint64 image_file_size = -1;
+    // The texts of the mouse this run switched to its bootloader; empty when
+    // it found one there already. Only that mouse is stamped after the restart.
+    QString switched_id;
+    QString switched_sub_id;
+    bool other_mouse_listed = false;
+    int listed_after_restart = -1;
     update_outcome outcome;
 
     std::unique_ptr<update_log> log;

@@ -15,7 +15,7 @@ enum class mouse_state {
     absent,          // nothing listed and no bootloader answers
     normal,          // one mouse, running its firmware
     bootloader,      // none listed, but a bootloader answers: an interrupted update
-    several,         // more than one listed
+    several,         // more than one listed, or one listed and a bootloader answering
     library_missing, // no usable device library: nothing could be asked
 };
 
@@ -34,6 +34,10 @@ struct firmware_facts {
 struct mouse_report {
     mouse_state state = mouse_state::absent;
     int listed = 0;
+    // Whether a bootloader answered (asked when at most one mouse is listed).
+    bool bootloader = false;
+    // The devices plugged in, a bootloader counted as one.
+    int devices() const { return listed + (bootloader ? 1 : 0); }
     // Normal mode only: what the mouse answered (dcAsk), and the call's
     // trouble when it did not answer.
     bool identity_read = false;
@@ -55,8 +59,8 @@ struct mouse_report {
     // Equal states show the same; a change of the mouse is a change of these.
     bool same_mouse(const mouse_report &other) const
     {
-        return state == other.state && listed == other.listed && identity == other.identity && version == other.version
-               && up_to_date == other.up_to_date;
+        return state == other.state && listed == other.listed && bootloader == other.bootloader
+               && identity == other.identity && version == other.version && up_to_date == other.up_to_date;
     }
 };
 

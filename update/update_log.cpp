@@ -16,6 +16,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -152,6 +153,7 @@ bool update_log::start(const QDateTime &now)
 {
     finish();
     path.clear();
+    cut.clear();
     if (log_folder.isEmpty()) {
         give_up(QStringLiteral("No update log is kept: no folder for it is known."));
         return false;
@@ -165,6 +167,11 @@ bool update_log::start(const QDateTime &now)
     if (error) {
         give_up(QStringLiteral("No update log is kept: cannot create the folder %1: %2")
                     .arg(QDir::toNativeSeparators(log_folder), QString::fromLocal8Bit(error.message().c_str())));
+        return false;
+    }
+    const QString foreign = foreign_folder(log_folder);
+    if (!foreign.isEmpty()) {
+        give_up(QStringLiteral("No update log is kept: %1").arg(foreign));
         return false;
     }
 
@@ -195,6 +202,7 @@ bool update_log::start_file(const QString &file_path)
 {
     finish();
     path = file_path;
+    cut.clear();
     file.setFileName(file_path);
 #if defined(Q_OS_WIN)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
@@ -246,8 +254,9 @@ void update_log::flush()
     while (written < buffer.size()) {
         const qint64 now_written = file.write(buffer.constData() + written, buffer.size() - written);
         if (now_written <= 0) {
+            cut = file.errorString();
             give_up(QStringLiteral("The update log stops here: cannot write to %1: %2")
-                        .arg(QDir::toNativeSeparators(path), file.errorString()));
+                        .arg(QDir::toNativeSeparators(path), cut));
             return;
         }
         written += now_written;
@@ -267,6 +276,30 @@ void update_log::give_up(const QString &why)
     qWarning("%s", qUtf8Printable(why));
     file.close();
     buffer.clear();
+}
+
+QString update_log::foreign_folder(const QString &folder)
+{
+#if defined(Q_OS_WIN)
+    Q_UNUSED(folder)
+    return QString();
+#else
+    const uid_t me = geteuid();
+    const QString parent = QFileInfo(QDir::cleanPath(folder)).path();
+    struct stat entry {};
+    struct stat target {};
+    struct stat above {};
+    const QByteArray name = QFile::encodeName(folder);
+    if (::lstat(name.constData(), &entry) != 0 || ::stat(name.constData(), &target) != 0
+        || ::stat(QFile::encodeName(parent).constData(), &above) != 0)
+        return QStringLiteral("cannot look at the folder %1: %2")
+            .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+    if (entry.st_uid != me || target.st_uid != me)
+        return QStringLiteral("the folder %1 belongs to another account").arg(folder);
+    if (above.st_uid != me)
+        return QStringLiteral("the folder %1 lies in %2, which belongs to another account").arg(folder, parent);
+    return QString();
+#endif
 }
 
 void update_log::prune_old_logs()

@@ -36,7 +36,9 @@ public:
 
     // Creates the folder if needed and the file update-YYYYMMDD-hhmmss.log
     // named after `now` (update-YYYYMMDD-hhmmss-N.log when that second is
-    // taken), then deletes the oldest update logs beyond kept_logs. False,
+    // taken), then deletes the oldest update logs beyond kept_logs. A folder
+    // that is, or lies in, another account's (which could swap it for a link
+    // while we write and prune) is not used. False,
     // after one warning on stderr, when no log can be kept: add(), flush()
     // and finish() then do nothing. Starting again finishes the earlier file.
     bool start(const QDateTime &now);
@@ -48,6 +50,9 @@ public:
     QString file_path() const { return path; }
     // True from a successful start() until finish() or a failed write.
     bool active() const { return file.isOpen(); }
+    // Why the file stops short of the run's end (a write failed, e.g. on a
+    // full disk); empty while it holds all that was flushed.
+    QString cut_reason() const { return cut; }
 
     // Buffers one entry; touches no file.
     void add(qint64 ms_since_click, const QString &category, const QString &text);
@@ -58,9 +63,11 @@ public:
 private:
     void give_up(const QString &why);
     void prune_old_logs();
+    static QString foreign_folder(const QString &folder);
 
     QString log_folder;
     QString path;
     QFile file;
     QByteArray buffer;
+    QString cut;
 };

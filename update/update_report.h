@@ -52,6 +52,9 @@ struct update_outcome {
     // shown_next_step() take the written ones where these are empty.
     QString reason_in_language;
     QString next_step_in_language;
+    // Why the run's log file stops short of the run's end (a write failed,
+    // e.g. on a full disk); empty when it is whole or none was kept.
+    QString log_cut;
     bool succeeded() const { return kind == outcome_kind::success; }
 };
 

@@ -33,7 +33,8 @@ QString describe_for_log(const mouse_report &report, bool inspected)
     case mouse_state::bootloader:
         return QStringLiteral("waiting in its bootloader");
     case mouse_state::several:
-        return QStringLiteral("%1 mice listed").arg(report.listed);
+        return report.bootloader ? QStringLiteral("%1 mouse listed and a bootloader answering").arg(report.listed)
+                                 : QStringLiteral("%1 mice listed").arg(report.listed);
     case mouse_state::absent:
         return QStringLiteral("none found");
     case mouse_state::library_missing:
@@ -294,7 +295,11 @@ mouse_report update_session::inspect_mouse()
         // Only reads: a listing, then the identity record or a presence test.
         const dc::device_list list = device->list_devices();
         report.listed = device_count_of(list);
-        if (report.listed > 1) {
+        // A bootloader beside a listed mouse is a second device: an update
+        // refuses it, so the look at rest says so too.
+        if (report.listed == 1)
+            report.bootloader = device->device_exists(dc::boot_device_id);
+        if (report.listed > 1 || report.bootloader) {
             report.state = mouse_state::several;
         } else if (report.listed == 1) {
             report.state = mouse_state::normal;
@@ -321,7 +326,8 @@ mouse_report update_session::inspect_mouse()
                 report.read_problem_in_language = problem.shown();
             }
         } else {
-            report.state = device->device_exists(dc::boot_device_id) ? mouse_state::bootloader : mouse_state::absent;
+            report.bootloader = device->device_exists(dc::boot_device_id);
+            report.state = report.bootloader ? mouse_state::bootloader : mouse_state::absent;
         }
     }
     qCDebug(lc_update).noquote() << "inspected: mouse" << mouse_state_name(report.state);
