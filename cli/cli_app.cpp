@@ -404,6 +404,11 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
                     QStringLiteral("--json never asks: add --yes to write the mouse; nothing was changed"));
     if (!line.sha256.isEmpty()) {
         const QString mismatch = image_digest::sha256_mismatch(line.image_path, line.sha256);
+        // A stop asked for while the file was read wins over what was found.
+        if (hooks.stops) {
+            if (const int number = hooks.stops->take_pending())
+                return stopped(output, number);
+        }
         if (!mismatch.isEmpty())
             return fail(output, exit_code::image_refused,
                         mismatch + QCoreApplication::translate("cli", "; nothing was changed"));
@@ -488,7 +493,7 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
     if (line.command == command_info)
         return run_info(engine, output);
     if (line.command == command_status)
-        return run_status(engine, output, line.watch, hooks.stops);
+        return run_status(engine, output, line.watch, hooks.stops, streams.out_reader);
 
     // Refused before the engine, which would refuse it too: one code for both.
     if (!library.usable())
@@ -506,11 +511,15 @@ int run_command(const QStringList &arguments, const cli_streams &streams, const 
     if (!streams.queue || !streams.queue->drain([&hooks] { return hooks.stops && hooks.stops->take_pending() != 0; }))
         return code;
     const QString lost = streams.queue->failure(output_queue::stream::out);
-    if (!lost.isEmpty()) {
+    // A reader that closed the pipe wanted no more, as `head` does: ending
+    // quietly with the command's own code is what a filter does then.
+    if (!lost.isEmpty() && !streams.queue->reader_gone(output_queue::stream::out)) {
         streams.err->write((QStringLiteral("vyrn-update: ")
                             + QCoreApplication::translate("cli", "the output could not be written: %1").arg(lost)
                             + QLatin1Char('\n'))
                                .toUtf8());
+        // The program ends right after: the warning must be out first.
+        streams.queue->drain([&hooks] { return hooks.stops && hooks.stops->take_pending() != 0; });
         // A written mouse keeps its outcome's code; a command that only tells
         // something failed when nobody could read it.
         if (code == exit_code::success && !flashing)

@@ -18,6 +18,7 @@
 
 class QIODevice;
 class output_queue;
+class reader_watch;
 class stop_signals;
 class terminal_resize;
 
@@ -33,6 +34,8 @@ struct cli_streams {
     // The writer behind out and err (see output_queue.h); null: they take
     // their bytes at once.
     output_queue *queue = nullptr;
+    // Tells when nobody reads out any more; null: never.
+    reader_watch *out_reader = nullptr;
 };
 
 struct cli_hooks {

@@ -148,16 +148,24 @@ cli_output::~cli_output()
 
 void cli_output::human(QIODevice &device, const QString &text)
 {
-    // Each line escaped on its own: the line breaks are the only ones meant.
+    // Each line escaped on its own: the line breaks are the only ones meant,
+    // and whoever built the text escaped the parts it put into each line.
     QStringList lines = text.split(QLatin1Char('\n'));
     for (QString &line : lines)
         line = printable(line);
     device.write(lines.join(QLatin1Char('\n')).toUtf8());
 }
 
+void cli_output::human_line(QIODevice &device, const QString &line)
+{
+    // One line, whatever its parts hold: a line break in a file name is
+    // shown escaped and cannot start a line of its own.
+    device.write((printable(line) + QLatin1Char('\n')).toUtf8());
+}
+
 void cli_output::text(const QString &line)
 {
-    human(out, line + QLatin1Char('\n'));
+    human_line(out, line);
 }
 
 void cli_output::status(const QString &status_text)
@@ -230,6 +238,7 @@ void cli_output::outcome(const update_outcome &result, int code, const QString &
                    {QStringLiteral("next_step"), result.next_step},
                    {QStringLiteral("exit_code"), code},
                    {QStringLiteral("log_file"), log_file},
+                   {QStringLiteral("log_complete"), !log_file.isEmpty() && result.log_cut.isEmpty()},
                    {QStringLiteral("changed"), changed}});
         return;
     }
@@ -237,9 +246,12 @@ void cli_output::outcome(const update_outcome &result, int code, const QString &
     if (redraw && !drawn_line.isEmpty() && !result.succeeded())
         draw(printable(progress_line(last_progress, true, line_columns())), true);
     end_line();
-    if (!result.succeeded() && !log_file.isEmpty())
-        human(err, program_prefix + QCoreApplication::translate("cli", "the log of this run is %1").arg(log_file)
-                       + QLatin1Char('\n'));
+    if (!log_file.isEmpty() && !result.log_cut.isEmpty())
+        human_line(err, program_prefix
+                            + QCoreApplication::translate("cli", "the log of this run, %1, is incomplete: %2")
+                                  .arg(log_file, result.log_cut));
+    else if (!result.succeeded() && !log_file.isEmpty())
+        human_line(err, program_prefix + QCoreApplication::translate("cli", "the log of this run is %1").arg(log_file));
     text(shown_status(result.status_text));
     if (!result.succeeded() && !result.reason.isEmpty())
         text(QCoreApplication::translate("cli", "Reason: %1").arg(shown_reason(result)));
@@ -250,7 +262,7 @@ void cli_output::outcome(const update_outcome &result, int code, const QString &
 void cli_output::error(int code, const QString &message)
 {
     end_line();
-    human(err, program_prefix + message + QLatin1Char('\n'));
+    human_line(err, program_prefix + message);
     if (json)
         json_line({{QStringLiteral("event"), QStringLiteral("error")},
                    {QStringLiteral("exit_code"), code},
@@ -260,7 +272,7 @@ void cli_output::error(int code, const QString &message)
 void cli_output::warning(const QString &message)
 {
     clear_line();
-    human(err, program_prefix + message + QLatin1Char('\n'));
+    human_line(err, program_prefix + message);
     if (!drawn_line.isEmpty())
         draw(drawn_line, false);
 }

@@ -63,7 +63,8 @@ public:
     void error(int code, const QString &message);
     void warning(const QString &message);
     void info(const QJsonObject &facts, const QString &human_text);
-    // One report: the object with "event" added, or the human text as it is.
+    // One report: the object with "event" added, or the human text as it is
+    // (its lines built from parts the caller made printable).
     void report(const char *event, const QJsonObject &facts, const QString &human_text);
     // --version and --help: the text, or under --json an event holding it.
     void about(const QJsonObject &facts, const QString &human_text);
@@ -75,6 +76,7 @@ private:
     static QByteArray json_bytes(const QJsonObject &object);
     void json_line(const QJsonObject &object);
     void human(QIODevice &device, const QString &text);
+    void human_line(QIODevice &device, const QString &line);
     void draw(const QString &line, bool keep);
     void end_line();
     int line_columns() const;

@@ -1,5 +1,7 @@
 #include "image_digest.h"
 
+#include "firmware_image.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
@@ -29,14 +31,21 @@ QString sha256_mismatch(const QString &path, const QString &expected)
     // A FIFO or a device would block the read.
     if (!QFileInfo(path).isFile())
         return QString();
+    // The size first: hashing a huge file would hold up the run (and any
+    // stop request) for nothing, since no image is that long.
+    if (QFileInfo(path).size() > image::size)
+        return QString();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QString();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file))
+    // At most one byte past an image: a file that grew since is refused as too long.
+    const QByteArray bytes = file.read(image::size + 1);
+    if (file.error() != QFileDevice::NoError)
         return QCoreApplication::translate("cli", "image %1 refused: it could not be read to check its SHA-256 (%2)")
             .arg(path, file.errorString());
-    return compared(path, hash.result(), expected);
+    if (bytes.size() > image::size)
+        return QString();
+    return compared(path, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256), expected);
 }
 
 QString sha256_mismatch(const QString &path, const QByteArray &bytes, const QString &expected)

@@ -10,8 +10,9 @@ namespace image_digest {
 bool is_sha256_text(const QString &text);
 
 // Why the file at `path` does not have the digest `expected` (both digests
-// named); empty when it has it, and when there is no regular file to hash:
-// the image's own checks refuse that one in their words.
+// named); empty when it has it, and when there is no regular file to hash or
+// the file is longer than any image: the image's own checks refuse those in
+// their words, without reading more than an image holds.
 QString sha256_mismatch(const QString &path, const QString &expected);
 
 // The same for bytes already read from `path`.

@@ -3,7 +3,9 @@
 #include "cli_output.h"
 #include "copy_report.h"
 #include "exit_codes.h"
+#include "output_queue.h"
 #include "stop_signals.h"
+#include "terminal.h"
 #include "update_session.h"
 
 #include <QCoreApplication>
@@ -48,8 +50,12 @@ int columns_of(const QString &text)
 // values in one column wide enough for the longest label.
 class info_table {
 public:
-    void heading(const QString &title, const QString &value = QString()) { rows.push_back({true, title, value}); }
-    void row(const QString &label, const QString &value) { rows.push_back({false, label, value}); }
+    // Values are shown escaped: a line break in one cannot start a row.
+    void heading(const QString &title, const QString &value = QString())
+    {
+        rows.push_back({true, title, printable(value)});
+    }
+    void row(const QString &label, const QString &value) { rows.push_back({false, label, printable(value)}); }
 
     QString text() const
     {
@@ -135,7 +141,7 @@ QJsonObject mouse_json(const mouse_report &mouse)
         return json;
     }
     json.insert(QStringLiteral("listed"), mouse.listed);
-    json.insert(QStringLiteral("bootloader"), mouse.state == mouse_state::bootloader);
+    json.insert(QStringLiteral("bootloader"), mouse.bootloader);
     json.insert(QStringLiteral("up_to_date"), mouse.up_to_date);
     json.insert(QStringLiteral("firmware"), firmware_json(mouse.firmware));
     if (mouse.state == mouse_state::normal) {
@@ -170,7 +176,7 @@ QString mouse_line(const mouse_report &mouse)
     case mouse_state::absent:
         return QCoreApplication::translate("cli", "no mouse plugged in");
     case mouse_state::several:
-        return QCoreApplication::translate("cli", "%1 mice plugged in: unplug all but one").arg(mouse.listed);
+        return QCoreApplication::translate("cli", "%1 mice plugged in: unplug all but one").arg(mouse.devices());
     case mouse_state::bootloader:
         return QCoreApplication::translate("cli", "a mouse waiting in its bootloader: flash repairs it");
     case mouse_state::library_missing:
@@ -193,14 +199,15 @@ QString mouse_line(const mouse_report &mouse)
 
 namespace {
 
+// Each line's parts escaped: a line break in a name cannot start a line.
 QString mouse_status_line(const mouse_report &mouse)
 {
-    return QCoreApplication::translate("cli", "Mouse: %1").arg(mouse_line(mouse));
+    return QCoreApplication::translate("cli", "Mouse: %1").arg(printable(mouse_line(mouse)));
 }
 
 QString image_status_line(const image_report &image, const mouse_report &mouse)
 {
-    return QCoreApplication::translate("cli", "Image: %1").arg(image_line(image, mouse));
+    return QCoreApplication::translate("cli", "Image: %1").arg(printable(image_line(image, mouse)));
 }
 
 // The JSON object is whole every time; people get `human`.
@@ -304,7 +311,7 @@ int run_info(update_session &session, cli_output &output)
     return code;
 }
 
-int run_status(update_session &session, cli_output &output, bool watch, stop_signals *stops)
+int run_status(update_session &session, cli_output &output, bool watch, stop_signals *stops, reader_watch *out_reader)
 {
     image_report image = session.inspect_image();
     if (!watch) {
@@ -341,6 +348,12 @@ int run_status(update_session &session, cli_output &output, bool watch, stop_sig
         if (stops->take_pending())
             return exit_code::success;
         QObject::connect(stops, &stop_signals::arrived, &loop, [&loop] { loop.quit(); });
+    }
+    // Nobody left to read the reports: end, and let the window or a flash have the guard.
+    if (out_reader) {
+        if (out_reader->is_gone())
+            return exit_code::success;
+        QObject::connect(out_reader, &reader_watch::gone, &loop, [&loop] { loop.quit(); });
     }
     session.watch_presence(true);
     loop.exec();

@@ -38,6 +38,8 @@ int main(int argc, char *argv[])
     streams.out = &out;
     streams.err = &err;
     streams.queue = &queue;
+    reader_watch out_reader(queue, stdout_fd);
+    streams.out_reader = &out_reader;
     streams.out_is_terminal = is_terminal(stdout);
     streams.in_is_terminal = is_terminal(stdin);
     terminal_resize resize;

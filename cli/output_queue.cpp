@@ -12,12 +12,16 @@
 #include <mutex>
 #include <thread>
 
+#include <QSocketNotifier>
+
 #if defined(Q_OS_WIN)
 #include <QString>
 
 #include <io.h>
 #include <windows.h>
 #else
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -99,6 +103,7 @@ struct output_queue::shared {
     bool writing = false;
     bool quit = false;
     int error[stream_count] = {0, 0};
+    std::function<void()> out_failed;
 
     void run()
     {
@@ -117,6 +122,8 @@ struct output_queue::shared {
             lock.lock();
             writing = false;
             error[next.stream] = failed;
+            if (failed != 0 && next.stream == 0 && out_failed)
+                out_failed();
             changed.notify_all();
         }
     }
@@ -196,6 +203,58 @@ QString output_queue::failure(stream s) const
     std::lock_guard<std::mutex> lock(state->mutex);
     const int error = state->error[index_of(s)];
     return error == 0 ? QString() : QString::fromLocal8Bit(std::strerror(error));
+}
+
+bool output_queue::reader_gone(stream s) const
+{
+    std::lock_guard<std::mutex> lock(state->mutex);
+    return state->error[index_of(s)] == EPIPE;
+}
+
+void output_queue::on_out_failure(std::function<void()> call)
+{
+    std::lock_guard<std::mutex> lock(state->mutex);
+    state->out_failed = std::move(call);
+}
+
+reader_watch::reader_watch(output_queue &output, int out_fd, QObject *parent) : QObject(parent), queue(output)
+{
+    // Queued: the call comes on the writing thread, and this object may be
+    // gone by the time the event loop runs it (its events go with it).
+    queue.on_out_failure([this] { QMetaObject::invokeMethod(this, &reader_watch::mark_gone, Qt::QueuedConnection); });
+#if defined(Q_OS_UNIX)
+    // Only pipes: a terminal or a file never loses its reader this way, and
+    // the flag is read without taking any input away from a terminal.
+    struct stat info {};
+    if (::fstat(out_fd, &info) == 0 && S_ISFIFO(info.st_mode)) {
+        auto *hang_up = new QSocketNotifier(out_fd, QSocketNotifier::Exception, this);
+        connect(hang_up, &QSocketNotifier::activated, this, [this, hang_up] {
+            // Only an error state reaches an exception notifier on a pipe's
+            // writing end; ask the kernel which, so nothing else ends us.
+            pollfd p{};
+            p.fd = int(hang_up->socket());
+            if (::poll(&p, 1, 0) == 1 && (p.revents & POLLERR)) {
+                hang_up->setEnabled(false);
+                mark_gone();
+            }
+        });
+    }
+#else
+    Q_UNUSED(out_fd)
+#endif
+}
+
+reader_watch::~reader_watch()
+{
+    queue.on_out_failure({});
+}
+
+void reader_watch::mark_gone()
+{
+    if (gone_seen)
+        return;
+    gone_seen = true;
+    emit gone();
 }
 
 namespace {

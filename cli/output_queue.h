@@ -14,6 +14,7 @@
 
 #include <QByteArray>
 #include <QIODevice>
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -39,6 +40,12 @@ public:
     // Why a write to the stream failed (its later bytes are dropped); empty
     // while every write worked.
     QString failure(stream s) const;
+    // Whether the stream's reader went away (a pipe closed by its reader):
+    // nobody is left to tell, so that is no failure to report.
+    bool reader_gone(stream s) const;
+    // Called on the writing thread, under the queue's lock, when a write to
+    // stdout fails; empty stops the calls.
+    void on_out_failure(std::function<void()> call);
 
     // Routes Qt's messages (warnings, the -v trace) into the err stream while
     // the object lives, with control characters escaped.
@@ -70,3 +77,26 @@ private:
 // Writes bytes that only stand for the state of the moment: replaceable on a
 // queued_stream, written at once on any other device.
 void write_latest(QIODevice &device, const QByteArray &bytes);
+
+// Tells the event loop when stdout has nobody left to read it: a pipe whose
+// reader closed it is seen at once, without writing (the kernel flags the
+// pipe's error state), anything else at its first failed write.
+class reader_watch : public QObject {
+    Q_OBJECT
+
+public:
+    reader_watch(output_queue &queue, int out_fd, QObject *parent = nullptr);
+    ~reader_watch() override;
+    reader_watch(const reader_watch &) = delete;
+    reader_watch &operator=(const reader_watch &) = delete;
+    bool is_gone() const { return gone_seen; }
+
+signals:
+    void gone();
+
+private:
+    void mark_gone();
+
+    output_queue &queue;
+    bool gone_seen = false;
+};

@@ -254,20 +254,24 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("state");
         QTest::addColumn<int>("listed");
+        QTest::addColumn<bool>("bootloader");
         QTest::addColumn<bool>("identity_read");
 
         QTest::newRow("one mouse") << ""
-                                   << "good" << 0 << "normal" << 1 << true;
+                                   << "good" << 0 << "normal" << 1 << false << true;
         QTest::newRow("left in its bootloader") << "mode=boot"
-                                                << "good" << 0 << "bootloader" << 0 << false;
+                                                << "good" << 0 << "bootloader" << 0 << true << false;
         QTest::newRow("no mouse") << "mice=0"
-                                  << "good" << 69 << "absent" << 0 << false;
+                                  << "good" << 69 << "absent" << 0 << false << false;
         QTest::newRow("two mice") << "mice=2"
-                                  << "good" << 69 << "several" << 2 << false;
+                                  << "good" << 69 << "several" << 2 << false << false;
+        // Two devices, though only one is listed: an update would refuse them.
+        QTest::newRow("a bootloader beside a mouse") << "mode=boot;mice=2"
+                                                     << "good" << 69 << "several" << 1 << true << false;
         QTest::newRow("damaged image") << ""
-                                       << "damaged" << 65 << "normal" << 1 << true;
+                                       << "damaged" << 65 << "normal" << 1 << false << true;
         QTest::newRow("not an image") << ""
-                                      << "short" << 65 << "normal" << 1 << true;
+                                      << "short" << 65 << "normal" << 1 << false << true;
     }
 
     void info_reads_the_image_and_the_mouse()
@@ -277,6 +281,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, state);
         QFETCH(int, listed);
+        QFETCH(bool, bootloader);
         QFETCH(bool, identity_read);
 
         const QByteArray good = valid_image();
@@ -313,6 +318,7 @@ private slots:
         const QJsonObject mouse = info.value("mouse").toObject();
         QCOMPARE(mouse.value("state").toString(), state);
         QCOMPARE(mouse.value("listed").toInt(), listed);
+        QCOMPARE(mouse.value("bootloader").toBool(), bootloader);
         QCOMPARE(mouse.contains("identity"), identity_read);
         QCOMPARE(info.value("tool").toObject().value("identity_prefix").toString(), QStringLiteral("KTL-VRN-"));
         // Reads only, and names only the mouse it reads.
@@ -623,7 +629,7 @@ private slots:
             QCOMPARE(sim.identity(), identity_before);
             QCOMPARE(sim.rom(), rom_before);
             // Read as info reads, and info says the same.
-            QCOMPARE(r.calls, registered + QStringList({"dcDevices", "dconDeviceData", "dcAsk"}));
+            QCOMPARE(r.calls, registered + QStringList({"dcDevices", "dconDeviceData", "dcDeviceExist", "dcAsk"}));
             const run_result info = run({"info", "--json", "--image", image_path()});
             const QJsonObject seen = json_lines(info.out).last().value("mouse").toObject();
             QCOMPARE(seen.value("up_to_date"), QJsonValue(true));
@@ -688,6 +694,39 @@ private slots:
             QVERIFY2(said.contains(actual) && said.contains(digest), qPrintable(said));
             QVERIFY(r.err.contains(actual.toUtf8()));
         }
+    }
+
+    void sha256_reads_no_more_than_an_image_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("info") << "info";
+        QTest::newRow("flash") << "flash";
+    }
+
+    // A file far longer than any image is refused as such at once: its size
+    // is looked at before a byte of it is hashed.
+    void sha256_reads_no_more_than_an_image()
+    {
+        QFETCH(QString, command);
+        constexpr qint64 huge = qint64(8) << 30; // sparse: takes no room on the disk
+        constexpr int at_once_ms = 5000;
+        QFile file(dir.filePath(QStringLiteral("huge.bin")));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.resize(huge));
+        file.close();
+        QVERIFY(sim.configure(QStringLiteral("boot_delay_ms=0;restart_delay_ms=0")));
+        QStringList arguments{command, "--json", "--sha256", QString(64, QLatin1Char('a')), "--image", file.fileName()};
+        if (command == "flash")
+            arguments << "--yes";
+        QElapsedTimer clock;
+        clock.start();
+        const run_result r = run(arguments);
+        const qint64 took_ms = clock.elapsed();
+        file.remove();
+
+        QCOMPARE(r.code, 65);
+        QVERIFY2(took_ms < at_once_ms, qPrintable(QString::number(took_ms)));
+        QVERIFY2(r.out.contains("too long") && !r.out.contains("SHA-256"), r.out.constData());
+        QVERIFY2(!r.calls.contains("dcReset"), qPrintable(r.calls.join(' ')));
     }
 
     // A script reading JSON cannot answer, so --json never asks, even with a terminal there.
@@ -765,6 +804,9 @@ private slots:
         QTest::newRow("reordering mark in the file name")
             << QStringLiteral("update\u202enib.exe") << "V303_1.07" << QStringLiteral("update\\u202enib.exe")
             << QStringLiteral("update\u202enib.exe");
+        QTest::newRow("line break in the file name")
+            << QStringLiteral("x\nReason: fake.bin") << "V303_1.07" << QStringLiteral("x\\x0aReason: fake.bin")
+            << QStringLiteral("x\nReason: fake.bin");
     }
 
     void hostile_texts()
@@ -837,6 +879,27 @@ private slots:
             QVERIFY2(time.match(lines[i]).hasMatch(), qPrintable(lines[i]));
             QVERIFY2(lines[i].mid(9).startsWith(expected[i]), qPrintable(lines[i]));
         }
+    }
+
+    void no_forged_lines_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("flash, a missing image") << QStringList{"flash", "--yes"};
+        QTest::newRow("status") << QStringList{"status"};
+        QTest::newRow("info") << QStringList{"info"};
+    }
+
+    // A line break in a name never starts a line of its own: every line the
+    // human form writes is one the program meant.
+    void no_forged_lines()
+    {
+        QFETCH(QStringList, arguments);
+        QVERIFY(sim.configure(QStringLiteral("mice=0")));
+        const run_result r =
+            run(arguments + QStringList{"--image", dir.filePath(QStringLiteral("x\nReason: fake.bin"))});
+        for (const QByteArray &line : (r.out + r.err).split('\n'))
+            QVERIFY2(!line.startsWith("Reason: fake"), (r.out + r.err).constData());
+        QVERIFY2((r.out + r.err).contains("x\\x0aReason: fake.bin"), (r.out + r.err).constData());
     }
 
     void human_output_data()

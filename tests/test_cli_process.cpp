@@ -834,6 +834,67 @@ private slots:
         }
     }
 
+    void reader_gone_data()
+    {
+        QTest::addColumn<QString>("pipeline"); // bash; $0 is the tool, $1 the image
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("warned");
+        QTest::addColumn<bool>("stamped"); // the mouse was finished and stamped
+
+        // The reader takes one report and goes: nothing more would be read.
+        QTest::newRow("status --watch, its reader took one line")
+            << R"("$0" status --watch --image "$1" | head -n 1 >/dev/null)" << 0 << false << false;
+        QTest::newRow("status --watch --json, its reader took nothing")
+            << R"("$0" status --watch --json --image "$1" | true)" << 0 << false << false;
+        QTest::newRow("info, its reader took nothing") << R"("$0" info --image "$1" | true)" << 0 << false << false;
+        // No stdout at all: said once, and the command fails.
+        QTest::newRow("status --watch, stdout closed")
+            << R"("$0" status --watch --image "$1" >&-)" << 74 << true << false;
+        // The mouse is finished before anything else.
+        QTest::newRow("flash, its reader took nothing")
+            << R"("$0" flash --yes --json --image "$1" | true)" << 0 << false << true;
+    }
+
+    // Output that nobody reads ends every command but a flash, which finishes
+    // the mouse first; a watch that ended leaves the guard to the next copy.
+    void reader_gone()
+    {
+        QFETCH(QString, pipeline);
+        QFETCH(int, code);
+        QFETCH(bool, warned);
+        QFETCH(bool, stamped);
+        QVERIFY(put_image(vyrn_image::pseudo_random_rom(4001, 9), QStringLiteral("V303_1.05")));
+        QFile::remove(state_path());
+
+        QProcess shell;
+        const QString script = pipeline + QStringLiteral(R"(; echo "exit ${PIPESTATUS[0]}" >&2)");
+        bool started = false;
+        QByteArray err;
+        for (int attempt = 0; attempt < guard_attempts && !started; ++attempt) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("VYRN_SIM"),
+                               real_time_mouse + QStringLiteral(";trace=1;state=") + state_path());
+            shell.setProcessEnvironment(environment);
+            shell.start(QStringLiteral("/bin/bash"), {"-c", script, tool(), image_path()});
+            QVERIFY(shell.waitForStarted());
+            shell.closeWriteChannel();
+            if (!shell.waitForFinished(stamped ? whole_update_ms : quick_ms)) {
+                shell.kill();
+                shell.waitForFinished();
+                QFAIL("still running with nobody reading its output");
+            }
+            err = shell.readAllStandardError();
+            started = !err.contains("another copy");
+            if (!started)
+                QThread::msleep(guard_retry_ms);
+        }
+        if (!started)
+            QSKIP("a copy of the tool outside this test kept the guard");
+        QVERIFY2(err.contains("exit " + QByteArray::number(code) + "\n"), err.constData());
+        QCOMPARE(err.contains("could not be written"), warned);
+        QCOMPARE(call_names(device_calls(err)).contains("dcIDWrite"), stamped);
+    }
+
     void info_into_a_full_disk()
     {
         if (!QFileInfo::exists(QStringLiteral("/dev/full")))
