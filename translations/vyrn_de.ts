@@ -437,6 +437,10 @@ Update läuft bis zum Ende.</translation>
         <source>Mouse: that copy has not looked at it yet</source>
         <translation>Maus: diese Instanz hat sie noch nicht angesehen</translation>
     </message>
+    <message>
+        <source>the log of this run, %1, is incomplete: %2</source>
+        <translation>das Protokoll dieses Laufs, %1, ist unvollständig: %2</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

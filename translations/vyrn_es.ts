@@ -438,6 +438,10 @@ hasta el final.</translation>
         <source>Mouse: that copy has not looked at it yet</source>
         <translation>Ratón: esa copia aún no lo ha mirado</translation>
     </message>
+    <message>
+        <source>the log of this run, %1, is incomplete: %2</source>
+        <translation>el registro de esta ejecución, %1, está incompleto: %2</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

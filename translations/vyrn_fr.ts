@@ -440,6 +440,10 @@ la mise à jour va jusqu&apos;au bout.</translation>
         <source>Mouse: that copy has not looked at it yet</source>
         <translation>Souris : cette copie ne l&apos;a pas encore regardée</translation>
     </message>
+    <message>
+        <source>the log of this run, %1, is incomplete: %2</source>
+        <translation>le journal de cette exécution, %1, est incomplet : %2</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

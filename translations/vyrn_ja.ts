@@ -436,6 +436,10 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
         <source>Mouse: that copy has not looked at it yet</source>
         <translation>マウス: そのコピーはまだ確認していません</translation>
     </message>
+    <message>
+        <source>the log of this run, %1, is incomplete: %2</source>
+        <translation>この実行のログ %1 は不完全です: %2</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

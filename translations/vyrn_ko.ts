@@ -435,6 +435,10 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
         <source>Mouse: that copy has not looked at it yet</source>
         <translation>마우스: 그 사본이 아직 확인하지 않았습니다</translation>
     </message>
+    <message>
+        <source>the log of this run, %1, is incomplete: %2</source>
+        <translation>이번 실행의 로그 %1 이(가) 불완전합니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

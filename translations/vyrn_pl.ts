@@ -435,6 +435,10 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
         <source>Mouse: that copy has not looked at it yet</source>
         <translation>Mysz: ta kopia jeszcze jej nie sprawdziła</translation>
     </message>
+    <message>
+        <source>the log of this run, %1, is incomplete: %2</source>
+        <translation>dziennik tego przebiegu, %1, jest niekompletny: %2</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

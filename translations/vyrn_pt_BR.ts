@@ -437,6 +437,10 @@ atualização vai até o fim.</translation>
         <source>Mouse: that copy has not looked at it yet</source>
         <translation>Mouse: essa cópia ainda não olhou para ele</translation>
     </message>
+    <message>
+        <source>the log of this run, %1, is incomplete: %2</source>
+        <translation>o registro desta execução, %1, está incompleto: %2</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

@@ -437,6 +437,10 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
         <source>Mouse: that copy has not looked at it yet</source>
         <translation>Мышь: та копия её ещё не проверяла</translation>
     </message>
+    <message>
+        <source>the log of this run, %1, is incomplete: %2</source>
+        <translation>журнал этого запуска, %1, неполон: %2</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

@@ -434,6 +434,10 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
         <source>Mouse: that copy has not looked at it yet</source>
         <translation>鼠标：该副本尚未查看过</translation>
     </message>
+    <message>
+        <source>the log of this run, %1, is incomplete: %2</source>
+        <translation>本次运行的日志 %1 不完整：%2</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

@@ -434,6 +434,10 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
         <source>Mouse: that copy has not looked at it yet</source>
         <translation>滑鼠：該執行個體尚未查看過</translation>
     </message>
+    <message>
+        <source>the log of this run, %1, is incomplete: %2</source>
+        <translation>本次執行的記錄 %1 不完整：%2</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
