@@ -437,6 +437,10 @@ update goes on to its end.</translation>
         <source>Mouse: that copy has not looked at it yet</source>
         <translation>Mouse: that copy has not looked at it yet</translation>
     </message>
+    <message>
+        <source>the log of this run, %1, is incomplete: %2</source>
+        <translation>the log of this run, %1, is incomplete: %2</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -583,6 +587,18 @@ update goes on to its end.</translation>
     <message>
         <source>Keep the mouse plugged in and update again.</source>
         <translation>Keep the mouse plugged in and update again.</translation>
+    </message>
+    <message>
+        <source>Unplug the working mouse, then update again to repair the other one.</source>
+        <translation>Unplug the working mouse, then update again to repair the other one.</translation>
+    </message>
+    <message>
+        <source>Unplug the other mouse, keep only the updated one plugged in and update again.</source>
+        <translation>Unplug the other mouse, keep only the updated one plugged in and update again.</translation>
+    </message>
+    <message>
+        <source>Plug the mouse back in and update again.</source>
+        <translation>Plug the mouse back in and update again.</translation>
     </message>
 </context>
 <context>
@@ -760,6 +776,14 @@ update goes on to its end.</translation>
     <message>
         <source>the version read back as &quot;%1&quot;, written &quot;%2&quot;</source>
         <translation>the version read back as &quot;%1&quot;, written &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Found conflicting device, unplug the device conflict Click Upgrade! One mouse is listed and a bootloader answers too (%1); only one may be connected while updating</source>
+        <translation>A mouse and a bootloader are both plugged in: one mouse is listed and a bootloader answers too (%1), and only one may be connected while updating</translation>
+    </message>
+    <message>
+        <source>another mouse is listed after the restart (%1), not the updated one (%2); nothing was written to it</source>
+        <translation>another mouse is listed after the restart (%1), not the updated one (%2); nothing was written to it</translation>
     </message>
 </context>
 <context>
@@ -998,6 +1022,10 @@ update goes on to its end.</translation>
     <message>
         <source>Also: %1</source>
         <translation>Also: %1</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete: %2)</source>
+        <translation>%1 (incomplete: %2)</translation>
     </message>
 </context>
 <context>
