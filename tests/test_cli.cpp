@@ -181,7 +181,8 @@ class test_cli : public QObject {
             return {"dcDevices", "dcDeviceExist"};
         if (c.config.contains(QLatin1String("mice=2")))
             return {"dcDevices", "dconDeviceData"};
-        return {"dcDevices", "dconDeviceData", "dcAsk"};
+        // One listed: is a bootloader beside it? Then its record.
+        return {"dcDevices", "dconDeviceData", "dcDeviceExist", "dcAsk"};
     }
 
 private slots:
