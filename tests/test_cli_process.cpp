@@ -714,11 +714,12 @@ private slots:
         QCOMPARE(again.last().value("event").toString(), QStringLiteral("outcome"));
         QCOMPARE(again.last().value("changed"), QJsonValue(false));
         QCOMPARE(again.last().value("exit_code").toInt(), 0);
-        // It only looked: a listing and the identity record, nothing that writes.
+        // It only looked: a listing, whether a bootloader answers beside the
+        // mouse, and the identity record; nothing that writes.
         QVERIFY2(!device_calls(trace).isEmpty(), trace.constData());
         for (const QString &call : device_calls(trace))
             QVERIFY2(call.startsWith(QLatin1String("dcDevices")) || call.startsWith(QLatin1String("dconDeviceData"))
-                         || call.startsWith(QLatin1String("dcAsk")),
+                         || call.startsWith(QLatin1String("dcDeviceExist")) || call.startsWith(QLatin1String("dcAsk")),
                      qPrintable(call));
         QCOMPARE(state_rom(state_path()).left(rom.size()), rom);
     }
