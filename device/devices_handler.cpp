@@ -126,132 +126,114 @@ template <typename F> void devices_handler::resolve(F &slot, const char *name)
 }
 
 template <typename F, typename... Args>
-std::int32_t devices_handler::call(F entry, const char *name, const QString &arguments, Args... args)
+device_call devices_handler::call(F entry, const char *name, const QString &arguments, Args... args)
 {
     QElapsedTimer timer;
     timer.start();
     const std::int32_t result = entry(args...);
     const double ms = double(timer.nsecsElapsed()) / 1e6;
-    last = {name, true, result};
     const QString line =
         QStringLiteral("%1(%2) = %3 in %4 ms").arg(QLatin1String(name), arguments).arg(result).arg(ms, 0, 'f', 2);
     qCDebug(lc_device).noquote() << line;
     emit call_logged(line);
-    return result;
+    return {name, true, result, result == 0};
 }
 
-void devices_handler::record_missing(const char *name)
+device_call devices_handler::missing(const char *name)
 {
-    last = {name, false, 0};
     const QString line = QStringLiteral("%1 is missing from the device library").arg(QLatin1String(name));
     qCDebug(lc_device).noquote() << line;
     emit call_logged(line);
+    return {name, false, 0, false};
 }
 
-bool devices_handler::device_exists(dc::text device_id)
+device_call devices_handler::device_exists(dc::text device_id)
 {
-    if (!dcDeviceExist) {
-        record_missing("dcDeviceExist");
-        return false;
-    }
-    return call(dcDeviceExist, "dcDeviceExist", plain_text(device_id), device_id) == 0;
+    if (!dcDeviceExist)
+        return missing("dcDeviceExist");
+    return call(dcDeviceExist, "dcDeviceExist", plain_text(device_id), device_id);
 }
 
-dc::device_list devices_handler::list_devices()
+device_reply<dc::device_list> devices_handler::list_devices()
 {
-    dc::device_list list;
+    device_reply<dc::device_list> reply;
+    dc::device_list &list = reply.value;
     std::memset(&list, 0, sizeof list);
     if (!dcDevices) {
-        record_missing("dcDevices");
-        return list;
+        reply.call = missing("dcDevices");
+        return reply;
     }
 
     dc::device_filter filter;
     std::memset(&filter, 0, sizeof filter);
     filter.entries[0] = {vendor_usage, command_usage_page};
     filter.entries[1] = {vendor_usage, report_usage_page};
-    call(dcDevices, "dcDevices", QStringLiteral("room for %1 bytes").arg(dc::device_list_size), filter,
-         static_cast<void *>(&list), std::int32_t(dc::device_list_size));
+    reply.call = call(dcDevices, "dcDevices", QStringLiteral("room for %1 bytes").arg(dc::device_list_size), filter,
+                      static_cast<void *>(&list), std::int32_t(dc::device_list_size));
     const int listed = device_count_of(list);
     if (listed != 0)
         emit call_logged(QStringLiteral("listed %1: %2").arg(listed).arg(plain_text(first_device_id(list))));
 
     if (listed != 0 && dconDeviceData) {
         dc::data_callback callback = &devices_handler::on_device_data;
-        const call_record listing = last;
+        // The listing is what a caller asks about, not the registration.
         call(dconDeviceData, "dconDeviceData", plain_text(first_device_id(list)), first_device_id(list),
              first_device_sub_id(list), dc::product_code, &callback);
-        // The listing is what a caller asks about, not the registration.
-        last = listing;
     }
-    return list;
+    return reply;
 }
 
-bool devices_handler::enter_bootloader(dc::text device_id, dc::text device_sub_id)
+device_call devices_handler::enter_bootloader(dc::text device_id, dc::text device_sub_id)
 {
-    if (!dcReset) {
-        record_missing("dcReset");
-        return false;
-    }
+    if (!dcReset)
+        return missing("dcReset");
     std::uint8_t result = 0;
     // The reset's own status is not trustworthy: the device drops off the bus
     // while answering, so the presence tests that follow decide.
-    call(dcReset, "dcReset", plain_text(device_id), device_id, device_sub_id, dc::product_code, to_bootloader, &result,
-         std::int32_t(0));
-    return true;
+    device_call reset = call(dcReset, "dcReset", plain_text(device_id), device_id, device_sub_id, dc::product_code,
+                             to_bootloader, &result, std::int32_t(0));
+    reset.ok = true;
+    return reset;
 }
 
-bool devices_handler::erase_rom(dc::text device_id)
+device_call devices_handler::erase_rom(dc::text device_id)
 {
-    if (!dcEraseRom) {
-        record_missing("dcEraseRom");
-        return false;
-    }
-    return call(dcEraseRom, "dcEraseRom", plain_text(device_id), device_id, empty_text, dc::product_code) == 0;
+    if (!dcEraseRom)
+        return missing("dcEraseRom");
+    return call(dcEraseRom, "dcEraseRom", plain_text(device_id), device_id, empty_text, dc::product_code);
 }
 
-bool devices_handler::write_rom_block(dc::text device_id, const dc::rom_block &block, int length, int offset)
+device_call devices_handler::write_rom_block(dc::text device_id, const dc::rom_block &block, int length, int offset)
 {
-    if (!dcBornRom) {
-        record_missing("dcBornRom");
-        return false;
-    }
+    if (!dcBornRom)
+        return missing("dcBornRom");
     dc::rom_block copy = block;
     return call(dcBornRom, "dcBornRom", QStringLiteral("offset %1, length %2").arg(offset).arg(length), device_id,
                 empty_text, dc::product_code, static_cast<const void *>(copy.bytes), std::int32_t(length),
-                std::int32_t(offset))
-           == 0;
+                std::int32_t(offset));
 }
 
-bool devices_handler::check_rom(dc::text device_id, quint32 rom_length, quint32 check_value)
+device_call devices_handler::check_rom(dc::text device_id, quint32 rom_length, quint32 check_value)
 {
-    if (!dcCheckRom) {
-        record_missing("dcCheckRom");
-        return false;
-    }
+    if (!dcCheckRom)
+        return missing("dcCheckRom");
     return call(dcCheckRom, "dcCheckRom",
                 QStringLiteral("length %1, check value 0x%2").arg(rom_length).arg(check_value, 8, 16, QLatin1Char('0')),
-                device_id, empty_text, dc::product_code, rom_length, check_value)
-           == 0;
+                device_id, empty_text, dc::product_code, rom_length, check_value);
 }
 
-bool devices_handler::finish_update(dc::text device_id)
+device_call devices_handler::finish_update(dc::text device_id)
 {
-    if (!dcFinishUpdateRom) {
-        record_missing("dcFinishUpdateRom");
-        return false;
-    }
-    return call(dcFinishUpdateRom, "dcFinishUpdateRom", plain_text(device_id), device_id, empty_text, dc::product_code)
-           == 0;
+    if (!dcFinishUpdateRom)
+        return missing("dcFinishUpdateRom");
+    return call(dcFinishUpdateRom, "dcFinishUpdateRom", plain_text(device_id), device_id, empty_text, dc::product_code);
 }
 
-bool devices_handler::write_identity(dc::text device_id, dc::text device_sub_id, const char *identity_text,
-                                     const char *version_text)
+device_call devices_handler::write_identity(dc::text device_id, dc::text device_sub_id, const char *identity_text,
+                                            const char *version_text)
 {
-    if (!dcIDWrite) {
-        record_missing("dcIDWrite");
-        return false;
-    }
+    if (!dcIDWrite)
+        return missing("dcIDWrite");
 
     char buffer[255];
     const auto fill = [&buffer](const char *text, std::size_t limit) {
@@ -265,30 +247,30 @@ bool devices_handler::write_identity(dc::text device_id, dc::text device_sub_id,
     };
 
     fill(identity_text, dc::identity_field_length);
-    if (write_field(identity_field, buffer, dc::identity_field_length) != 0)
-        return false;
+    const device_call identity_call = write_field(identity_field, buffer, dc::identity_field_length);
+    if (!identity_call)
+        return identity_call;
 
     fill(version_text, dc::version_field_length);
-    const bool version_ok = write_field(version_field, buffer, dc::version_field_length) == 0;
-    const call_record version_call = last;
+    const device_call version_call = write_field(version_field, buffer, dc::version_field_length);
 
     const char reserved[dc::reserved_field_length] = {};
     write_field(reserved_field, reserved, dc::reserved_field_length);
-    // The reserved field's result is not part of the outcome.
-    last = version_call;
-    return version_ok;
+    return version_call;
 }
 
-dc::device_identity devices_handler::read_identity(dc::text device_id, dc::text device_sub_id)
+device_reply<dc::device_identity> devices_handler::read_identity(dc::text device_id, dc::text device_sub_id)
 {
-    dc::device_identity identity;
-    std::memset(&identity, 0, sizeof identity);
-    if (!dcAsk)
-        record_missing("dcAsk");
-    else
-        call(dcAsk, "dcAsk", QStringLiteral("room for %1 bytes").arg(dc::device_identity_size), device_id,
-             device_sub_id, dc::product_code, static_cast<void *>(&identity), std::int32_t(dc::device_identity_size));
-    return identity;
+    device_reply<dc::device_identity> reply;
+    std::memset(&reply.value, 0, sizeof reply.value);
+    if (!dcAsk) {
+        reply.call = missing("dcAsk");
+        return reply;
+    }
+    reply.call = call(dcAsk, "dcAsk", QStringLiteral("room for %1 bytes").arg(dc::device_identity_size), device_id,
+                      device_sub_id, dc::product_code, static_cast<void *>(&reply.value),
+                      std::int32_t(dc::device_identity_size));
+    return reply;
 }
 
 bool DC_CALL devices_handler::on_device_event(std::uint32_t code)

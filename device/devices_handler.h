@@ -14,6 +14,24 @@
 // QT_LOGGING_RULES turns it on ("vyrn.device.debug=true").
 Q_DECLARE_LOGGING_CATEGORY(lc_device)
 
+// What one device operation came to, so that a failure can say which call
+// failed and with what. `resolved` false: the entry point is missing; `ok`:
+// the operation did what was asked (for a presence test: the device is there).
+struct device_call {
+    const char *name = "";
+    bool resolved = false;
+    std::int32_t result = 0;
+    bool ok = false;
+    explicit operator bool() const { return ok; }
+};
+
+// A record read from the library, with the call that read it (all zero when
+// the call failed or the entry point is missing).
+template <typename T> struct device_reply {
+    T value;
+    device_call call;
+};
+
 class devices_handler : public QObject {
     Q_OBJECT
 
@@ -35,28 +53,21 @@ public:
     // among them: the tool works without them.
     QStringList missing_entry_points() const;
 
-    bool device_exists(dc::text device_id);
-    dc::device_list list_devices();
-    bool enter_bootloader(dc::text device_id, dc::text device_sub_id);
-    bool erase_rom(dc::text device_id);
-    bool write_rom_block(dc::text device_id, const dc::rom_block &block, int length, int offset);
-    bool check_rom(dc::text device_id, quint32 rom_length, quint32 check_value);
-    bool finish_update(dc::text device_id);
-    bool write_identity(dc::text device_id, dc::text device_sub_id, const char *identity_text,
-                        const char *version_text);
-    dc::device_identity read_identity(dc::text device_id, dc::text device_sub_id);
+    device_call device_exists(dc::text device_id);
+    device_reply<dc::device_list> list_devices();
+    device_call enter_bootloader(dc::text device_id, dc::text device_sub_id);
+    device_call erase_rom(dc::text device_id);
+    device_call write_rom_block(dc::text device_id, const dc::rom_block &block, int length, int offset);
+    device_call check_rom(dc::text device_id, quint32 rom_length, quint32 check_value);
+    device_call finish_update(dc::text device_id);
+    // The identity's call when it failed, else the version's: the reserved
+    // field's result is not part of the outcome.
+    device_call write_identity(dc::text device_id, dc::text device_sub_id, const char *identity_text,
+                               const char *version_text);
+    device_reply<dc::device_identity> read_identity(dc::text device_id, dc::text device_sub_id);
 
     static bool DC_CALL on_device_event(std::uint32_t code);
     static bool DC_CALL on_device_data(void **data_ref, std::uint32_t extra);
-
-    // The last library call a wrapper made, so that a failure can say which
-    // call failed and with what. `resolved` false: the entry point is missing.
-    struct call_record {
-        const char *name = "";
-        bool resolved = false;
-        std::int32_t result = 0;
-    };
-    call_record last_call() const { return last; }
 
     // Whether the loaded library is our simulation (it marks itself), so that
     // no outcome of it passes for a real mouse's. Never required of a library.
@@ -75,10 +86,9 @@ signals:
 
 private:
     template <typename F, typename... Args>
-    std::int32_t call(F entry, const char *name, const QString &arguments, Args... args);
-    void record_missing(const char *name);
+    device_call call(F entry, const char *name, const QString &arguments, Args... args);
+    device_call missing(const char *name);
 
-    call_record last;
     dc::fn_device_exist dcDeviceExist = nullptr;
     dc::fn_devices dcDevices = nullptr;
     dc::fn_on_device_event dcOnDeviceEvent = nullptr;

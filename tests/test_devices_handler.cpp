@@ -287,7 +287,7 @@ private slots:
         QFETCH(int, data_rc);
         QVERIFY(sim.configure(config));
 
-        const dc::device_list list = handler->list_devices();
+        const dc::device_list list = handler->list_devices().value;
 
         QCOMPARE(device_count_of(list), count);
         QCOMPARE(text_at(list, first_device_id(list)), id);
@@ -307,7 +307,7 @@ private slots:
     {
         QVERIFY(sim.configure());
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(device_count_of(handler->list_devices()), 1);
+            QCOMPARE(device_count_of(handler->list_devices().value), 1);
         const QString devices = QStringLiteral("dcDevices");
         const QString data = QStringLiteral("dconDeviceData");
         QCOMPARE(sim.calls(), (QStringList{devices, data, devices, data, devices, data}));
@@ -349,7 +349,7 @@ private slots:
         QFETCH(QString, id);
         QFETCH(int, rc);
         QVERIFY(sim.configure(config));
-        QCOMPARE(handler->device_exists(u16(id)), rc == 0);
+        QCOMPARE(handler->device_exists(u16(id)).ok, rc == 0);
         QCOMPARE(sim.log(), QStringList{QStringLiteral("dcDeviceExist(%1) = %2").arg(id).arg(rc)});
     }
 
@@ -400,7 +400,7 @@ private slots:
         QFETCH(QString, id);
         QFETCH(int, rc);
         QVERIFY(sim.configure(config));
-        const bool ok = op == erase ? handler->erase_rom(u16(id)) : handler->finish_update(u16(id));
+        const bool ok = (op == erase ? handler->erase_rom(u16(id)) : handler->finish_update(u16(id))).ok;
         QCOMPARE(ok, rc == 0);
         const QString name = op == erase ? QStringLiteral("dcEraseRom") : QStringLiteral("dcFinishUpdateRom");
         QCOMPARE(sim.log(), QStringList{QStringLiteral("%1(%2, , 4118) = %3").arg(name, id).arg(rc)});
@@ -432,7 +432,7 @@ private slots:
             block.bytes[i] = std::uint8_t(i * 7 + 1);
         const QByteArray before = sim.rom();
 
-        QCOMPARE(handler->write_rom_block(u16(boot_id), block, length, offset), rc == 0);
+        QCOMPARE(handler->write_rom_block(u16(boot_id), block, length, offset).ok, rc == 0);
 
         QCOMPARE(sim.log(), QStringList{QStringLiteral("dcBornRom(%1, , 4118, %2, %3, tail=zero) = %4")
                                             .arg(boot_id)
@@ -468,7 +468,7 @@ private slots:
         QVERIFY(sim.configure(config));
         const quint32 value = crc_of(sim.rom().left(int(length))) ^ flip;
 
-        QCOMPARE(handler->check_rom(u16(boot_id), length, value), rc == 0);
+        QCOMPARE(handler->check_rom(u16(boot_id), length, value).ok, rc == 0);
 
         QCOMPARE(sim.log(), QStringList{QStringLiteral("dcCheckRom(%1, , 4118, %2, 0x%3) = %4")
                                             .arg(boot_id)
@@ -517,7 +517,7 @@ private slots:
         QFETCH(bool, ok);
         QVERIFY(sim.configure(config));
 
-        QCOMPARE(handler->write_identity(u16(mouse_id), u16(mouse_sub_id), c_text(identity), c_text(version)), ok);
+        QCOMPARE(handler->write_identity(u16(mouse_id), u16(mouse_sub_id), c_text(identity), c_text(version)).ok, ok);
 
         const QByteArray fields[3] = {field1, field2, QByteArray(dc::reserved_field_length, '\0')};
         const int offsets[3] = {0, 40, 57};
@@ -554,7 +554,7 @@ private slots:
         // A record worth reading, where the mouse takes one.
         handler->write_identity(u16(mouse_id), u16(mouse_sub_id), "VYRN 303", "V303_1.05");
 
-        const dc::device_identity identity = handler->read_identity(u16(mouse_id), u16(mouse_sub_id));
+        const dc::device_identity identity = handler->read_identity(u16(mouse_id), u16(mouse_sub_id)).value;
 
         QCOMPARE(last_line(), QStringLiteral("dcAsk(%1, %2, 4118, 73) = %3").arg(mouse_id, mouse_sub_id).arg(rc));
         const QByteArray bytes(reinterpret_cast<const char *>(&identity), sizeof identity);
@@ -575,7 +575,7 @@ private slots:
         QVERIFY(!unbound.is_bound());
         QVERIFY(!unbound.load_error().isEmpty());
 
-        const dc::device_list list = unbound.list_devices();
+        const dc::device_list list = unbound.list_devices().value;
         QCOMPARE(device_count_of(list), 0);
         QVERIFY(all_zero(&list, sizeof list));
         QVERIFY(!unbound.device_exists(u16(boot_id)));
@@ -585,7 +585,7 @@ private slots:
         QVERIFY(!unbound.check_rom(u16(boot_id), 0, 0));
         QVERIFY(!unbound.finish_update(u16(boot_id)));
         QVERIFY(!unbound.write_identity(u16(mouse_id), u16(mouse_sub_id), "VYRN 303", "V303_1.05"));
-        const dc::device_identity identity = unbound.read_identity(u16(mouse_id), u16(mouse_sub_id));
+        const dc::device_identity identity = unbound.read_identity(u16(mouse_id), u16(mouse_sub_id)).value;
         QVERIFY(all_zero(&identity, sizeof identity));
     }
 
@@ -595,12 +595,12 @@ private slots:
         devices_handler bound(nullptr, sim_library::no_callback_path());
         QVERIFY(bound.is_bound());
 
-        const dc::device_list list = bound.list_devices();
+        const dc::device_list list = bound.list_devices().value;
         QCOMPARE(device_count_of(list), 1);
         QCOMPARE(text_at(list, first_device_id(list)), mouse_id);
         QCOMPARE(text_at(list, first_device_sub_id(list)), mouse_sub_id);
         QVERIFY(bound.write_identity(u16(mouse_id), u16(mouse_sub_id), "VYRN 303", "V303_1.05"));
-        const dc::device_identity identity = bound.read_identity(u16(mouse_id), u16(mouse_sub_id));
+        const dc::device_identity identity = bound.read_identity(u16(mouse_id), u16(mouse_sub_id)).value;
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(&identity), sizeof identity), nocb.identity());
         QCOMPARE(nocb.calls(),
                  (QStringList{QStringLiteral("dcDevices"), QStringLiteral("dcIDWrite"), QStringLiteral("dcIDWrite"),
@@ -667,7 +667,7 @@ private slots:
             QVERIFY(bound->is_bound());
             messages.clear();
             QVERIFY(control.event(0x00010000u + quint32(round)));
-            QCOMPARE(device_count_of(bound->list_devices()), 1);
+            QCOMPARE(device_count_of(bound->list_devices().value), 1);
             QVERIFY(bound->enter_bootloader(u16(mouse_id), u16(mouse_sub_id)));
             QTRY_VERIFY(messages.texts().contains(QStringLiteral("OnDeviceEvent 32768")));
             QVERIFY(control.event(0));

@@ -329,7 +329,7 @@ user_text firmware_updater::next_step_for(const failure &failed) const
     return next_step_text(QT_TRANSLATE_NOOP("next_step", "Keep the mouse plugged in and update again."));
 }
 
-user_text firmware_updater::describe_call(const devices_handler::call_record &record)
+user_text firmware_updater::describe_call(const device_call &record)
 {
     const QString name = QString::fromLatin1(record.name);
     if (!record.resolved)
@@ -343,19 +343,20 @@ bool firmware_updater::run_device_phase(devices_handler &device, failure &failed
     set_status(QStringLiteral(QT_TRANSLATE_NOOP("status", "Find update device...")));
 
     // Held until the end: the bootloader switch is handed addresses inside it.
-    const dc::device_list list = device.list_devices();
+    const device_reply<dc::device_list> listing = device.list_devices();
+    const dc::device_list &list = listing.value;
     count = device_count_of(list);
-    const devices_handler::call_record listing = device.last_call();
     const int blocks = rom_transfer::block_count(image::rom_length(image_area));
 
     if (count == 0) {
         // A mouse left in its bootloader by an interrupted update cannot be
         // listed; it can only be recovered by writing it again.
-        if (!device.device_exists(boot_id)) {
+        const device_call boot_test = device.device_exists(boot_id);
+        if (!boot_test) {
             failed = {
                 outcome_kind::no_device, not_connected_text,
                 reason_text(QT_TRANSLATE_NOOP("reason", "%1 No mouse was listed (%2) and no bootloader answered (%3)"))
-                    .arg(status_words(not_connected_text), describe_call(listing), describe_call(device.last_call()))};
+                    .arg(status_words(not_connected_text), describe_call(listing.call), describe_call(boot_test))};
             return false;
         }
         trace(category_update, QStringLiteral("no mouse listed, but a bootloader answers: writing it again"));
@@ -372,13 +373,14 @@ bool firmware_updater::run_device_phase(devices_handler &device, failure &failed
     } else {
         // A bootloader already there would take the erase and the blocks meant
         // for the mouse about to be switched: two devices, whatever the listing says.
-        if (device.device_exists(boot_id)) {
+        const device_call boot_test = device.device_exists(boot_id);
+        if (boot_test) {
             failed = {
                 outcome_kind::several_devices, failed_text,
                 reason_text(QT_TRANSLATE_NOOP("reason", "Found conflicting device, unplug the device conflict Click "
                                                         "Upgrade! One mouse is listed and a bootloader answers too "
                                                         "(%1); only one may be connected while updating"))
-                    .arg(describe_call(device.last_call())),
+                    .arg(describe_call(boot_test)),
                 next_step_text(QT_TRANSLATE_NOOP(
                     "next_step", "Unplug the working mouse, then update again to repair the other one."))};
             return false;
@@ -390,9 +392,10 @@ bool firmware_updater::run_device_phase(devices_handler &device, failure &failed
         report(update_phase::switching_to_bootloader);
         switched_id = QString::fromUtf16(first_device_id(list));
         switched_sub_id = QString::fromUtf16(first_device_sub_id(list));
-        if (!device.enter_bootloader(first_device_id(list), first_device_sub_id(list))) {
+        const device_call switched = device.enter_bootloader(first_device_id(list), first_device_sub_id(list));
+        if (!switched) {
             failed.reason = reason_text(QT_TRANSLATE_NOOP("reason", "Failed to switch to bootloader mode! %1"))
-                                .arg(describe_call(device.last_call()));
+                                .arg(describe_call(switched));
             return false;
         }
         expected_done_ms += expected_call_ms;
@@ -402,9 +405,10 @@ bool firmware_updater::run_device_phase(devices_handler &device, failure &failed
 
     set_status(QStringLiteral(QT_TRANSLATE_NOOP("status", "Initializing the device...")));
     report(update_phase::erasing);
-    if (!device.erase_rom(boot_id)) {
-        failed.reason = reason_text(QT_TRANSLATE_NOOP("reason", "Clean the Rom failed... %1"))
-                            .arg(describe_call(device.last_call()));
+    const device_call erased = device.erase_rom(boot_id);
+    if (!erased) {
+        failed.reason =
+            reason_text(QT_TRANSLATE_NOOP("reason", "Clean the Rom failed... %1")).arg(describe_call(erased));
         return false;
     }
     expected_done_ms += expected_call_ms;
@@ -418,10 +422,11 @@ bool firmware_updater::run_device_phase(devices_handler &device, failure &failed
     report(update_phase::checking);
     const quint32 rom_length = quint32(image::rom_length(image_area));
     const quint32 check_value = image::check_value(image_area);
-    if (!device.check_rom(boot_id, rom_length, check_value)) {
+    const device_call checked = device.check_rom(boot_id, rom_length, check_value);
+    if (!checked) {
         failed.reason =
             reason_text(QT_TRANSLATE_NOOP("reason", "Check Rom failure! %1 for ROM length %2, check value 0x%3"))
-                .arg(describe_call(device.last_call()), rom_length,
+                .arg(describe_call(checked), rom_length,
                      QStringLiteral("%1").arg(check_value, 8, 16, QLatin1Char('0')));
         return false;
     }
@@ -430,10 +435,11 @@ bool firmware_updater::run_device_phase(devices_handler &device, failure &failed
 
     set_status(QStringLiteral(QT_TRANSLATE_NOOP("status", "Restarting the device......")));
     report(update_phase::restarting);
-    if (!device.finish_update(boot_id)) {
+    const device_call restarted = device.finish_update(boot_id);
+    if (!restarted) {
         failed.text = reboot_failed_text;
-        failed.reason = user_text::as_is(QStringLiteral("%1 %2"))
-                            .arg(status_words(reboot_failed_text), describe_call(device.last_call()));
+        failed.reason =
+            user_text::as_is(QStringLiteral("%1 %2")).arg(status_words(reboot_failed_text), describe_call(restarted));
         return false;
     }
     expected_done_ms += expected_call_ms;
@@ -475,11 +481,13 @@ bool firmware_updater::wait_for_bootloader(devices_handler &device, failure &fai
     // then what it did not use comes off.
     qint64 spent_ms = 0;
     int tests_made = 0;
+    device_call last_test;
     const auto present = [&] {
         ++tests_made;
         spent_ms += expected_call_ms;
         expected_done_ms += expected_call_ms;
-        return device.device_exists(boot_id);
+        last_test = device.device_exists(boot_id);
+        return last_test.ok;
     };
     const auto found = [&] {
         expected_total_ms -= bootloader_worst_case_ms + presence_tests * expected_call_ms - spent_ms;
@@ -501,7 +509,6 @@ bool firmware_updater::wait_for_bootloader(devices_handler &device, failure &fai
     if (present())
         return found();
 
-    const devices_handler::call_record last_test = device.last_call();
     failed.reason =
         reason_text(QT_TRANSLATE_NOOP("reason", "Found Devices Failed! The bootloader did not appear after "
                                                 "%1 presence tests over %2 s (%3)"))
@@ -536,9 +543,9 @@ bool firmware_updater::transfer_blocks(devices_handler &device, user_text *reaso
         std::memcpy(block.bytes, image_area.data() + image::rom_offset + offset, std::size_t(n));
         report(update_phase::writing, i + 1);
         // A refused block leaves a hole in the ROM: stop before writing past it.
-        if (!device.write_rom_block(boot_id, block, n, offset)) {
+        const device_call call = device.write_rom_block(boot_id, block, n, offset);
+        if (!call) {
             if (reason) {
-                const devices_handler::call_record call = device.last_call();
                 *reason =
                     call.resolved
                         ? reason_text(QT_TRANSLATE_NOOP("reason",
@@ -569,13 +576,14 @@ bool firmware_updater::stamp(user_text *reason)
     };
     if (!handler)
         return fail(reason_text(QT_TRANSLATE_NOOP("reason", "no device library")));
-    const dc::device_list list = handler->list_devices();
+    const device_reply<dc::device_list> listing = handler->list_devices();
+    const dc::device_list &list = listing.value;
     const int listed = device_count_of(list);
     listed_after_restart = listed;
     if (listed != 1)
         return fail(
             reason_text(QT_TRANSLATE_NOOP("reason", "%1 mice listed after the restart (%2); exactly one must answer"))
-                .arg(listed, describe_call(handler->last_call())));
+                .arg(listed, describe_call(listing.call)));
     // The identity belongs to the mouse that took the firmware; another one
     // listed alone would carry it while the updated one stays unstamped.
     const QString listed_id = QString::fromUtf16(first_device_id(list));
@@ -598,15 +606,16 @@ bool firmware_updater::stamp(user_text *reason)
     const QByteArray version_utf8 = fversion.toUtf8();
     const dc::text id = first_device_id(list);
     const dc::text sub_id = first_device_sub_id(list);
-    if (!handler->write_identity(id, sub_id, identity_utf8.constData(), version_utf8.constData()))
-        return fail(reason_text(QT_TRANSLATE_NOOP("reason", "writing the identity: %1"))
-                        .arg(describe_call(handler->last_call())));
+    const device_call written =
+        handler->write_identity(id, sub_id, identity_utf8.constData(), version_utf8.constData());
+    if (!written)
+        return fail(reason_text(QT_TRANSLATE_NOOP("reason", "writing the identity: %1")).arg(describe_call(written)));
 
-    const dc::device_identity read_back = handler->read_identity(id, sub_id);
-    const devices_handler::call_record asked = handler->last_call();
-    if (!asked.resolved || asked.result != 0)
+    const device_reply<dc::device_identity> asked = handler->read_identity(id, sub_id);
+    const dc::device_identity &read_back = asked.value;
+    if (!asked.call)
         return fail(
-            reason_text(QT_TRANSLATE_NOOP("reason", "reading the identity back: %1")).arg(describe_call(asked)));
+            reason_text(QT_TRANSLATE_NOOP("reason", "reading the identity back: %1")).arg(describe_call(asked.call)));
     if (identity_stamp::read_back_matches(read_back, identity, fversion)) {
         trace(category_update, QStringLiteral("identity %1, version %2").arg(identity, fversion));
         stamped_identity = identity;

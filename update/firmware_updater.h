@@ -94,7 +94,7 @@ public:
     static QString make_guid_text();
     // "dcEraseRom returned 99", "dcBornRom is missing from the device library",
     // in both forms: the call's name stays as the library exports it.
-    static user_text describe_call(const devices_handler::call_record &record);
+    static user_text describe_call(const device_call &record);
     // Tests make GUID creation fail; empty restores the platform's.
     void set_guid_maker(std::function<QString()> maker) { guid_maker = std::move(maker); }
 

@@ -293,19 +293,21 @@ mouse_report update_session::inspect_mouse()
         report.state = mouse_state::library_missing;
     } else {
         // Only reads: a listing, then the identity record or a presence test.
-        const dc::device_list list = device->list_devices();
+        const device_reply<dc::device_list> listing = device->list_devices();
+        const dc::device_list &list = listing.value;
         report.listed = device_count_of(list);
         // A bootloader beside a listed mouse is a second device: an update
         // refuses it, so the look at rest says so too.
         if (report.listed == 1)
-            report.bootloader = device->device_exists(dc::boot_device_id);
+            report.bootloader = device->device_exists(dc::boot_device_id).ok;
         if (report.listed > 1 || report.bootloader) {
             report.state = mouse_state::several;
         } else if (report.listed == 1) {
             report.state = mouse_state::normal;
-            const dc::device_identity read = device->read_identity(first_device_id(list), first_device_sub_id(list));
-            const devices_handler::call_record asked = device->last_call();
-            report.identity_read = asked.resolved && asked.result == 0;
+            const device_reply<dc::device_identity> asked =
+                device->read_identity(first_device_id(list), first_device_sub_id(list));
+            const dc::device_identity &read = asked.value;
+            report.identity_read = asked.call.ok;
             if (report.identity_read) {
                 report.identity = identity_stamp::read_back_text(read.identity, dc::identity_field_length);
                 report.version = identity_stamp::read_back_text(read.version, dc::version_field_length);
@@ -321,12 +323,12 @@ mouse_report update_session::inspect_mouse()
                                        written->tool_version};
                 compare_with_image(report);
             } else {
-                const user_text problem = firmware_updater::describe_call(asked);
+                const user_text problem = firmware_updater::describe_call(asked.call);
                 report.read_problem = problem.written();
                 report.read_problem_in_language = problem.shown();
             }
         } else {
-            report.bootloader = device->device_exists(dc::boot_device_id);
+            report.bootloader = device->device_exists(dc::boot_device_id).ok;
             report.state = report.bootloader ? mouse_state::bootloader : mouse_state::absent;
         }
     }
