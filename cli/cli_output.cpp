@@ -1,5 +1,6 @@
 #include "cli_output.h"
 
+#include "help_text.h"
 #include "output_queue.h"
 #include "terminal.h"
 
@@ -112,17 +113,17 @@ QString progress_line(const update_progress &progress, bool ended, int columns)
                  left);
     };
     const QString full = with_bar(bar_width);
-    if (columns <= 0 || display_width(full) <= columns)
+    if (columns <= 0 || help_text::columns(full) <= columns)
         return full;
-    const int narrower_bar = bar_width - (display_width(full) - columns);
+    const int narrower_bar = bar_width - (help_text::columns(full) - columns);
     if (narrower_bar >= min_bar_width)
         return with_bar(narrower_bar);
     const QString bare = QStringLiteral("%1  %2%3").arg(phase, percent_text, left);
-    if (display_width(bare) <= columns)
+    if (help_text::columns(bare) <= columns)
         return bare;
     const QString tail = QStringLiteral("  ") + percent_text;
-    if (display_width(tail) < columns)
-        return elided(phase, columns - display_width(tail)) + tail;
+    if (help_text::columns(tail) < columns)
+        return elided(phase, columns - help_text::columns(tail)) + tail;
     return elided(percent_text.trimmed(), columns);
 }
 
@@ -316,7 +317,7 @@ void cli_output::json_line(const QJsonObject &object)
 void cli_output::draw(const QString &line, bool keep)
 {
     QString shown = QLatin1Char('\r') + line;
-    const int width = display_width(line);
+    const int width = help_text::columns(line);
 #if defined(Q_OS_WIN)
     // Spaces cover what a longer earlier line left behind; with redraws
     // replaced before they were written, that may be any line since the last clear.

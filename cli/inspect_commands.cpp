@@ -3,6 +3,7 @@
 #include "cli_output.h"
 #include "copy_report.h"
 #include "exit_codes.h"
+#include "help_text.h"
 #include "output_queue.h"
 #include "stop_signals.h"
 #include "terminal.h"
@@ -31,21 +32,6 @@ QString tr_cli(const char *source)
     return QCoreApplication::translate(context, source);
 }
 
-// Columns a text takes on a terminal: the wide letters of East Asian scripts
-// take two.
-int columns_of(const QString &text)
-{
-    int columns = 0;
-    for (const QChar c : text) {
-        const ushort u = c.unicode();
-        const bool wide = (u >= 0x1100 && u <= 0x115f) || (u >= 0x2e80 && u <= 0xa4cf) || (u >= 0xac00 && u <= 0xd7a3)
-                          || (u >= 0xf900 && u <= 0xfaff) || (u >= 0xfe30 && u <= 0xfe4f)
-                          || (u >= 0xff00 && u <= 0xff60) || (u >= 0xffe0 && u <= 0xffe6);
-        columns += wide ? 2 : 1;
-    }
-    return columns;
-}
-
 // The info table: headings at the left, labelled rows under them, the
 // values in one column wide enough for the longest label.
 class info_table {
@@ -65,7 +51,7 @@ public:
         int width = least_width;
         for (const entry &e : rows) {
             if (!e.heading)
-                width = qMax(width, columns_of(e.label) + gap);
+                width = qMax(width, help_text::columns(e.label) + gap);
         }
         QString out;
         for (const entry &e : rows) {
@@ -87,7 +73,7 @@ private:
     };
     static QString padded(const QString &label, int width)
     {
-        return label + QString(qMax(0, width - columns_of(label)), QLatin1Char(' '));
+        return label + QString(qMax(0, width - help_text::columns(label)), QLatin1Char(' '));
     }
     std::vector<entry> rows;
 };

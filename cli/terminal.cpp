@@ -1,5 +1,6 @@
 #include "terminal.h"
 
+#include "help_text.h"
 #include "stop_signals.h"
 
 #include <QByteArray>
@@ -11,7 +12,6 @@
 
 #if defined(Q_OS_UNIX)
 #include <cerrno>
-#include <cwchar>
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -37,16 +37,6 @@ const QChar ellipsis(0x2026);
 bool steers_text(char32_t c)
 {
     return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
-}
-
-int code_point_width(char32_t c)
-{
-#if defined(Q_OS_UNIX)
-    const int width = ::wcwidth(wchar_t(c));
-    return width < 0 ? 1 : width;
-#else
-    return QChar::category(c) == QChar::Mark_NonSpacing ? 0 : 1;
-#endif
 }
 
 #if defined(Q_OS_UNIX)
@@ -101,23 +91,15 @@ QString printable(const QString &text)
     return shown;
 }
 
-int display_width(const QString &text)
-{
-    int width = 0;
-    for (const uint c : text.toUcs4())
-        width += code_point_width(char32_t(c));
-    return width;
-}
-
 QString elided(const QString &text, int columns)
 {
-    if (display_width(text) <= columns)
+    if (help_text::columns(text) <= columns)
         return text;
     QString cut;
     int width = 0;
     const int room = columns - 1; // for the ellipsis
     for (const uint c : text.toUcs4()) {
-        const int w = code_point_width(char32_t(c));
+        const int w = help_text::code_point_columns(c);
         if (width + w > room)
             break;
         width += w;

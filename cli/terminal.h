@@ -24,9 +24,6 @@ int terminal_columns(int fd);
 // surrogate pairs without their other half ("\ud800"). A backslash stays.
 QString printable(const QString &text);
 
-// Columns the text takes on a terminal: two for wide characters, none for
-// combining marks.
-int display_width(const QString &text);
 // The text cut to at most `columns` columns, ending in "…" when it was cut.
 QString elided(const QString &text, int columns);
 

@@ -25,18 +25,6 @@ bool is_wide(uint c)
            || in(c, 0x1F300, 0x1F64F) || in(c, 0x1F900, 0x1F9FF) || in(c, 0x20000, 0x3FFFD);
 }
 
-int width_of(uint c)
-{
-    switch (QChar::category(c)) {
-    case QChar::Mark_NonSpacing:
-    case QChar::Mark_Enclosing:
-    case QChar::Other_Format:
-        return 0;
-    default:
-        return is_wide(c) ? 2 : 1;
-    }
-}
-
 // Chinese and Japanese run on without spaces and break between characters;
 // Korean, though wide, breaks at its spaces.
 bool breaks_anywhere(uint c)
@@ -128,8 +116,8 @@ QStringList wrap_line(const QString &line, int fixed, int hang, int width)
             const QVector<uint> rest = next.toUcs4();
             int taken = 0;
             int used = columns(current);
-            while (taken < rest.size() && used + width_of(rest[taken]) <= width)
-                used += width_of(rest[taken++]);
+            while (taken < rest.size() && used + code_point_columns(rest[taken]) <= width)
+                used += code_point_columns(rest[taken++]);
             taken = qMax(taken, 1);
             lines << current + QString::fromUcs4(rest.constData(), taken);
             next = QString::fromUcs4(rest.constData() + taken, rest.size() - taken);
@@ -194,11 +182,23 @@ QStringList entries(const QList<QPair<QString, QString>> &named, int width)
 }
 } // namespace
 
+int code_point_columns(uint c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Format:
+        return 0;
+    default:
+        return is_wide(c) ? 2 : 1;
+    }
+}
+
 int columns(const QString &text)
 {
     int total = 0;
     for (const uint c : text.toUcs4())
-        total += width_of(c);
+        total += code_point_columns(c);
     return total;
 }
 

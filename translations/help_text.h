@@ -16,8 +16,10 @@ namespace help_text {
 constexpr int line_columns = 79;
 
 // The columns a text takes on a terminal: East Asian wide and fullwidth
-// characters two, combining marks and format characters none.
+// characters two, combining marks and format characters none. The same in
+// every locale and on every system, unlike wcwidth.
 int columns(const QString &text);
+int code_point_columns(uint c);
 
 // `text` wrapped to `width` columns, paragraph by paragraph. The line breaks
 // of the text itself are read as a translator's layout, not kept as such: a
