@@ -99,10 +99,6 @@ public:
     // After other_copy_running: what holds the guard. Waits at most about a
     // second for an answer, never for ever, whatever holds the name.
     running_copy ask_running_copy(instance_question question) const;
-    running_copy ask_running_copy(bool bring_to_front) const
-    {
-        return ask_running_copy(bring_to_front ? instance_question::bring_to_front : instance_question::identify);
-    }
 
     // The guard's name: fixed, plus VYRN_INSTANCE_NAME when set and
     // honoured. Empty when that setting holds more than letters, digits, '.',
