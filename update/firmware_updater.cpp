@@ -686,6 +686,11 @@ void firmware_updater::log_image_facts(qint64 file_size)
                                .arg(image::check_value(image_area), 8, 16, QLatin1Char('0')));
 }
 
+firmware_records firmware_updater::records() const
+{
+    return records_set ? firmware_records(record_file, record_read_files) : firmware_records();
+}
+
 void firmware_updater::set_record_files(const QString &write_file, const QStringList &read_files)
 {
     record_file = write_file;
@@ -709,10 +714,10 @@ void firmware_updater::keep_record()
             .toHex());
     record.written_at = QDateTime::currentDateTimeUtc();
     record.tool_version = QStringLiteral(VYRN_VERSION);
-    firmware_records records = records_set ? firmware_records(record_file, record_read_files) : firmware_records();
+    firmware_records store = records();
     QString why;
-    if (records.add(record, &why))
-        trace(category_update, QStringLiteral("recorded what was written in %1").arg(records.write_file()));
+    if (store.add(record, &why))
+        trace(category_update, QStringLiteral("recorded what was written in %1").arg(store.write_file()));
     else
         trace(category_update, QStringLiteral("what was written is not recorded: %1").arg(why));
 }

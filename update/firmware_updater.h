@@ -10,6 +10,7 @@
 
 #include "devices_handler.h"
 #include "firmware_image.h"
+#include "firmware_records.h"
 #include "update_report.h"
 
 #include <QElapsedTimer>
@@ -64,6 +65,8 @@ public:
     // Where a successful run records what it wrote (see firmware_records);
     // by default the account's own file, read back with the system's.
     void set_record_files(const QString &write_file, const QStringList &read_files);
+    // The store those files make (the default one until they are set).
+    firmware_records records() const;
     // Whether a run holds off sleep and shutdown while the mouse is written.
     void set_inhibit_sleep(bool inhibit) { inhibit_sleep = inhibit; }
     // Another image than update.bin beside the program.

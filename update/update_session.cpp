@@ -77,13 +77,18 @@ bool update_session::name_setting_applies() const
     if (qEnvironmentVariableIsEmpty(single_instance::name_variable))
         return true;
     // Only copies that cannot write a real mouse may keep apart by name; with
-    // any other library (or none yet) the machine-wide name holds.
-    const bool simulated = library_file_is_simulated(library_path());
-    if (!simulated)
-        qCDebug(lc_update) << single_instance::name_variable
-                           << "is not used: the device library is not the simulated one, so the machine-wide "
-                              "one-copy name holds";
-    return simulated;
+    // any other library (or none yet) the machine-wide name holds. The file
+    // is read once: flash --wait claims again every half second.
+    const QString path = library_path();
+    if (path != name_rule_library) {
+        name_rule_library = path;
+        name_rule_simulated = library_file_is_simulated(path);
+        if (!name_rule_simulated)
+            qCDebug(lc_update) << single_instance::name_variable
+                               << "is not used: the device library is not the simulated one, so the machine-wide "
+                                  "one-copy name holds";
+    }
+    return name_rule_simulated;
 }
 
 instance_claim update_session::claim_instance(instance_role role, QString *why)
@@ -230,9 +235,6 @@ void update_session::compare_with_image(mouse_report &report) const
 
 void update_session::set_record_files(const QString &write_file, const QStringList &read_files)
 {
-    record_file = write_file;
-    record_read_files = read_files;
-    records_set = true;
     sequence->set_record_files(write_file, read_files);
 }
 
@@ -311,8 +313,7 @@ mouse_report update_session::inspect_mouse()
             if (report.identity_read) {
                 report.identity = identity_stamp::read_back_text(read.identity, dc::identity_field_length);
                 report.version = identity_stamp::read_back_text(read.version, dc::version_field_length);
-                const firmware_records records =
-                    records_set ? firmware_records(record_file, record_read_files) : firmware_records();
+                const firmware_records records = sequence->records();
                 if (const auto written = records.find(report.identity))
                     report.firmware = {true,
                                        written->version,

@@ -143,6 +143,9 @@ private:
     // Whether VYRN_INSTANCE_NAME may choose the guard's name: only with the
     // simulated library beside the program (read without loading it).
     bool name_setting_applies() const;
+    // The library file name_setting_applies() last read, and what it found.
+    mutable QString name_rule_library;
+    mutable bool name_rule_simulated = false;
     void on_device_event();
     void inspect_for_presence();
     // Whether what the mouse holds is the image last loaded.
@@ -160,9 +163,6 @@ private:
     identity_settings identity;
     bool settings_read = false;
     mouse_report last_report;
-    QString record_file;
-    QStringList record_read_files;
-    bool records_set = false;
     update_progress last_progress;
     bool has_progress = false;
     int inspections = 0;
