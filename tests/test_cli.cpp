@@ -9,12 +9,12 @@
 #include "json_lines.h"
 #include "sim_library.h"
 #include "stop_signals.h"
+#include "test_support.h"
 #include "update_outcomes.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QJsonArray>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -23,7 +23,6 @@
 Q_DECLARE_METATYPE(instance_claim)
 
 namespace {
-const QString success_text = QStringLiteral("Update Success\u3002\u3002\u3002");
 // status --watch: the mouse goes while it watches, and the watch is stopped
 // after the presence watch's slowest look (2 s) has seen it.
 constexpr int watch_unplug_ms = 300;
@@ -108,28 +107,17 @@ QString steering_bytes(const QByteArray &bytes, bool redraws = false)
 }
 } // namespace
 
-class test_cli : public QObject {
+class test_cli : public QObject, image_folder {
     Q_OBJECT
 
-    QTemporaryDir dir;
     sim_library sim;
     bool stdin_is_terminal = false;
 
-    QString image_path() const { return dir.filePath(QStringLiteral("update.bin")); }
-
+    // No bytes: no file.
     bool put_image(const QByteArray &bytes)
     {
         QFile::remove(image_path());
-        if (bytes.isEmpty())
-            return true;
-        QFile file(image_path());
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    }
-
-    static QByteArray valid_image()
-    {
-        // Three blocks: 2000, 2000 and 1 bytes.
-        return vyrn_image::build_image(vyrn_image::pseudo_random_rom(4001, 5), QStringLiteral("V303_1.07"));
+        return bytes.isEmpty() || write_image(bytes);
     }
 
     // One command line with the waits recorded instead of slept (each wait

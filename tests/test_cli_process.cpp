@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cerrno>
@@ -27,7 +26,6 @@
 #include <unistd.h>
 
 namespace {
-const QString success_text = QStringLiteral("Update Success\u3002\u3002\u3002");
 // The simulated mouse takes a moment to reach its bootloader and to restart,
 // well inside the waits the update allows for.
 const QString real_time_mouse = QStringLiteral("boot_delay_ms=300;restart_delay_ms=2000");
@@ -259,12 +257,9 @@ QByteArray state_rom(const QString &path)
 }
 } // namespace
 
-class test_cli_process : public QObject {
+class test_cli_process : public QObject, image_folder {
     Q_OBJECT
 
-    QTemporaryDir dir;
-
-    QString image_path() const { return dir.filePath(QStringLiteral("update.bin")); }
     QString state_path() const { return dir.filePath(QStringLiteral("mouse.state")); }
 
     static void start(QProcess &process, const QStringList &arguments, const QString &sim_config)
@@ -320,9 +315,7 @@ class test_cli_process : public QObject {
 
     bool put_image(const QByteArray &rom, const QString &version)
     {
-        QFile file(image_path());
-        const QByteArray bytes = vyrn_image::build_image(rom, version);
-        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+        return write_image(vyrn_image::build_image(rom, version));
     }
 
     QJsonObject mouse_info()

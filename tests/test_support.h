@@ -1,11 +1,15 @@
 // Small helpers more than one test needs.
 #pragma once
 
+#include "image_builder.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtGlobal>
 
@@ -18,6 +22,34 @@ template <typename T> T *child(const QObject &parent, const char *name)
 {
     return parent.findChild<T *>(QLatin1String(name));
 }
+
+// The simulated mouse's settings for runs whose waits cost nothing: it
+// answers at once.
+inline const QString quick = QStringLiteral("boot_delay_ms=0;restart_delay_ms=0;");
+// What the window and the command line show after a good run.
+inline const QString success_text = QStringLiteral("Update Success\u3002\u3002\u3002");
+
+// An image the simulated mouse takes: `rom_size` ROM bytes made from `seed`
+// (4001: three blocks of 2000, 2000 and 1 bytes).
+inline QByteArray valid_image(int rom_size = 4001, quint32 seed = 5,
+                              const QString &version = QStringLiteral("V303_1.07"))
+{
+    return vyrn_image::build_image(vyrn_image::pseudo_random_rom(rom_size, seed), version);
+}
+
+// A test's own folder, and the update.bin in it that the test writes.
+class image_folder {
+protected:
+    QTemporaryDir dir;
+
+    QString image_path() const { return dir.filePath(QStringLiteral("update.bin")); }
+
+    bool write_image(const QByteArray &bytes) const
+    {
+        QFile file(image_path());
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    }
+};
 
 // The process's threads, as the kernel counts them.
 inline int thread_count()

@@ -5,6 +5,7 @@
 #include "firmware_updater.h"
 #include "image_builder.h"
 #include "sim_library.h"
+#include "test_support.h"
 #include "tools.h"
 #include "update_outcomes.h"
 #include "update_report.h"
@@ -18,7 +19,6 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <vector>
@@ -26,8 +26,6 @@
 #include <sys/stat.h>
 
 namespace {
-const QString quick = QStringLiteral("boot_delay_ms=0;restart_delay_ms=0;");
-
 // One wait of a run in virtual time, and what the update had reported as
 // the time still to go when it began.
 struct wait_record {
@@ -45,25 +43,12 @@ struct run_record {
 };
 } // namespace
 
-class test_update_feedback : public QObject {
+class test_update_feedback : public QObject, image_folder {
     Q_OBJECT
 
-    QTemporaryDir dir;
     sim_library sim;
 
-    QString image_path() const { return dir.filePath(QStringLiteral("update.bin")); }
     QString log_folder() const { return dir.filePath(QStringLiteral("logs")); }
-
-    bool write_image(const QByteArray &bytes)
-    {
-        QFile file(image_path());
-        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-    }
-
-    static QByteArray valid_image(int rom_size)
-    {
-        return vyrn_image::build_image(vyrn_image::pseudo_random_rom(rom_size, 5), QStringLiteral("V303_1.07"));
-    }
 
     // Waits cost no time here; a long wait ticks in virtual time as the real
     // one does in real time.

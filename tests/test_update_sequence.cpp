@@ -9,15 +9,12 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstring>
 #include <memory>
 
 namespace {
-const QString success_text = QStringLiteral("Update Success\u3002\u3002\u3002");
-
 // What the window showed at one wait of the update.
 struct wait_seen {
     int ms;
@@ -29,23 +26,15 @@ struct wait_seen {
 };
 } // namespace
 
-class test_update_sequence : public QObject {
+class test_update_sequence : public QObject, image_folder {
     Q_OBJECT
 
-    QTemporaryDir dir;
     sim_library sim;
 
-    QString image_path() const { return dir.filePath(QStringLiteral("update.bin")); }
-
-    bool write_image(const QByteArray &bytes)
+    // The version the window's tests show.
+    static QByteArray image_105(int rom_size, quint32 seed = 1)
     {
-        QFile file(image_path());
-        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-    }
-
-    static QByteArray valid_image(int rom_size, quint32 seed = 1)
-    {
-        return vyrn_image::build_image(vyrn_image::pseudo_random_rom(rom_size, seed), QStringLiteral("V303_1.05"));
+        return valid_image(rom_size, seed, QStringLiteral("V303_1.05"));
     }
 
     static QColor status_colour(tools &w)
@@ -128,7 +117,7 @@ private slots:
 
     void status_line_follows_the_stages()
     {
-        QVERIFY(write_image(valid_image(2500)));
+        QVERIFY(write_image(image_105(2500)));
         QVERIFY(sim.configure(QStringLiteral("boot_after_tests=2;restart_delay_ms=0")));
         tools w(nullptr, image_path());
         std::vector<wait_seen> seen;
@@ -145,7 +134,7 @@ private slots:
 
     void next_click_turns_the_status_white_first()
     {
-        QVERIFY(write_image(valid_image(10)));
+        QVERIFY(write_image(image_105(10)));
         QVERIFY(sim.configure(QStringLiteral("mice=0")));
         tools w(nullptr, image_path());
         std::vector<wait_seen> seen;
@@ -162,7 +151,7 @@ private slots:
 
     void rom_check_gets_the_image_fields()
     {
-        const QByteArray image = valid_image(3000, 7);
+        const QByteArray image = image_105(3000, 7);
         QVERIFY(write_image(image));
         QVERIFY(sim.configure(QStringLiteral("boot_delay_ms=0;restart_delay_ms=0")));
         tools w(nullptr, image_path());

@@ -6,6 +6,7 @@
 
 #include "image_builder.h"
 #include "sim_library.h"
+#include "test_support.h"
 #include "update_report.h"
 
 #include <QByteArray>
@@ -18,8 +19,7 @@
 namespace update_outcomes {
 
 // Waits cost nothing in these runs, and the simulated mouse answers at once.
-inline const QString quick = QStringLiteral("boot_delay_ms=0;restart_delay_ms=0;");
-inline const QString success_text = QStringLiteral("Update Success\u3002\u3002\u3002");
+using ::quick;
 // The image's ROM: three blocks of 2000, 2000 and 1 bytes.
 constexpr int rom_size = 4001;
 
@@ -80,8 +80,7 @@ private:
 
 inline QByteArray image_bytes(const QString &variant)
 {
-    const QByteArray good =
-        vyrn_image::build_image(vyrn_image::pseudo_random_rom(rom_size, 5), QStringLiteral("V303_1.07"));
+    const QByteArray good = valid_image(rom_size);
     QByteArray bytes = good;
     if (variant == QLatin1String("missing"))
         return QByteArray();
