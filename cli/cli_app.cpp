@@ -61,19 +61,6 @@ const char *const description[] = {
                       "Ctrl+C, Ctrl+\\ and SIGTERM end the tool before the first change of the mouse, with\n"
                       "nothing changed; from that change on they are held off (and said so once) and the\n"
                       "update goes on to its end."),
-    QT_TRANSLATE_NOOP("cli",
-                      "Exit codes:\n"
-                      "  0     success (info: the image would be written and one mouse or a bootloader answers)\n"
-                      "  64    usage error, or the update was not confirmed\n"
-                      "  65    image refused: missing, unreadable, damaged or for another product\n"
-                      "  69    no mouse, or more than one (nothing was changed)\n"
-                      "  70    the device library is missing or incomplete, or the tool cannot work here\n"
-                      "        (built-in settings missing, or the one-copy guard could not be made)\n"
-                      "  74    the mouse failed during the update: it may need another run (info, --version,\n"
-                      "        --help: their output could not be written)\n"
-                      "  75    another copy of the tool (window or command line) is running\n"
-                      "  130   stopped by Ctrl+C before the mouse was changed (131: Ctrl+\\, 143: SIGTERM,\n"
-                      "        129: SIGHUP)"),
 };
 
 struct command_line {
@@ -253,35 +240,14 @@ int run_flash(update_session &engine, const command_line &line, const cli_stream
     output.outcome(result, code, engine.last_log_file(), changed);
     return code;
 }
-} // namespace
 
-int exit_code_for(outcome_kind kind)
-{
-    switch (kind) {
-    case outcome_kind::success:
-        return exit_code::success;
-    case outcome_kind::image_refused:
-        return exit_code::image_refused;
-    case outcome_kind::library_missing:
-        return exit_code::cannot_work;
-    case outcome_kind::no_device:
-    case outcome_kind::several_devices:
-        return exit_code::no_single_mouse;
-    case outcome_kind::device_failed:
-        return exit_code::device_failed;
-    case outcome_kind::stopped:
-        return exit_code::signal_base + SIGINT;
-    }
-    return exit_code::device_failed;
-}
-
-namespace {
 int run_parsed(const QStringList &arguments, const cli_streams &streams, const cli_hooks &hooks, bool &flashing)
 {
     QCommandLineParser parser;
     QStringList paragraphs;
     for (const char *paragraph : description)
         paragraphs << QCoreApplication::translate("cli", paragraph);
+    paragraphs << exit_code::help_paragraph();
     parser.setApplicationDescription(paragraphs.join(QStringLiteral("\n\n")));
     const QString command_description = QCoreApplication::translate("cli", "info, status or flash.");
     parser.addPositionalArgument(QStringLiteral("command"), command_description, QStringLiteral("info|status|flash"));

@@ -1,8 +1,15 @@
 // The command line's exit codes, from the BSD sysexits set so that scripts
 // can tell a bad call from a bad image from a mouse that needs another run.
+// The table below is the one place they are explained: --help is made from
+// it in every language, and docs/command-line.md follows it (test_cli checks).
 #pragma once
 
 #include "update_report.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <csignal>
 
 namespace exit_code {
 constexpr int success = 0;
@@ -16,6 +23,34 @@ constexpr int other_copy = 75;      // EX_TEMPFAIL: try again once the other cop
 // A shell reports a program ended by signal N as 128 + N; a stop before the
 // device phase ends the same way, only cleanly.
 constexpr int signal_base = 128;
+
+// One row of the table: a code and what it means, marked for translation
+// (context "cli"). A code that means two things has them in one row.
+struct meaning {
+    int code;
+    const char *text;
+};
+
+inline constexpr meaning table[] = {
+    {success, QT_TRANSLATE_NOOP("cli", "success (info: the image would be written and one mouse or a bootloader "
+                                       "answers)")},
+    {usage, QT_TRANSLATE_NOOP("cli", "usage error, or the update was not confirmed")},
+    {image_refused, QT_TRANSLATE_NOOP("cli", "image refused: missing, unreadable, damaged or for another product")},
+    {no_single_mouse, QT_TRANSLATE_NOOP("cli", "no mouse, or more than one (nothing was changed)")},
+    {cannot_work, QT_TRANSLATE_NOOP("cli", "the device library is missing or incomplete, or the tool cannot work "
+                                           "here (built-in settings missing, or the one-copy guard could not be "
+                                           "made)")},
+    {device_failed, QT_TRANSLATE_NOOP("cli", "the mouse failed during the update: it may need another run (info, "
+                                             "--version, --help: their output could not be written)")},
+    {other_copy, QT_TRANSLATE_NOOP("cli", "another copy of the tool (window or command line) is running")},
+    {signal_base + SIGINT, QT_TRANSLATE_NOOP("cli", "stopped by Ctrl+C before the mouse was changed (131: Ctrl+\\, "
+                                                    "143: SIGTERM, 129: SIGHUP)")},
+};
+
+// The table as --help's paragraph, in the user's language.
+QString help_paragraph();
 } // namespace exit_code
 
+// The code a run that reached the engine ends with. A stopped run is not
+// asked about: it ends with its stop request's code.
 int exit_code_for(outcome_kind kind);

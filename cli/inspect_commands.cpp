@@ -209,6 +209,27 @@ void report_status(cli_output &output, const image_report &image, const mouse_re
                   mouse_status_line(mouse) + QLatin1Char('\n') + image_status_line(image, mouse) + QLatin1Char('\n'));
 }
 
+// What a flash would end with before touching the mouse, in the order it
+// finds things out: the library, the image, then the mouse.
+outcome_kind outcome_before_writing(const image_report &image, const mouse_report &mouse)
+{
+    if (mouse.state == mouse_state::library_missing)
+        return outcome_kind::library_missing;
+    if (!image.writable)
+        return outcome_kind::image_refused;
+    switch (mouse.state) {
+    case mouse_state::absent:
+        return outcome_kind::no_device;
+    case mouse_state::several:
+        return outcome_kind::several_devices;
+    case mouse_state::normal:
+    case mouse_state::bootloader:
+    case mouse_state::library_missing:
+        break;
+    }
+    return outcome_kind::success;
+}
+
 bool same_image(const image_report &a, const image_report &b)
 {
     return a.writable == b.writable && a.problem == b.problem && a.size == b.size && a.version == b.version
@@ -247,10 +268,8 @@ int run_info(update_session &session, cli_output &output)
     if (mouse.simulated)
         table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "simulated")),
                   tr_cli(QT_TRANSLATE_NOOP("cli", "yes: our simulated library, not a real mouse")));
-    int code = image.writable ? exit_code::success : exit_code::image_refused;
     if (mouse.state == mouse_state::library_missing) {
         table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "problem")), mouse.library.shown_problem());
-        code = exit_code::cannot_work;
     } else {
         // The state's name is the one the JSON form gives.
         table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "state")), QLatin1String(mouse_state_name(mouse.state)));
@@ -277,8 +296,6 @@ int run_info(update_session &session, cli_output &output)
                 table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "read")), shown_read_problem(mouse));
         }
         table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "summary")), mouse_line(mouse));
-        if (code == exit_code::success && mouse.state != mouse_state::normal && mouse.state != mouse_state::bootloader)
-            code = exit_code::no_single_mouse;
     }
 
     const identity_settings &settings = session.settings();
@@ -289,6 +306,7 @@ int run_info(update_session &session, cli_output &output)
               tr_cli(QT_TRANSLATE_NOOP("cli", "identity %1 and a fresh GUID, version %2"))
                   .arg(settings.deviceid, settings.fversion));
     const QString text = table.text();
+    const int code = exit_code_for(outcome_before_writing(image, mouse));
     output.info({{QStringLiteral("image"), image_json(image)},
                  {QStringLiteral("mouse"), mouse_json(mouse)},
                  {QStringLiteral("tool"), tool_json},

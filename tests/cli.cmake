@@ -5,7 +5,8 @@ vyrn_add_test(test_cli SOURCES test_cli.cpp json_lines.h update_outcomes.h
   LIBS vyrn_cli vyrn_resources vyrn_sim_testlib vyrn_image_builder)
 add_dependencies(test_cli dc)
 # Any loadable library without the device entry points.
-target_compile_definitions(test_cli PRIVATE VYRN_FOREIGN_LIBRARY="$<TARGET_FILE:ZLIB::ZLIB>")
+target_compile_definitions(test_cli PRIVATE VYRN_FOREIGN_LIBRARY="$<TARGET_FILE:ZLIB::ZLIB>"
+  VYRN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 
 if(UNIX)
   # Whole updates with real waits: four parts at once, as they mostly wait.

@@ -5,6 +5,7 @@
 #include "cli_app.h"
 #include "cli_output.h"
 #include "copy_report.h"
+#include "exit_codes.h"
 #include "image_builder.h"
 #include "json_lines.h"
 #include "sim_library.h"
@@ -764,6 +765,35 @@ private slots:
             const json_lines json(r.out);
             QVERIFY2(json.problem.isEmpty(), qPrintable(json.problem));
             QCOMPARE(json.events.size(), 1);
+        }
+    }
+
+    // The manual's table of exit codes names the codes the help is made
+    // from, in the same order, and --help lists each with its meaning.
+    void exit_codes_as_documented()
+    {
+        QFile manual(QStringLiteral(VYRN_SOURCE_DIR) + QStringLiteral("/docs/command-line.md"));
+        QVERIFY(manual.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(manual.readAll()).split(QLatin1Char('\n'));
+        const int header = lines.indexOf(QStringLiteral("| exit code | meaning |"));
+        QVERIFY(header >= 0);
+        QList<int> documented;
+        for (int i = header + 2; i < lines.size() && lines.at(i).startsWith(QLatin1Char('|')); ++i) {
+            // "| 130, 131, 143, 129 | stopped …": the first code names the row.
+            const QString codes = lines.at(i).section(QLatin1Char('|'), 1, 1).trimmed();
+            bool number = false;
+            documented << codes.section(QLatin1Char(','), 0, 0).toInt(&number);
+            QVERIFY2(number, qPrintable(lines.at(i)));
+        }
+        QList<int> tabled;
+        for (const exit_code::meaning &row : exit_code::table)
+            tabled << row.code;
+        QCOMPARE(documented, tabled);
+
+        const QString help = QString::fromUtf8(run({"--help"}).out);
+        for (const exit_code::meaning &row : exit_code::table) {
+            const QString item = QStringLiteral("  %1 ").arg(row.code, -5) + QString::fromUtf8(row.text).left(20);
+            QVERIFY2(help.contains(item), qPrintable(item));
         }
     }
 

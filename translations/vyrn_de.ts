@@ -192,32 +192,6 @@ wird update.bin neben dem Programm gesucht, dann als vyrn-updater/update.bin in
 --json fragt nie: flash --json braucht --yes. Jedes JSON-Objekt trägt &quot;schema&quot;:1.</translation>
     </message>
     <message>
-        <source>Exit codes:
-  0     success (info: the image would be written and one mouse or a bootloader answers)
-  64    usage error, or the update was not confirmed
-  65    image refused: missing, unreadable, damaged or for another product
-  69    no mouse, or more than one (nothing was changed)
-  70    the device library is missing or incomplete, or the tool cannot work here
-        (built-in settings missing, or the one-copy guard could not be made)
-  74    the mouse failed during the update: it may need another run (info, --version,
-        --help: their output could not be written)
-  75    another copy of the tool (window or command line) is running
-  130   stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM,
-        129: SIGHUP)</source>
-        <translation>Exit-Codes:
-  0     Erfolg (info: die Datei würde geschrieben, und eine Maus oder ein Bootloader antwortet)
-  64    Bedienfehler, oder das Update wurde nicht bestätigt
-  65    Datei abgelehnt: fehlt, unlesbar, beschädigt oder für ein anderes Produkt
-  69    keine Maus oder mehr als eine (nichts wurde geändert)
-  70    die Gerätebibliothek fehlt oder ist unvollständig, oder das Programm kann hier nicht
-        arbeiten (eingebaute Einstellungen fehlen, oder die Instanzsperre ging nicht)
-  74    die Maus scheiterte während des Updates: sie braucht evtl. einen weiteren Lauf
-        (info, --version, --help: ihre Ausgabe ließ sich nicht schreiben)
-  75    eine andere Instanz des Programms (Fenster oder Befehlszeile) läuft
-  130   durch Ctrl+C beendet, bevor die Maus geändert wurde (131: Ctrl+\, 143: SIGTERM,
-        129: SIGHUP)</translation>
-    </message>
-    <message>
         <source>the output could not be written: %1</source>
         <translation>die Ausgabe ließ sich nicht schreiben: %1</translation>
     </message>
@@ -440,6 +414,42 @@ Update läuft bis zum Ende.</translation>
     <message>
         <source>the log of this run, %1, is incomplete: %2</source>
         <translation>das Protokoll dieses Laufs, %1, ist unvollständig: %2</translation>
+    </message>
+    <message>
+        <source>Exit codes:</source>
+        <translation>Exit-Codes:</translation>
+    </message>
+    <message>
+        <source>success (info: the image would be written and one mouse or a bootloader answers)</source>
+        <translation>Erfolg (info: die Datei würde geschrieben, und eine Maus oder ein Bootloader antwortet)</translation>
+    </message>
+    <message>
+        <source>usage error, or the update was not confirmed</source>
+        <translation>Bedienfehler, oder das Update wurde nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>image refused: missing, unreadable, damaged or for another product</source>
+        <translation>Datei abgelehnt: fehlt, unlesbar, beschädigt oder für ein anderes Produkt</translation>
+    </message>
+    <message>
+        <source>no mouse, or more than one (nothing was changed)</source>
+        <translation>keine Maus oder mehr als eine (nichts wurde geändert)</translation>
+    </message>
+    <message>
+        <source>the device library is missing or incomplete, or the tool cannot work here (built-in settings missing, or the one-copy guard could not be made)</source>
+        <translation>die Gerätebibliothek fehlt oder ist unvollständig, oder das Programm kann hier nicht arbeiten (eingebaute Einstellungen fehlen, oder die Instanzsperre ging nicht)</translation>
+    </message>
+    <message>
+        <source>the mouse failed during the update: it may need another run (info, --version, --help: their output could not be written)</source>
+        <translation>die Maus scheiterte während des Updates: sie braucht evtl. einen weiteren Lauf (info, --version, --help: ihre Ausgabe ließ sich nicht schreiben)</translation>
+    </message>
+    <message>
+        <source>another copy of the tool (window or command line) is running</source>
+        <translation>eine andere Instanz des Programms (Fenster oder Befehlszeile) läuft</translation>
+    </message>
+    <message>
+        <source>stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</source>
+        <translation>durch Ctrl+C beendet, bevor die Maus geändert wurde (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</translation>
     </message>
 </context>
 <context>

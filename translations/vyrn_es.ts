@@ -193,32 +193,6 @@ vyrn-updater. La biblioteca del dispositivo se toma de la carpeta del propio pro
 --json nunca pregunta: flash --json necesita --yes. Cada objeto JSON lleva &quot;schema&quot;:1.</translation>
     </message>
     <message>
-        <source>Exit codes:
-  0     success (info: the image would be written and one mouse or a bootloader answers)
-  64    usage error, or the update was not confirmed
-  65    image refused: missing, unreadable, damaged or for another product
-  69    no mouse, or more than one (nothing was changed)
-  70    the device library is missing or incomplete, or the tool cannot work here
-        (built-in settings missing, or the one-copy guard could not be made)
-  74    the mouse failed during the update: it may need another run (info, --version,
-        --help: their output could not be written)
-  75    another copy of the tool (window or command line) is running
-  130   stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM,
-        129: SIGHUP)</source>
-        <translation>Códigos de salida:
-  0     éxito (info: la imagen se grabaría y responde un ratón o un cargador de arranque)
-  64    error de uso, o la actualización no se confirmó
-  65    imagen rechazada: falta, ilegible, dañada o de otro producto
-  69    ningún ratón, o más de uno (no se cambió nada)
-  70    la biblioteca del dispositivo falta o está incompleta, o la herramienta no puede
-        funcionar aquí (faltan los ajustes integrados, o no se pudo crear el bloqueo)
-  74    el ratón falló durante la actualización: puede necesitar otra ejecución (info,
-        --version, --help: no se pudo escribir su salida)
-  75    otra copia de la herramienta (ventana o línea de comandos) está en marcha
-  130   detenido con Ctrl+C antes de cambiar el ratón (131: Ctrl+\, 143: SIGTERM,
-        129: SIGHUP)</translation>
-    </message>
-    <message>
         <source>the output could not be written: %1</source>
         <translation>no se pudo escribir la salida: %1</translation>
     </message>
@@ -441,6 +415,42 @@ hasta el final.</translation>
     <message>
         <source>the log of this run, %1, is incomplete: %2</source>
         <translation>el registro de esta ejecución, %1, está incompleto: %2</translation>
+    </message>
+    <message>
+        <source>Exit codes:</source>
+        <translation>Códigos de salida:</translation>
+    </message>
+    <message>
+        <source>success (info: the image would be written and one mouse or a bootloader answers)</source>
+        <translation>éxito (info: la imagen se grabaría y responde un ratón o un cargador de arranque)</translation>
+    </message>
+    <message>
+        <source>usage error, or the update was not confirmed</source>
+        <translation>error de uso, o la actualización no se confirmó</translation>
+    </message>
+    <message>
+        <source>image refused: missing, unreadable, damaged or for another product</source>
+        <translation>imagen rechazada: falta, ilegible, dañada o de otro producto</translation>
+    </message>
+    <message>
+        <source>no mouse, or more than one (nothing was changed)</source>
+        <translation>ningún ratón, o más de uno (no se cambió nada)</translation>
+    </message>
+    <message>
+        <source>the device library is missing or incomplete, or the tool cannot work here (built-in settings missing, or the one-copy guard could not be made)</source>
+        <translation>la biblioteca del dispositivo falta o está incompleta, o la herramienta no puede funcionar aquí (faltan los ajustes integrados, o no se pudo crear el bloqueo)</translation>
+    </message>
+    <message>
+        <source>the mouse failed during the update: it may need another run (info, --version, --help: their output could not be written)</source>
+        <translation>el ratón falló durante la actualización: puede necesitar otra ejecución (info, --version, --help: no se pudo escribir su salida)</translation>
+    </message>
+    <message>
+        <source>another copy of the tool (window or command line) is running</source>
+        <translation>otra copia de la herramienta (ventana o línea de comandos) está en marcha</translation>
+    </message>
+    <message>
+        <source>stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</source>
+        <translation>detenido con Ctrl+C antes de cambiar el ratón (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</translation>
     </message>
 </context>
 <context>

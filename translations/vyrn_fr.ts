@@ -194,32 +194,6 @@ vyrn-updater/update.bin dans ~/.local/share, /usr/local/share et /usr/share
 --json ne demande jamais rien : flash --json exige --yes. Chaque objet JSON porte &quot;schema&quot;:1.</translation>
     </message>
     <message>
-        <source>Exit codes:
-  0     success (info: the image would be written and one mouse or a bootloader answers)
-  64    usage error, or the update was not confirmed
-  65    image refused: missing, unreadable, damaged or for another product
-  69    no mouse, or more than one (nothing was changed)
-  70    the device library is missing or incomplete, or the tool cannot work here
-        (built-in settings missing, or the one-copy guard could not be made)
-  74    the mouse failed during the update: it may need another run (info, --version,
-        --help: their output could not be written)
-  75    another copy of the tool (window or command line) is running
-  130   stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM,
-        129: SIGHUP)</source>
-        <translation>Codes de sortie :
-  0     succès (info : l&apos;image serait écrite et une souris ou un bootloader répond)
-  64    erreur d&apos;utilisation, ou mise à jour non confirmée
-  65    image refusée : absente, illisible, endommagée ou pour un autre produit
-  69    aucune souris, ou plus d&apos;une (rien n&apos;a été modifié)
-  70    la bibliothèque de l&apos;appareil manque ou est incomplète, ou l&apos;outil ne peut pas
-        fonctionner ici (réglages intégrés absents, ou verrou d&apos;exemplaire unique impossible)
-  74    la souris a échoué pendant la mise à jour : elle peut demander une autre exécution
-        (info, --version, --help : leur sortie n&apos;a pas pu être écrite)
-  75    une autre copie de l&apos;outil (fenêtre ou ligne de commande) est en cours
-  130   arrêté par Ctrl+C avant toute modification de la souris (131 : Ctrl+\,
-        143 : SIGTERM, 129 : SIGHUP)</translation>
-    </message>
-    <message>
         <source>the output could not be written: %1</source>
         <translation>la sortie n&apos;a pas pu être écrite : %1</translation>
     </message>
@@ -443,6 +417,42 @@ la mise à jour va jusqu&apos;au bout.</translation>
     <message>
         <source>the log of this run, %1, is incomplete: %2</source>
         <translation>le journal de cette exécution, %1, est incomplet : %2</translation>
+    </message>
+    <message>
+        <source>Exit codes:</source>
+        <translation>Codes de sortie :</translation>
+    </message>
+    <message>
+        <source>success (info: the image would be written and one mouse or a bootloader answers)</source>
+        <translation>succès (info : l&apos;image serait écrite et une souris ou un bootloader répond)</translation>
+    </message>
+    <message>
+        <source>usage error, or the update was not confirmed</source>
+        <translation>erreur d&apos;utilisation, ou mise à jour non confirmée</translation>
+    </message>
+    <message>
+        <source>image refused: missing, unreadable, damaged or for another product</source>
+        <translation>image refusée : absente, illisible, endommagée ou pour un autre produit</translation>
+    </message>
+    <message>
+        <source>no mouse, or more than one (nothing was changed)</source>
+        <translation>aucune souris, ou plus d&apos;une (rien n&apos;a été modifié)</translation>
+    </message>
+    <message>
+        <source>the device library is missing or incomplete, or the tool cannot work here (built-in settings missing, or the one-copy guard could not be made)</source>
+        <translation>la bibliothèque de l&apos;appareil manque ou est incomplète, ou l&apos;outil ne peut pas fonctionner ici (réglages intégrés absents, ou verrou d&apos;exemplaire unique impossible)</translation>
+    </message>
+    <message>
+        <source>the mouse failed during the update: it may need another run (info, --version, --help: their output could not be written)</source>
+        <translation>la souris a échoué pendant la mise à jour : elle peut demander une autre exécution (info, --version, --help : leur sortie n&apos;a pas pu être écrite)</translation>
+    </message>
+    <message>
+        <source>another copy of the tool (window or command line) is running</source>
+        <translation>une autre copie de l&apos;outil (fenêtre ou ligne de commande) est en cours</translation>
+    </message>
+    <message>
+        <source>stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</source>
+        <translation>arrêté par Ctrl+C avant toute modification de la souris (131 : Ctrl+\, 143 : SIGTERM, 129 : SIGHUP)</translation>
     </message>
 </context>
 <context>

@@ -193,31 +193,6 @@ update.bin is looked for beside the program, then as vyrn-updater/update.bin in
 &quot;schema&quot;:1 が付きます。</translation>
     </message>
     <message>
-        <source>Exit codes:
-  0     success (info: the image would be written and one mouse or a bootloader answers)
-  64    usage error, or the update was not confirmed
-  65    image refused: missing, unreadable, damaged or for another product
-  69    no mouse, or more than one (nothing was changed)
-  70    the device library is missing or incomplete, or the tool cannot work here
-        (built-in settings missing, or the one-copy guard could not be made)
-  74    the mouse failed during the update: it may need another run (info, --version,
-        --help: their output could not be written)
-  75    another copy of the tool (window or command line) is running
-  130   stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM,
-        129: SIGHUP)</source>
-        <translation>終了コード:
-  0     成功 (info: イメージは書き込まれ、マウス 1 台かブートローダーが応答する)
-  64    使い方の誤り、または更新が確認されなかった
-  65    イメージを拒否: ない、読めない、壊れている、別の製品用
-  69    マウスがない、または 2 台以上 (何も変更していない)
-  70    デバイス ライブラリがないか不完全、またはここでは動作できない
-        (組み込み設定がない、または単一コピーのロックを作れない)
-  74    更新中にマウスが失敗した: もう一度の実行が必要かもしれない (info、--version、
-        --help: 出力を書き込めなかった)
-  75    ツールの別のコピー (ウィンドウかコマンド ライン) が実行中
-  130   マウスの変更前に Ctrl+C で停止 (131: Ctrl+\、143: SIGTERM、129: SIGHUP)</translation>
-    </message>
-    <message>
         <source>the output could not be written: %1</source>
         <translation>出力を書き込めませんでした: %1</translation>
     </message>
@@ -439,6 +414,42 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
     <message>
         <source>the log of this run, %1, is incomplete: %2</source>
         <translation>この実行のログ %1 は不完全です: %2</translation>
+    </message>
+    <message>
+        <source>Exit codes:</source>
+        <translation>終了コード:</translation>
+    </message>
+    <message>
+        <source>success (info: the image would be written and one mouse or a bootloader answers)</source>
+        <translation>成功 (info: イメージは書き込まれ、マウス 1 台かブートローダーが応答する)</translation>
+    </message>
+    <message>
+        <source>usage error, or the update was not confirmed</source>
+        <translation>使い方の誤り、または更新が確認されなかった</translation>
+    </message>
+    <message>
+        <source>image refused: missing, unreadable, damaged or for another product</source>
+        <translation>イメージを拒否: ない、読めない、壊れている、別の製品用</translation>
+    </message>
+    <message>
+        <source>no mouse, or more than one (nothing was changed)</source>
+        <translation>マウスがない、または 2 台以上 (何も変更していない)</translation>
+    </message>
+    <message>
+        <source>the device library is missing or incomplete, or the tool cannot work here (built-in settings missing, or the one-copy guard could not be made)</source>
+        <translation>デバイス ライブラリがないか不完全、またはここでは動作できない (組み込み設定がない、または単一コピーのロックを作れない)</translation>
+    </message>
+    <message>
+        <source>the mouse failed during the update: it may need another run (info, --version, --help: their output could not be written)</source>
+        <translation>更新中にマウスが失敗した: もう一度の実行が必要かもしれない (info、--version、--help: 出力を書き込めなかった)</translation>
+    </message>
+    <message>
+        <source>another copy of the tool (window or command line) is running</source>
+        <translation>ツールの別のコピー (ウィンドウかコマンド ライン) が実行中</translation>
+    </message>
+    <message>
+        <source>stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</source>
+        <translation>マウスの変更前に Ctrl+C で停止 (131: Ctrl+\、143: SIGTERM、129: SIGHUP)</translation>
     </message>
 </context>
 <context>

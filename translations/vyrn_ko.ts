@@ -192,31 +192,6 @@ update.bin을 먼저 프로그램 옆에서 찾고, 그다음 ~/.local/share, /u
 &quot;schema&quot;:1이 있습니다.</translation>
     </message>
     <message>
-        <source>Exit codes:
-  0     success (info: the image would be written and one mouse or a bootloader answers)
-  64    usage error, or the update was not confirmed
-  65    image refused: missing, unreadable, damaged or for another product
-  69    no mouse, or more than one (nothing was changed)
-  70    the device library is missing or incomplete, or the tool cannot work here
-        (built-in settings missing, or the one-copy guard could not be made)
-  74    the mouse failed during the update: it may need another run (info, --version,
-        --help: their output could not be written)
-  75    another copy of the tool (window or command line) is running
-  130   stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM,
-        129: SIGHUP)</source>
-        <translation>종료 코드:
-  0     성공(info: 이미지가 기록될 수 있고 마우스 하나나 부트로더가 응답함)
-  64    사용법 오류, 또는 업데이트가 확인되지 않음
-  65    이미지 거부: 없음, 읽을 수 없음, 손상됨, 다른 제품용
-  69    마우스가 없거나 둘 이상(아무것도 바꾸지 않음)
-  70    장치 라이브러리가 없거나 불완전함, 또는 이곳에서 도구가 동작할 수 없음
-        (내장 설정 없음, 또는 단일 사본 잠금을 만들 수 없음)
-  74    업데이트 중 마우스가 실패함: 다시 실행해야 할 수 있음(info, --version,
-        --help: 출력을 쓸 수 없음)
-  75    도구의 다른 사본(창 또는 명령줄)이 실행 중
-  130   마우스를 바꾸기 전에 Ctrl+C로 멈춤(131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</translation>
-    </message>
-    <message>
         <source>the output could not be written: %1</source>
         <translation>출력을 쓸 수 없습니다: %1</translation>
     </message>
@@ -438,6 +413,42 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
     <message>
         <source>the log of this run, %1, is incomplete: %2</source>
         <translation>이번 실행의 로그 %1 이(가) 불완전합니다: %2</translation>
+    </message>
+    <message>
+        <source>Exit codes:</source>
+        <translation>종료 코드:</translation>
+    </message>
+    <message>
+        <source>success (info: the image would be written and one mouse or a bootloader answers)</source>
+        <translation>성공(info: 이미지가 기록될 수 있고 마우스 하나나 부트로더가 응답함)</translation>
+    </message>
+    <message>
+        <source>usage error, or the update was not confirmed</source>
+        <translation>사용법 오류, 또는 업데이트가 확인되지 않음</translation>
+    </message>
+    <message>
+        <source>image refused: missing, unreadable, damaged or for another product</source>
+        <translation>이미지 거부: 없음, 읽을 수 없음, 손상됨, 다른 제품용</translation>
+    </message>
+    <message>
+        <source>no mouse, or more than one (nothing was changed)</source>
+        <translation>마우스가 없거나 둘 이상(아무것도 바꾸지 않음)</translation>
+    </message>
+    <message>
+        <source>the device library is missing or incomplete, or the tool cannot work here (built-in settings missing, or the one-copy guard could not be made)</source>
+        <translation>장치 라이브러리가 없거나 불완전함, 또는 이곳에서 도구가 동작할 수 없음 (내장 설정 없음, 또는 단일 사본 잠금을 만들 수 없음)</translation>
+    </message>
+    <message>
+        <source>the mouse failed during the update: it may need another run (info, --version, --help: their output could not be written)</source>
+        <translation>업데이트 중 마우스가 실패함: 다시 실행해야 할 수 있음(info, --version, --help: 출력을 쓸 수 없음)</translation>
+    </message>
+    <message>
+        <source>another copy of the tool (window or command line) is running</source>
+        <translation>도구의 다른 사본(창 또는 명령줄)이 실행 중</translation>
+    </message>
+    <message>
+        <source>stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</source>
+        <translation>마우스를 바꾸기 전에 Ctrl+C로 멈춤(131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</translation>
     </message>
 </context>
 <context>

@@ -192,31 +192,6 @@ update.bin jest szukany obok programu, a potem jako vyrn-updater/update.bin w
 --json nigdy nie pyta: flash --json wymaga --yes. Każdy obiekt JSON ma &quot;schema&quot;:1.</translation>
     </message>
     <message>
-        <source>Exit codes:
-  0     success (info: the image would be written and one mouse or a bootloader answers)
-  64    usage error, or the update was not confirmed
-  65    image refused: missing, unreadable, damaged or for another product
-  69    no mouse, or more than one (nothing was changed)
-  70    the device library is missing or incomplete, or the tool cannot work here
-        (built-in settings missing, or the one-copy guard could not be made)
-  74    the mouse failed during the update: it may need another run (info, --version,
-        --help: their output could not be written)
-  75    another copy of the tool (window or command line) is running
-  130   stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM,
-        129: SIGHUP)</source>
-        <translation>Kody wyjścia:
-  0     sukces (info: obraz zostałby zapisany i odpowiada jedna mysz lub program rozruchowy)
-  64    błąd użycia albo aktualizacja nie została potwierdzona
-  65    obraz odrzucony: brak, nieczytelny, uszkodzony lub dla innego produktu
-  69    brak myszy albo więcej niż jedna (nic nie zmieniono)
-  70    brak biblioteki urządzenia lub jest niekompletna, albo narzędzie nie może tu działać
-        (brak wbudowanych ustawień albo nie udało się utworzyć blokady jednej kopii)
-  74    mysz zawiodła podczas aktualizacji: może wymagać kolejnego uruchomienia (info,
-        --version, --help: nie udało się zapisać ich wyjścia)
-  75    działa inna kopia narzędzia (okno lub wiersz poleceń)
-  130   zatrzymano przez Ctrl+C przed zmianą myszy (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</translation>
-    </message>
-    <message>
         <source>the output could not be written: %1</source>
         <translation>nie udało się zapisać wyjścia: %1</translation>
     </message>
@@ -438,6 +413,42 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
     <message>
         <source>the log of this run, %1, is incomplete: %2</source>
         <translation>dziennik tego przebiegu, %1, jest niekompletny: %2</translation>
+    </message>
+    <message>
+        <source>Exit codes:</source>
+        <translation>Kody wyjścia:</translation>
+    </message>
+    <message>
+        <source>success (info: the image would be written and one mouse or a bootloader answers)</source>
+        <translation>sukces (info: obraz zostałby zapisany i odpowiada jedna mysz lub program rozruchowy)</translation>
+    </message>
+    <message>
+        <source>usage error, or the update was not confirmed</source>
+        <translation>błąd użycia albo aktualizacja nie została potwierdzona</translation>
+    </message>
+    <message>
+        <source>image refused: missing, unreadable, damaged or for another product</source>
+        <translation>obraz odrzucony: brak, nieczytelny, uszkodzony lub dla innego produktu</translation>
+    </message>
+    <message>
+        <source>no mouse, or more than one (nothing was changed)</source>
+        <translation>brak myszy albo więcej niż jedna (nic nie zmieniono)</translation>
+    </message>
+    <message>
+        <source>the device library is missing or incomplete, or the tool cannot work here (built-in settings missing, or the one-copy guard could not be made)</source>
+        <translation>brak biblioteki urządzenia lub jest niekompletna, albo narzędzie nie może tu działać (brak wbudowanych ustawień albo nie udało się utworzyć blokady jednej kopii)</translation>
+    </message>
+    <message>
+        <source>the mouse failed during the update: it may need another run (info, --version, --help: their output could not be written)</source>
+        <translation>mysz zawiodła podczas aktualizacji: może wymagać kolejnego uruchomienia (info, --version, --help: nie udało się zapisać ich wyjścia)</translation>
+    </message>
+    <message>
+        <source>another copy of the tool (window or command line) is running</source>
+        <translation>działa inna kopia narzędzia (okno lub wiersz poleceń)</translation>
+    </message>
+    <message>
+        <source>stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</source>
+        <translation>zatrzymano przez Ctrl+C przed zmianą myszy (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</translation>
     </message>
 </context>
 <context>

@@ -192,32 +192,6 @@ update.bin é procurado junto ao programa e depois como vyrn-updater/update.bin 
 --json nunca pergunta: flash --json exige --yes. Todo objeto JSON tem &quot;schema&quot;:1.</translation>
     </message>
     <message>
-        <source>Exit codes:
-  0     success (info: the image would be written and one mouse or a bootloader answers)
-  64    usage error, or the update was not confirmed
-  65    image refused: missing, unreadable, damaged or for another product
-  69    no mouse, or more than one (nothing was changed)
-  70    the device library is missing or incomplete, or the tool cannot work here
-        (built-in settings missing, or the one-copy guard could not be made)
-  74    the mouse failed during the update: it may need another run (info, --version,
-        --help: their output could not be written)
-  75    another copy of the tool (window or command line) is running
-  130   stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM,
-        129: SIGHUP)</source>
-        <translation>Códigos de saída:
-  0     sucesso (info: a imagem seria gravada e um mouse ou um bootloader responde)
-  64    erro de uso, ou a atualização não foi confirmada
-  65    imagem recusada: ausente, ilegível, danificada ou de outro produto
-  69    nenhum mouse, ou mais de um (nada foi alterado)
-  70    a biblioteca do dispositivo falta ou está incompleta, ou a ferramenta não pode
-        funcionar aqui (faltam as configurações embutidas, ou a trava não pôde ser criada)
-  74    o mouse falhou durante a atualização: pode precisar de outra execução (info,
-        --version, --help: a saída deles não pôde ser escrita)
-  75    outra cópia da ferramenta (janela ou linha de comando) está em execução
-  130   interrompido por Ctrl+C antes de o mouse ser alterado (131: Ctrl+\, 143: SIGTERM,
-        129: SIGHUP)</translation>
-    </message>
-    <message>
         <source>the output could not be written: %1</source>
         <translation>não foi possível escrever a saída: %1</translation>
     </message>
@@ -440,6 +414,42 @@ atualização vai até o fim.</translation>
     <message>
         <source>the log of this run, %1, is incomplete: %2</source>
         <translation>o registro desta execução, %1, está incompleto: %2</translation>
+    </message>
+    <message>
+        <source>Exit codes:</source>
+        <translation>Códigos de saída:</translation>
+    </message>
+    <message>
+        <source>success (info: the image would be written and one mouse or a bootloader answers)</source>
+        <translation>sucesso (info: a imagem seria gravada e um mouse ou um bootloader responde)</translation>
+    </message>
+    <message>
+        <source>usage error, or the update was not confirmed</source>
+        <translation>erro de uso, ou a atualização não foi confirmada</translation>
+    </message>
+    <message>
+        <source>image refused: missing, unreadable, damaged or for another product</source>
+        <translation>imagem recusada: ausente, ilegível, danificada ou de outro produto</translation>
+    </message>
+    <message>
+        <source>no mouse, or more than one (nothing was changed)</source>
+        <translation>nenhum mouse, ou mais de um (nada foi alterado)</translation>
+    </message>
+    <message>
+        <source>the device library is missing or incomplete, or the tool cannot work here (built-in settings missing, or the one-copy guard could not be made)</source>
+        <translation>a biblioteca do dispositivo falta ou está incompleta, ou a ferramenta não pode funcionar aqui (faltam as configurações embutidas, ou a trava não pôde ser criada)</translation>
+    </message>
+    <message>
+        <source>the mouse failed during the update: it may need another run (info, --version, --help: their output could not be written)</source>
+        <translation>o mouse falhou durante a atualização: pode precisar de outra execução (info, --version, --help: a saída deles não pôde ser escrita)</translation>
+    </message>
+    <message>
+        <source>another copy of the tool (window or command line) is running</source>
+        <translation>outra cópia da ferramenta (janela ou linha de comando) está em execução</translation>
+    </message>
+    <message>
+        <source>stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</source>
+        <translation>interrompido por Ctrl+C antes de o mouse ser alterado (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</translation>
     </message>
 </context>
 <context>

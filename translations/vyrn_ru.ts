@@ -193,31 +193,6 @@ update.bin ищется рядом с программой, затем как vy
 &quot;schema&quot;:1.</translation>
     </message>
     <message>
-        <source>Exit codes:
-  0     success (info: the image would be written and one mouse or a bootloader answers)
-  64    usage error, or the update was not confirmed
-  65    image refused: missing, unreadable, damaged or for another product
-  69    no mouse, or more than one (nothing was changed)
-  70    the device library is missing or incomplete, or the tool cannot work here
-        (built-in settings missing, or the one-copy guard could not be made)
-  74    the mouse failed during the update: it may need another run (info, --version,
-        --help: their output could not be written)
-  75    another copy of the tool (window or command line) is running
-  130   stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM,
-        129: SIGHUP)</source>
-        <translation>Коды завершения:
-  0     успех (info: образ был бы записан, и отвечает одна мышь или загрузчик)
-  64    ошибка использования, или обновление не подтверждено
-  65    образ отклонён: нет, не читается, повреждён или для другого изделия
-  69    мыши нет или их больше одной (ничего не изменено)
-  70    библиотеки устройства нет или она неполная, или программа не может здесь работать
-        (нет встроенных настроек, или не удалось создать блокировку единственной копии)
-  74    мышь дала сбой во время обновления: может потребоваться ещё запуск (info,
-        --version, --help: их вывод не удалось записать)
-  75    работает другая копия программы (окно или командная строка)
-  130   остановлено Ctrl+C до изменения мыши (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</translation>
-    </message>
-    <message>
         <source>the output could not be written: %1</source>
         <translation>не удалось записать вывод: %1</translation>
     </message>
@@ -440,6 +415,42 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
     <message>
         <source>the log of this run, %1, is incomplete: %2</source>
         <translation>журнал этого запуска, %1, неполон: %2</translation>
+    </message>
+    <message>
+        <source>Exit codes:</source>
+        <translation>Коды завершения:</translation>
+    </message>
+    <message>
+        <source>success (info: the image would be written and one mouse or a bootloader answers)</source>
+        <translation>успех (info: образ был бы записан, и отвечает одна мышь или загрузчик)</translation>
+    </message>
+    <message>
+        <source>usage error, or the update was not confirmed</source>
+        <translation>ошибка использования, или обновление не подтверждено</translation>
+    </message>
+    <message>
+        <source>image refused: missing, unreadable, damaged or for another product</source>
+        <translation>образ отклонён: нет, не читается, повреждён или для другого изделия</translation>
+    </message>
+    <message>
+        <source>no mouse, or more than one (nothing was changed)</source>
+        <translation>мыши нет или их больше одной (ничего не изменено)</translation>
+    </message>
+    <message>
+        <source>the device library is missing or incomplete, or the tool cannot work here (built-in settings missing, or the one-copy guard could not be made)</source>
+        <translation>библиотеки устройства нет или она неполная, или программа не может здесь работать (нет встроенных настроек, или не удалось создать блокировку единственной копии)</translation>
+    </message>
+    <message>
+        <source>the mouse failed during the update: it may need another run (info, --version, --help: their output could not be written)</source>
+        <translation>мышь дала сбой во время обновления: может потребоваться ещё запуск (info, --version, --help: их вывод не удалось записать)</translation>
+    </message>
+    <message>
+        <source>another copy of the tool (window or command line) is running</source>
+        <translation>работает другая копия программы (окно или командная строка)</translation>
+    </message>
+    <message>
+        <source>stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</source>
+        <translation>остановлено Ctrl+C до изменения мыши (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</translation>
     </message>
 </context>
 <context>

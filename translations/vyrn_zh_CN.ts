@@ -191,31 +191,6 @@ update.bin is looked for beside the program, then as vyrn-updater/update.bin in
 --json 从不询问：flash --json 需要 --yes。每个 JSON 对象都带有 &quot;schema&quot;:1。</translation>
     </message>
     <message>
-        <source>Exit codes:
-  0     success (info: the image would be written and one mouse or a bootloader answers)
-  64    usage error, or the update was not confirmed
-  65    image refused: missing, unreadable, damaged or for another product
-  69    no mouse, or more than one (nothing was changed)
-  70    the device library is missing or incomplete, or the tool cannot work here
-        (built-in settings missing, or the one-copy guard could not be made)
-  74    the mouse failed during the update: it may need another run (info, --version,
-        --help: their output could not be written)
-  75    another copy of the tool (window or command line) is running
-  130   stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM,
-        129: SIGHUP)</source>
-        <translation>退出码：
-  0     成功（info：映像会被写入，且有一只鼠标或一个引导程序应答）
-  64    用法错误，或更新未被确认
-  65    映像被拒绝：缺失、无法读取、已损坏或属于其他产品
-  69    没有鼠标，或多于一只（未做任何更改）
-  70    设备库缺失或不完整，或本工具无法在此工作
-        （缺少内置设置，或无法建立单副本锁）
-  74    鼠标在更新中失败：可能需要再运行一次（info、--version、--help：
-        无法写出其输出）
-  75    本工具的另一个副本（窗口或命令行）正在运行
-  130   在更改鼠标之前被 Ctrl+C 停止（131：Ctrl+\，143：SIGTERM，129：SIGHUP）</translation>
-    </message>
-    <message>
         <source>the output could not be written: %1</source>
         <translation>无法写入输出：%1</translation>
     </message>
@@ -437,6 +412,42 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
     <message>
         <source>the log of this run, %1, is incomplete: %2</source>
         <translation>本次运行的日志 %1 不完整：%2</translation>
+    </message>
+    <message>
+        <source>Exit codes:</source>
+        <translation>退出码：</translation>
+    </message>
+    <message>
+        <source>success (info: the image would be written and one mouse or a bootloader answers)</source>
+        <translation>成功（info：映像会被写入，且有一只鼠标或一个引导程序应答）</translation>
+    </message>
+    <message>
+        <source>usage error, or the update was not confirmed</source>
+        <translation>用法错误，或更新未被确认</translation>
+    </message>
+    <message>
+        <source>image refused: missing, unreadable, damaged or for another product</source>
+        <translation>映像被拒绝：缺失、无法读取、已损坏或属于其他产品</translation>
+    </message>
+    <message>
+        <source>no mouse, or more than one (nothing was changed)</source>
+        <translation>没有鼠标，或多于一只（未做任何更改）</translation>
+    </message>
+    <message>
+        <source>the device library is missing or incomplete, or the tool cannot work here (built-in settings missing, or the one-copy guard could not be made)</source>
+        <translation>设备库缺失或不完整，或本工具无法在此工作（缺少内置设置，或无法建立单副本锁）</translation>
+    </message>
+    <message>
+        <source>the mouse failed during the update: it may need another run (info, --version, --help: their output could not be written)</source>
+        <translation>鼠标在更新中失败：可能需要再运行一次（info、--version、--help：无法写出其输出）</translation>
+    </message>
+    <message>
+        <source>another copy of the tool (window or command line) is running</source>
+        <translation>本工具的另一个副本（窗口或命令行）正在运行</translation>
+    </message>
+    <message>
+        <source>stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</source>
+        <translation>在更改鼠标之前被 Ctrl+C 停止（131：Ctrl+\，143：SIGTERM，129：SIGHUP）</translation>
     </message>
 </context>
 <context>

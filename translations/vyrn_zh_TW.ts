@@ -191,31 +191,6 @@ update.bin is looked for beside the program, then as vyrn-updater/update.bin in
 --json 從不詢問：flash --json 需要 --yes。每個 JSON 物件都帶有 &quot;schema&quot;:1。</translation>
     </message>
     <message>
-        <source>Exit codes:
-  0     success (info: the image would be written and one mouse or a bootloader answers)
-  64    usage error, or the update was not confirmed
-  65    image refused: missing, unreadable, damaged or for another product
-  69    no mouse, or more than one (nothing was changed)
-  70    the device library is missing or incomplete, or the tool cannot work here
-        (built-in settings missing, or the one-copy guard could not be made)
-  74    the mouse failed during the update: it may need another run (info, --version,
-        --help: their output could not be written)
-  75    another copy of the tool (window or command line) is running
-  130   stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM,
-        129: SIGHUP)</source>
-        <translation>結束代碼：
-  0     成功（info：映像會被寫入，且有一隻滑鼠或一個開機載入程式回應）
-  64    用法錯誤，或更新未被確認
-  65    映像被拒絕：缺少、無法讀取、已損壞或屬於其他產品
-  69    沒有滑鼠，或多於一隻（未做任何變更）
-  70    裝置程式庫缺少或不完整，或本工具無法在此運作
-        （缺少內建設定，或無法建立單一執行個體鎖）
-  74    滑鼠在更新中失敗：可能需要再執行一次（info、--version、--help：
-        無法寫出其輸出）
-  75    本工具的另一個執行個體（視窗或命令列）正在執行
-  130   在變更滑鼠之前被 Ctrl+C 停止（131：Ctrl+\，143：SIGTERM，129：SIGHUP）</translation>
-    </message>
-    <message>
         <source>the output could not be written: %1</source>
         <translation>無法寫入輸出：%1</translation>
     </message>
@@ -437,6 +412,42 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
     <message>
         <source>the log of this run, %1, is incomplete: %2</source>
         <translation>本次執行的記錄 %1 不完整：%2</translation>
+    </message>
+    <message>
+        <source>Exit codes:</source>
+        <translation>結束代碼：</translation>
+    </message>
+    <message>
+        <source>success (info: the image would be written and one mouse or a bootloader answers)</source>
+        <translation>成功（info：映像會被寫入，且有一隻滑鼠或一個開機載入程式回應）</translation>
+    </message>
+    <message>
+        <source>usage error, or the update was not confirmed</source>
+        <translation>用法錯誤，或更新未被確認</translation>
+    </message>
+    <message>
+        <source>image refused: missing, unreadable, damaged or for another product</source>
+        <translation>映像被拒絕：缺少、無法讀取、已損壞或屬於其他產品</translation>
+    </message>
+    <message>
+        <source>no mouse, or more than one (nothing was changed)</source>
+        <translation>沒有滑鼠，或多於一隻（未做任何變更）</translation>
+    </message>
+    <message>
+        <source>the device library is missing or incomplete, or the tool cannot work here (built-in settings missing, or the one-copy guard could not be made)</source>
+        <translation>裝置程式庫缺少或不完整，或本工具無法在此運作（缺少內建設定，或無法建立單一執行個體鎖）</translation>
+    </message>
+    <message>
+        <source>the mouse failed during the update: it may need another run (info, --version, --help: their output could not be written)</source>
+        <translation>滑鼠在更新中失敗：可能需要再執行一次（info、--version、--help：無法寫出其輸出）</translation>
+    </message>
+    <message>
+        <source>another copy of the tool (window or command line) is running</source>
+        <translation>本工具的另一個執行個體（視窗或命令列）正在執行</translation>
+    </message>
+    <message>
+        <source>stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</source>
+        <translation>在變更滑鼠之前被 Ctrl+C 停止（131：Ctrl+\，143：SIGTERM，129：SIGHUP）</translation>
     </message>
 </context>
 <context>
