@@ -3,6 +3,9 @@
 vyrn_add_test(test_window SOURCES test_window.cpp LIBS vyrn_ui vyrn_resources)
 set_target_properties(test_window PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/nolib)
 
+# The status line's words and colours, event by event, without the window.
+vyrn_add_test(test_status_display SOURCES test_status_display.cpp LIBS vyrn_ui)
+
 # Real starts of both programs, which mostly wait for a copy to stay up: three
 # parts at once. Its one timing compares two starts made back to back.
 vyrn_add_test(test_single_instance SOURCES test_single_instance.cpp LIBS vyrn_system

@@ -5,6 +5,7 @@
 #include "library_check.h"
 #include "modal.h"
 #include "scaled_pixmap.h"
+#include "status_display.h"
 #include "update_log.h"
 #include "update_report.h"
 #include "update_session.h"
@@ -36,8 +37,6 @@
 #include <QUrl>
 #include <QWindow>
 
-#include <cstring>
-
 #if defined(Q_OS_WIN)
 #include <windows.h>
 #endif
@@ -52,77 +51,8 @@ constexpr int progress_bar_height = 8;
 constexpr int progress_steps = 1000;
 // Only the bar's own sheet changes, so the embedded style sheet stays as it is.
 const QString failed_bar_style = QStringLiteral("QProgressBar::chunk { background: #ff0000; border-radius: 3px; }");
-// The mouse's state at rest: quieter than the white of a running update.
-const QColor at_rest_colour(0xb4, 0xbe, 0xc8);
 // The status line's text must fit inside the window's margins.
 constexpr int status_text_width = 480;
-
-// The status line at rest, in a few words of our own, at most `width` wide:
-// a long folder is shortened in its middle, the words around it never.
-// "1.05" of "V303_1.05": the number people call the firmware by.
-QString short_version(const QString &version_text)
-{
-    return image::version_label(version_text).mid(int(std::strlen("Ver")));
-}
-
-QString mouse_text(const mouse_report &report, const QString &file_version, const QFontMetrics &metrics, int width)
-{
-    const auto with_folder = [&](const QString &pattern) {
-        const int room = width - metrics.horizontalAdvance(pattern.arg(QString()));
-        return pattern.arg(metrics.elidedText(report.library.folder, Qt::ElideMiddle, qMax(0, room)));
-    };
-    switch (report.state) {
-    case mouse_state::absent:
-        return QCoreApplication::translate("tools", "Plug in the mouse");
-    case mouse_state::several:
-        return QCoreApplication::translate("tools", "%1 mice are plugged in: unplug all but one").arg(report.devices());
-    case mouse_state::bootloader:
-        return QCoreApplication::translate("tools",
-                                           "The mouse is waiting in its bootloader: press UPDATE to repair it");
-    case mouse_state::library_missing:
-        return with_folder(report.library.file_found
-                               ? QCoreApplication::translate("tools", "The device library in %1 cannot be used")
-                               : QCoreApplication::translate("tools", "Put the vendor's device library into %1"));
-    case mouse_state::normal:
-        break;
-    }
-    if (!report.identity_read)
-        return QCoreApplication::translate("tools", "Mouse connected; it did not say what it holds");
-    if (!report.firmware.known)
-        return QCoreApplication::translate("tools", "Mouse connected; its firmware is not known to this computer");
-    const QString held = short_version(report.firmware.version);
-    if (report.up_to_date)
-        return QCoreApplication::translate("tools", "The mouse already holds this file (firmware %1)").arg(held);
-    return QCoreApplication::translate("tools", "Mouse: firmware %1 (written here). This file: %2 — press UPDATE")
-        .arg(held, file_version);
-}
-
-QString mouse_details(const mouse_report &report)
-{
-    switch (report.state) {
-    case mouse_state::library_missing:
-        return report.library.shown_problem();
-    case mouse_state::normal:
-        if (!report.identity_read)
-            return shown_read_problem(report);
-        return QCoreApplication::translate("tools", "Stamp: identity %1, version %2")
-                   .arg(report.identity.isEmpty() ? QCoreApplication::translate("tools", "none") : report.identity,
-                        report.version.isEmpty() ? QCoreApplication::translate("tools", "none") : report.version)
-               + QLatin1Char('\n')
-               + (report.firmware.known
-                      ? QCoreApplication::translate("tools", "Firmware %1, check value 0x%2, written here on %3")
-                            .arg(report.firmware.version)
-                            .arg(report.firmware.check_value, 8, 16, QLatin1Char('0'))
-                            .arg(report.firmware.written_at.toLocalTime().toString(Qt::ISODate))
-                      : QCoreApplication::translate("tools",
-                                                    "Firmware not known to this computer: it was written "
-                                                    "elsewhere, by another tool, or before records were kept"));
-    case mouse_state::bootloader:
-        return QCoreApplication::translate("tools", "An update was interrupted; UPDATE writes the firmware again");
-    default:
-        return QString();
-    }
-}
 
 // Between the UPDATE button and the status line: a smaller second line.
 constexpr int hint_line_y = 197;
@@ -221,16 +151,23 @@ void tools::finish_setup()
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     setFixedSize(width(), height());
 
+    make_progress_bar();
+    make_hint_line();
+    status = std::make_unique<status_display>(ui.lb_progress->font(), hint_line->font(), status_text_width);
+
     engine->set_handler(handler);
-    connect(engine, &update_session::status_text_changed, ui.lb_progress,
-            [this](const QString &text) { ui.lb_progress->setText(shown_status(text)); });
+    connect(engine, &update_session::status_text_changed, ui.lb_progress, [this](const QString &text) {
+        status->status_text(text);
+        ui.lb_progress->setText(status->view().text);
+    });
     connect(engine, &update_session::version_label_changed, this, [this](const QString &label) {
         ui.lb_fversion->setAlignment(Qt::AlignCenter);
         ui.lb_fversion->setText(label);
         ui.lb_fversion->setToolTip(QString());
     });
     connect(engine, &update_session::device_phase_started, this, [this] {
-        show_hint(QString());
+        status->device_phase_started();
+        show_hint(status->view().hint);
         ui.pb_close->setEnabled(false);
         ui.pb_update->setEnabled(false);
         progress_bar->setStyleSheet(QString());
@@ -239,14 +176,12 @@ void tools::finish_setup()
     });
     // From the first call that changes the mouse, an unplugged one may be left unusable.
     connect(engine, &update_session::about_to_change_device, this, [this] {
-        changing_mouse = true;
-        show_hint(keep_plugged_in_text());
+        status->about_to_change_device();
+        show_hint(status->view().hint);
     });
     connect(engine, &update_session::progress_changed, this, &tools::show_progress);
     connect(engine, &update_session::finished, this, &tools::show_outcome);
     connect(engine, &update_session::mouse_inspected, this, &tools::show_mouse);
-    make_progress_bar();
-    make_hint_line();
     auto *tooltips = new wrapped_tooltips(this);
     ui.lb_progress->installEventFilter(tooltips);
     progress_bar->installEventFilter(tooltips);
@@ -257,17 +192,8 @@ void tools::finish_setup()
     set_product_title();
     // A missing image is said by the loader; the mouse's first look joins
     // it with the other problems (show_mouse).
-    note_image(engine->load_update_image());
-}
-
-void tools::note_image(bool ok)
-{
-    image_ok = ok;
-    if (ok)
-        return;
-    // The loader's own status text ("Not find update.bin!") where it gave one.
-    image_problem = ui.lb_progress->text().isEmpty() ? engine->shown_image_problem() : ui.lb_progress->text();
-    image_details = engine->shown_image_problem();
+    const bool image_ok = engine->load_update_image();
+    status->image_loaded(image_ok, engine->shown_image_problem(), engine->shown_image_next_step(), false);
 }
 
 void tools::set_product_title()
@@ -294,6 +220,15 @@ void tools::make_hint_line()
     palette.setColor(QPalette::All, QPalette::WindowText, hint_colour);
     hint_line->setPalette(palette);
     hint_line->hide();
+}
+
+void tools::show_status()
+{
+    const status_view &view = status->view();
+    ui.lb_progress->setText(view.text);
+    set_status_colour(view.colour);
+    ui.lb_progress->setToolTip(view.tooltip);
+    show_hint(view.hint);
 }
 
 void tools::show_hint(const QString &text)
@@ -354,14 +289,7 @@ void tools::show_outcome(const update_outcome &outcome)
 {
     // The outcome is kept before the presentation so that the final
     // presentation stays the last thing the update does.
-    changing_mouse = false;
-    if (outcome.kind == outcome_kind::image_refused) {
-        image_ok = false;
-        image_problem = shown_status(outcome.status_text);
-        image_details = engine->shown_image_problem();
-    } else if (outcome.kind != outcome_kind::library_missing) {
-        image_ok = true;
-    }
+    status->finished(outcome, engine->shown_image_problem());
     keep_outcome(outcome);
     // Only a run that reached the mouse leaves its bar.
     if (!outcome.succeeded() && outcome.kind != outcome_kind::device_failed)
@@ -370,55 +298,16 @@ void tools::show_outcome(const update_outcome &outcome)
         show_success();
     else
         show_failure(outcome.status_text);
-    keep_status = true;
-    seen_after_status = false;
 }
 
 void tools::show_mouse(const mouse_report &report)
 {
-    if (engine->is_running())
+    const QString file_version = short_version(image::version_text(engine->update_image()));
+    if (!status->mouse_seen(report, file_version, engine->is_running()))
         return;
-    if (keep_status) {
-        if (!seen_after_status) {
-            mouse_after_status = report;
-            seen_after_status = true;
-            return;
-        }
-        if (report.same_mouse(mouse_after_status))
-            return;
-        keep_status = false;
-    }
     // The last run's bar went with its outcome.
     progress_bar->hide();
-    // Every problem at once, in the order to mend them: the library, the
-    // image, the mouse, each with its details (every place looked at for
-    // update.bin) in the tooltip. A refused image keeps the status line, as
-    // the loader left it; the others are named on the small line under UPDATE,
-    // where otherwise a simulated library is said.
-    const QFontMetrics metrics(ui.lb_progress->font());
-    const QString file_version = short_version(image::version_text(engine->update_image()));
-    const bool no_library = report.state == mouse_state::library_missing;
-    QStringList others;
-    QStringList details;
-    if (no_library) {
-        others << mouse_text(report, file_version, metrics, status_text_width);
-        details << mouse_details(report);
-    }
-    if (!image_ok)
-        details << image_details;
-    if (!no_library) {
-        others << mouse_text(report, file_version, metrics, status_text_width);
-        details << mouse_details(report);
-    }
-    details.removeAll(QString());
-    const QString first = image_ok ? others.takeFirst() : image_problem;
-    set_status_colour(at_rest_colour);
-    ui.lb_progress->setText(metrics.elidedText(first, Qt::ElideMiddle, status_text_width));
-    ui.lb_progress->setToolTip(details.join(QLatin1Char('\n')));
-    const QString also = !others.isEmpty()  ? tr("Also: %1").arg(others.join(QStringLiteral("; ")))
-                         : report.simulated ? tr("Simulated mouse library, not a real mouse")
-                                            : QString();
-    show_hint(hint_line->fontMetrics().elidedText(also, Qt::ElideMiddle, width() - 2 * progress_bar_x));
+    show_status();
 }
 
 void tools::keep_outcome(const update_outcome &outcome)
@@ -426,14 +315,12 @@ void tools::keep_outcome(const update_outcome &outcome)
     last_reason = shown_reason(outcome);
     last_version = image::version_text(engine->update_image());
     last_finished = QDateTime::currentDateTime().toString(Qt::ISODate);
-    ui.lb_progress->setToolTip(last_reason);
     if (!outcome.succeeded() && progress_bar->isVisible())
         progress_bar->setStyleSheet(failed_bar_style);
     // The bar stays on screen; it no longer promises seconds left.
     const QString ended = ended_progress_text(last_progress);
     progress_bar->setToolTip(ended);
     progress_bar->setAccessibleDescription(ended);
-    show_hint(shown_next_step(outcome));
     if (outcome.kind == outcome_kind::image_refused && engine->image_path() != update_session::default_image_path())
         show_image_name();
 }
@@ -441,7 +328,7 @@ void tools::keep_outcome(const update_outcome &outcome)
 QString tools::details_text() const
 {
     QStringList lines;
-    lines << tr("VYRN 303 firmware updater") << tr("Status: %1").arg(ui.lb_progress->text())
+    lines << tr("VYRN 303 firmware updater") << tr("Status: %1").arg(status->view().text)
           << tr("Reason: %1").arg(last_reason.isEmpty() ? tr("none") : last_reason)
           << tr("Image version: %1").arg(last_version.isEmpty() ? ui.lb_fversion->text() : last_version)
           << tr("Time: %1").arg(last_finished.isEmpty() ? tr("no update yet") : last_finished)
@@ -499,23 +386,13 @@ void tools::open_image(const QString &image_path)
     if (engine->is_running())
         return;
     engine->set_image_path(image_path);
-    set_status_colour(Qt::white);
-    ui.lb_progress->clear();
-    ui.lb_progress->setToolTip(QString());
-    keep_status = false;
-    show_hint(QString());
-    note_image(engine->load_update_image());
+    status->image_chosen();
+    show_status();
+    const bool image_ok = engine->load_update_image();
+    status->image_loaded(image_ok, engine->shown_image_problem(), engine->shown_image_next_step(), true);
     if (!image_ok) {
-        // The loader says "missing" and "unopenable" itself; a damaged file
-        // is said here, in the failure colour.
-        if (ui.lb_progress->text().isEmpty())
-            ui.lb_progress->setText(engine->shown_image_problem());
-        ui.lb_progress->setToolTip(engine->shown_image_problem());
-        set_status_colour(Qt::red);
-        keep_status = true;
-        seen_after_status = false;
+        show_status();
         show_image_name();
-        show_hint(engine->shown_image_next_step());
     } else {
         // The status line is free again: the last thing seen of the mouse.
         if (engine->inspections_made() > 0)
@@ -594,18 +471,20 @@ void tools::set_status_colour(const QColor &colour)
 
 void tools::show_failure(const QString &text)
 {
-    ui.lb_progress->setText(shown_status(text));
-    set_status_colour(Qt::red);
-    ui.pb_update->setEnabled(true);
-    ui.pb_update->setText(QCoreApplication::translate("toolsClass", "UPDATE"));
-    ui.pb_close->setEnabled(true);
-    ui.pb_update->setFocus();
+    status->failed(text);
+    show_ended();
 }
 
 void tools::show_success()
 {
-    ui.lb_progress->setText(QCoreApplication::translate("status", "Update Success。。。"));
-    set_status_colour(Qt::green);
+    status->succeeded();
+    show_ended();
+}
+
+// The end of an update: its text and colour, then the buttons again.
+void tools::show_ended()
+{
+    show_status();
     ui.pb_update->setEnabled(true);
     ui.pb_update->setText(QCoreApplication::translate("toolsClass", "UPDATE"));
     ui.pb_close->setEnabled(true);
@@ -614,9 +493,10 @@ void tools::show_success()
 
 void tools::on_pb_update_clicked()
 {
-    set_status_colour(Qt::white);
+    status->update_started();
+    set_status_colour(status->view().colour);
     progress_bar->hide();
-    show_hint(QString());
+    show_hint(status->view().hint);
     engine->start_update();
 }
 
@@ -662,10 +542,11 @@ void tools::closeEvent(QCloseEvent *event)
 // keeps the update's own text.
 void tools::keep_outcome_on_screen()
 {
-    show_hint(tr("The mouse is being written: the window closes only after the update."));
+    status->close_refused();
+    show_hint(status->view().hint);
     QTimer::singleShot(refused_close_hint_ms, this, [this] {
-        if (engine->is_running())
-            show_hint(changing_mouse ? keep_plugged_in_text() : QString());
+        status->close_refused_over(engine->is_running());
+        show_hint(status->view().hint);
     });
 }
 

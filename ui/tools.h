@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 #include "inspection.h"
 
@@ -16,6 +17,7 @@ class devices_handler;
 class update_session;
 class QMenu;
 class QProgressBar;
+class status_display;
 
 class tools : public QWidget {
     Q_OBJECT
@@ -73,13 +75,14 @@ private:
     void set_status_colour(const QColor &colour);
     void show_failure(const QString &text);
     void show_success();
+    void show_ended();
+    // The status line and the line under UPDATE as `status` holds them.
+    void show_status();
     void make_progress_bar();
     void show_progress(const update_progress &progress);
     void keep_outcome(const update_outcome &outcome);
     void show_outcome(const update_outcome &outcome);
     void show_mouse(const mouse_report &report);
-    // Keeps what a load of the image found, for the problems shown at rest.
-    void note_image(bool ok);
     void set_accessible_texts();
     void open_log_folder();
     void make_hint_line();
@@ -102,16 +105,6 @@ private:
     QString last_reason;
     QString last_version;
     QString last_finished;
-    // An outcome or an image problem stays on the status line until the next
-    // update or until the mouse changes from what was seen after it.
-    bool keep_status = false;
-    // From the first call that changes the mouse to the run's outcome.
-    bool changing_mouse = false;
-    // The image as last loaded, for the problems shown at rest.
-    bool image_ok = true;
-    QString image_problem;
-    QString image_details;
+    std::unique_ptr<status_display> status;
     bool icon_given = false;
-    bool seen_after_status = false;
-    mouse_report mouse_after_status;
 };
