@@ -1,6 +1,7 @@
 #include "cli_app.h"
 
 #include "cli_output.h"
+#include "command_line.h"
 #include "copy_report.h"
 #include "delay.h"
 #include "exit_codes.h"
@@ -12,7 +13,6 @@
 #include "stop_signals.h"
 #include "terminal.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
@@ -23,57 +23,12 @@
 #include <csignal>
 
 namespace {
-// flash --wait: how often the guard is tried again, and the longest wait
-// asked for (a day; a longer one is a mistake, not a plan).
+// flash --wait: how often the guard is tried again.
 constexpr int claim_retry_ms = 500;
-constexpr int longest_wait_seconds = 86400;
 
 const QString command_info = QStringLiteral("info");
 const QString command_status = QStringLiteral("status");
 const QString command_flash = QStringLiteral("flash");
-
-// The help's description, translated paragraph by paragraph.
-const char *const description[] = {
-    QT_TRANSLATE_NOOP("cli",
-                      "Updates the firmware of the VYRN 303 Optical Gaming Mouse, on the same engine as the window\n"
-                      "vyrn-updater. The device library is taken from the program's own folder. Without --image,\n"
-                      "update.bin is looked for beside the program, then as vyrn-updater/update.bin in\n"
-                      "~/.local/share, /usr/local/share and /usr/share (XDG_DATA_HOME and XDG_DATA_DIRS)."),
-    QT_TRANSLATE_NOOP("cli",
-                      "Commands:\n"
-                      "  info    Shows the image (and whether it would be written) and the mouse: how many are\n"
-                      "          listed, whether a bootloader answers, and the identity and version it holds.\n"
-                      "  status  The image and the mouse in one report (a JSON object with --json): no\n"
-                      "          mouse, one in normal mode, one in its bootloader, several, or no library.\n"
-                      "          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).\n"
-                      "  flash   The whole update, as the window's UPDATE button runs it, including the\n"
-                      "          recovery of a mouse left in its bootloader. Asks first when standard input is\n"
-                      "          a terminal; without a terminal --yes is required.\n"
-                      "          --if-needed: when the mouse already carries the identity and version this tool\n"
-                      "          stamps (as info reads them back), writes nothing and ends with success."),
-    QT_TRANSLATE_NOOP("cli", "--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.\n"
-                             "--json never asks: flash --json needs --yes. Every JSON object carries \"schema\":1."),
-    QT_TRANSLATE_NOOP("cli",
-                      "Every command takes the one-copy guard the window takes too, so that nothing disturbs a\n"
-                      "mouse another copy is writing. While another copy of the same user runs, info and status\n"
-                      "ask it instead of the mouse (exit 0); flash says which copy runs and ends with 75, at\n"
-                      "once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).\n"
-                      "Ctrl+C, Ctrl+\\ and SIGTERM end the tool before the first change of the mouse, with\n"
-                      "nothing changed; from that change on they are held off (and said so once) and the\n"
-                      "update goes on to its end."),
-};
-
-struct command_line {
-    QString command;
-    QString image_path;
-    QString log_file;
-    QString sha256;
-    bool yes = false;
-    bool if_needed = false;
-    bool verbose = false;
-    bool watch = false;
-    int wait_seconds = 0;
-};
 
 // The trace of the logging categories with -v. Without it, bare qDebug
 // lines (the device library's event notes) stay off stderr, which is for
@@ -185,11 +140,7 @@ int run_flash(update_session &engine, const command_line &line, const cli_stream
             return stopped(output, number);
     }
 
-    // A stop before the first change of the mouse ends the run there, with
-    // nothing changed; from that change on, stops are held off.
-    bool changing = false;
-    bool warned = false;
-    int stop_asked = 0;
+    flash_stop_policy stop_policy;
     const QMetaObject::Connection connections[] = {
         QObject::connect(&engine, &update_session::status_text_changed, &engine,
                          [&output](const QString &text) { output.status(text); }),
@@ -197,31 +148,25 @@ int run_flash(update_session &engine, const command_line &line, const cli_stream
                          [&output](const update_progress &progress) { output.progress(progress); }),
         QObject::connect(&engine, &update_session::about_to_change_device, &engine,
                          [&] {
-                             if (stops) {
+                             if (stops)
                                  stops->set_holding(true);
-                                 if (stop_asked == 0)
-                                     stop_asked = stops->take_pending();
-                             }
-                             if (stop_asked != 0) {
+                             switch (stop_policy.before_change([stops] { return stops ? stops->take_pending() : 0; })) {
+                             case flash_stop_policy::step::stop:
                                  engine.stop_before_change();
-                             } else if (!changing) {
-                                 changing = true;
+                                 break;
+                             case flash_stop_policy::step::keep_plugged_in:
                                  output.aside(keep_plugged_in_text());
+                                 break;
+                             case flash_stop_policy::step::go_on:
+                                 break;
                              }
                          }),
         stops ? QObject::connect(stops, &stop_signals::arrived, &engine,
                                  [&](int number) {
-                                     if (!changing) {
-                                         if (stop_asked == 0)
-                                             stop_asked = number;
-                                         return;
-                                     }
-                                     if (warned)
-                                         return;
-                                     warned = true;
-                                     output.warning(QCoreApplication::translate(
-                                         "cli", "the mouse is being written; stopping now could leave it unusable, "
-                                                "so the update goes on to its end"));
+                                     if (stop_policy.arrived(number))
+                                         output.warning(QCoreApplication::translate(
+                                             "cli", "the mouse is being written; stopping now could leave it "
+                                                    "unusable, so the update goes on to its end"));
                                  })
               : QMetaObject::Connection(),
     };
@@ -233,7 +178,7 @@ int run_flash(update_session &engine, const command_line &line, const cli_stream
     // Still held: a stop now would only lose the outcome's exit code.
     const update_outcome &result = engine.last_outcome();
     if (result.kind == outcome_kind::stopped)
-        return stopped(output, stop_asked);
+        return stopped(output, stop_policy.stop_signal());
     const int code = exit_code_for(result.kind);
     // A failing mouse may have been changed before it failed: say so rather than too little.
     const bool changed = result.succeeded() || result.kind == outcome_kind::device_failed;
@@ -243,79 +188,21 @@ int run_flash(update_session &engine, const command_line &line, const cli_stream
 
 int run_parsed(const QStringList &arguments, const cli_streams &streams, const cli_hooks &hooks, bool &flashing)
 {
-    QCommandLineParser parser;
-    QStringList paragraphs;
-    for (const char *paragraph : description)
-        paragraphs << QCoreApplication::translate("cli", paragraph);
-    paragraphs << exit_code::help_paragraph();
-    parser.setApplicationDescription(paragraphs.join(QStringLiteral("\n\n")));
-    const QString command_description = QCoreApplication::translate("cli", "info, status or flash.");
-    parser.addPositionalArgument(QStringLiteral("command"), command_description, QStringLiteral("info|status|flash"));
-    const QCommandLineOption help_option({QStringLiteral("h"), QStringLiteral("help")},
-                                         QCoreApplication::translate("help", "Shows this help."));
-    const QCommandLineOption version_option(QStringLiteral("version"),
-                                            QCoreApplication::translate("help", "Shows the version."));
-    const QCommandLineOption image_option(
-        QStringLiteral("image"),
-        QCoreApplication::translate("cli", "The image to use instead of the update.bin found as above."),
-        QStringLiteral("file"));
-    const QCommandLineOption yes_option({QStringLiteral("y"), QStringLiteral("yes")},
-                                        QCoreApplication::translate("cli", "flash: write without asking."));
-    const QCommandLineOption json_option(
-        QStringLiteral("json"),
-        QCoreApplication::translate("cli", "One JSON object per line on stdout, nothing else there."));
-    const QCommandLineOption verbose_option(
-        {QStringLiteral("v"), QStringLiteral("verbose")},
-        QCoreApplication::translate("cli", "The trace of every step and device call on stderr."));
-    const QCommandLineOption log_option(
-        QStringLiteral("log"),
-        QCoreApplication::translate("cli", "flash: also log into this file, besides the usual log folder."),
-        QStringLiteral("file"));
-    const QCommandLineOption if_needed_option(
-        QStringLiteral("if-needed"),
-        QCoreApplication::translate(
-            "cli", "flash: write nothing when the mouse already carries this tool's identity and version."));
-    const QCommandLineOption sha256_option(
-        QStringLiteral("sha256"),
-        QCoreApplication::translate("cli", "Refuse the image unless its SHA-256 is this (64 hex digits)."),
-        QStringLiteral("hex"));
-    const QCommandLineOption wait_option(
-        QStringLiteral("wait"),
-        QCoreApplication::translate("cli", "flash: while another copy runs, wait up to this many seconds for it to "
-                                           "end before giving up (75)."),
-        QStringLiteral("seconds"));
-    const QCommandLineOption watch_option(
-        QStringLiteral("watch"),
-        QCoreApplication::translate("cli", "status: report again on every change until stopped."));
-    // Taken by main before the parser runs; here so that it is known and listed.
-    const QCommandLineOption lang_option(
-        QStringLiteral("lang"),
-        QCoreApplication::translate("help", "The language of the messages: de, en, pt_BR, ... (C: as written)."),
-        QStringLiteral("code"));
-    const QList<QCommandLineOption> options{help_option,   version_option, image_option, yes_option,
-                                            json_option,   verbose_option, log_option,   if_needed_option,
-                                            sha256_option, wait_option,    watch_option, lang_option};
-    parser.addOptions(options);
-
-    const bool parsed = parser.parse(arguments);
-    cli_output output(*streams.out, *streams.err, parser.isSet(json_option), streams.out_is_terminal,
-                      streams.out_columns);
+    const parsed_command_line parsed = parse_command_line(arguments, streams.in_is_terminal);
+    const command_line &line = parsed.line;
+    cli_output output(*streams.out, *streams.err, line.json, streams.out_is_terminal, streams.out_columns);
     const QMetaObject::Connection refit =
         streams.resize ? QObject::connect(streams.resize, &terminal_resize::resized, [&output] { output.refit(); })
                        : QMetaObject::Connection();
     const auto forget_refit = qScopeGuard([&refit] { QObject::disconnect(refit); });
-    const auto usage_error = [&output](const QString &message) {
-        return fail(output, exit_code::usage, message + QCoreApplication::translate("cli", " (see --help)"));
-    };
-    if (!parsed)
-        return usage_error(parser.errorText());
-    if (parser.isSet(help_option)) {
-        const QString help = help_text::layout(QStringLiteral("vyrn-update [options] info|status|flash"), paragraphs,
-                                               options, {{QStringLiteral("command"), command_description}});
-        output.about({{QStringLiteral("event"), QStringLiteral("help")}, {QStringLiteral("text"), help}}, help);
+    switch (parsed.what) {
+    case parsed_command_line::action::refused:
+        return fail(output, parsed.code, parsed.text);
+    case parsed_command_line::action::help:
+        output.about({{QStringLiteral("event"), QStringLiteral("help")}, {QStringLiteral("text"), parsed.text}},
+                     parsed.text);
         return exit_code::success;
-    }
-    if (parser.isSet(version_option)) {
+    case parsed_command_line::action::version: {
         const QString version = QLatin1String(VYRN_VERSION);
         output.about({{QStringLiteral("event"), QStringLiteral("version")},
                       {QStringLiteral("program"), QCoreApplication::applicationName()},
@@ -323,51 +210,10 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
                      QStringLiteral("vyrn-update %1\n").arg(version));
         return exit_code::success;
     }
-
-    const QStringList positional = parser.positionalArguments();
-    if (positional.size() == 1 && positional[0] != command_info && positional[0] != command_status
-        && positional[0] != command_flash)
-        return usage_error(
-            QCoreApplication::translate("cli", "unknown command \"%1\": %2")
-                .arg(positional[0], QCoreApplication::translate("cli", "name one command: info, status or flash")));
-    if (positional.size() != 1)
-        return usage_error(QCoreApplication::translate("cli", "name one command: info, status or flash"));
-    command_line line;
-    line.command = positional[0];
-    flashing = line.command == command_flash;
-    line.image_path = parser.isSet(image_option) ? parser.value(image_option) : update_session::default_image_path();
-    line.log_file = parser.value(log_option);
-    line.yes = parser.isSet(yes_option);
-    line.verbose = parser.isSet(verbose_option);
-    line.if_needed = parser.isSet(if_needed_option);
-    line.sha256 = parser.value(sha256_option);
-    line.watch = parser.isSet(watch_option);
-    if (line.command != command_flash && (line.yes || parser.isSet(log_option) || line.if_needed))
-        return usage_error(QCoreApplication::translate("cli", "--yes, --log and --if-needed belong to flash"));
-    if (line.command != command_status && line.watch)
-        return usage_error(QCoreApplication::translate("cli", "--watch belongs to status"));
-    if (parser.isSet(wait_option)) {
-        if (line.command != command_flash)
-            return usage_error(QCoreApplication::translate("cli", "--wait belongs to flash"));
-        bool number = false;
-        line.wait_seconds = parser.value(wait_option).toInt(&number);
-        if (!number || line.wait_seconds < 0 || line.wait_seconds > longest_wait_seconds)
-            return usage_error(QCoreApplication::translate("cli", "--wait takes a number of seconds from 0 to %1")
-                                   .arg(longest_wait_seconds));
+    case parsed_command_line::action::run:
+        break;
     }
-    if (line.image_path.isEmpty() || (parser.isSet(log_option) && line.log_file.isEmpty()))
-        return usage_error(QCoreApplication::translate("cli", "an empty file name"));
-    if (parser.isSet(sha256_option) && !image_digest::is_sha256_text(line.sha256))
-        return usage_error(QCoreApplication::translate("cli", "--sha256 takes 64 hex digits"));
-    if (line.command == command_flash && !line.yes && !streams.in_is_terminal)
-        return fail(output, exit_code::usage,
-                    QCoreApplication::translate(
-                        "cli", "no terminal to confirm on: add --yes to write the mouse without asking; "
-                               "nothing was changed"));
-    // A script reading JSON cannot answer a question.
-    if (line.command == command_flash && !line.yes && output.is_json())
-        return fail(output, exit_code::usage,
-                    QStringLiteral("--json never asks: add --yes to write the mouse; nothing was changed"));
+    flashing = line.command == command_flash;
     if (!line.sha256.isEmpty()) {
         const QString mismatch = image_digest::sha256_mismatch(line.image_path, line.sha256);
         // A stop asked for while the file was read wins over what was found.

@@ -144,3 +144,26 @@ void stop_signals::report_pending()
     if (const int number = take_pending())
         emit arrived(number);
 }
+
+bool flash_stop_policy::arrived(int signal_number)
+{
+    if (!changing) {
+        if (asked == 0)
+            asked = signal_number;
+        return false;
+    }
+    if (warned)
+        return false;
+    warned = true;
+    return true;
+}
+
+flash_stop_policy::step flash_stop_policy::decide()
+{
+    if (asked != 0)
+        return step::stop;
+    if (changing)
+        return step::go_on;
+    changing = true;
+    return step::keep_plugged_in;
+}

@@ -46,3 +46,35 @@ private:
     QSocketNotifier *notifier = nullptr;
 #endif
 };
+
+// What stop requests do to a flash: one before the first change of the mouse
+// ends the run there, with nothing changed (and its signal gives the exit
+// code); from that change on they are held off, and said so once.
+class flash_stop_policy {
+public:
+    enum class step {
+        stop,            // stop before the change
+        keep_plugged_in, // the first change: ask people to keep the mouse plugged in
+        go_on,
+    };
+    // A stop request (its signal number) while the update runs. True: say
+    // now that it is held off.
+    bool arrived(int signal_number);
+    // The mouse is about to be changed. `take_pending` gives a stop request
+    // not yet reported (0: none); it is asked only while none is known.
+    template <typename F> step before_change(F take_pending)
+    {
+        if (asked == 0)
+            asked = take_pending();
+        return decide();
+    }
+    // The first stop request before the change, or 0.
+    int stop_signal() const { return asked; }
+
+private:
+    step decide();
+
+    bool changing = false;
+    bool warned = false;
+    int asked = 0;
+};

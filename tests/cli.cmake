@@ -8,6 +8,9 @@ add_dependencies(test_cli dc)
 target_compile_definitions(test_cli PRIVATE VYRN_FOREIGN_LIBRARY="$<TARGET_FILE:ZLIB::ZLIB>"
   VYRN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 
+# What a command line asks for and what stop requests do, without running anything.
+vyrn_add_test(test_command_line SOURCES test_command_line.cpp LIBS vyrn_cli)
+
 if(UNIX)
   # Whole updates with real waits: four parts at once, as they mostly wait.
   vyrn_add_test(test_cli_process SOURCES test_cli_process.cpp json_lines.h

@@ -1,0 +1,177 @@
+#include "command_line.h"
+
+#include "exit_codes.h"
+#include "help_text.h"
+#include "image_digest.h"
+#include "update_session.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+namespace {
+// flash --wait: the longest wait asked for (a day; a longer one is a
+// mistake, not a plan).
+constexpr int longest_wait_seconds = 86400;
+
+const QString command_info = QStringLiteral("info");
+const QString command_status = QStringLiteral("status");
+const QString command_flash = QStringLiteral("flash");
+
+// The help's description, translated paragraph by paragraph.
+const char *const description[] = {
+    QT_TRANSLATE_NOOP("cli",
+                      "Updates the firmware of the VYRN 303 Optical Gaming Mouse, on the same engine as the window\n"
+                      "vyrn-updater. The device library is taken from the program's own folder. Without --image,\n"
+                      "update.bin is looked for beside the program, then as vyrn-updater/update.bin in\n"
+                      "~/.local/share, /usr/local/share and /usr/share (XDG_DATA_HOME and XDG_DATA_DIRS)."),
+    QT_TRANSLATE_NOOP("cli",
+                      "Commands:\n"
+                      "  info    Shows the image (and whether it would be written) and the mouse: how many are\n"
+                      "          listed, whether a bootloader answers, and the identity and version it holds.\n"
+                      "  status  The image and the mouse in one report (a JSON object with --json): no\n"
+                      "          mouse, one in normal mode, one in its bootloader, several, or no library.\n"
+                      "          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).\n"
+                      "  flash   The whole update, as the window's UPDATE button runs it, including the\n"
+                      "          recovery of a mouse left in its bootloader. Asks first when standard input is\n"
+                      "          a terminal; without a terminal --yes is required.\n"
+                      "          --if-needed: when the mouse already carries the identity and version this tool\n"
+                      "          stamps (as info reads them back), writes nothing and ends with success."),
+    QT_TRANSLATE_NOOP("cli", "--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.\n"
+                             "--json never asks: flash --json needs --yes. Every JSON object carries \"schema\":1."),
+    QT_TRANSLATE_NOOP("cli",
+                      "Every command takes the one-copy guard the window takes too, so that nothing disturbs a\n"
+                      "mouse another copy is writing. While another copy of the same user runs, info and status\n"
+                      "ask it instead of the mouse (exit 0); flash says which copy runs and ends with 75, at\n"
+                      "once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).\n"
+                      "Ctrl+C, Ctrl+\\ and SIGTERM end the tool before the first change of the mouse, with\n"
+                      "nothing changed; from that change on they are held off (and said so once) and the\n"
+                      "update goes on to its end."),
+};
+} // namespace
+
+parsed_command_line parse_command_line(const QStringList &arguments, bool in_is_terminal)
+{
+    QCommandLineParser parser;
+    QStringList paragraphs;
+    for (const char *paragraph : description)
+        paragraphs << QCoreApplication::translate("cli", paragraph);
+    paragraphs << exit_code::help_paragraph();
+    parser.setApplicationDescription(paragraphs.join(QStringLiteral("\n\n")));
+    const QString command_description = QCoreApplication::translate("cli", "info, status or flash.");
+    parser.addPositionalArgument(QStringLiteral("command"), command_description, QStringLiteral("info|status|flash"));
+    const QCommandLineOption help_option({QStringLiteral("h"), QStringLiteral("help")},
+                                         QCoreApplication::translate("help", "Shows this help."));
+    const QCommandLineOption version_option(QStringLiteral("version"),
+                                            QCoreApplication::translate("help", "Shows the version."));
+    const QCommandLineOption image_option(
+        QStringLiteral("image"),
+        QCoreApplication::translate("cli", "The image to use instead of the update.bin found as above."),
+        QStringLiteral("file"));
+    const QCommandLineOption yes_option({QStringLiteral("y"), QStringLiteral("yes")},
+                                        QCoreApplication::translate("cli", "flash: write without asking."));
+    const QCommandLineOption json_option(
+        QStringLiteral("json"),
+        QCoreApplication::translate("cli", "One JSON object per line on stdout, nothing else there."));
+    const QCommandLineOption verbose_option(
+        {QStringLiteral("v"), QStringLiteral("verbose")},
+        QCoreApplication::translate("cli", "The trace of every step and device call on stderr."));
+    const QCommandLineOption log_option(
+        QStringLiteral("log"),
+        QCoreApplication::translate("cli", "flash: also log into this file, besides the usual log folder."),
+        QStringLiteral("file"));
+    const QCommandLineOption if_needed_option(
+        QStringLiteral("if-needed"),
+        QCoreApplication::translate(
+            "cli", "flash: write nothing when the mouse already carries this tool's identity and version."));
+    const QCommandLineOption sha256_option(
+        QStringLiteral("sha256"),
+        QCoreApplication::translate("cli", "Refuse the image unless its SHA-256 is this (64 hex digits)."),
+        QStringLiteral("hex"));
+    const QCommandLineOption wait_option(
+        QStringLiteral("wait"),
+        QCoreApplication::translate("cli", "flash: while another copy runs, wait up to this many seconds for it to "
+                                           "end before giving up (75)."),
+        QStringLiteral("seconds"));
+    const QCommandLineOption watch_option(
+        QStringLiteral("watch"),
+        QCoreApplication::translate("cli", "status: report again on every change until stopped."));
+    // Taken by main before the parser runs; here so that it is known and listed.
+    const QCommandLineOption lang_option(
+        QStringLiteral("lang"),
+        QCoreApplication::translate("help", "The language of the messages: de, en, pt_BR, ... (C: as written)."),
+        QStringLiteral("code"));
+    const QList<QCommandLineOption> options{help_option,   version_option, image_option, yes_option,
+                                            json_option,   verbose_option, log_option,   if_needed_option,
+                                            sha256_option, wait_option,    watch_option, lang_option};
+    parser.addOptions(options);
+
+    const bool parsed = parser.parse(arguments);
+    parsed_command_line result;
+    result.line.json = parser.isSet(json_option);
+    const auto refuse = [&result](int code, const QString &message) {
+        result.what = parsed_command_line::action::refused;
+        result.code = code;
+        result.text = message;
+        return result;
+    };
+    const auto usage_error = [&refuse](const QString &message) {
+        return refuse(exit_code::usage, message + QCoreApplication::translate("cli", " (see --help)"));
+    };
+    if (!parsed)
+        return usage_error(parser.errorText());
+    if (parser.isSet(help_option)) {
+        result.what = parsed_command_line::action::help;
+        result.text = help_text::layout(QStringLiteral("vyrn-update [options] info|status|flash"), paragraphs, options,
+                                        {{QStringLiteral("command"), command_description}});
+        return result;
+    }
+    if (parser.isSet(version_option)) {
+        result.what = parsed_command_line::action::version;
+        return result;
+    }
+
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() == 1 && positional[0] != command_info && positional[0] != command_status
+        && positional[0] != command_flash)
+        return usage_error(
+            QCoreApplication::translate("cli", "unknown command \"%1\": %2")
+                .arg(positional[0], QCoreApplication::translate("cli", "name one command: info, status or flash")));
+    if (positional.size() != 1)
+        return usage_error(QCoreApplication::translate("cli", "name one command: info, status or flash"));
+    command_line &line = result.line;
+    line.command = positional[0];
+    line.image_path = parser.isSet(image_option) ? parser.value(image_option) : update_session::default_image_path();
+    line.log_file = parser.value(log_option);
+    line.yes = parser.isSet(yes_option);
+    line.verbose = parser.isSet(verbose_option);
+    line.if_needed = parser.isSet(if_needed_option);
+    line.sha256 = parser.value(sha256_option);
+    line.watch = parser.isSet(watch_option);
+    if (line.command != command_flash && (line.yes || parser.isSet(log_option) || line.if_needed))
+        return usage_error(QCoreApplication::translate("cli", "--yes, --log and --if-needed belong to flash"));
+    if (line.command != command_status && line.watch)
+        return usage_error(QCoreApplication::translate("cli", "--watch belongs to status"));
+    if (parser.isSet(wait_option)) {
+        if (line.command != command_flash)
+            return usage_error(QCoreApplication::translate("cli", "--wait belongs to flash"));
+        bool number = false;
+        line.wait_seconds = parser.value(wait_option).toInt(&number);
+        if (!number || line.wait_seconds < 0 || line.wait_seconds > longest_wait_seconds)
+            return usage_error(QCoreApplication::translate("cli", "--wait takes a number of seconds from 0 to %1")
+                                   .arg(longest_wait_seconds));
+    }
+    if (line.image_path.isEmpty() || (parser.isSet(log_option) && line.log_file.isEmpty()))
+        return usage_error(QCoreApplication::translate("cli", "an empty file name"));
+    if (parser.isSet(sha256_option) && !image_digest::is_sha256_text(line.sha256))
+        return usage_error(QCoreApplication::translate("cli", "--sha256 takes 64 hex digits"));
+    if (line.command == command_flash && !line.yes && !in_is_terminal)
+        return refuse(exit_code::usage,
+                      QCoreApplication::translate("cli", "no terminal to confirm on: add --yes to write the mouse "
+                                                         "without asking; nothing was changed"));
+    // A script reading JSON cannot answer a question.
+    if (line.command == command_flash && !line.yes && line.json)
+        return refuse(exit_code::usage,
+                      QStringLiteral("--json never asks: add --yes to write the mouse; nothing was changed"));
+    return result;
+}
