@@ -111,12 +111,13 @@ int run_flash(update_session &engine, const command_line &line, const cli_stream
     if (image_ok && line.if_needed && before.up_to_date) {
         update_outcome unchanged;
         const QString version = image::version_text(engine.update_image());
-        unchanged.status_text =
+        unchanged.status = user_text::as_is(
             QCoreApplication::translate("cli", "Up to date: the mouse already holds %1 (%2); nothing was written")
-                .arg(version, image::version_label(version));
-        unchanged.reason = QStringLiteral("--if-needed: this computer wrote this image into the mouse (identity %1)")
-                               .arg(before.identity);
-        output.outcome(unchanged, exit_code::success, QString(), false);
+                .arg(version, image::version_label(version)));
+        unchanged.reason =
+            user_text::as_is(QStringLiteral("--if-needed: this computer wrote this image into the mouse (identity %1)")
+                                 .arg(before.identity));
+        output.outcome(unchanged, exit_code::success, QString());
         return exit_code::success;
     }
     if (image_ok && !line.yes) {
@@ -180,9 +181,7 @@ int run_flash(update_session &engine, const command_line &line, const cli_stream
     if (result.kind == outcome_kind::stopped)
         return stopped(output, stop_policy.stop_signal());
     const int code = exit_code_for(result.kind);
-    // A failing mouse may have been changed before it failed: say so rather than too little.
-    const bool changed = result.succeeded() || result.kind == outcome_kind::device_failed;
-    output.outcome(result, code, engine.last_log_file(), changed);
+    output.outcome(result, code, engine.last_log_file());
     return code;
 }
 
@@ -309,7 +308,7 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
 
     // Refused before the engine, which would refuse it too: one code for both.
     if (!library.usable())
-        return fail(output, exit_code_for(outcome_kind::library_missing), library.shown_problem());
+        return fail(output, exit_code_for(outcome_kind::library_missing), library.problem.shown());
     return run_flash(engine, line, streams, hooks.stops, output);
 }
 } // namespace

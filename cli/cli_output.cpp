@@ -229,18 +229,18 @@ int cli_output::line_columns() const
     return width > last_column_unused ? width - last_column_unused : 0;
 }
 
-void cli_output::outcome(const update_outcome &result, int code, const QString &log_file, bool changed)
+void cli_output::outcome(const update_outcome &result, int code, const QString &log_file)
 {
     if (json) {
         json_line({{QStringLiteral("event"), QStringLiteral("outcome")},
                    {QStringLiteral("outcome"), QLatin1String(outcome_name(result.kind))},
-                   {QStringLiteral("status"), result.status_text},
-                   {QStringLiteral("reason"), result.reason},
-                   {QStringLiteral("next_step"), result.next_step},
+                   {QStringLiteral("status"), result.status.written()},
+                   {QStringLiteral("reason"), result.reason.written()},
+                   {QStringLiteral("next_step"), result.next_step.written()},
                    {QStringLiteral("exit_code"), code},
                    {QStringLiteral("log_file"), log_file},
                    {QStringLiteral("log_complete"), !log_file.isEmpty() && result.log_cut.isEmpty()},
-                   {QStringLiteral("changed"), changed}});
+                   {QStringLiteral("changed"), result.mouse_changed}});
         return;
     }
     // The line stays on screen: it must not go on promising seconds left.
@@ -253,11 +253,11 @@ void cli_output::outcome(const update_outcome &result, int code, const QString &
                                   .arg(log_file, result.log_cut));
     else if (!result.succeeded() && !log_file.isEmpty())
         human_line(err, program_prefix + QCoreApplication::translate("cli", "the log of this run is %1").arg(log_file));
-    text(shown_status(result.status_text));
+    text(result.status.shown());
     if (!result.succeeded() && !result.reason.isEmpty())
-        text(QCoreApplication::translate("cli", "Reason: %1").arg(shown_reason(result)));
+        text(QCoreApplication::translate("cli", "Reason: %1").arg(result.reason.shown()));
     if (!result.next_step.isEmpty())
-        text(QCoreApplication::translate("cli", "Next step: %1").arg(shown_next_step(result)));
+        text(QCoreApplication::translate("cli", "Next step: %1").arg(result.next_step.shown()));
 }
 
 void cli_output::error(int code, const QString &message)

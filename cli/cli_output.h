@@ -58,7 +58,7 @@ public:
     // Draws the progress line again for a terminal whose width changed.
     void refit();
     // changed: the mouse was written, or failed while being worked on.
-    void outcome(const update_outcome &outcome, int code, const QString &log_file, bool changed);
+    void outcome(const update_outcome &outcome, int code, const QString &log_file);
     // The run ends here with `code`, before or instead of an engine outcome.
     void error(int code, const QString &message);
     void warning(const QString &message);

@@ -82,7 +82,7 @@ QJsonObject image_json(const image_report &image)
 {
     QJsonObject json{{QStringLiteral("path"), image.path},
                      {QStringLiteral("writable"), image.writable},
-                     {QStringLiteral("problem"), image.problem}};
+                     {QStringLiteral("problem"), image.problem.written()}};
     if (image.is_file)
         json.insert(QStringLiteral("size"), double(image.size));
     if (image.product)
@@ -120,7 +120,7 @@ QJsonObject mouse_json(const mouse_report &mouse)
                      {QStringLiteral("library_loaded"), mouse.library.loaded},
                      {QStringLiteral("simulated"), mouse.simulated}};
     if (mouse.state == mouse_state::library_missing) {
-        json.insert(QStringLiteral("library_error"), mouse.library.problem);
+        json.insert(QStringLiteral("library_error"), mouse.library.problem.written());
         if (!mouse.library.missing_entry_points.isEmpty())
             json.insert(QStringLiteral("missing_entry_points"),
                         QJsonArray::fromStringList(mouse.library.missing_entry_points));
@@ -135,7 +135,7 @@ QJsonObject mouse_json(const mouse_report &mouse)
             json.insert(QStringLiteral("identity"), mouse.identity);
             json.insert(QStringLiteral("version"), mouse.version);
         } else {
-            json.insert(QStringLiteral("identity_error"), mouse.read_problem);
+            json.insert(QStringLiteral("identity_error"), mouse.read_problem.written());
         }
     }
     return json;
@@ -145,7 +145,7 @@ QJsonObject mouse_json(const mouse_report &mouse)
 QString image_line(const image_report &image, const mouse_report &mouse)
 {
     if (!image.writable)
-        return QCoreApplication::translate("cli", "%1 refused: %2").arg(image.path, shown_problem(image));
+        return QCoreApplication::translate("cli", "%1 refused: %2").arg(image.path, image.problem.shown());
     const QString version = image.version.value_or(QString());
     if (mouse.up_to_date)
         return QCoreApplication::translate("cli", "%1 (%2) in %3, already in the mouse")
@@ -166,13 +166,13 @@ QString mouse_line(const mouse_report &mouse)
     case mouse_state::bootloader:
         return QCoreApplication::translate("cli", "a mouse waiting in its bootloader: flash repairs it");
     case mouse_state::library_missing:
-        return mouse.library.shown_problem();
+        return mouse.library.problem.shown();
     case mouse_state::normal:
         break;
     }
     if (!mouse.identity_read)
         return QCoreApplication::translate("cli", "one mouse; its version could not be read (%1)")
-            .arg(shown_read_problem(mouse));
+            .arg(mouse.read_problem.shown());
     if (!mouse.firmware.known)
         return QCoreApplication::translate("cli", "one mouse; its firmware is not known to this computer");
     const QString held = mouse.firmware.version;
@@ -232,8 +232,8 @@ outcome_kind outcome_before_writing(const image_report &image, const mouse_repor
 
 bool same_image(const image_report &a, const image_report &b)
 {
-    return a.writable == b.writable && a.problem == b.problem && a.size == b.size && a.version == b.version
-           && a.check_value == b.check_value;
+    return a.writable == b.writable && a.problem.written() == b.problem.written() && a.size == b.size
+           && a.version == b.version && a.check_value == b.check_value;
 }
 
 } // namespace
@@ -258,7 +258,7 @@ int run_info(update_session &session, cli_output &output)
     if (image.check_value)
         table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "check value")), hex_word(*image.check_value));
     table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "verdict")),
-              !image.writable ? tr_cli(QT_TRANSLATE_NOOP("cli", "refused: %1")).arg(shown_problem(image))
+              !image.writable ? tr_cli(QT_TRANSLATE_NOOP("cli", "refused: %1")).arg(image.problem.shown())
               : mouse.up_to_date
                   ? tr_cli(QT_TRANSLATE_NOOP("cli", "already in the mouse; flash --if-needed writes nothing"))
                   : tr_cli(QT_TRANSLATE_NOOP("cli", "would be written")));
@@ -269,7 +269,7 @@ int run_info(update_session &session, cli_output &output)
         table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "simulated")),
                   tr_cli(QT_TRANSLATE_NOOP("cli", "yes: our simulated library, not a real mouse")));
     if (mouse.state == mouse_state::library_missing) {
-        table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "problem")), mouse.library.shown_problem());
+        table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "problem")), mouse.library.problem.shown());
     } else {
         // The state's name is the one the JSON form gives.
         table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "state")), QLatin1String(mouse_state_name(mouse.state)));
@@ -293,7 +293,7 @@ int run_info(update_session &session, cli_output &output)
                 table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "up to date")),
                           tr_cli(QT_TRANSLATE_NOOP("cli", "yes: it holds this image")));
             if (!mouse.identity_read)
-                table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "read")), shown_read_problem(mouse));
+                table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "read")), mouse.read_problem.shown());
         }
         table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "summary")), mouse_line(mouse));
     }

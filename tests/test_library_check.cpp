@@ -79,7 +79,7 @@ private slots:
         const library_check check = check_library(nullptr, path);
         QVERIFY(check.file_found);
         QVERIFY(!check.usable());
-        QVERIFY2(check.problem.startsWith(problem.arg(path)), qPrintable(check.problem));
+        QVERIFY2(check.problem.written().startsWith(problem.arg(path)), qPrintable(check.problem.written()));
     }
 };
 

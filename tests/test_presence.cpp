@@ -562,7 +562,7 @@ private slots:
         report.library.folder = QStringLiteral("/opt/") + QString(200, QLatin1Char('x')) + QStringLiteral("/lib");
         report.library.path = report.library.folder + QStringLiteral("/libdc.so");
         report.library.file_found = library_found;
-        report.library.problem = QStringLiteral("what is wrong");
+        report.library.problem = user_text::as_is(QStringLiteral("what is wrong"));
         emit w.session()->mouse_inspected(report);
 
         const QLabel *line = child<QLabel>(w, "lb_progress");
@@ -571,7 +571,7 @@ private slots:
         const QColor colour = line->palette().color(QPalette::WindowText);
         QVERIFY(colour != QColor(Qt::white) && colour != QColor(Qt::red) && colour != QColor(Qt::green));
         if (report.state == mouse_state::library_missing)
-            QCOMPARE(line->toolTip(), report.library.problem);
+            QCOMPARE(line->toolTip(), report.library.problem.written());
         QVERIFY(!line->text().contains(report.version));
         if (report.state == mouse_state::normal && identity_read)
             QVERIFY2(line->toolTip().contains(report.version), qPrintable(line->toolTip()));

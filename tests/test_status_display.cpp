@@ -39,7 +39,7 @@ mouse_report mouse(const QString &kind)
     if (kind == QLatin1String("no library")) {
         report.state = mouse_state::library_missing;
         report.library.folder = QStringLiteral("/opt/vyrn");
-        report.library.problem = QStringLiteral("libdc.so is missing from /opt/vyrn");
+        report.library.problem = user_text::as_is(QStringLiteral("libdc.so is missing from /opt/vyrn"));
         return report;
     }
     // "one", "simulated", "another one": a mouse whose firmware this computer
@@ -57,11 +57,11 @@ update_outcome outcome(outcome_kind kind)
 {
     update_outcome o;
     o.kind = kind;
-    o.status_text = kind == outcome_kind::success         ? QStringLiteral("Update Complete!")
-                    : kind == outcome_kind::image_refused ? QStringLiteral("Update Failed!")
-                                                          : QStringLiteral("Device is not connected!");
-    o.reason = QStringLiteral("the reason");
-    o.next_step = kind == outcome_kind::success ? QString() : QStringLiteral("the next step");
+    o.status = user_text::as_is(kind == outcome_kind::success         ? QStringLiteral("Update Complete!")
+                                : kind == outcome_kind::image_refused ? QStringLiteral("Update Failed!")
+                                                                      : QStringLiteral("Device is not connected!"));
+    o.reason = user_text::as_is(QStringLiteral("the reason"));
+    o.next_step = user_text::as_is(kind == outcome_kind::success ? QString() : QStringLiteral("the next step"));
     return o;
 }
 
@@ -91,7 +91,7 @@ void apply(status_display &line, const QString &event)
                                                                             : outcome_kind::image_refused;
         const update_outcome o = outcome(kind);
         line.finished(o, kind == outcome_kind::image_refused ? image_problem : QString());
-        line.failed(o.status_text);
+        line.failed(o.status.written());
     } else if (event.startsWith(QLatin1String("mouse "))) {
         const bool running = rest.endsWith(QLatin1String(" while running"));
         line.mouse_seen(mouse(running ? rest.chopped(int(qstrlen(" while running"))) : rest), QStringLiteral("1.07"),

@@ -513,8 +513,8 @@ private slots:
         QCOMPARE(outcome.kind, outcome_kind::image_refused);
         QCOMPARE(status->toolTip(), image_problem);
         QCOMPARE(next_step->text(), image_next_step);
-        QCOMPARE(outcome.reason, english_image_problem);
-        QCOMPARE(outcome.next_step, english_image_next_step);
+        QCOMPARE(outcome.reason.written(), english_image_problem);
+        QCOMPARE(outcome.next_step.written(), english_image_next_step);
         const QString window_log = read_file(window.session()->last_log_file());
         QVERIFY2(window_log.contains(QStringLiteral("reason: ") + english_image_problem), qPrintable(window_log));
         QVERIFY2(window_log.contains(QStringLiteral("next step: ") + english_image_next_step), qPrintable(window_log));

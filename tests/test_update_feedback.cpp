@@ -131,10 +131,10 @@ private slots:
 
         QCOMPARE(r.trace, c.trace);
         QCOMPARE(int(r.outcome.kind), int(c.kind));
-        QCOMPARE(r.outcome.status_text, c.status);
+        QCOMPARE(r.outcome.status.written(), c.status);
         const bool success = c.kind == outcome_kind::success;
         QCOMPARE(r.outcome.reason.isEmpty(), success);
-        QVERIFY2(r.outcome.reason.contains(c.reason), qPrintable(r.outcome.reason));
+        QVERIFY2(r.outcome.reason.written().contains(c.reason), qPrintable(r.outcome.reason.written()));
 
         double previous = 0.0;
         for (const update_progress &p : r.reports) {
@@ -188,7 +188,8 @@ private slots:
         const run_record r =
             run_engine(quick + "fail=dcBornRom@2", QString(), devices_handler::default_library_path(), true);
         const qint64 elapsed_ms = clock.elapsed();
-        QVERIFY2(r.outcome.reason.contains(QStringLiteral("block 2 of 3")), qPrintable(r.outcome.reason));
+        QVERIFY2(r.outcome.reason.written().contains(QStringLiteral("block 2 of 3")),
+                 qPrintable(r.outcome.reason.written()));
         QVERIFY2(elapsed_ms >= mandated_ms, qPrintable(QStringLiteral("%1 ms").arg(elapsed_ms)));
         QVERIFY2(elapsed_ms < mandated_ms + margin_ms, qPrintable(QStringLiteral("%1 ms").arg(elapsed_ms)));
         // The two long waits tick in real time too (half of their ticks, for a loaded machine).
@@ -258,7 +259,7 @@ private slots:
                 == 1);
         QVERIFY(lines.filter(QStringLiteral("\tvyrn.update\twait 1000 ms")).size() == 2);
         QVERIFY(lines.at(lines.size() - 3).endsWith(QStringLiteral("outcome: device_failed")));
-        QVERIFY(lines.at(lines.size() - 2).endsWith(QStringLiteral("reason: ") + r.outcome.reason));
+        QVERIFY(lines.at(lines.size() - 2).endsWith(QStringLiteral("reason: ") + r.outcome.reason.written()));
         QVERIFY(lines.last().endsWith(QStringLiteral("next step: Keep the mouse plugged in and update again.")));
     }
 
@@ -474,8 +475,8 @@ private slots:
                  QStringLiteral("Open updateFile failed!"));
         QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("pb_update")), Qt::LeftButton);
         QCOMPARE(w.session()->last_outcome().kind, outcome_kind::image_refused);
-        QVERIFY2(w.session()->last_outcome().reason.contains(QStringLiteral("is not a regular file")),
-                 qPrintable(w.session()->last_outcome().reason));
+        QVERIFY2(w.session()->last_outcome().reason.written().contains(QStringLiteral("is not a regular file")),
+                 qPrintable(w.session()->last_outcome().reason.written()));
         QVERIFY(timer.elapsed() < 5000);
 
         // A link to a regular file is still an image.
@@ -502,9 +503,9 @@ private slots:
         const int before = sim.log().size();
         updater.run_update();
 
-        QCOMPARE(updater.last_outcome().status_text, QStringLiteral("Write FWVer Failed..."));
-        QVERIFY2(updater.last_outcome().reason.contains(QStringLiteral("no GUID")),
-                 qPrintable(updater.last_outcome().reason));
+        QCOMPARE(updater.last_outcome().status.written(), QStringLiteral("Write FWVer Failed..."));
+        QVERIFY2(updater.last_outcome().reason.written().contains(QStringLiteral("no GUID")),
+                 qPrintable(updater.last_outcome().reason.written()));
         QVERIFY(!sim.calls().mid(before).contains(QStringLiteral("dcIDWrite")));
         QCOMPARE(sim.identity(), identity_before);
     }

@@ -169,8 +169,8 @@ private slots:
         const update_outcome &outcome = updater.last_outcome();
         QCOMPARE(reached(sim.log().mid(before)), calls);
         QCOMPARE(int(outcome.kind), kind);
-        QVERIFY2(outcome.reason.contains(reason), qPrintable(outcome.reason));
-        QVERIFY2(outcome.next_step.contains(next_step), qPrintable(outcome.next_step));
+        QVERIFY2(outcome.reason.written().contains(reason), qPrintable(outcome.reason.written()));
+        QVERIFY2(outcome.next_step.written().contains(next_step), qPrintable(outcome.next_step.written()));
         QCOMPARE(outcome.succeeded(), kind == int(outcome_kind::success));
     }
 };

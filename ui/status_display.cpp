@@ -58,10 +58,10 @@ QString mouse_details(const mouse_report &report)
 {
     switch (report.state) {
     case mouse_state::library_missing:
-        return report.library.shown_problem();
+        return report.library.problem.shown();
     case mouse_state::normal:
         if (!report.identity_read)
-            return shown_read_problem(report);
+            return report.read_problem.shown();
         return QCoreApplication::translate("tools", "Stamp: identity %1, version %2")
                    .arg(report.identity.isEmpty() ? QCoreApplication::translate("tools", "none") : report.identity,
                         report.version.isEmpty() ? QCoreApplication::translate("tools", "none") : report.version)
@@ -115,13 +115,13 @@ void status_display::finished(const update_outcome &outcome, const QString &refu
     changing = false;
     if (outcome.kind == outcome_kind::image_refused) {
         image_ok = false;
-        image_problem = shown_status(outcome.status_text);
+        image_problem = outcome.status.shown();
         image_details = refused_image_problem;
     } else if (outcome.kind != outcome_kind::library_missing) {
         image_ok = true;
     }
-    shown.tooltip = shown_reason(outcome);
-    shown.hint = shown_next_step(outcome);
+    shown.tooltip = outcome.reason.shown();
+    shown.hint = outcome.next_step.shown();
     keep_until_mouse_changes();
 }
 

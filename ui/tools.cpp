@@ -297,7 +297,7 @@ void tools::show_outcome(const update_outcome &outcome)
     if (outcome.succeeded())
         show_success();
     else
-        show_failure(outcome.status_text);
+        show_failure(outcome.status.written());
 }
 
 void tools::show_mouse(const mouse_report &report)
@@ -312,7 +312,7 @@ void tools::show_mouse(const mouse_report &report)
 
 void tools::keep_outcome(const update_outcome &outcome)
 {
-    last_reason = shown_reason(outcome);
+    last_reason = outcome.reason.shown();
     last_version = image::version_text(engine->update_image());
     last_finished = QDateTime::currentDateTime().toString(Qt::ISODate);
     if (!outcome.succeeded() && progress_bar->isVisible())
@@ -456,7 +456,7 @@ void tools::show_missing_library()
     // not missing: the box says what is wrong with it.
     const library_check check = check_library(handler, handler->library_path());
     if (check.file_found)
-        box.setInformativeText(check.shown_problem());
+        box.setInformativeText(check.problem.shown());
     box.setStandardButtons(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("missing_library", "确 定"));
     modal::exec(box);

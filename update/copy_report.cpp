@@ -30,7 +30,7 @@ QByteArray encode_copy_report(const copy_report &report)
                         {QStringLiteral("identity_read"), mouse.identity_read},
                         {QStringLiteral("identity"), mouse.identity},
                         {QStringLiteral("version"), mouse.version},
-                        {QStringLiteral("read_problem"), mouse.read_problem},
+                        {QStringLiteral("read_problem"), mouse.read_problem.written()},
                         {QStringLiteral("tool_version"), mouse.tool_version},
                         {QStringLiteral("simulated"), mouse.simulated},
                         {QStringLiteral("firmware_known"), mouse.firmware.known},
@@ -43,7 +43,7 @@ QByteArray encode_copy_report(const copy_report &report)
                         {QStringLiteral("up_to_date"), mouse.up_to_date},
                         {QStringLiteral("library"), mouse.library.path},
                         {QStringLiteral("library_loaded"), mouse.library.loaded},
-                        {QStringLiteral("library_error"), mouse.library.problem}});
+                        {QStringLiteral("library_error"), mouse.library.problem.written()}});
     }
     if (report.has_progress) {
         const update_progress &progress = report.progress;
@@ -84,7 +84,7 @@ bool decode_copy_report(const QByteArray &bytes, copy_report &report)
         decoded.mouse.identity_read = mouse.value(QStringLiteral("identity_read")).toBool();
         decoded.mouse.identity = mouse.value(QStringLiteral("identity")).toString();
         decoded.mouse.version = mouse.value(QStringLiteral("version")).toString();
-        decoded.mouse.read_problem = mouse.value(QStringLiteral("read_problem")).toString();
+        decoded.mouse.read_problem = user_text::as_is(mouse.value(QStringLiteral("read_problem")).toString());
         decoded.mouse.tool_version = mouse.value(QStringLiteral("tool_version")).toString();
         decoded.mouse.simulated = mouse.value(QStringLiteral("simulated")).toBool();
         firmware_facts &firmware = decoded.mouse.firmware;
@@ -99,7 +99,7 @@ bool decode_copy_report(const QByteArray &bytes, copy_report &report)
         decoded.mouse.up_to_date = mouse.value(QStringLiteral("up_to_date")).toBool();
         decoded.mouse.library.path = mouse.value(QStringLiteral("library")).toString();
         decoded.mouse.library.loaded = mouse.value(QStringLiteral("library_loaded")).toBool();
-        decoded.mouse.library.problem = mouse.value(QStringLiteral("library_error")).toString();
+        decoded.mouse.library.problem = user_text::as_is(mouse.value(QStringLiteral("library_error")).toString());
     }
     const QJsonObject progress = json.value(QStringLiteral("progress")).toObject();
     if (!progress.isEmpty()) {

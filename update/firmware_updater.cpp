@@ -214,6 +214,7 @@ void firmware_updater::run_update()
 
     log_header();
     stop_requested = false;
+    change_started = false;
     switched_id.clear();
     switched_sub_id.clear();
     other_mouse_listed = false;
@@ -247,9 +248,8 @@ void firmware_updater::run_update()
     if (!library.usable()) {
         // Nothing is called on a library that could not finish the job: the
         // user sees what an empty listing shows, the reason says what to do.
-        failed = {
-            outcome_kind::library_missing, not_connected_text,
-            user_text::as_is(QStringLiteral("%1 %2")).arg(status_words(not_connected_text), library.problem_text())};
+        failed = {outcome_kind::library_missing, not_connected_text,
+                  user_text::as_is(QStringLiteral("%1 %2")).arg(status_words(not_connected_text), library.problem)};
     } else {
         const QMetaObject::Connection calls = connect(handler, &devices_handler::call_logged, this,
                                                       [this](const QString &line) { trace(category_device, line); });
@@ -267,18 +267,13 @@ void firmware_updater::run_update()
 void firmware_updater::finish(const failure *failed)
 {
     if (failed) {
-        const user_text next_step = next_step_for(*failed);
-        outcome = {
-            failed->kind,      failed->text, failed->reason.written(), next_step.written(), failed->reason.shown(),
-            next_step.shown(), QString()};
-    } else {
-        outcome = {outcome_kind::success,
-                   QStringLiteral(QT_TRANSLATE_NOOP("status", "Update Success。。。")),
-                   QString(),
-                   QString(),
-                   QString(),
-                   QString(),
+        outcome = {failed->kind, status_words(failed->text), failed->reason, next_step_for(*failed), change_started,
                    QString()};
+    } else {
+        outcome = {
+            outcome_kind::success, status_words(QStringLiteral(QT_TRANSLATE_NOOP("status", "Update Success。。。"))),
+            user_text(),           user_text(),
+            change_started,        QString()};
         update_progress done;
         done.phase = update_phase::finished;
         done.fraction = 1.0;
@@ -287,9 +282,9 @@ void firmware_updater::finish(const failure *failed)
     }
     trace(category_update, QStringLiteral("outcome: %1").arg(QLatin1String(outcome_name(outcome.kind))));
     if (!outcome.reason.isEmpty())
-        trace(category_update, QStringLiteral("reason: %1").arg(outcome.reason));
+        trace(category_update, QStringLiteral("reason: %1").arg(outcome.reason.written()));
     if (!outcome.next_step.isEmpty())
-        trace(category_update, QStringLiteral("next step: %1").arg(outcome.next_step));
+        trace(category_update, QStringLiteral("next step: %1").arg(outcome.next_step.written()));
     for (update_log *l : {log.get(), extra_log.get()}) {
         if (l)
             l->finish();
@@ -465,8 +460,10 @@ bool firmware_updater::run_device_phase(devices_handler &device, failure &failed
 bool firmware_updater::may_change_device(failure &failed)
 {
     emit about_to_change_device();
-    if (!stop_requested)
+    if (!stop_requested) {
+        change_started = true;
         return true;
+    }
     failed = {outcome_kind::stopped, failed_text,
               reason_text(QT_TRANSLATE_NOOP("reason", "Stopped before the mouse was changed; nothing was written"))};
     return false;

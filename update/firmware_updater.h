@@ -81,8 +81,7 @@ public:
 
     bool load_update_image();
     // Why the last load_update_image refused the image, and what to do
-    // about it; empty when it took it. As written, and both forms.
-    QString image_problem() const { return image_refusal.written(); }
+    // about it; empty when it took it.
     const user_text &image_problem_text() const { return image_refusal; }
     const user_text &image_next_step_text() const { return image_next; }
     // The whole update; ends with finished whether or not the device phase
@@ -172,6 +171,8 @@ private:
     bool reload_image = true;
     bool image_loaded = false;
     bool stop_requested = false;
+    // A call that changes the mouse was made in this run.
+    bool change_started = false;
     // Of the file the last load read; -1 when it read none.
     qint64 image_file_size = -1;
     // The texts of the mouse this run switched to its bootloader; empty when

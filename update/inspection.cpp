@@ -16,13 +16,3 @@ const char *mouse_state_name(mouse_state state)
     }
     return "absent";
 }
-
-QString shown_read_problem(const mouse_report &report)
-{
-    return report.read_problem_in_language.isEmpty() ? report.read_problem : report.read_problem_in_language;
-}
-
-QString shown_problem(const image_report &report)
-{
-    return report.problem_in_language.isEmpty() ? report.problem : report.problem_in_language;
-}

@@ -43,8 +43,7 @@ struct mouse_report {
     bool identity_read = false;
     QString identity;
     QString version;
-    QString read_problem;
-    QString read_problem_in_language;
+    user_text read_problem;
     // The version text this tool stamps; the stamp says which tool wrote the
     // mouse, not which firmware it holds.
     QString tool_version;
@@ -69,8 +68,7 @@ struct image_report {
     bool is_file = false;
     qint64 size = 0;
     bool writable = false;
-    QString problem; // why it would be refused; empty when it would be written
-    QString problem_in_language;
+    user_text problem; // why it would be refused; empty when it would be written
     // Each field only when the file reaches it: nothing is made up for a
     // short or foreign file.
     std::optional<quint32> product;
@@ -78,11 +76,6 @@ struct image_report {
     std::optional<qint64> rom_length;
     std::optional<quint32> check_value;
 };
-
-// For people: the texts above in the user's language (as written where a
-// report was made without one).
-QString shown_read_problem(const mouse_report &report);
-QString shown_problem(const image_report &report);
 
 // Stable lower-case names for machine-readable output: "absent", "normal", …
 const char *mouse_state_name(mouse_state state);

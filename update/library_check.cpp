@@ -118,7 +118,6 @@ library_check check_library(const devices_handler *handler, const QString &libra
                                                                   "put the vendor's %3 there"))
                     .arg(shown_path, check.missing_entry_points.join(QStringLiteral(", ")), name);
     }
-    check.problem = problem.written();
-    check.problem_in_language = problem.shown();
+    check.problem = problem;
     return check;
 }

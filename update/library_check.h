@@ -17,13 +17,9 @@ struct library_check {
     bool loaded = false;
     QStringList missing_entry_points;
     // Empty when the library can be used; otherwise what is wrong and what
-    // to do, as written (logs, JSON) and in the user's language.
-    QString problem;
-    QString problem_in_language;
+    // to do.
+    user_text problem;
     bool usable() const { return problem.isEmpty(); }
-    // For people; a problem given only as written is shown as written.
-    QString shown_problem() const { return problem_in_language.isEmpty() ? problem : problem_in_language; }
-    user_text problem_text() const { return user_text::both(problem, shown_problem()); }
 };
 
 // What machine a library file is built for, from its header (PE or ELF);

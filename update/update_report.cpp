@@ -81,16 +81,6 @@ QString ended_progress_text(const update_progress &last)
     return QCoreApplication::translate("progress", "Stopped at %1").arg(phase);
 }
 
-QString shown_reason(const update_outcome &outcome)
-{
-    return outcome.reason_in_language.isEmpty() ? outcome.reason : outcome.reason_in_language;
-}
-
-QString shown_next_step(const update_outcome &outcome)
-{
-    return outcome.next_step_in_language.isEmpty() ? outcome.next_step : outcome.next_step_in_language;
-}
-
 const char *phase_name(update_phase phase)
 {
     switch (phase) {

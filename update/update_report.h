@@ -2,6 +2,8 @@
 // how far, how long still, and how it ended and why.
 #pragma once
 
+#include "user_text.h"
+
 #include <QMetaType>
 #include <QString>
 
@@ -41,17 +43,14 @@ enum class outcome_kind {
 struct update_outcome {
     outcome_kind kind = outcome_kind::success;
     // What the status line shows at the end.
-    QString status_text;
-    // Why, for support and as written (logs, JSON): the step, the call and
-    // its result.
-    QString reason;
-    // What the user does now, in a short sentence, as written; empty after
-    // success.
-    QString next_step;
-    // The same two in the user's language; shown_reason() and
-    // shown_next_step() take the written ones where these are empty.
-    QString reason_in_language;
-    QString next_step_in_language;
+    user_text status;
+    // Why, for support: the step, the call and its result.
+    user_text reason;
+    // What the user does now, in a short sentence; empty after success.
+    user_text next_step;
+    // Whether a call that changes the mouse was made: a failing mouse may
+    // have been changed before it failed.
+    bool mouse_changed = false;
     // Why the run's log file stops short of the run's end (a write failed,
     // e.g. on a full disk); empty when it is whole or none was kept.
     QString log_cut;
@@ -73,9 +72,6 @@ QString keep_plugged_in_text();
 // A status text of the update (it reports and logs them as written) in the
 // user's language, for the status line and the command line's human output.
 QString shown_status(const QString &status_text);
-// The outcome's reason and next step for people: in the user's language.
-QString shown_reason(const update_outcome &outcome);
-QString shown_next_step(const update_outcome &outcome);
 // Stable lower-case names for machine-readable output: "writing", "restarting", …
 const char *phase_name(update_phase phase);
 const char *outcome_name(outcome_kind kind);

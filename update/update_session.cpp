@@ -25,7 +25,7 @@ QString describe_for_log(const mouse_report &report, bool inspected)
     switch (report.state) {
     case mouse_state::normal:
         if (!report.identity_read)
-            return QStringLiteral("one mouse, not read (%1)").arg(report.read_problem);
+            return QStringLiteral("one mouse, not read (%1)").arg(report.read_problem.written());
         return QStringLiteral("identity \"%1\", version \"%2\", %3")
             .arg(report.identity, report.version,
                  report.firmware.known ? QStringLiteral("firmware \"%1\" written here").arg(report.firmware.version)
@@ -228,7 +228,7 @@ bool update_session::load_update_image()
 void update_session::compare_with_image(mouse_report &report) const
 {
     const image::area &area = sequence->update_image();
-    const bool image_ok = sequence->loaded_file_size() >= 0 && sequence->image_problem().isEmpty();
+    const bool image_ok = sequence->loaded_file_size() >= 0 && sequence->image_problem_text().isEmpty();
     report.up_to_date = image_ok && report.firmware.known && report.firmware.rom_length == image::rom_length(area)
                         && report.firmware.check_value == image::check_value(area);
 }
@@ -258,8 +258,7 @@ image_report update_session::inspect_image()
     image_report report;
     report.path = image_path();
     report.writable = sequence->load_update_image();
-    report.problem = sequence->image_problem();
-    report.problem_in_language = shown_image_problem();
+    report.problem = sequence->image_problem_text();
     const QFileInfo file(report.path);
     report.is_file = file.isFile();
     if (!report.is_file)
@@ -324,9 +323,7 @@ mouse_report update_session::inspect_mouse()
                                        written->tool_version};
                 compare_with_image(report);
             } else {
-                const user_text problem = firmware_updater::describe_call(asked.call);
-                report.read_problem = problem.written();
-                report.read_problem_in_language = problem.shown();
+                report.read_problem = firmware_updater::describe_call(asked.call);
             }
         } else {
             report.bootloader = device->device_exists(dc::boot_device_id).ok;
