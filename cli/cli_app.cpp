@@ -98,8 +98,8 @@ int run_flash(update_session &engine, const command_line &line, const cli_stream
     // The digest was taken from the file before; what is written is what was
     // read now, so that must be what the digest named.
     if (image_ok && !line.sha256.isEmpty()) {
-        const QByteArray loaded(reinterpret_cast<const char *>(engine.update_image().data()),
-                                int(engine.loaded_file_size()));
+        const QByteArray loaded(reinterpret_cast<const char *>(engine.image().area.data()),
+                                int(engine.image().file_size));
         const QString mismatch = image_digest::sha256_mismatch(engine.image_path(), loaded, line.sha256);
         if (!mismatch.isEmpty())
             return fail(output, exit_code::image_refused,
@@ -110,7 +110,7 @@ int run_flash(update_session &engine, const command_line &line, const cli_stream
     const mouse_report before = image_ok ? engine.inspect_mouse() : mouse_report();
     if (image_ok && line.if_needed && before.up_to_date) {
         update_outcome unchanged;
-        const QString version = image::version_text(engine.update_image());
+        const QString version = image::version_text(engine.image().area);
         unchanged.status = user_text::as_is(
             QCoreApplication::translate("cli", "Up to date: the mouse already holds %1 (%2); nothing was written")
                 .arg(version, image::version_label(version)));
@@ -121,7 +121,7 @@ int run_flash(update_session &engine, const command_line &line, const cli_stream
         return exit_code::success;
     }
     if (image_ok && !line.yes) {
-        const QString version = image::version_text(engine.update_image());
+        const QString version = image::version_text(engine.image().area);
         streams.err->write(
             (printable(QCoreApplication::translate("cli", "Mouse: %1").arg(mouse_line(before))) + QLatin1Char('\n'))
                 .toUtf8());

@@ -2,3 +2,5 @@
 vyrn_add_test(test_update_log
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_update_log.cpp
   LIBS vyrn_update)
+
+vyrn_add_test(test_run_log SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_run_log.cpp LIBS vyrn_update)

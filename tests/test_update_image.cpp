@@ -112,7 +112,7 @@ private slots:
                     .arg(root.filePath(QStringLiteral("empty")), root.filePath(QStringLiteral("local")),
                          root.filePath(QStringLiteral("system")))
                     .toUtf8());
-        const QString chosen = firmware_updater::find_image(root.filePath(QStringLiteral("program")));
+        const QString chosen = image_source::find(root.filePath(QStringLiteral("program")));
         qputenv("XDG_DATA_HOME", home);
         qputenv("XDG_DATA_DIRS", dirs);
         QCOMPARE(chosen, place(found));

@@ -38,3 +38,5 @@ vyrn_add_test(test_which_mouse
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_which_mouse.cpp
   LIBS vyrn_update vyrn_device vyrn_sim_testlib vyrn_image_builder)
 add_dependencies(test_which_mouse dc vyrn-sim)
+
+vyrn_add_test(test_progress_estimate SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_progress_estimate.cpp LIBS vyrn_update)

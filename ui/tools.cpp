@@ -193,7 +193,7 @@ void tools::finish_setup()
     // A missing image is said by the loader; the mouse's first look joins
     // it with the other problems (show_mouse).
     const bool image_ok = engine->load_update_image();
-    status->image_loaded(image_ok, engine->shown_image_problem(), engine->shown_image_next_step(), false);
+    status->image_loaded(image_ok, engine->image().refusal.shown(), engine->image().next_step.shown(), false);
 }
 
 void tools::set_product_title()
@@ -289,7 +289,7 @@ void tools::show_outcome(const update_outcome &outcome)
 {
     // The outcome is kept before the presentation so that the final
     // presentation stays the last thing the update does.
-    status->finished(outcome, engine->shown_image_problem());
+    status->finished(outcome, engine->image().refusal.shown());
     keep_outcome(outcome);
     // Only a run that reached the mouse leaves its bar.
     if (!outcome.succeeded() && outcome.kind != outcome_kind::device_failed)
@@ -302,7 +302,7 @@ void tools::show_outcome(const update_outcome &outcome)
 
 void tools::show_mouse(const mouse_report &report)
 {
-    const QString file_version = short_version(image::version_text(engine->update_image()));
+    const QString file_version = short_version(image::version_text(engine->image().area));
     if (!status->mouse_seen(report, file_version, engine->is_running()))
         return;
     // The last run's bar went with its outcome.
@@ -313,7 +313,7 @@ void tools::show_mouse(const mouse_report &report)
 void tools::keep_outcome(const update_outcome &outcome)
 {
     last_reason = outcome.reason.shown();
-    last_version = image::version_text(engine->update_image());
+    last_version = image::version_text(engine->image().area);
     last_finished = QDateTime::currentDateTime().toString(Qt::ISODate);
     if (!outcome.succeeded() && progress_bar->isVisible())
         progress_bar->setStyleSheet(failed_bar_style);
@@ -389,7 +389,7 @@ void tools::open_image(const QString &image_path)
     status->image_chosen();
     show_status();
     const bool image_ok = engine->load_update_image();
-    status->image_loaded(image_ok, engine->shown_image_problem(), engine->shown_image_next_step(), true);
+    status->image_loaded(image_ok, engine->image().refusal.shown(), engine->image().next_step.shown(), true);
     if (!image_ok) {
         show_status();
         show_image_name();

@@ -11,17 +11,17 @@
 #include "devices_handler.h"
 #include "firmware_image.h"
 #include "firmware_records.h"
+#include "image_source.h"
+#include "progress_estimate.h"
+#include "run_log.h"
 #include "update_report.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
+#include <array>
 #include <functional>
-#include <memory>
-
-class update_log;
 
 class firmware_updater : public QObject {
     Q_OBJECT
@@ -36,18 +36,10 @@ public:
     using plain_wait_function = std::function<void(int milliseconds)>;
 
     static constexpr int tick_interval_ms = 80;
-    static constexpr int tick_threshold_ms = 500;
+    static constexpr int tick_threshold_ms = update_waits::long_wait_ms;
 
-    explicit firmware_updater(QObject *parent = nullptr, const QString &image_path = default_image_path());
+    explicit firmware_updater(QObject *parent = nullptr, const QString &image_path = image_source::default_path());
     ~firmware_updater() override;
-
-    // update.bin beside the program, else vyrn-updater/update.bin in the
-    // first generic data folder that has one (~/.local/share, /usr/local/share,
-    // /usr/share); beside the program when none has.
-    static QString default_image_path();
-    // The same search from another program folder, and every place it looks.
-    static QString find_image(const QString &program_folder);
-    static QStringList image_search_paths(const QString &program_folder);
 
     void set_handler(devices_handler *device_handler) { handler = device_handler; }
     void set_identity_settings(const QString &id_prefix, const QString &version);
@@ -79,11 +71,11 @@ public:
     // confirmed; it loads only when nothing was loaded yet.
     void set_image_reload(bool reload) { reload_image = reload; }
 
+    // Reads the image file again: the version label follows, or the status
+    // line says why it could not be read (the last bytes then stay).
     bool load_update_image();
-    // Why the last load_update_image refused the image, and what to do
-    // about it; empty when it took it.
-    const user_text &image_problem_text() const { return image_refusal; }
-    const user_text &image_next_step_text() const { return image_next; }
+    // What the last load found.
+    const loaded_image &loaded() const { return image; }
     // The whole update; ends with finished whether or not the device phase
     // was reached.
     void run_update();
@@ -102,12 +94,10 @@ public:
 
     bool is_running() const { return running; }
     int device_count() const { return count; }
-    const image::area &update_image() const { return image_area; }
-    // Bytes of the file the last load read (at most the area's size); -1 when it read none.
-    qint64 loaded_file_size() const { return image_file_size; }
+    const image::area &update_image() const { return image.area; }
     const update_outcome &last_outcome() const { return outcome; }
     // The log file of the last run, empty when none was kept.
-    QString last_log_file() const { return log_file_path; }
+    QString last_log_file() const { return log.file_path(); }
 
 signals:
     void status_text_changed(const QString &text);
@@ -129,22 +119,31 @@ private:
         user_text next_step = user_text(); // empty: the usual one for the kind and the phase reached
     };
 
+    // The steps, in their order; each false with `failed` filled in.
     bool run_device_phase(devices_handler &device, failure &failed);
+    bool choose_route(devices_handler &device, const device_reply<dc::device_list> &listing, bool &via_switch,
+                      failure &failed);
     bool may_change_device(failure &failed);
+    bool switch_to_bootloader(devices_handler &device, const dc::device_list &list, failure &failed);
     bool wait_for_bootloader(devices_handler &device, failure &failed);
+    bool erase(devices_handler &device, failure &failed);
+    bool write_blocks(devices_handler &device, failure &failed);
     bool transfer_blocks(devices_handler &device, user_text *reason);
+    bool check(devices_handler &device, failure &failed);
+    bool restart(devices_handler &device, failure &failed);
+    bool stamp_restarted(failure &failed);
     bool stamp(user_text *reason);
     void finish(const failure *failed);
     user_text next_step_for(const failure &failed) const;
-
-    void pause(int milliseconds);
-    void trace(const char *category, const QString &text);
-    void log_image_facts(qint64 file_size);
-    void log_header();
     void keep_record();
-    void start_estimate(bool via_switch, int blocks);
-    void report(update_phase phase, int block = 0, int extra_done_ms = 0);
+
+    // What the steps tell their observers.
+    void step(update_phase phase, int block = 0);
+    const device_call &call(const device_call &made);
+    void pause(int milliseconds);
+    void note(const QString &text);
     void set_status(const QString &text);
+    std::array<update_steps_observer *, 2> observers() { return {&estimate, &log}; }
 
     QPointer<devices_handler> handler;
     QString path;
@@ -153,17 +152,14 @@ private:
     QString log_folder;
     QString extra_log_file;
     QString mouse_before;
-    QString log_file_path;
     QString record_file;
     QStringList record_read_files;
     bool records_set = false;
     // The identity the last successful stamp wrote; empty until then.
     QString stamped_identity;
-    user_text image_refusal;
-    user_text image_next;
     wait_function wait;
     std::function<QString()> guid_maker;
-    image::area image_area{};
+    loaded_image image;
     int count = 0;
     const char16_t *boot_id = dc::boot_device_id;
     bool running = false;
@@ -173,8 +169,6 @@ private:
     bool stop_requested = false;
     // A call that changes the mouse was made in this run.
     bool change_started = false;
-    // Of the file the last load read; -1 when it read none.
-    qint64 image_file_size = -1;
     // The texts of the mouse this run switched to its bootloader; empty when
     // it found one there already. Only that mouse is stamped after the restart.
     QString switched_id;
@@ -183,15 +177,8 @@ private:
     int listed_after_restart = -1;
     update_outcome outcome;
 
-    std::unique_ptr<update_log> log;
-    std::unique_ptr<update_log> extra_log;
-    QElapsedTimer since_click;
-
-    // The progress estimate, in expected milliseconds.
+    // The phase the run reached, for the next step after a failure.
     update_phase current_phase = update_phase::switching_to_bootloader;
-    int current_block = 0;
-    int blocks_total = 0;
-    qint64 expected_total_ms = 0;
-    qint64 expected_done_ms = 0;
-    double shown_fraction = 0.0;
+    run_log log;
+    progress_estimate estimate;
 };

@@ -5,6 +5,7 @@
 #include "firmware_records.h"
 #include "firmware_updater.h"
 #include "identity_stamp.h"
+#include "image_source.h"
 #include "library_mark.h"
 #include "presence_watch.h"
 #include "resume_watch.h"
@@ -45,12 +46,14 @@ QString describe_for_log(const mouse_report &report, bool inspected)
 } // namespace
 
 update_session::update_session(QObject *parent)
-    : QObject(parent), sequence(new firmware_updater(this, firmware_updater::default_image_path())),
+    : QObject(parent), sequence(new firmware_updater(this, image_source::default_path())),
       presence(new presence_watch(this))
 {
     qRegisterMetaType<mouse_report>();
     sequence->set_log_folder(update_log::default_folder());
     sequence->set_inhibit_sleep(true);
+    // A run may read the image again: the mouse is compared with what it wrote.
+    connect(sequence, &firmware_updater::finished, this, [this] { compared_image = sequence->loaded(); });
     connect(sequence, &firmware_updater::status_text_changed, this, &update_session::status_text_changed);
     connect(sequence, &firmware_updater::version_label_changed, this, &update_session::version_label_changed);
     connect(sequence, &firmware_updater::device_phase_started, this, &update_session::device_phase_started);
@@ -175,17 +178,12 @@ QString update_session::image_path() const
 
 QString update_session::default_image_path()
 {
-    return firmware_updater::default_image_path();
+    return image_source::default_path();
 }
 
 void update_session::set_image_reload(bool reload)
 {
     sequence->set_image_reload(reload);
-}
-
-qint64 update_session::loaded_file_size() const
-{
-    return sequence->loaded_file_size();
 }
 
 void update_session::stop_before_change()
@@ -221,15 +219,16 @@ library_check update_session::check_library()
 bool update_session::load_update_image()
 {
     const bool loaded = sequence->load_update_image();
+    compared_image = sequence->loaded();
     compare_with_image(last_report);
     return loaded;
 }
 
 void update_session::compare_with_image(mouse_report &report) const
 {
-    const image::area &area = sequence->update_image();
-    const bool image_ok = sequence->loaded_file_size() >= 0 && sequence->image_problem_text().isEmpty();
-    report.up_to_date = image_ok && report.firmware.known && report.firmware.rom_length == image::rom_length(area)
+    const image::area &area = compared_image.area;
+    report.up_to_date = compared_image.writable() && report.firmware.known
+                        && report.firmware.rom_length == image::rom_length(area)
                         && report.firmware.check_value == image::check_value(area);
 }
 
@@ -238,33 +237,27 @@ void update_session::set_record_files(const QString &write_file, const QStringLi
     sequence->set_record_files(write_file, read_files);
 }
 
-QString update_session::shown_image_problem() const
+const loaded_image &update_session::image() const
 {
-    return sequence->image_problem_text().shown();
-}
-
-QString update_session::shown_image_next_step() const
-{
-    return sequence->image_next_step_text().shown();
-}
-
-const image::area &update_session::update_image() const
-{
-    return sequence->update_image();
+    return sequence->loaded();
 }
 
 image_report update_session::inspect_image()
 {
+    compared_image = image_source::load(image_path());
     image_report report;
     report.path = image_path();
-    report.writable = sequence->load_update_image();
-    report.problem = sequence->image_problem_text();
+    report.writable = compared_image.writable();
+    report.problem = compared_image.refusal;
     const QFileInfo file(report.path);
     report.is_file = file.isFile();
     if (!report.is_file)
         return report;
     report.size = file.size();
-    const image::area &area = sequence->update_image();
+    // A file that could not be read has no fields to tell.
+    if (!compared_image.was_read())
+        return report;
+    const image::area &area = compared_image.area;
     const auto reaches = [&report](int offset, int length) { return report.size >= qint64(offset) + length; };
     if (reaches(0, 4))
         report.product = image::product_code(area);

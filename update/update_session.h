@@ -17,6 +17,7 @@
 
 #include "firmware_image.h"
 #include "identity_settings.h"
+#include "image_source.h"
 #include "inspection.h"
 #include "library_check.h"
 #include "single_instance.h"
@@ -94,16 +95,14 @@ public:
     // false (the command line): it writes the bytes of the last load, the
     // ones that were shown and confirmed.
     void set_image_reload(bool reload);
-    // Reads the image file again (the version label follows); the last
-    // mouse report is compared with it again.
+    // Reads the image a run writes again (the version label follows, or the
+    // status line says why it could not be read); the last mouse report is
+    // compared with it again.
     bool load_update_image();
-    // Bytes of the file the last load read; -1 when it read none.
-    qint64 loaded_file_size() const;
-    // Why the image is refused, and what to do about it in a short
-    // sentence, in the user's language.
-    QString shown_image_problem() const;
-    QString shown_image_next_step() const;
-    const image::area &update_image() const;
+    // What that load found: the bytes, the file's size, why it is refused.
+    const loaded_image &image() const;
+    // A look at the file as it is now: reads it, keeps nothing for a run and
+    // tells no window; what the mouse holds is compared with it from now on.
     image_report inspect_image();
     // Device calls that change nothing; never during an update (then the
     // last report comes back).
@@ -148,8 +147,9 @@ private:
     mutable bool name_rule_simulated = false;
     void on_device_event();
     void inspect_for_presence();
-    // Whether what the mouse holds is the image last loaded.
+    // Whether what the mouse holds is the image last loaded or looked at.
     void compare_with_image(mouse_report &report) const;
+    loaded_image compared_image;
 
     // First, so that it is released last: after the library is unloaded.
     std::unique_ptr<single_instance> guard;
