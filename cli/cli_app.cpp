@@ -3,7 +3,7 @@
 #include "cli_output.h"
 #include "command_line.h"
 #include "copy_report.h"
-#include "delay.h"
+#include "devices_handler.h"
 #include "exit_codes.h"
 #include "firmware_image.h"
 #include "help_text.h"
@@ -19,6 +19,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <memory>
 
 #include <csignal>
 
@@ -230,8 +231,12 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
     // Its claim ends only after the library is unloaded.
     update_session engine;
     // Before the claim: which library lies there decides the guard's name.
-    if (!hooks.library_path.isEmpty())
-        engine.set_library_path(hooks.library_path);
+    session_options options;
+    options.library_path = hooks.library_path;
+    options.wait = hooks.wait;
+    engine.set_options(options);
+    // Made at the first need of the library, and unloaded before the claim ends.
+    std::unique_ptr<devices_handler> handler;
     QString why;
     const auto claim = [&] {
         return hooks.claim ? hooks.claim(&why) : engine.claim_instance(instance_role::command_line, &why);
@@ -249,10 +254,7 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
         qint64 retried_ms = 0;
         while (claimed == instance_claim::other_copy_running && std::max(waited.elapsed(), retried_ms) < wait_ms) {
             const int pause = int(std::min<qint64>(claim_retry_ms, wait_ms - std::max(waited.elapsed(), retried_ms)));
-            if (hooks.wait)
-                hooks.wait(pause, {});
-            else
-                delay_ms(pause);
+            engine.pause(pause);
             retried_ms += pause;
             if (hooks.stops) {
                 if (const int number = hooks.stops->take_pending())
@@ -291,8 +293,8 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
     engine.set_extra_log_file(line.log_file);
     // What the question showed is what gets written.
     engine.set_image_reload(false);
-    if (hooks.wait)
-        engine.set_wait(hooks.wait);
+    handler = std::make_unique<devices_handler>(nullptr, engine.library_path());
+    engine.set_handler(handler.get());
     const library_check library = engine.check_library();
 
     // Loading a real library can take a moment; a stop asked for meanwhile

@@ -4,7 +4,7 @@
 # time: two parts at once, each with its own one-copy guard for status --watch.
 if(UNIX)
   vyrn_add_test(test_presence SOURCES test_presence.cpp json_lines.h
-    LIBS vyrn_ui vyrn_resources vyrn_sim_testlib vyrn_dbus_testlib vyrn_image_builder Qt5::DBus
+    LIBS vyrn_ui vyrn_device vyrn_resources vyrn_sim_testlib vyrn_dbus_testlib vyrn_image_builder Qt5::DBus
     LABEL realtime PARTS 2 TIMEOUT 300 SECONDS 30)
   add_dependencies(test_presence dc dc_nocb vyrn-sim vyrn-update vyrn-image)
   # Any loadable library without the device entry points.

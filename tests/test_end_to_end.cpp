@@ -64,7 +64,7 @@ private slots:
         // there, so they are recorded, and the mouse answers at once.
         QVERIFY(sim.configure(QStringLiteral("boot_delay_ms=0;restart_delay_ms=0")));
         QStringList waits;
-        w.session()->set_wait([&waits](int ms) { waits << QString::number(ms); });
+        w.session()->set_options(session_options::with_wait([&waits](int ms) { waits << QString::number(ms); }));
         const QByteArray second_rom = vyrn_image::pseudo_random_rom(40000, 12);
         QVERIFY(put_image(second_rom, QStringLiteral("V303_1.06")));
         QTest::mouseClick(button, Qt::LeftButton);

@@ -156,11 +156,11 @@ private slots:
         update_session session;
         QString why;
         QCOMPARE(session.claim_instance(instance_role::window, &why), instance_claim::claimed);
-        session.set_wait([](int milliseconds, const update_session::tick_function &tick) {
+        session.set_options(session_options::with_wait([](int milliseconds, const update_session::tick_function &tick) {
             delay_ms(std::min(milliseconds, shortened_wait_ms));
             if (tick)
                 tick(milliseconds);
-        });
+        }));
         tools window(nullptr, image_path(), &session);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

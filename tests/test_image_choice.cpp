@@ -118,7 +118,7 @@ private slots:
         // UPDATE now refuses the chosen file; it never falls back on the
         // image that was shown before.
         const QByteArray rom = sim.rom();
-        w.session()->set_wait([](int) {});
+        w.session()->set_options(session_options::with_wait([](int) {}));
         QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("pb_update")), Qt::LeftButton);
         QCOMPARE(w.session()->last_outcome().kind, outcome_kind::image_refused);
         QCOMPARE(sim.log().size(), before);
@@ -131,7 +131,7 @@ private slots:
     {
         QVERIFY(sim.configure(quick));
         tools w(nullptr, dir.filePath(QStringLiteral("update.bin")));
-        w.session()->set_wait([](int) {});
+        w.session()->set_options(session_options::with_wait([](int) {}));
         const QByteArray chosen = image(QStringLiteral("V303_2.00"));
         const QString path = put(QStringLiteral("dropped.bin"), chosen);
 
@@ -156,10 +156,10 @@ private slots:
         tools w(nullptr, dir.filePath(QStringLiteral("update.bin")));
         const QString path = put(QStringLiteral("late.bin"), image(QStringLiteral("V303_3.00")));
         bool taken = true;
-        w.session()->set_wait([&](int) {
+        w.session()->set_options(session_options::with_wait([&](int) {
             if (taken)
                 taken = drop(w, {QUrl::fromLocalFile(path)});
-        });
+        }));
         QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("pb_update")), Qt::LeftButton);
         QVERIFY(!taken);
         QCOMPARE(label(w, "lb_fversion")->text(), QStringLiteral("Ver1.05"));

@@ -5,6 +5,7 @@
 // of the watcher during an update, and at most one inspection a second at
 // rest whatever the library sends.
 #include "dbus_test_bus.h"
+#include "devices_handler.h"
 #include "image_builder.h"
 #include "json_lines.h"
 #include "presence_watch.h"
@@ -462,7 +463,7 @@ private slots:
         bool flooded_restart = false;
         // Short real waits that keep the event loop running, with events
         // arriving in each; the 14 s one unplugs a second mouse and back.
-        w.session()->set_wait([&](int ms) {
+        w.session()->set_options(session_options::with_wait([&](int ms) {
             const bool restart_wait = ms >= 14000;
             for (int i = 0; i < 20; ++i)
                 sim.event(0x00018000u | quint32(i));
@@ -472,7 +473,7 @@ private slots:
             } else {
                 QTest::qWait(50);
             }
-        });
+        }));
         const int before_calls = sim.log().size();
         const int before = w.session()->inspections_made();
         QTest::mouseClick(child<QPushButton>(w, "pb_update"), Qt::LeftButton);
@@ -585,6 +586,8 @@ private slots:
         QVERIFY(fresh_mouse(QString()));
         {
             update_session session;
+            devices_handler handler(nullptr, session.library_path());
+            session.set_handler(&handler);
             QVERIFY(session.check_library().usable());
             session.watch_presence(true);
             QTRY_VERIFY_WITH_TIMEOUT(session.inspections_made() == 1, start_ms);

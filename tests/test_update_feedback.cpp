@@ -296,8 +296,9 @@ private slots:
         update_session session;
         session.set_handler(&handler);
         session.set_image_path(image_path());
-        session.set_log_folder(log_folder());
-        session.set_wait([](int) {});
+        session_options options = session_options::with_wait([](int) {});
+        options.log_folder = log_folder();
+        session.set_options(options);
         if (inspect)
             session.inspect_mouse();
         const int calls_before = sim.calls().size();
@@ -381,12 +382,12 @@ private slots:
         QString tooltip_seen;
         QStringList hints;
         auto *hint = w.findChild<QLabel *>(QStringLiteral("lb_next_step"));
-        w.session()->set_wait([&](int, const firmware_updater::tick_function &) {
+        w.session()->set_options(session_options::with_wait([&](int, const firmware_updater::tick_function &) {
             values.push_back(bar->value());
             visible.push_back(bar->isVisible());
             tooltip_seen = bar->toolTip();
             hints << (hint->isVisible() ? hint->text() : QString());
-        });
+        }));
         QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("pb_update")), Qt::LeftButton);
 
         QCOMPARE(status->text(), QStringLiteral("Update Failed!"));
@@ -534,13 +535,13 @@ private slots:
         bool closed_during_update = false;
         QString said;
         auto *next_step = w.findChild<QLabel *>(QStringLiteral("lb_next_step"));
-        w.session()->set_wait([&](int, const firmware_updater::tick_function &) {
+        w.session()->set_options(session_options::with_wait([&](int, const firmware_updater::tick_function &) {
             QTest::keyClick(&w, Qt::Key_Escape);
             closed_during_update = closed_during_update || w.close();
             handler_during_update = w.device_handler() != nullptr;
             if (next_step->isVisible())
                 said = next_step->text();
-        });
+        }));
         QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("pb_update")), Qt::LeftButton);
         QVERIFY(handler_during_update);
         QVERIFY(!closed_during_update);

@@ -48,13 +48,13 @@ class test_update_sequence : public QObject, image_folder {
     {
         // Shared: the window keeps the wait after this run.
         const auto trace = std::make_shared<update_outcomes::trace_recorder>(sim);
-        w.session()->set_wait([&w, &waits, trace](int ms) {
+        w.session()->set_options(session_options::with_wait([&w, &waits, trace](int ms) {
             trace->wait(ms);
             const bool closed = w.close();
             waits.push_back({ms, child<QLabel>(w, "lb_progress")->text(), status_colour(w),
                              child<QPushButton>(w, "pb_update")->isEnabled(),
                              child<QPushButton>(w, "pb_close")->isEnabled(), !closed && w.isVisible()});
-        });
+        }));
         QTest::mouseClick(child<QPushButton>(w, "pb_update"), Qt::LeftButton);
         return trace->trace();
     }

@@ -52,8 +52,7 @@ user_text status_words(const QString &status_text)
 } // namespace
 
 firmware_updater::firmware_updater(QObject *parent, const QString &image_path)
-    : QObject(parent), path(image_path),
-      wait([](int milliseconds, const tick_function &tick) { delay_ms(milliseconds, tick_interval_ms, tick); }),
+    : QObject(parent), path(image_path), wait(real_wait()),
       estimate([this](const update_progress &progress) { emit progress_changed(progress); })
 {
     qRegisterMetaType<update_progress>();
@@ -66,6 +65,11 @@ void firmware_updater::set_identity_settings(const QString &id_prefix, const QSt
 {
     deviceid = id_prefix;
     fversion = version;
+}
+
+firmware_updater::wait_function firmware_updater::real_wait()
+{
+    return [](int milliseconds, const tick_function &tick) { delay_ms(milliseconds, tick_interval_ms, tick); };
 }
 
 void firmware_updater::set_wait(plain_wait_function plain_wait)
@@ -567,14 +571,13 @@ void firmware_updater::note(const QString &text)
 
 firmware_records firmware_updater::records() const
 {
-    return records_set ? firmware_records(record_file, record_read_files) : firmware_records();
+    return record_file.isEmpty() ? firmware_records() : firmware_records(record_file, record_read_files);
 }
 
 void firmware_updater::set_record_files(const QString &write_file, const QStringList &read_files)
 {
     record_file = write_file;
     record_read_files = read_files;
-    records_set = true;
 }
 
 void firmware_updater::keep_record()

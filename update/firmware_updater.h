@@ -46,6 +46,8 @@ public:
     // Tests record the waits instead of sleeping.
     void set_wait(wait_function wait_with_ticks) { wait = std::move(wait_with_ticks); }
     void set_wait(plain_wait_function plain_wait);
+    // The real waits: they keep processing events and tick as they go.
+    static wait_function real_wait();
     // Where each run leaves its log file; empty keeps no log.
     void set_log_folder(const QString &folder) { log_folder = folder; }
     // A further file that receives the same lines (the command line's --log).
@@ -55,7 +57,7 @@ public:
     // its calls stay those of the update.
     void set_mouse_before(const QString &description) { mouse_before = description; }
     // Where a successful run records what it wrote (see firmware_records);
-    // by default the account's own file, read back with the system's.
+    // an empty write_file: the account's own file, read back with the system's.
     void set_record_files(const QString &write_file, const QStringList &read_files);
     // The store those files make (the default one until they are set).
     firmware_records records() const;
@@ -154,7 +156,6 @@ private:
     QString mouse_before;
     QString record_file;
     QStringList record_read_files;
-    bool records_set = false;
     // The identity the last successful stamp wrote; empty until then.
     QString stamped_identity;
     wait_function wait;

@@ -1,6 +1,7 @@
 #include "update_session.h"
 
 #include "copy_report.h"
+#include "delay.h"
 #include "devices_handler.h"
 #include "firmware_records.h"
 #include "firmware_updater.h"
@@ -50,7 +51,7 @@ update_session::update_session(QObject *parent)
       presence(new presence_watch(this))
 {
     qRegisterMetaType<mouse_report>();
-    sequence->set_log_folder(update_log::default_folder());
+    sequence->set_log_folder(options.log_folder);
     sequence->set_inhibit_sleep(true);
     // A run may read the image again: the mouse is compared with what it wrote.
     connect(sequence, &firmware_updater::finished, this, [this] { compared_image = sequence->loaded(); });
@@ -69,10 +70,42 @@ update_session::update_session(QObject *parent)
     connect(sequence, &firmware_updater::finished, this, [this] { has_progress = false; });
 }
 
-update_session::~update_session()
+update_session::~update_session() = default;
+
+session_options session_options::with_wait(plain_wait_function plain_wait)
 {
-    // The library goes before the claim does.
-    own_handler.reset();
+    session_options options;
+    options.wait = [plain_wait](int milliseconds, const tick_function &) { plain_wait(milliseconds); };
+    return options;
+}
+
+session_options session_options::with_wait(wait_function wait_with_ticks)
+{
+    session_options options;
+    options.wait = std::move(wait_with_ticks);
+    return options;
+}
+
+QString session_options::default_log_folder()
+{
+    return update_log::default_folder();
+}
+
+void update_session::set_options(const session_options &chosen)
+{
+    options = chosen;
+    sequence->set_wait(options.wait ? options.wait : firmware_updater::real_wait());
+    sequence->set_log_folder(options.log_folder);
+    sequence->set_record_files(options.record_file, options.record_read_files);
+    sequence->set_guid_maker(options.guid_maker);
+}
+
+void update_session::pause(int milliseconds)
+{
+    if (options.wait)
+        options.wait(milliseconds, {});
+    else
+        delay_ms(milliseconds);
 }
 
 bool update_session::name_setting_applies() const
@@ -136,34 +169,17 @@ bool update_session::read_settings()
 
 void update_session::set_handler(devices_handler *device_handler)
 {
-    handed_handler = true;
     handler = device_handler;
     sequence->set_handler(device_handler);
     if (device_handler)
         connect(device_handler, &devices_handler::device_event, this, &update_session::on_device_event);
 }
 
-void update_session::set_library_path(const QString &path)
-{
-    library_file = path;
-}
-
 QString update_session::library_path() const
 {
     if (handler)
         return handler->library_path();
-    return library_file.isEmpty() ? devices_handler::default_library_path() : library_file;
-}
-
-devices_handler *update_session::ensure_handler()
-{
-    if (handed_handler || own_handler)
-        return handler;
-    own_handler = std::make_unique<devices_handler>(nullptr, library_path());
-    handler = own_handler.get();
-    sequence->set_handler(handler);
-    connect(handler, &devices_handler::device_event, this, &update_session::on_device_event);
-    return handler;
+    return options.library_path.isEmpty() ? devices_handler::default_library_path() : options.library_path;
 }
 
 void update_session::set_image_path(const QString &path)
@@ -191,29 +207,14 @@ void update_session::stop_before_change()
     sequence->stop_before_change();
 }
 
-void update_session::set_log_folder(const QString &folder)
-{
-    sequence->set_log_folder(folder);
-}
-
 void update_session::set_extra_log_file(const QString &file_path)
 {
     sequence->set_extra_log_file(file_path);
 }
 
-void update_session::set_wait(wait_function wait_with_ticks)
-{
-    sequence->set_wait(std::move(wait_with_ticks));
-}
-
-void update_session::set_wait(plain_wait_function plain_wait)
-{
-    sequence->set_wait(std::move(plain_wait));
-}
-
 library_check update_session::check_library()
 {
-    return ::check_library(ensure_handler(), library_path());
+    return ::check_library(handler, library_path());
 }
 
 bool update_session::load_update_image()
@@ -230,11 +231,6 @@ void update_session::compare_with_image(mouse_report &report) const
     report.up_to_date = compared_image.writable() && report.firmware.known
                         && report.firmware.rom_length == image::rom_length(area)
                         && report.firmware.check_value == image::check_value(area);
-}
-
-void update_session::set_record_files(const QString &write_file, const QStringList &read_files)
-{
-    sequence->set_record_files(write_file, read_files);
 }
 
 const loaded_image &update_session::image() const
@@ -280,7 +276,7 @@ mouse_report update_session::inspect_mouse()
     read_settings();
     mouse_report report;
     report.tool_version = identity.fversion;
-    devices_handler *device = ensure_handler();
+    devices_handler *device = handler;
     report.library = ::check_library(device, library_path());
     report.simulated = device && device->is_simulated();
     if (!report.library.usable()) {
@@ -334,7 +330,6 @@ void update_session::start_update()
     if (sequence->is_running())
         return;
     read_settings();
-    ensure_handler();
     presence->set_busy(true);
     sequence->set_mouse_before(describe_for_log(last_report, inspections > 0));
     sequence->run_update();

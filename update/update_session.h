@@ -1,9 +1,9 @@
 // The one front door to the engine: the window and the command line build a
 // session and render what it reports; neither calls the device.
 //
-// It owns the device handler (or is handed the window's), the built-in
-// identity settings, the log policy, the sleep lock (through the run) and the
-// one-copy guard, and offers:
+// Each front end makes its device handler and hands it over (set_handler);
+// the session owns the built-in identity settings, the log policy, the sleep
+// lock (through the run) and the one-copy guard, and offers:
 // - check_library(): whether the device library can carry an update, before
 //   any device call;
 // - inspect_mouse() / inspect_image(): what is plugged in and what would be
@@ -35,18 +35,48 @@ class firmware_updater;
 class presence_watch;
 class resume_watch;
 
+// What tests and benchmarks replace; as it comes, the session works as the
+// window and the command line need it.
+struct session_options {
+    using tick_function = std::function<void(int waited_ms)>;
+    using wait_function = std::function<void(int milliseconds, const tick_function &tick)>;
+    using plain_wait_function = std::function<void(int milliseconds)>;
+
+    // Every pause of the update and of flash --wait goes through this
+    // (see firmware_updater); empty: the real waits.
+    wait_function wait;
+    // Where the device library is looked for (the one-copy name and the
+    // library check, before a handler is handed); empty: beside the program.
+    QString library_path;
+    // A log file per run in this folder; empty keeps none.
+    QString log_folder = default_log_folder();
+    // Where successful updates are recorded and looked up (firmware_records);
+    // empty: the account's own file and the system's.
+    QString record_file;
+    QStringList record_read_files;
+    // Makes the GUID of a fresh identity; empty: the platform's.
+    std::function<QString()> guid_maker;
+
+    // Waits that only record, and tick nothing.
+    static session_options with_wait(plain_wait_function plain_wait);
+    static session_options with_wait(wait_function wait_with_ticks);
+    static QString default_log_folder();
+};
+
 class update_session : public QObject {
     Q_OBJECT
 
 public:
-    // Called during a long wait with the milliseconds waited so far.
-    using tick_function = std::function<void(int waited_ms)>;
-    // Every pause of the update goes through this (see firmware_updater).
-    using wait_function = std::function<void(int milliseconds, const tick_function &tick)>;
-    using plain_wait_function = std::function<void(int milliseconds)>;
+    using tick_function = session_options::tick_function;
+    using wait_function = session_options::wait_function;
 
     explicit update_session(QObject *parent = nullptr);
     ~update_session() override;
+
+    // Before the claim and the first look: the seams all at once.
+    void set_options(const session_options &options);
+    // A pause through the options' wait (flash --wait's retries).
+    void pause(int milliseconds);
 
     // The one copy of the tool that may work on the mouse; the claim lasts
     // until the session is destroyed.
@@ -66,29 +96,18 @@ public:
     bool read_settings();
     const identity_settings &settings() const { return identity; }
 
-    // The window hands its own handler; the session never makes one then,
-    // also not after the handler is gone.
+    // The front end's handler, made by it from library_path() and kept by
+    // it until after the session's last call; the session uses it, never
+    // deletes it, and sees when it is gone.
     void set_handler(devices_handler *handler);
-    // Without a handed handler the session loads the library from here
-    // (default: beside the program) at its first need.
-    void set_library_path(const QString &path);
     QString library_path() const;
 
     void set_image_path(const QString &path);
     QString image_path() const;
     static QString default_image_path();
 
-    // Logs: a file per run in this folder (default: the usual log folder;
-    // empty keeps none), and a further file with the same lines.
-    void set_log_folder(const QString &folder);
-    // Where successful updates are recorded and looked up (firmware_records);
-    // by default the account's own file and the system's.
-    void set_record_files(const QString &write_file, const QStringList &read_files);
+    // A further file that receives the lines of each run's log (--log).
     void set_extra_log_file(const QString &file_path);
-
-    // Tests record the waits instead of sleeping.
-    void set_wait(wait_function wait_with_ticks);
-    void set_wait(plain_wait_function plain_wait);
 
     library_check check_library();
     // true (the window): every update reads the file again at its start.
@@ -138,7 +157,6 @@ signals:
     void bring_to_front_requested();
 
 private:
-    devices_handler *ensure_handler();
     // Whether VYRN_INSTANCE_NAME may choose the guard's name: only with the
     // simulated library beside the program (read without loading it).
     bool name_setting_applies() const;
@@ -157,9 +175,7 @@ private:
     presence_watch *presence;
     resume_watch *resume = nullptr;
     QPointer<devices_handler> handler;
-    std::unique_ptr<devices_handler> own_handler;
-    bool handed_handler = false;
-    QString library_file;
+    session_options options;
     identity_settings identity;
     bool settings_read = false;
     mouse_report last_report;
