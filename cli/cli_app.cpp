@@ -186,6 +186,45 @@ int run_flash(update_session &engine, const command_line &line, const cli_stream
     return code;
 }
 
+// flash --wait: tries the guard again until it is taken or `seconds` are
+// over. Ends early on a stop request, giving its signal number (else 0).
+template <typename C>
+int wait_for_guard(update_session &engine, int seconds, const cli_hooks &hooks, const C &claim, instance_claim &claimed)
+{
+    QElapsedTimer waited;
+    waited.start();
+    const qint64 wait_ms = qint64(seconds) * 1000;
+    // Counted in retries too, so that recorded waits (the tests') end as real ones do.
+    qint64 retried_ms = 0;
+    while (claimed == instance_claim::other_copy_running && std::max(waited.elapsed(), retried_ms) < wait_ms) {
+        const int pause = int(std::min<qint64>(claim_retry_ms, wait_ms - std::max(waited.elapsed(), retried_ms)));
+        engine.pause(pause);
+        retried_ms += pause;
+        if (hooks.stops) {
+            if (const int number = hooks.stops->take_pending())
+                return number;
+        }
+        claimed = claim();
+    }
+    return 0;
+}
+
+// Another copy holds the guard: those that only look ask it instead of the
+// mouse; flash, or a copy that does not answer, is refused.
+int another_copy_runs(update_session &engine, const command_line &line, const cli_hooks &hooks, cli_output &output)
+{
+    const bool looking = line.command == command_info || line.command == command_status;
+    const instance_question question = looking ? instance_question::report : instance_question::identify;
+    const running_copy copy = hooks.ask ? hooks.ask(question) : engine.ask_running_copy(question);
+    copy_report report;
+    if (looking && copy.answered && decode_copy_report(copy.report, report)) {
+        engine.read_settings();
+        engine.set_image_path(line.image_path);
+        return report_other_copy(engine, output, line.command == command_info, running_copy_text(copy), report);
+    }
+    return fail(output, exit_code::other_copy, other_copy_message(copy));
+}
+
 int run_parsed(const QStringList &arguments, const cli_streams &streams, const cli_hooks &hooks, bool &flashing)
 {
     const parsed_command_line parsed = parse_command_line(arguments, streams.in_is_terminal);
@@ -247,38 +286,14 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
                            "cli", "another copy of the tool is running (%1); waiting up to %2 s for it to end")
                            .arg(running_copy_text(engine.ask_running_copy(false)))
                            .arg(line.wait_seconds));
-        QElapsedTimer waited;
-        waited.start();
-        const qint64 wait_ms = qint64(line.wait_seconds) * 1000;
-        // Counted in retries too, so that recorded waits (the tests') end as real ones do.
-        qint64 retried_ms = 0;
-        while (claimed == instance_claim::other_copy_running && std::max(waited.elapsed(), retried_ms) < wait_ms) {
-            const int pause = int(std::min<qint64>(claim_retry_ms, wait_ms - std::max(waited.elapsed(), retried_ms)));
-            engine.pause(pause);
-            retried_ms += pause;
-            if (hooks.stops) {
-                if (const int number = hooks.stops->take_pending())
-                    return stopped(output, number);
-            }
-            claimed = claim();
-        }
+        if (const int number = wait_for_guard(engine, line.wait_seconds, hooks, claim, claimed))
+            return stopped(output, number);
     }
     switch (claimed) {
     case instance_claim::claimed:
         break;
-    case instance_claim::other_copy_running: {
-        const bool looking = line.command == command_info || line.command == command_status;
-        const instance_question question = looking ? instance_question::report : instance_question::identify;
-        const running_copy copy = hooks.ask ? hooks.ask(question) : engine.ask_running_copy(question);
-        copy_report report;
-        // Those that only look ask the running copy instead of the mouse.
-        if (looking && copy.answered && decode_copy_report(copy.report, report)) {
-            engine.read_settings();
-            engine.set_image_path(line.image_path);
-            return report_other_copy(engine, output, line.command == command_info, running_copy_text(copy), report);
-        }
-        return fail(output, exit_code::other_copy, other_copy_message(copy));
-    }
+    case instance_claim::other_copy_running:
+        return another_copy_runs(engine, line, hooks, output);
     case instance_claim::failed:
         return fail(output, exit_code::cannot_work,
                     QCoreApplication::translate("cli", "cannot make sure only one copy runs: %1").arg(why));
