@@ -25,7 +25,7 @@ Q_LOGGING_CATEGORY(lc_window, "vyrn.window", QtWarningMsg)
 // to the front, and anything else is said.
 int give_way(const update_session &session)
 {
-    const running_copy copy = session.ask_running_copy(true);
+    const running_copy copy = session.ask_running_copy(instance_question::bring_to_front);
     if (copy.brought_to_front)
         return 0;
     QMessageBox box;

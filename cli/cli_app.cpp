@@ -284,7 +284,7 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
     if (claimed == instance_claim::other_copy_running && line.wait_seconds > 0) {
         output.warning(QCoreApplication::translate(
                            "cli", "another copy of the tool is running (%1); waiting up to %2 s for it to end")
-                           .arg(running_copy_text(engine.ask_running_copy(false)))
+                           .arg(running_copy_text(engine.ask_running_copy(instance_question::identify)))
                            .arg(line.wait_seconds));
         if (const int number = wait_for_guard(engine, line.wait_seconds, hooks, claim, claimed))
             return stopped(output, number);

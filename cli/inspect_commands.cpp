@@ -371,14 +371,8 @@ int report_other_copy(update_session &session, cli_output &output, bool info, co
     // Only the file is read here: the mouse is the running copy's.
     const image_report image = session.inspect_image();
     QJsonObject other{{QStringLiteral("updating"), report.updating}, {QStringLiteral("mouse_seen"), report.mouse_seen}};
-    if (report.has_progress) {
-        const update_progress &progress = report.progress;
-        other.insert(QStringLiteral("progress"), QJsonObject{{QStringLiteral("phase"), phase_name(progress.phase)},
-                                                             {QStringLiteral("block"), progress.block},
-                                                             {QStringLiteral("block_count"), progress.block_count},
-                                                             {QStringLiteral("fraction"), progress.fraction},
-                                                             {QStringLiteral("seconds_left"), progress.seconds_left}});
-    }
+    if (report.has_progress)
+        other.insert(QStringLiteral("progress"), progress_json(report.progress));
     QJsonObject facts{{QStringLiteral("image"), image_json(image)}, {QStringLiteral("other_copy"), other}};
     if (report.mouse_seen)
         facts.insert(QStringLiteral("mouse"), mouse_json(report.mouse));

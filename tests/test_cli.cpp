@@ -466,9 +466,17 @@ private slots:
         at_rest.mouse.version = QStringLiteral("KTL-VRN-V1.0.0.0");
         const QByteArray writing = encode_copy_report(updating);
         const QByteArray resting = encode_copy_report(at_rest);
+        // A bootloader answering beside the one listed mouse is a second device.
+        copy_report beside;
+        beside.mouse_seen = true;
+        beside.mouse.state = mouse_state::several;
+        beside.mouse.listed = 1;
+        beside.mouse.bootloader = true;
 
         QTest::newRow("status during its update") << "status" << true << writing << 0 << "writing block 7 of 33";
         QTest::newRow("info while it rests") << "info" << true << resting << 0 << "as that copy last saw it: one mouse";
+        QTest::newRow("a bootloader beside its mouse")
+            << "status" << true << encode_copy_report(beside) << 0 << "2 mice plugged in";
         QTest::newRow("another account's copy") << "status" << false << QByteArray() << 75 << "another user's window";
         QTest::newRow("an answer that is no report")
             << "info" << true << QByteArray("{\"version\":1,\"mouse\":{\"state\":\"on fire\"}}") << 75

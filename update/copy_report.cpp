@@ -18,6 +18,15 @@ const update_phase all_phases[] = {update_phase::switching_to_bootloader,
 constexpr int report_version = 1;
 } // namespace
 
+QJsonObject progress_json(const update_progress &progress)
+{
+    return {{QStringLiteral("phase"), phase_name(progress.phase)},
+            {QStringLiteral("block"), progress.block},
+            {QStringLiteral("block_count"), progress.block_count},
+            {QStringLiteral("fraction"), progress.fraction},
+            {QStringLiteral("seconds_left"), progress.seconds_left}};
+}
+
 QByteArray encode_copy_report(const copy_report &report)
 {
     QJsonObject json{{QStringLiteral("version"), report_version}, {QStringLiteral("updating"), report.updating}};
@@ -27,6 +36,7 @@ QByteArray encode_copy_report(const copy_report &report)
             QStringLiteral("mouse"),
             QJsonObject{{QStringLiteral("state"), QLatin1String(mouse_state_name(mouse.state))},
                         {QStringLiteral("listed"), mouse.listed},
+                        {QStringLiteral("bootloader"), mouse.bootloader},
                         {QStringLiteral("identity_read"), mouse.identity_read},
                         {QStringLiteral("identity"), mouse.identity},
                         {QStringLiteral("version"), mouse.version},
@@ -45,14 +55,8 @@ QByteArray encode_copy_report(const copy_report &report)
                         {QStringLiteral("library_loaded"), mouse.library.loaded},
                         {QStringLiteral("library_error"), mouse.library.problem.written()}});
     }
-    if (report.has_progress) {
-        const update_progress &progress = report.progress;
-        json.insert(QStringLiteral("progress"), QJsonObject{{QStringLiteral("phase"), phase_name(progress.phase)},
-                                                            {QStringLiteral("block"), progress.block},
-                                                            {QStringLiteral("block_count"), progress.block_count},
-                                                            {QStringLiteral("fraction"), progress.fraction},
-                                                            {QStringLiteral("seconds_left"), progress.seconds_left}});
-    }
+    if (report.has_progress)
+        json.insert(QStringLiteral("progress"), progress_json(report.progress));
     return QJsonDocument(json).toJson(QJsonDocument::Compact);
 }
 
@@ -81,6 +85,7 @@ bool decode_copy_report(const QByteArray &bytes, copy_report &report)
             return false;
         decoded.mouse_seen = true;
         decoded.mouse.listed = mouse.value(QStringLiteral("listed")).toInt();
+        decoded.mouse.bootloader = mouse.value(QStringLiteral("bootloader")).toBool();
         decoded.mouse.identity_read = mouse.value(QStringLiteral("identity_read")).toBool();
         decoded.mouse.identity = mouse.value(QStringLiteral("identity")).toString();
         decoded.mouse.version = mouse.value(QStringLiteral("version")).toString();

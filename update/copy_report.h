@@ -8,6 +8,7 @@
 #include "update_report.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 
 struct copy_report {
     bool updating = false;
@@ -18,6 +19,9 @@ struct copy_report {
     bool has_progress = false;
     update_progress progress;
 };
+
+// Where an update is, as the report and the command line's other_copy give it.
+QJsonObject progress_json(const update_progress &progress);
 
 // A few hundred bytes of compact JSON, the same whatever the language.
 QByteArray encode_copy_report(const copy_report &report);

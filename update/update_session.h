@@ -57,7 +57,7 @@ struct session_options {
     // Makes the GUID of a fresh identity; empty: the platform's.
     std::function<QString()> guid_maker;
 
-    // Waits that only record, and tick nothing.
+    // The usual options with other waits (a plain one ticks nothing).
     static session_options with_wait(plain_wait_function plain_wait);
     static session_options with_wait(wait_function wait_with_ticks);
     static QString default_log_folder();
@@ -86,10 +86,6 @@ public:
     // With instance_question::report, a copy of the same account (or root)
     // says what it is doing (copy_report.h), and no device call is made here.
     running_copy ask_running_copy(instance_question question) const;
-    running_copy ask_running_copy(bool bring_to_front) const
-    {
-        return ask_running_copy(bring_to_front ? instance_question::bring_to_front : instance_question::identify);
-    }
 
     // The built-in identity prefix and version text; false when the program
     // carries none.
