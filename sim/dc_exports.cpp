@@ -18,6 +18,15 @@
 #include <string>
 #include <type_traits>
 
+#if defined(_WIN32)
+// MinGW's C++ library defines NOMINMAX already.
+#if !defined(NOMINMAX)
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 namespace {
 
 using namespace vyrn_sim;
@@ -90,6 +99,20 @@ sim_state::sim_state()
 const struct load_time_start {
     load_time_start() { sim(); }
 } load_time;
+
+} // namespace
+
+#if defined(_WIN32)
+// The C runtime calls this before it runs the library's destructors.
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved)
+{
+    if (reason == DLL_PROCESS_DETACH && reserved)
+        sim_worker::process_is_ending();
+    return TRUE;
+}
+#endif
+
+namespace {
 
 void deliver_event(sim_state &s, std::uint32_t code)
 {

@@ -17,44 +17,94 @@ namespace vyrn_sim {
 
 #if defined(_WIN32)
 
-// Joining a thread from DllMain deadlocks on the loader lock, so on Windows the
-// thread pins the module while it runs and leaves through
-// FreeLibraryAndExitThread once idle: the library cannot be unmapped under it,
-// and by the time its destructors run there is nothing left to join.
+// A pool thread returns into the system's code after each task, so nothing of
+// ours runs once the timer is closed and its callbacks waited for, which the
+// library's destructors can do while it unloads. A thread of our own would have
+// to pin the library to leave safely, and a pinned library is never unloaded.
 namespace {
-constexpr auto idle_exit = std::chrono::seconds(2);
+bool process_ending = false;
 
-struct thread_start {
-    sim_worker *worker;
-    HMODULE module;
-};
+// Relative due times are negative, in units of 100 ns.
+constexpr long long filetime_units_per_ns = 100;
+
+void __stdcall on_timer(PTP_CALLBACK_INSTANCE, void *worker, PTP_TIMER)
+{
+    run_worker_tasks(*static_cast<sim_worker *>(worker));
+}
 } // namespace
 
-sim_worker::~sim_worker() = default;
-
-unsigned long __stdcall sim_worker::thread_entry(void *start)
+void run_worker_tasks(sim_worker &worker)
 {
-    const thread_start begin = *static_cast<thread_start *>(start);
-    delete static_cast<thread_start *>(start);
-    begin.worker->run();
-    FreeLibraryAndExitThread(begin.module, 0); // does not return
+    worker.run();
+}
+
+void sim_worker::process_is_ending()
+{
+    process_ending = true;
+}
+
+sim_worker::~sim_worker()
+{
+    if (!timer_)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+        tasks_.clear();
+    }
+    if (process_ending)
+        return;
+    auto *timer = static_cast<PTP_TIMER>(timer_);
+    SetThreadpoolTimer(timer, nullptr, 0, 0);
+    // Freed from inside a task: it cannot wait for itself.
+    if (!on_worker_thread())
+        WaitForThreadpoolTimerCallbacks(timer, TRUE);
+    CloseThreadpoolTimer(timer);
 }
 
 void sim_worker::start_locked()
 {
-    HMODULE module = nullptr;
-    if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
-                            reinterpret_cast<LPCWSTR>(&sim_worker::thread_entry), &module))
-        return;
-    auto *start = new thread_start{this, module};
-    HANDLE thread = CreateThread(nullptr, 0, &sim_worker::thread_entry, start, 0, nullptr);
-    if (!thread) {
-        delete start;
-        FreeLibrary(module);
+    timer_ = CreateThreadpoolTimer(&on_timer, this, nullptr);
+    if (!timer_) {
+        std::fprintf(stderr, "libdc (simulated): no callback thread: error %lu\n", GetLastError());
         return;
     }
-    CloseHandle(thread);
     running_ = true;
+}
+
+void sim_worker::wake_at_next_locked()
+{
+    const auto next = next_task();
+    if (!timer_ || next == tasks_.end())
+        return;
+    const long long ns = std::chrono::duration_cast<std::chrono::nanoseconds>(next->due - steady_clock::now()).count();
+    ULARGE_INTEGER due;
+    due.QuadPart = static_cast<ULONGLONG>(-std::max(1LL, ns / filetime_units_per_ns));
+    FILETIME when;
+    when.dwLowDateTime = due.LowPart;
+    when.dwHighDateTime = due.HighPart;
+    SetThreadpoolTimer(static_cast<PTP_TIMER>(timer_), &when, 0, 0);
+}
+
+// On a pool thread, whenever the timer fires: runs what is due, in order.
+void sim_worker::run()
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    // Another pool thread is at it, and takes what became due meanwhile.
+    if (stopping_ || thread_id_ != std::thread::id())
+        return;
+    thread_id_ = std::this_thread::get_id();
+    for (auto next = next_task(); !stopping_ && next != tasks_.end() && next->due <= steady_clock::now();
+         next = next_task()) {
+        std::function<void()> task = std::move(next->run);
+        tasks_.erase(next);
+        lock.unlock();
+        task();
+        lock.lock();
+    }
+    thread_id_ = std::thread::id();
+    if (!stopping_)
+        wake_at_next_locked();
 }
 
 #else
@@ -84,34 +134,6 @@ void sim_worker::start_locked()
     }
 }
 
-#endif
-
-void sim_worker::post(int delay_ms, std::function<void()> task)
-{
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (stopping_)
-            return;
-        tasks_.push_back(
-            {steady_clock::now() + std::chrono::milliseconds(delay_ms), next_sequence_++, std::move(task)});
-        if (!running_)
-            start_locked();
-    }
-    wake_.notify_all();
-}
-
-void sim_worker::clear_pending()
-{
-    std::lock_guard<std::mutex> lock(mutex_);
-    tasks_.clear();
-}
-
-bool sim_worker::on_worker_thread() const
-{
-    std::lock_guard<std::mutex> lock(mutex_);
-    return running_ && thread_id_ == std::this_thread::get_id();
-}
-
 void sim_worker::run()
 {
     std::unique_lock<std::mutex> lock(mutex_);
@@ -119,18 +141,10 @@ void sim_worker::run()
     const auto has_work = [this] { return stopping_ || !tasks_.empty(); };
     while (!stopping_) {
         if (tasks_.empty()) {
-#if defined(_WIN32)
-            if (!wake_.wait_for(lock, idle_exit, has_work))
-                break;
-#else
             wake_.wait(lock, has_work);
-#endif
             continue;
         }
-        const auto next =
-            std::min_element(tasks_.begin(), tasks_.end(), [](const pending_task &a, const pending_task &b) {
-                return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
-            });
+        const auto next = next_task();
         if (next->due > steady_clock::now()) {
             // A copy: a task posted while we wait may move the vector's storage.
             const steady_clock::time_point due = next->due;
@@ -145,6 +159,46 @@ void sim_worker::run()
     }
     running_ = false;
     thread_id_ = std::thread::id();
+}
+
+#endif
+
+void sim_worker::post(int delay_ms, std::function<void()> task)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (stopping_)
+            return;
+        tasks_.push_back(
+            {steady_clock::now() + std::chrono::milliseconds(delay_ms), next_sequence_++, std::move(task)});
+        if (!running_)
+            start_locked();
+#if defined(_WIN32)
+        wake_at_next_locked();
+#endif
+    }
+#if !defined(_WIN32)
+    wake_.notify_all();
+#endif
+}
+
+void sim_worker::clear_pending()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    tasks_.clear();
+}
+
+bool sim_worker::on_worker_thread() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return running_ && thread_id_ == std::this_thread::get_id();
+}
+
+std::vector<sim_worker::pending_task>::iterator sim_worker::next_task()
+{
+    return std::min_element(tasks_.begin(), tasks_.end(), [](const pending_task &a, const pending_task &b) {
+        return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
+    });
 }
 
 } // namespace vyrn_sim

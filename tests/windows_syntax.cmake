@@ -34,6 +34,12 @@ set(VYRN_PCH_HEADERS "@VYRN_PCH_WIDGETS@")
     add_test(NAME windows_syntax_${target}
       COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows_syntax/check.sh ${target}-w64-mingw32
               ${CMAKE_SOURCE_DIR} ${windows_check_dir}/${target} ${windows_check_dir}/options.cmake)
-    set_tests_properties(windows_syntax_${target} PROPERTIES SKIP_RETURN_CODE 77 LABELS windows COST 50)
+    set_tests_properties(windows_syntax_${target} PROPERTIES SKIP_RETURN_CODE 77 LABELS windows COST 50
+                         FIXTURES_SETUP windows_tree_${target})
   endforeach()
+  # Only the 64-bit tree runs: no 32-bit code runs where the tests do.
+  add_test(NAME windows_library_reload
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows_syntax/reload.sh x86_64-w64-mingw32 ${windows_check_dir}/x86_64)
+  set_tests_properties(windows_library_reload PROPERTIES SKIP_RETURN_CODE 77 LABELS windows
+                       FIXTURES_REQUIRED windows_tree_x86_64)
 endif()

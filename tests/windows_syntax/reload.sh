@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Runs the library reload check of a Windows check tree under 64-bit Wine: a
+# freed libdc.dll must be unloaded and load again afresh. The tree is built by
+# the Windows check (check.sh); the Wine prefix is made beside it on the first
+# run (about half a minute) and reused.
+# Usage: reload.sh TRIPLE TREE
+set -euo pipefail
+
+triple=$1
+tree=$2
+not_run=77 # CTest's SKIP_RETURN_CODE for this test
+# /usr/bin/wine may pick the 32-bit loader, which cannot run where 32-bit code does not.
+wine=/usr/lib/wine/wine64
+
+if [ ! -x "$wine" ]; then
+  echo "$wine is not installed (scripts/setup.sh installs wine64): library reload not checked under Wine"
+  exit "$not_run"
+fi
+if [ ! -f "$tree/bin/library_reload.exe" ] || [ ! -f "$tree/bin/libdc.dll" ]; then
+  echo "$tree has no library_reload.exe or libdc.dll: the Windows check did not build them"
+  exit "$not_run"
+fi
+
+windows_path() { echo "Z:${1//\//\\}"; }
+# The C++ runtime DLLs libdc.dll imports, from the compiler's own folders.
+runtime_dirs=()
+for dll in libstdc++-6.dll libwinpthread-1.dll; do
+  runtime_dirs+=("$(windows_path "$(dirname "$(readlink -f "$("$triple-g++-posix" -print-file-name="$dll")")")")")
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+export WINEPREFIX=$tree/../wine-prefix-${triple%%-*}
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPATH
+WINEPATH=$(IFS=';'; echo "${runtime_dirs[*]}")
+"$wine" "$tree/bin/library_reload.exe" "$(windows_path "$tree/bin/libdc.dll")" "$(windows_path "$work")"
