@@ -4,11 +4,11 @@
 #include "scaled_pixmap.h"
 #include "tools.h"
 #include "update_session.h"
+#include "window_fonts.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
-#include <QFont>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPalette>
@@ -154,13 +154,10 @@ int main(int argc, char *argv[])
     }
     // Taskbars match the window to the desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.vyrn.FirmwareUpdater"));
-#if !defined(Q_OS_WIN)
-    // Labels without a family of their own take the one the others name, so
-    // the window looks alike whatever the desktop's default font is.
-    QFont font = QApplication::font();
-    font.setFamily(QStringLiteral("Arial"));
-    QApplication::setFont(font);
-#endif
+    // The window's own typeface, the same on every system whatever the
+    // desktop's fonts are.
+    if (!window_fonts::install())
+        qCWarning(lc_window) << "the built-in typeface could not be registered: texts fall back to the system's";
 
     QFile style_sheet(QStringLiteral(":/qss/qcef"));
     style_sheet.open(QIODevice::ReadOnly);

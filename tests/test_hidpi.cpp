@@ -4,6 +4,7 @@
 #include "scaled_pixmap.h"
 #include "test_support.h"
 #include "tools.h"
+#include "window_fonts.h"
 
 #include <QApplication>
 #include <QFile>
@@ -77,6 +78,7 @@ private slots:
         // Without a device library beside the test the window reports it; answer at once.
         modal::set_test_hook([](QMessageBox &) { return int(QMessageBox::Ok); });
         // Built as the program's entry builds it.
+        QVERIFY(window_fonts::install());
         window = std::make_unique<tools>(nullptr, QStringLiteral("/nonexistent/update.bin"));
         QPalette palette;
         palette.setBrush(QPalette::All, QPalette::Window, QBrush(load_scaled_pixmap(QStringLiteral(":/image/bg"))));

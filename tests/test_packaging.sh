@@ -74,6 +74,9 @@ step "the changelog and the AppStream releases name this version"
 dpkg-deb -x "$main_deb" "$root_main"
 changelog_version=$(gzip -dc "$root_main/usr/share/doc/vyrn-updater/changelog.gz" | sed -n '1s/^[^(]*(\([^)]*\)).*/\1/p')
 [ "$changelog_version" = "$version" ] || fail "changelog's newest entry is $changelog_version, not $version"
+# The window's built-in faces travel with their licence.
+grep -q 'SIL OPEN FONT LICENSE Version 1.1' "$root_main/usr/share/doc/vyrn-updater/liberation-fonts.copyright" ||
+  fail "vyrn-updater lacks the licence of its built-in fonts"
 metainfo=$root_main/usr/share/metainfo/$app_id.metainfo.xml
 release_version=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
 [ "$release_version" = "$version" ] || fail "metainfo's newest release is $release_version, not $version"

@@ -8,6 +8,7 @@
 #include "tools.h"
 #include "update_report.h"
 #include "update_session.h"
+#include "window_fonts.h"
 #include "wrapped_tooltips.h"
 
 #include <QApplication>
@@ -173,6 +174,8 @@ class test_translations : public QObject {
     Q_OBJECT
 
 private slots:
+    // Texts are measured in the typeface the program draws them in.
+    void initTestCase() { QVERIFY(window_fonts::install()); }
     void cleanup() { language::remove(*qApp); }
 
     void every_language_is_embedded()

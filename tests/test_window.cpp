@@ -3,9 +3,12 @@
 #include "test_support.h"
 #include "tools.h"
 #include "window_chrome.h"
+#include "window_fonts.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -62,6 +65,7 @@ class test_window : public QObject {
 private slots:
     void initTestCase()
     {
+        QVERIFY(window_fonts::install());
         QFile qss(QStringLiteral(":/qss/qcef"));
         QVERIFY(qss.open(QIODevice::ReadOnly));
         qApp->setStyleSheet(QString::fromUtf8(qss.readAll().constData()));
@@ -137,12 +141,37 @@ private slots:
         QVERIFY2(font.bold(), "every widget keeps the window's bold weight");
         if (!family.isEmpty())
             QCOMPARE(font.family(), family);
+        // Whatever the form names, on a system without it (this test's has no
+        // face of Arial's metrics) the text is drawn in the built-in face.
+        QCOMPARE(QFontInfo(font).family(), window_fonts::family());
         if (pixel_size > 0)
             QCOMPARE(font.pixelSize(), pixel_size);
         if (point_size > 0)
             QCOMPARE(font.pointSize(), point_size);
         if (alignment >= 0)
             QCOMPARE(int(qobject_cast<QLabel *>(widget)->alignment()), alignment);
+    }
+
+    void built_in_faces_data()
+    {
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("regular") << false;
+        QTest::newRow("bold") << true;
+    }
+
+    // Both weights the window uses are built in, and what takes the
+    // application's font (message boxes, menus, tips) draws in them too.
+    void built_in_faces()
+    {
+        QFETCH(bool, bold);
+        QFont font = QApplication::font();
+        font.setBold(bold);
+        const QFontInfo shown(font);
+        QCOMPARE(shown.family(), window_fonts::family());
+        QCOMPARE(shown.bold(), bold);
+        QVERIFY(QFontDatabase().styles(window_fonts::family()).contains(bold ? "Bold" : "Regular"));
+        const QMessageBox message_box;
+        QCOMPARE(QFontInfo(message_box.font()).family(), window_fonts::family());
     }
 
     // What taskbars and window switchers show, and where the keyboard starts:

@@ -19,3 +19,6 @@ add_executable(guard_abuser guard_abuser.cpp)
 vyrn_add_test(test_guard_abuse SOURCES test_guard_abuse.cpp
   LIBS vyrn_ui vyrn_resources vyrn_sim_testlib vyrn_image_builder LABEL realtime PARTS 2)
 add_dependencies(test_guard_abuse guard_abuser vyrn-update dc)
+# As on a system with no face of Arial's metrics, where only the built-in one can draw the window like Arial.
+set_property(TEST test_window APPEND PROPERTY ENVIRONMENT
+  "FONTCONFIG_FILE=${CMAKE_CURRENT_SOURCE_DIR}/fonts/without_arial_metrics.conf")

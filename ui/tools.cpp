@@ -10,6 +10,7 @@
 #include "update_report.h"
 #include "update_session.h"
 #include "window_chrome.h"
+#include "window_fonts.h"
 #include "wrapped_tooltips.h"
 
 #include <QClipboard>
@@ -116,7 +117,12 @@ void tools::read_settings()
 
 void tools::finish_setup()
 {
-    QFont font(QStringLiteral("arial"));
+    // Whatever face the form names, the built-in one (Arial's metrics) draws it.
+    for (QWidget *child : findChildren<QWidget *>()) {
+        if (child->testAttribute(Qt::WA_SetFont))
+            child->setFont(window_fonts::built_in(child->font()));
+    }
+    QFont font = window_fonts::built_in(QFont(QStringLiteral("arial")));
     // Under an application style sheet a child's own font no longer inherits
     // the window's weight, so the bold is spelled out.
     font.setBold(true);
@@ -213,7 +219,7 @@ void tools::make_hint_line()
     hint_line->setGeometry(0, hint_line_y, width(), hint_line_height);
     hint_line->setAlignment(Qt::AlignCenter);
     hint_line->setTextFormat(Qt::PlainText);
-    QFont font(QStringLiteral("arial"));
+    QFont font = window_fonts::built_in(QFont(QStringLiteral("arial")));
     font.setPixelSize(hint_pixel_size);
     hint_line->setFont(font);
     QPalette palette;
