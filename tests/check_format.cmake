@@ -1,4 +1,6 @@
 # cmake -DCLANG_FORMAT=… -DSOURCE_DIR=… -P check_format.cmake
+# Links are not followed: a Wine prefix in a build tree links to the root.
+cmake_policy(SET CMP0009 NEW)
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
   ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.h)
 # Build trees inside the source tree hold generated code.
