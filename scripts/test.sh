@@ -18,6 +18,13 @@ cmake --build build-asan -j"$(nproc)"
 # Frame-pointer unwinding at each allocation: the slow unwinder cost a third of
 # the tests' CPU. Stacks stop at the first system library frame, which is all the
 # leak suppressions match; add fast_unwind_on_malloc=0 for a report's full stack.
+# The wine label reads the Windows builds back and runs the 64-bit one: both
+# made (the first time with their Qt, cached outside the clone) when every
+# test runs or the arguments name wine.
+if [ $# -eq 0 ] || [[ " $* " == *wine* ]]; then
+  bash scripts/windows.sh i686
+  bash scripts/windows.sh x86_64
+fi
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"

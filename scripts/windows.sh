@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds the Windows programs and their installer: the Windows Qt once
+# (scripts/windows-qt.sh, cached outside the clone), then a MinGW-w64 tree:
+#   bash scripts/windows.sh           # 32-bit, the product: build-windows/
+#   bash scripts/windows.sh x86_64    # 64-bit, what runs under Wine here: build-windows64/
+# Each leaves bin/ ready to run (programs, Qt's and MinGW's DLLs, the simulated
+# libdc.dll, update.bin) and vyrn-updater-<version>-setup.exe. See docs/windows.md.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+arch=${1:-i686}
+case $arch in
+  i686) tree=build-windows ;;
+  x86_64) tree=build-windows64 ;;
+  *) echo "usage: windows.sh [i686|x86_64]" >&2; exit 64 ;;
+esac
+bash scripts/setup.sh
+source scripts/cmake_tree.sh
+
+qt_prefix=$(bash scripts/windows-qt.sh "$arch" | tail -n 1)
+# The build runs vyrn-image.exe for the sample update.bin under Wine, in a
+# prefix of the tree's own, made on first use; the tests use it too.
+export WINEPREFIX="$PWD/$tree/wine-prefix"
+export WINEDEBUG="${WINEDEBUG:--all}"
+# No Mono or Gecko installer asked for when the prefix is made.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+mkdir -p "$tree"
+# lrelease is a build tool: the Linux one, of the same Qt version.
+vyrn_configure "$tree" -DCMAKE_TOOLCHAIN_FILE="$PWD/packaging/windows/mingw.cmake" -DVYRN_MINGW_ARCH="$arch" \
+  -DCMAKE_PREFIX_PATH="$qt_prefix" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+  -DQt5LinguistTools_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt5LinguistTools -DZLIB_USE_STATIC_LIBS=ON \
+  -DVYRN_WERROR=ON >/dev/null
+nice -n 10 cmake --build "$tree" -j"${VYRN_JOBS:-2}"
+echo "Ready to run: $PWD/$tree/bin (vyrn-updater.exe, vyrn-update.exe, libdc.dll, update.bin)"

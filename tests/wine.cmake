@@ -1,0 +1,32 @@
+# The Windows builds that scripts/windows.sh leaves in build-windows/ (32-bit,
+# the product) and build-windows64/ (64-bit: this machine kind runs no 32-bit
+# code, so only it runs under Wine); scripts/test.sh makes both first when
+# the wine label runs. Their files are read back, and the 64-bit programs run
+# under Wine in that tree's prefix.
+if(NOT WIN32)
+  set(vyrn_windows64 ${CMAKE_SOURCE_DIR}/build-windows64)
+  set(vyrn_wine_prefix ${vyrn_windows64}/wine-prefix)
+
+  vyrn_add_test(test_windows_build SOURCES test_windows_build.cpp LABEL wine)
+  target_compile_definitions(test_windows_build PRIVATE VYRN_WINDOWS_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    VYRN_LINUX_DC="$<TARGET_FILE:dc>" VYRN_LINUX_DC_NOCB="$<TARGET_FILE:dc_nocb>")
+  add_dependencies(test_windows_build dc dc_nocb)
+
+  # A DLL of the other bitness, which the 64-bit program cannot load.
+  set(wrong_bitness ${CMAKE_CURRENT_BINARY_DIR}/wrong-bitness/libdc.dll)
+  add_custom_command(OUTPUT ${wrong_bitness}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/wrong-bitness
+    COMMAND sh -c "echo 'int vyrn_placeholder;' | i686-w64-mingw32-gcc-posix -x c - -shared -o \"$1\"" sh ${wrong_bitness}
+    VERBATIM)
+  add_custom_target(vyrn_wrong_bitness_library DEPENDS ${wrong_bitness})
+
+  vyrn_add_test(test_wine_cli SOURCES test_wine_cli.cpp json_lines.h LIBS vyrn_image_builder util
+    LABEL wine PARTS 2 TIMEOUT 600 SECONDS 60)
+  target_compile_definitions(test_wine_cli PRIVATE VYRN_WINDOWS_BIN="${vyrn_windows64}/bin"
+    VYRN_WINE_PREFIX="${vyrn_wine_prefix}" VYRN_WRONG_BITNESS_LIBRARY="${wrong_bitness}")
+  add_dependencies(test_wine_cli vyrn_wrong_bitness_library)
+
+  vyrn_add_test(test_wine_installer SOURCES test_wine_installer.cpp LABEL wine TIMEOUT 600 SECONDS 60)
+  target_compile_definitions(test_wine_installer PRIVATE VYRN_WINDOWS_BUILD="${vyrn_windows64}"
+    VYRN_WINE_PREFIX="${vyrn_wine_prefix}" VYRN_VERSION="${PROJECT_VERSION}")
+endif()
