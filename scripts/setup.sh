@@ -8,7 +8,7 @@ packages=(build-essential clang clang-format libclang-rt-14-dev lld cmake ninja-
           dbus-daemon libdbus-1-dev ansible-core ansible-lint python3-voluptuous python3-jsonschema
           dpkg-dev file help2man lintian desktop-file-utils appstream
           g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix libz-mingw-w64-dev
-          wine wine64 nsis)
+          wine wine64 nsis xdotool x11-utils)
 missing=()
 for p in "${packages[@]}"; do
   [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ] || missing+=("$p")

@@ -5,6 +5,12 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#if defined(Q_OS_WIN)
+#include <QAbstractNativeEventFilter>
+
+#include <windows.h>
+#endif
+
 #if !defined(Q_OS_WIN)
 #include <QSocketNotifier>
 #include <QTimer>
@@ -299,7 +305,71 @@ void single_instance::set_report(report_function report)
 
 #if defined(Q_OS_WIN)
 
-single_instance::~single_instance() = default;
+namespace {
+// What the running window answers the question message with, so a window
+// of another program that happens to return something is not taken for it.
+constexpr LRESULT window_answer = 0x56595231;
+// How long one window may take to answer; a hung one is passed over at once.
+constexpr UINT answer_wait_ms = 500;
+
+// A message of the guard's own name: copies with other instance names do
+// not hear each other.
+UINT question_message(const QString &name)
+{
+    return RegisterWindowMessageW(reinterpret_cast<LPCWSTR>((name + QStringLiteral(".question")).utf16()));
+}
+
+struct window_search {
+    UINT message = 0;
+    WPARAM question = 0;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK ask_window(HWND window, LPARAM data)
+{
+    auto *search = reinterpret_cast<window_search *>(data);
+    if (!IsWindowVisible(window))
+        return TRUE;
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    // Windows lets only the foreground program hand the foreground on.
+    AllowSetForegroundWindow(process);
+    DWORD_PTR answer = 0;
+    if (SendMessageTimeoutW(window, search->message, search->question, 0, SMTO_ABORTIFHUNG, answer_wait_ms, &answer)
+            != 0
+        && LRESULT(answer) == window_answer) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+} // namespace
+
+// The running window hears a second copy through a message to its windows.
+class single_instance::window_listener : public QAbstractNativeEventFilter {
+public:
+    window_listener(single_instance *to_tell, UINT question) : owner(to_tell), message(question) {}
+    bool nativeEventFilter(const QByteArray &, void *native, long *result) override
+    {
+        const MSG *msg = static_cast<const MSG *>(native);
+        if (msg->message != message || message == 0)
+            return false;
+        if (instance_question(msg->wParam) == instance_question::bring_to_front)
+            QMetaObject::invokeMethod(owner, &single_instance::bring_to_front_requested, Qt::QueuedConnection);
+        *result = window_answer;
+        return true;
+    }
+
+private:
+    single_instance *owner;
+    UINT message;
+};
+
+single_instance::~single_instance()
+{
+    if (listener)
+        QCoreApplication::instance()->removeNativeEventFilter(listener.get());
+}
 
 instance_claim single_instance::claim(QString *why)
 {
@@ -310,6 +380,10 @@ instance_claim single_instance::claim(QString *why)
     // A named object vanishes with the last handle, a killed holder's too.
     if (segment.create(1, QSharedMemory::ReadWrite)) {
         held = true;
+        if (own_role == instance_role::window && QCoreApplication::instance()) {
+            listener = std::make_unique<window_listener>(this, question_message(name));
+            QCoreApplication::instance()->installNativeEventFilter(listener.get());
+        }
         return instance_claim::claimed;
     }
     if (segment.error() == QSharedMemory::AlreadyExists)
@@ -324,9 +398,28 @@ bool single_instance::is_claimed() const
     return held;
 }
 
-running_copy single_instance::ask_running_copy(instance_question) const
+running_copy single_instance::ask_running_copy(instance_question question) const
 {
-    return running_copy{};
+    running_copy copy;
+    const QString name = guard_name();
+    if (name.isEmpty())
+        return copy;
+    window_search search{question_message(name), WPARAM(question), nullptr};
+    if (search.message == 0)
+        return copy;
+    EnumWindows(ask_window, reinterpret_cast<LPARAM>(&search));
+    if (!search.found)
+        return copy;
+    // Only a window on this desktop can answer: the same user's.
+    copy.answered = true;
+    copy.role = instance_role::window;
+    copy.same_user = true;
+    copy.brought_to_front = question == instance_question::bring_to_front;
+    DWORD process = 0;
+    GetWindowThreadProcessId(search.found, &process);
+    copy.holder_known = true;
+    copy.pid = process;
+    return copy;
 }
 
 void single_instance::take_connections() {}

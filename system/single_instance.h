@@ -15,7 +15,9 @@
 // stop listening for a moment. Nothing another account does to the socket
 // costs more than a bounded share of a core or any descriptor the update needs.
 //
-// Windows: the named object the tool has always used.
+// Windows: the named object the tool has always used. A running window also
+// answers a message of the same name sent to the desktop's windows, and a
+// second window's start brings it to the front.
 #pragma once
 
 #include <QByteArray>
@@ -24,6 +26,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 #if defined(Q_OS_WIN)
 #include <QSharedMemory>
@@ -52,7 +55,7 @@ enum class instance_question {
 
 // What a second copy learned about whatever holds the guard's name.
 struct running_copy {
-    bool answered = false; // it answered as this tool does (false: unknown, or Windows)
+    bool answered = false; // it answered as this tool does (false: unknown, or a command line on Windows)
     instance_role role = instance_role::window;
     bool same_user = false;
     // The window was asked to come to the front, and will.
@@ -124,6 +127,8 @@ private:
 #if defined(Q_OS_WIN)
     QSharedMemory segment;
     bool held = false;
+    class window_listener;
+    std::unique_ptr<window_listener> listener;
 #else
     int listen_fd = -1;
     // Kept open to be given up when descriptors run out: then one waiting

@@ -195,15 +195,17 @@ bool sleep_inhibitor::acquire()
     return true;
 }
 
-void sleep_inhibitor::release()
+bool sleep_inhibitor::release()
 {
     if (!holding)
-        return;
-#if defined(Q_OS_WIN)
-    SetThreadExecutionState(ES_CONTINUOUS);
-#else
-    ::close(lock_fd);
-    lock_fd = -1;
-#endif
+        return false;
     holding = false;
+#if defined(Q_OS_WIN)
+    // The state given back is the one in force until now.
+    return (SetThreadExecutionState(ES_CONTINUOUS) & ES_SYSTEM_REQUIRED) != 0;
+#else
+    const bool closed = ::close(lock_fd) == 0;
+    lock_fd = -1;
+    return closed;
+#endif
 }

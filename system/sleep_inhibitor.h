@@ -32,7 +32,8 @@ public:
     // True when the lock is held, also when it already was. False with error().
     bool acquire();
     // Lets the computer sleep and shut down again; does nothing when not held.
-    void release();
+    // True when a hold was given back that the system had in force.
+    bool release();
     bool held() const { return holding; }
     // Why the last acquire() failed, in a few words (e.g. "no logind on the
     // system bus: ..."); empty after a success.

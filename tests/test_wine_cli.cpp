@@ -34,6 +34,8 @@ constexpr int exit_no_single_mouse = 69;
 constexpr int exit_unusable_library = 70;
 constexpr int exit_device_failed = 74;
 constexpr int rom_size = 65536;
+constexpr unsigned short terminal_rows = 60;
+constexpr unsigned short terminal_columns = 200;
 
 QProcessEnvironment wine_environment(const QString &sim_config)
 {
@@ -97,7 +99,11 @@ QByteArray run_on_terminal(const QStringList &arguments, int *exit_code)
     envp.push_back(nullptr);
 
     int master = -1;
-    const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+    // Wide enough that no line wraps: Wine's console wraps at its width.
+    winsize size{};
+    size.ws_row = terminal_rows;
+    size.ws_col = terminal_columns;
+    const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
     if (pid == 0) {
         execvpe(argv[0], argv.data(), envp.data());
         _exit(127);

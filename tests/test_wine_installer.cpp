@@ -1,6 +1,7 @@
 // The Windows installer under Wine, as a user or a script runs it: silent
 // install, the installed programs run, silent uninstall leaves nothing of
-// its own and keeps what it did not put there (the vendor's libdc.dll).
+// its own and keeps what it did not put there (the vendor's libdc.dll, set
+// aside while the simulation is installed).
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -59,6 +60,12 @@ bool uninstall_entry_exists()
     return wine({QStringLiteral("reg"), QStringLiteral("query"), uninstall_key}) == 0;
 }
 
+QByteArray file_bytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QStringList files_under(const QString &folder)
 {
     QStringList files;
@@ -90,6 +97,7 @@ private slots:
         QTest::newRow("updater alone") << false << false;
         QTest::newRow("beside the vendor's library") << false << true;
         QTest::newRow("with the simulated mouse") << true << false;
+        QTest::newRow("simulated mouse over the vendor's library") << true << true;
     }
     void install_and_uninstall()
     {
@@ -117,11 +125,9 @@ private slots:
         QCOMPARE(QFileInfo::exists(folder + QStringLiteral("/vyrn-sim.exe")), simulation);
         QVERIFY(shortcut_exists());
         QVERIFY(uninstall_entry_exists());
-        if (vendor_library_there) {
-            QFile file(library);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            QCOMPARE(file.readAll(), vendor_library);
-        }
+        // The vendor's library stays in use unless the simulation was chosen.
+        if (vendor_library_there)
+            QCOMPARE(file_bytes(library) == vendor_library, !simulation);
 
         // The installed programs run from where they were put.
         QByteArray out;
@@ -141,8 +147,10 @@ private slots:
         const QStringList left = vendor_library_there ? QStringList{QStringLiteral("libdc.dll")} : QStringList();
         QTRY_COMPARE_WITH_TIMEOUT(files_under(folder), left, uninstall_ms);
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder) == vendor_library_there, uninstall_ms);
-        QVERIFY(!shortcut_exists());
-        QVERIFY(!uninstall_entry_exists());
+        if (vendor_library_there)
+            QCOMPARE(file_bytes(library), vendor_library);
+        QTRY_VERIFY_WITH_TIMEOUT(!shortcut_exists(), uninstall_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(!uninstall_entry_exists(), uninstall_ms);
     }
 };
 

@@ -29,4 +29,10 @@ if(NOT WIN32)
   vyrn_add_test(test_wine_installer SOURCES test_wine_installer.cpp LABEL wine TIMEOUT 600 SECONDS 60)
   target_compile_definitions(test_wine_installer PRIVATE VYRN_WINDOWS_BUILD="${vyrn_windows64}"
     VYRN_WINE_PREFIX="${vyrn_wine_prefix}" VYRN_VERSION="${PROJECT_VERSION}")
+
+  # The window on a virtual display of its own, beside the Linux window.
+  vyrn_add_test(test_wine_window SOURCES test_wine_window.cpp LIBS Qt5::Gui LABEL wine TIMEOUT 900 SECONDS 120)
+  target_compile_definitions(test_wine_window PRIVATE VYRN_WINDOWS_BIN="${vyrn_windows64}/bin"
+    VYRN_WINE_PREFIX="${vyrn_wine_prefix}" VYRN_LINUX_BIN="${CMAKE_BINARY_DIR}/bin")
+  add_dependencies(test_wine_window vyrn-updater dc)
 endif()

@@ -146,7 +146,8 @@ void firmware_updater::run_update()
     }
     if (ok)
         keep_record();
-    inhibitor.release();
+    if (inhibitor.release())
+        trace(category_update, QStringLiteral("sleep and shutdown allowed again"));
     running = false;
     finish(ok ? nullptr : &failed);
 }

@@ -22,6 +22,8 @@ ManifestDPIAware true
 !define PRODUCT "VYRN 303 Firmware Updater"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\vyrn-updater"
 !define APP_KEY "Software\VYRN\vyrn-updater"
+; Where the simulation puts a vendor libdc.dll it finds.
+!define VENDOR_LIBRARY_ASIDE "libdc.dll.vendor"
 
 Name "${PRODUCT}"
 OutFile "${OUT_FILE}"
@@ -106,6 +108,14 @@ SectionEnd
 Section /o "Simulated mouse (to try the updater without one)" sec_sim
   SetOutPath "$INSTDIR"
   !insertmacro SIM_FILES INSTALL_ONE
+  ; A vendor library already there is set aside, not lost: the uninstaller
+  ; puts it back.
+  ReadRegDWORD $0 HKCU "${APP_KEY}" "SimulatedLibrary"
+  ${If} $0 != 1
+  ${AndIf} ${FileExists} "$INSTDIR\libdc.dll"
+    Delete "$INSTDIR\${VENDOR_LIBRARY_ASIDE}"
+    Rename "$INSTDIR\libdc.dll" "$INSTDIR\${VENDOR_LIBRARY_ASIDE}"
+  ${EndIf}
   File "/oname=libdc.dll" "${BIN_DIR}\libdc.dll"
   ; Only a library the installer put there is removed again.
   WriteRegDWORD HKCU "${APP_KEY}" "SimulatedLibrary" 1
@@ -126,6 +136,9 @@ Section "Uninstall"
   ReadRegDWORD $0 HKCU "${APP_KEY}" "SimulatedLibrary"
   ${If} $0 == 1
     Delete "$INSTDIR\libdc.dll"
+    ${If} ${FileExists} "$INSTDIR\${VENDOR_LIBRARY_ASIDE}"
+      Rename "$INSTDIR\${VENDOR_LIBRARY_ASIDE}" "$INSTDIR\libdc.dll"
+    ${EndIf}
   ${EndIf}
   RMDir /r "$INSTDIR\licenses"
   Delete "$INSTDIR\uninstall.exe"

@@ -1,0 +1,344 @@
+// The Windows window under Wine on a virtual display, used as a person would:
+// it shows, UPDATE ends green, closing mid-flash is refused, a second copy
+// brings the first to the front, the title strip drags the window (the native
+// hit test), and it looks like the Linux window.
+#include "test_support.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+const QString windows_bin = QStringLiteral(VYRN_WINDOWS_BIN);
+const QString wine_prefix = QStringLiteral(VYRN_WINE_PREFIX);
+const QString linux_bin = QStringLiteral(VYRN_LINUX_BIN);
+// Wine starts a window in a few seconds; a loaded machine takes longer.
+constexpr int window_up_ms = 90000;
+// A whole update waits about 17 s.
+constexpr int whole_update_ms = 180000;
+constexpr int settle_ms = 1500;
+// The form's places, in the window's own pixels.
+const QSize window_size(500, 250);
+const QPoint update_button(230, 189);
+const QPoint close_button(453, 29);
+const QPoint title_strip(80, 25);
+const QRect status_band(0, 214, 500, 21);
+// How far the same text may lie from its Linux place, in pixels: the
+// platforms draw the same font with their own hinting.
+constexpr int place_tolerance = 4;
+constexpr int text_brightness = 140;
+
+QString windows_path(const QString &path)
+{
+    return QStringLiteral("Z:") + QString(path).replace(QLatin1Char('/'), QLatin1Char('\\'));
+}
+
+// A command's standard output, or an empty one when it fails.
+QByteArray output_of(const QString &program, const QStringList &arguments, const QString &display)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return {};
+    return process.readAllStandardOutput();
+}
+
+// Where the window's top left corner is on the screen, or none.
+struct placed_window {
+    QString id;
+    QPoint at;
+    QSize size;
+    bool found() const { return !id.isEmpty(); }
+};
+
+placed_window find_window(const QString &display, qint64 pid)
+{
+    Q_UNUSED(pid)
+    const QList<QByteArray> ids =
+        output_of(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^VYRN 303 Firmware Updater$"},
+                  display)
+            .trimmed()
+            .split('\n');
+    for (const QByteArray &id : ids) {
+        if (id.isEmpty())
+            continue;
+        const QString geometry = QString::fromLatin1(
+            output_of(QStringLiteral("xdotool"), {"getwindowgeometry", "--shell", QString::fromLatin1(id)}, display));
+        const auto field = [&](const char *name) {
+            const QRegularExpression line(QStringLiteral("^%1=(-?\\d+)$").arg(QLatin1String(name)),
+                                          QRegularExpression::MultilineOption);
+            return line.match(geometry).captured(1).toInt();
+        };
+        placed_window w{QString::fromLatin1(id), QPoint(field("X"), field("Y")),
+                        QSize(field("WIDTH"), field("HEIGHT"))};
+        if (w.size == window_size)
+            return w;
+    }
+    return {};
+}
+
+void click(const QString &display, QPoint at)
+{
+    output_of(QStringLiteral("xdotool"), {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"},
+              display);
+}
+
+QImage screenshot(const QString &display, const placed_window &window, const QString &file)
+{
+    output_of(QStringLiteral("import"),
+              {"-window", "root", "-crop",
+               QStringLiteral("%1x%2+%3+%4")
+                   .arg(window.size.width())
+                   .arg(window.size.height())
+                   .arg(window.at.x())
+                   .arg(window.at.y()),
+               file},
+              display);
+    return QImage(file);
+}
+
+bool is_green(QRgb pixel)
+{
+    return qGreen(pixel) > 160 && qRed(pixel) < 100 && qBlue(pixel) < 100;
+}
+
+int count_pixels(const QImage &image, const QRect &band, bool (*test)(QRgb))
+{
+    int n = 0;
+    for (int y = band.top(); y <= band.bottom() && y < image.height(); ++y)
+        for (int x = band.left(); x <= band.right() && x < image.width(); ++x)
+            n += test(image.pixel(x, y)) ? 1 : 0;
+    return n;
+}
+
+// The box around a band's text: the bright pixels (every text of the window
+// is light on the dark background picture, whose grid lines stay dim).
+QRect ink_box(const QImage &image, const QRect &band)
+{
+    QRect box;
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qMax(qRed(p), qMax(qGreen(p), qBlue(p))) > text_brightness)
+                box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
+bool near(const QRect &a, const QRect &b, int tolerance)
+{
+    return qAbs(a.left() - b.left()) <= tolerance && qAbs(a.right() - b.right()) <= tolerance
+           && qAbs(a.top() - b.top()) <= tolerance && qAbs(a.bottom() - b.bottom()) <= tolerance;
+}
+
+// The newest update log in the Wine prefix (the user's local application data).
+QByteArray newest_update_log()
+{
+    QDirIterator it(wine_prefix + QStringLiteral("/drive_c/users"), {QStringLiteral("update-*.log")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    QFileInfo newest;
+    while (it.hasNext()) {
+        const QFileInfo file(it.next());
+        if (!newest.exists() || file.lastModified() > newest.lastModified())
+            newest = file;
+    }
+    QFile file(newest.filePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString rect_text(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+} // namespace
+
+class test_wine_window : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QProcess xvfb;
+    QString display;
+
+    // A program of the window, started on the virtual display.
+    void start(QProcess &program, bool on_windows, const QString &sim_config)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        environment.insert(QStringLiteral("VYRN_SIM"), sim_config);
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        if (on_windows) {
+            environment.insert(QStringLiteral("WINEPREFIX"), wine_prefix);
+            environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
+            environment.insert(QStringLiteral("WINEDLLOVERRIDES"), QStringLiteral("mscoree,mshtml="));
+            program.setProcessEnvironment(environment);
+            program.start(QStringLiteral("wine"), {windows_bin + QStringLiteral("/vyrn-updater.exe")});
+        } else {
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+            program.setProcessEnvironment(environment);
+            program.start(linux_bin + QStringLiteral("/vyrn-updater"), QStringList());
+        }
+    }
+
+    static void stop(QProcess &program)
+    {
+        if (program.state() == QProcess::NotRunning)
+            return;
+        program.terminate();
+        if (!program.waitForFinished(10000)) {
+            program.kill();
+            program.waitForFinished();
+        }
+    }
+
+    placed_window wait_for_window(QProcess &program)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < window_up_ms && program.state() != QProcess::NotRunning) {
+            const placed_window w = find_window(display, program.processId());
+            if (w.found()) {
+                QTest::qWait(settle_ms);
+                return find_window(display, program.processId());
+            }
+            QTest::qWait(250);
+        }
+        return {};
+    }
+
+    QString state_file(const char *name) const { return dir.filePath(QLatin1String(name)); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(
+            QFileInfo(windows_bin + QStringLiteral("/vyrn-updater.exe")).isFile(),
+            "no Windows build: bash scripts/windows.sh x86_64 makes it (scripts/test.sh does, for the wine label)");
+        QVERIFY(dir.isValid());
+        // The display picks its own free number and says it once it listens.
+        xvfb.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        QVERIFY(xvfb.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(xvfb.canReadLine(), 30000);
+        display = QStringLiteral(":") + QString::fromLatin1(xvfb.readLine().trimmed());
+    }
+
+    void cleanupTestCase() { stop(xvfb); }
+
+    // UPDATE ends green, and the window refuses to close while the mouse is
+    // written.
+    void update_ends_green()
+    {
+        QProcess window;
+        start(window, true, QStringLiteral("state=") + windows_path(state_file("green.state")));
+        const placed_window w = wait_for_window(window);
+        QVERIFY2(w.found(), window.readAllStandardError().constData());
+
+        click(display, w.at + update_button);
+        QTest::qWait(3000);
+        click(display, w.at + close_button);
+        QTest::qWait(settle_ms);
+        QVERIFY2(window.state() == QProcess::Running, "the window closed mid-flash");
+        QVERIFY(find_window(display, window.processId()).found());
+
+        QElapsedTimer clock;
+        clock.start();
+        int green = 0;
+        while (clock.elapsed() < whole_update_ms && green == 0) {
+            QTest::qWait(1000);
+            green =
+                count_pixels(screenshot(display, w, dir.filePath(QStringLiteral("green.png"))), status_band, is_green);
+        }
+        QVERIFY2(green > 0, qPrintable(dir.path()));
+        qInfo("UPDATE to green under Wine: %.1f s", double(clock.elapsed()) / 1000.0 + 3.0);
+        // The computer was kept awake, and let go again, through Windows.
+        const QByteArray log = newest_update_log();
+        QVERIFY2(log.contains("outcome: success"), log.constData());
+        QVERIFY2(log.contains("holding off sleep and shutdown until the end"), log.constData());
+        QVERIFY2(log.contains("sleep and shutdown allowed again"), log.constData());
+
+        // Over, it closes.
+        click(display, w.at + close_button);
+        QVERIFY(window.waitForFinished(30000));
+    }
+
+    // A second copy gives way and brings the first to the front.
+    void second_copy_raises_the_first()
+    {
+        QProcess first;
+        start(first, true, QString());
+        QVERIFY(wait_for_window(first).found());
+        QProcess second;
+        start(second, true, QString());
+        // It ends at once, without a box, only when the first said it came
+        // to the front.
+        QVERIFY(second.waitForFinished(window_up_ms));
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(first.state(), QProcess::Running);
+        stop(first);
+    }
+
+    // The title strip moves the window: Windows asks the window where a press
+    // lies (its hit test) and moves it itself.
+    void title_strip_drags_the_window()
+    {
+        QProcess window;
+        start(window, true, QString());
+        const placed_window before = wait_for_window(window);
+        QVERIFY(before.found());
+        const QPoint from = before.at + title_strip;
+        const QPoint by(60, 40);
+        output_of(QStringLiteral("xdotool"),
+                  {"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown", "1", "sleep", "0.3",
+                   "mousemove", QString::number(from.x() + by.x() / 2), QString::number(from.y() + by.y() / 2), "sleep",
+                   "0.3", "mousemove", QString::number(from.x() + by.x()), QString::number(from.y() + by.y()), "sleep",
+                   "0.3", "mouseup", "1"},
+                  display);
+        QTest::qWait(settle_ms);
+        const placed_window after = find_window(display, window.processId());
+        QVERIFY(after.found());
+        QCOMPARE(after.at - before.at, by);
+        stop(window);
+    }
+
+    // The same window on both systems: the same size, each text in the same
+    // place within a few pixels.
+    void looks_like_linux()
+    {
+        QImage shots[2];
+        for (int on_windows = 0; on_windows < 2; ++on_windows) {
+            QProcess window;
+            start(window, on_windows != 0, QStringLiteral("mice=0"));
+            const placed_window w = wait_for_window(window);
+            QVERIFY2(w.found(), window.readAllStandardError().constData());
+            const QString file = dir.filePath(on_windows ? QStringLiteral("windows.png") : QStringLiteral("linux.png"));
+            shots[on_windows] = screenshot(display, w, file);
+            stop(window);
+            QCOMPARE(shots[on_windows].size(), window_size);
+        }
+        // The product name, the version, UPDATE's label and the status line;
+        // inside the window's border.
+        const QRect bands[] = {QRect(4, 90, 492, 28), QRect(4, 118, 492, 35), QRect(154, 172, 152, 32),
+                               QRect(4, 214, 492, 21)};
+        for (const QRect &band : bands) {
+            const QRect on_linux = ink_box(shots[0], band);
+            const QRect on_windows = ink_box(shots[1], band);
+            qInfo("band %s: Linux %s, Windows %s", qPrintable(rect_text(band)), qPrintable(rect_text(on_linux)),
+                  qPrintable(rect_text(on_windows)));
+            QVERIFY2(near(on_linux, on_windows, place_tolerance),
+                     qPrintable(QStringLiteral("band %1: Linux %2, Windows %3 (%4)")
+                                    .arg(rect_text(band), rect_text(on_linux), rect_text(on_windows), dir.path())));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(test_wine_window)
+#include "test_wine_window.moc"
