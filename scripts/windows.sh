@@ -8,9 +8,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 arch=${1:-i686}
+# Only the tree that runs here builds the tests too.
 case $arch in
-  i686) tree=build-windows ;;
-  x86_64) tree=build-windows64 ;;
+  i686) tree=build-windows testing=OFF ;;
+  x86_64) tree=build-windows64 testing=ON ;;
   *) echo "usage: windows.sh [i686|x86_64]" >&2; exit 64 ;;
 esac
 bash scripts/setup.sh
@@ -26,7 +27,7 @@ export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 mkdir -p "$tree"
 # lrelease is a build tool: the Linux one, of the same Qt version.
 vyrn_configure "$tree" -DCMAKE_TOOLCHAIN_FILE="$PWD/packaging/windows/mingw.cmake" -DVYRN_MINGW_ARCH="$arch" \
-  -DCMAKE_PREFIX_PATH="$qt_prefix" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+  -DCMAKE_PREFIX_PATH="$qt_prefix" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=$testing \
   -DQt5LinguistTools_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt5LinguistTools -DZLIB_USE_STATIC_LIBS=ON \
   -DVYRN_WERROR=ON >/dev/null
 nice -n 10 cmake --build "$tree" -j"${VYRN_JOBS:-2}"

@@ -10,7 +10,9 @@ vyrn_precompile_qt(vyrn_sim_testlib core)
 # Whoever links the helper needs the libraries it loads, built.
 add_dependencies(vyrn_sim_testlib dc dc_nocb)
 
-vyrn_add_test(test_sim
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_sim.cpp
-  LIBS vyrn_sim_testlib vyrn_image_builder)
-add_dependencies(test_sim vyrn-image)
+if(NOT WIN32)
+  vyrn_add_test(test_sim
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_sim.cpp
+    LIBS vyrn_sim_testlib vyrn_image_builder)
+  add_dependencies(test_sim vyrn-image)
+endif()

@@ -174,7 +174,12 @@ private slots:
         QTest::newRow("simulated library") << sim_library::default_path() << true << true << true;
         QTest::newRow("simulated, no callback exports") << sim_library::no_callback_path() << true << true << true;
         // Any other library stands in for one without the mark.
-        QTest::newRow("unmarked library") << QStringLiteral("libz.so.1") << true << false << false;
+#if defined(Q_OS_WIN)
+        const QString unmarked = QStringLiteral("kernel32.dll");
+#else
+        const QString unmarked = QStringLiteral("libz.so.1");
+#endif
+        QTest::newRow("unmarked library") << unmarked << true << false << false;
         QTest::newRow("no library")
             << QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("absent/libdc.so")) << false
             << false << false;

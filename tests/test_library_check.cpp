@@ -2,32 +2,37 @@
 // such, not as missing or as merely unloadable.
 #include "library_check.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
+#include <cstring>
+
 namespace {
 constexpr int header_size = 256;
 constexpr int pe_offset = 0x80;
 
+// Built in a plain array: GCC takes a write through a fresh QByteArray's
+// data() for one into the shared empty array.
 QByteArray elf_header(char elf_class, quint16 machine)
 {
-    QByteArray bytes(header_size, '\0');
-    bytes.replace(0, 4, "\177ELF");
+    char bytes[header_size] = {};
+    std::memcpy(bytes, "\177ELF", 4);
     bytes[4] = elf_class;
-    qToLittleEndian<quint16>(machine, bytes.data() + 18);
-    return bytes;
+    qToLittleEndian<quint16>(machine, bytes + 18);
+    return QByteArray(bytes, header_size);
 }
 
 QByteArray pe_header(quint16 machine)
 {
-    QByteArray bytes(header_size, '\0');
-    bytes.replace(0, 2, "MZ");
-    qToLittleEndian<quint32>(pe_offset, bytes.data() + 0x3c);
-    bytes.replace(pe_offset, 4, QByteArray("PE\0\0", 4));
-    qToLittleEndian<quint16>(machine, bytes.data() + pe_offset + 4);
-    return bytes;
+    char bytes[header_size] = {};
+    std::memcpy(bytes, "MZ", 2);
+    qToLittleEndian<quint32>(pe_offset, bytes + 0x3c);
+    std::memcpy(bytes + pe_offset, "PE\0\0", 4);
+    qToLittleEndian<quint16>(machine, bytes + pe_offset + 4);
+    return QByteArray(bytes, header_size);
 }
 } // namespace
 
@@ -79,7 +84,8 @@ private slots:
         const library_check check = check_library(nullptr, path);
         QVERIFY(check.file_found);
         QVERIFY(!check.usable());
-        QVERIFY2(check.problem.written().startsWith(problem.arg(path)), qPrintable(check.problem.written()));
+        QVERIFY2(check.problem.written().startsWith(problem.arg(QDir::toNativeSeparators(path))),
+                 qPrintable(check.problem.written()));
     }
 };
 

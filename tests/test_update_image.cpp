@@ -83,9 +83,12 @@ private slots:
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<QString>("found");
         QTest::newRow("beside the program wins") << QStringList{"program", "home", "local", "system"} << "program";
+#if !defined(Q_OS_WIN)
+        // Linux only: the data folders come from XDG_DATA_HOME and XDG_DATA_DIRS.
         QTest::newRow("the user's data folder next") << QStringList{"home", "local", "system"} << "home";
         QTest::newRow("data folders in their order") << QStringList{"local", "system"} << "local";
         QTest::newRow("the last data folder") << QStringList{"system"} << "system";
+#endif
         QTest::newRow("nowhere: beside the program") << QStringList() << "program";
     }
 

@@ -35,4 +35,21 @@ if(NOT WIN32)
   target_compile_definitions(test_wine_window PRIVATE VYRN_WINDOWS_BIN="${vyrn_windows64}/bin"
     VYRN_WINE_PREFIX="${vyrn_wine_prefix}" VYRN_LINUX_BIN="${CMAKE_BINARY_DIR}/bin")
   add_dependencies(test_wine_window vyrn-updater dc)
+
+  # The Windows build's own unit tests, as Windows programs under Wine. Those
+  # with widgets take Qt's display-less platform by argument, since Wine passes
+  # no QT_* variable on.
+  include(${CMAKE_CURRENT_SOURCE_DIR}/windows_units.cmake)
+  set(widget_tests test_resources test_update_sequence)
+  foreach(test ${vyrn_windows_unit_tests})
+    set(arguments)
+    if(test IN_LIST widget_tests)
+      set(arguments -platform offscreen)
+    endif()
+    add_test(NAME wine_${test}
+      COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/run_under_wine.sh ${vyrn_wine_prefix} ${vyrn_windows64}/bin/${test}.exe ${arguments}
+      WORKING_DIRECTORY ${vyrn_windows64}/bin)
+    # One prefix, one state folder: one at a time.
+    set_tests_properties(wine_${test} PROPERTIES LABELS wine-unit RESOURCE_LOCK wine_prefix_state TIMEOUT 600)
+  endforeach()
 endif()
