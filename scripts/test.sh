@@ -15,16 +15,16 @@ vyrn_configure build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCM
   -DCMAKE_EXE_LINKER_FLAGS="$lld" -DCMAKE_SHARED_LINKER_FLAGS="$lld" -DCMAKE_MODULE_LINKER_FLAGS="$lld" \
   -DVYRN_SANITIZE=ON -DVYRN_WERROR=ON >/dev/null
 cmake --build build-asan -j"$(nproc)"
-# Frame-pointer unwinding at each allocation: the slow unwinder cost a third of
-# the tests' CPU. Stacks stop at the first system library frame, which is all the
-# leak suppressions match; add fast_unwind_on_malloc=0 for a report's full stack.
-# The wine label reads the Windows builds back and runs the 64-bit one: both
+# The wine labels read the Windows builds back and run the 64-bit one: both
 # made (the first time with their Qt, cached outside the clone) when every
 # test runs or the arguments name wine.
 if [ $# -eq 0 ] || [[ " $* " == *wine* ]]; then
   bash scripts/windows.sh i686
   bash scripts/windows.sh x86_64
 fi
+# Frame-pointer unwinding at each allocation: the slow unwinder cost a third of
+# the tests' CPU. Stacks stop at the first system library frame, which is all the
+# leak suppressions match; add fast_unwind_on_malloc=0 for a report's full stack.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
