@@ -18,17 +18,25 @@ bash scripts/setup.sh
 source scripts/cmake_tree.sh
 
 qt_prefix=$(bash scripts/windows-qt.sh "$arch" | tail -n 1)
-# The build runs vyrn-image.exe for the sample update.bin under Wine, in a
+# The 64-bit build runs vyrn-image.exe for the sample update.bin under Wine, in a
 # prefix of the tree's own, made on first use; the tests use it too.
 export WINEPREFIX="$PWD/$tree/wine-prefix"
 export WINEDEBUG="${WINEDEBUG:--all}"
 # No Mono or Gecko installer asked for when the prefix is made.
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 mkdir -p "$tree"
+host_options=()
+if [ "$arch" = i686 ]; then
+  # No 32-bit program runs on this machine kind, so the sample update.bin
+  # comes from a Linux build of vyrn-image (the same bytes).
+  vyrn_configure "$tree/host-tools" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+  cmake --build "$tree/host-tools" -j"${VYRN_JOBS:-2}" --target vyrn-image >/dev/null
+  host_options=(-DVYRN_HOST_IMAGE_TOOL="$PWD/$tree/host-tools/bin/vyrn-image")
+fi
 # lrelease is a build tool: the Linux one, of the same Qt version.
 vyrn_configure "$tree" -DCMAKE_TOOLCHAIN_FILE="$PWD/packaging/windows/mingw.cmake" -DVYRN_MINGW_ARCH="$arch" \
   -DCMAKE_PREFIX_PATH="$qt_prefix" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=$testing \
   -DQt5LinguistTools_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt5LinguistTools -DZLIB_USE_STATIC_LIBS=ON \
-  -DVYRN_WERROR=ON >/dev/null
+  -DVYRN_WERROR=ON "${host_options[@]}" >/dev/null
 nice -n 10 cmake --build "$tree" -j"${VYRN_JOBS:-2}"
 echo "Ready to run: $PWD/$tree/bin (vyrn-updater.exe, vyrn-update.exe, libdc.dll, update.bin)"

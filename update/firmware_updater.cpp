@@ -147,7 +147,7 @@ void firmware_updater::run_update()
     if (ok)
         keep_record();
     if (inhibitor.release())
-        trace(category_update, QStringLiteral("sleep and shutdown allowed again"));
+        note(QStringLiteral("sleep and shutdown allowed again"));
     running = false;
     finish(ok ? nullptr : &failed);
 }
