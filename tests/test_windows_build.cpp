@@ -164,7 +164,7 @@ private slots:
                                          "ole32.dll",    "oleaut32.dll", "comdlg32.dll", "winmm.dll",    "imm32.dll",
                                          "ws2_32.dll",   "uxtheme.dll",  "dwmapi.dll",   "version.dll",  "netapi32.dll",
                                          "userenv.dll",  "wtsapi32.dll", "msvcrt.dll",   "mpr.dll",      "shlwapi.dll",
-                                         "setupapi.dll", "cfgmgr32.dll", "comctl32.dll"};
+                                         "setupapi.dll", "cfgmgr32.dll", "comctl32.dll", "d3d11.dll",    "dxgi.dll"};
         QDir bin(t.bin);
         QStringList files = bin.entryList({"*.exe", "*.dll"}, QDir::Files);
         for (const QString &folder : {"platforms", "styles", "imageformats"}) {

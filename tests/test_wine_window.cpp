@@ -318,7 +318,8 @@ private slots:
             QProcess window;
             start(window, on_windows != 0, QStringLiteral("mice=0"));
             const placed_window w = wait_for_window(window);
-            QVERIFY2(w.found(), window.readAllStandardError().constData());
+            QVERIFY2(w.found(), qPrintable((on_windows ? QStringLiteral("Windows: ") : QStringLiteral("Linux: "))
+                                           + QString::fromLocal8Bit(window.readAllStandardError())));
             const QString file = dir.filePath(on_windows ? QStringLiteral("windows.png") : QStringLiteral("linux.png"));
             shots[on_windows] = screenshot(display, w, file);
             stop(window);

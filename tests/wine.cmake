@@ -36,6 +36,10 @@ if(NOT WIN32)
     VYRN_WINE_PREFIX="${vyrn_wine_prefix}" VYRN_LINUX_BIN="${CMAKE_BINARY_DIR}/bin")
   add_dependencies(test_wine_window vyrn-updater dc)
 
+  # One Wine prefix (one wineserver, one state folder): one test at a time.
+  set_tests_properties(test_wine_cli_part1 test_wine_cli_part2 test_wine_installer test_wine_window
+    PROPERTIES RESOURCE_LOCK wine_prefix_state)
+
   # The Windows build's own unit tests, as Windows programs under Wine. Those
   # with widgets take Qt's display-less platform by argument, since Wine passes
   # no QT_* variable on.
