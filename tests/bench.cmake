@@ -12,4 +12,8 @@ if(NOT WIN32)
   target_link_libraries(bench-startup PRIVATE PkgConfig::XCB)
   add_executable(bench-bare-window EXCLUDE_FROM_ALL bench_bare_window.cpp)
   target_link_libraries(bench-bare-window PRIVATE Qt5::Widgets)
+else()
+  # The same yardstick for the window under Wine (docs/windows.md).
+  add_executable(bench-bare-window WIN32 EXCLUDE_FROM_ALL bench_bare_window.cpp)
+  target_link_libraries(bench-bare-window PRIVATE Qt5::Widgets)
 endif()
