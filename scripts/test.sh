@@ -30,4 +30,13 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 cd build-asan
 # Most of the slow tests wait on real time rather than the cores: run more at once than there are cores.
-ctest --output-on-failure -j"$(( $(nproc) * 4 ))" --timeout 600 "$@"
+if [ $# -gt 0 ]; then
+  exec ctest --output-on-failure -j"$(( $(nproc) * 4 ))" --timeout 600 "$@"
+fi
+# Everything: the Wine tests after the others, not beside them. Wine and its
+# display took so much of two cores that the real-time tests of the command
+# line missed their limits.
+status=0
+ctest --output-on-failure -j"$(( $(nproc) * 4 ))" --timeout 600 -LE '^wine' || status=$?
+ctest --output-on-failure -j"$(nproc)" --timeout 600 -L '^wine' || status=$?
+exit "$status"

@@ -25,6 +25,13 @@ export WINEDEBUG="${WINEDEBUG:--all}"
 # No Mono or Gecko installer asked for when the prefix is made.
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 mkdir -p "$tree"
+# The prefix is made before the build runs a program in it; one whose making
+# was cut short (a loaded machine) is made again.
+if [ "$arch" = x86_64 ] && [ ! -f "$WINEPREFIX/drive_c/windows/system32/kernel32.dll" ]; then
+  rm -rf "$WINEPREFIX"
+  wine wineboot --init >/dev/null 2>&1 || true
+  wineserver -w || true
+fi
 host_options=()
 if [ "$arch" = i686 ]; then
   # No 32-bit program runs on this machine kind, so the sample update.bin

@@ -32,6 +32,13 @@ trap 'rm -rf "$work"' EXIT
 
 export WINEPREFIX=$tree/../wine-prefix-${triple%%-*}
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# A prefix whose making was cut short (it happens on a loaded machine: "could
+# not load kernel32.dll") is made again, and waited for, before the check.
+if [ ! -f "$WINEPREFIX/drive_c/windows/system32/kernel32.dll" ]; then
+  rm -rf "$WINEPREFIX"
+  "$wine" wineboot --init >/dev/null 2>&1 || true
+  /usr/lib/wine/wineserver64 -w || true
+fi
 export WINEPATH
 WINEPATH=$(IFS=';'; echo "${runtime_dirs[*]}")
 "$wine" "$tree/bin/library_reload.exe" "$(windows_path "$tree/bin/libdc.dll")" "$(windows_path "$work")"
