@@ -37,9 +37,11 @@ set(VYRN_PCH_HEADERS "@VYRN_PCH_WIDGETS@")
     set_tests_properties(windows_syntax_${target} PROPERTIES SKIP_RETURN_CODE 77 LABELS windows COST 50
                          FIXTURES_SETUP windows_tree_${target})
   endforeach()
-  # Only the 64-bit tree runs: no 32-bit code runs where the tests do.
+  # Only the 64-bit tree runs: no 32-bit code runs where the tests do. It runs
+  # under Wine, so with the Wine tests: making its prefix takes the cores for
+  # a while, which the real-time tests beside it could not spare.
   add_test(NAME windows_library_reload
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows_syntax/reload.sh x86_64-w64-mingw32 ${windows_check_dir}/x86_64)
-  set_tests_properties(windows_library_reload PROPERTIES SKIP_RETURN_CODE 77 LABELS windows
+  set_tests_properties(windows_library_reload PROPERTIES SKIP_RETURN_CODE 77 LABELS wine
                        FIXTURES_REQUIRED windows_tree_x86_64)
 endif()
