@@ -157,7 +157,14 @@ private:
     bool read_some(int ms)
     {
         pollfd p{master, POLLIN, 0};
-        if (ms <= 0 || ::poll(&p, 1, ms) <= 0)
+        if (ms <= 0)
+            return false;
+        const int ready = ::poll(&p, 1, ms);
+        // A signal (an earlier run's child ending) is no time out: the caller
+        // waits on for what is left of its time.
+        if (ready < 0 && errno == EINTR)
+            return true;
+        if (ready <= 0)
             return false;
         char buffer[4096];
         const ssize_t n = ::read(master, buffer, sizeof buffer);
