@@ -38,7 +38,12 @@ fi
 # line missed their limits. A test that fails is run once more (its first
 # failure stays in the output): on two loaded cores a row of the command
 # line's terminal tests now and then sees nothing within its limit.
+# The command line's terminal tests also run on their own: on two cores loaded
+# by the other tests their program showed nothing within 15 s now and then
+# (not yet understood; alone it asks its question within a tenth of a second).
 status=0
-ctest --output-on-failure -j"$(( $(nproc) * 4 ))" --timeout 600 --repeat until-pass:2 -LE '^wine' || status=$?
+ctest --output-on-failure -j"$(( $(nproc) * 4 ))" --timeout 600 --repeat until-pass:2 -LE '^wine' \
+  -E '^test_cli_process' || status=$?
+ctest --output-on-failure -j"$(( $(nproc) * 2 ))" --timeout 600 --repeat until-pass:2 -R '^test_cli_process' || status=$?
 ctest --output-on-failure -j"$(nproc)" --timeout 600 --repeat until-pass:2 -L '^wine' || status=$?
 exit "$status"
