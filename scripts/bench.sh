@@ -13,7 +13,7 @@ if [ "${1:-}" = loop ]; then
   shift
   exec bash scripts/bench_loop.sh "$@"
 fi
-bash scripts/setup.sh
+bash scripts/setup.sh test
 source scripts/cmake_tree.sh
 vyrn_configure build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-bench -j"$(nproc)" --target bench-update dc dc_nocb vyrn-updater vyrn-image

@@ -5,7 +5,7 @@
 # A look for blind spots, with no target; not part of CI.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh test
 if ! command -v llvm-profdata >/dev/null || ! command -v llvm-cov >/dev/null; then
   sudo_cmd=()
   [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)

@@ -1,14 +1,37 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need on Debian 12; skips what is there.
+# Installs what building and running the tool need on Debian 12; skips what is
+# there. `setup.sh test` also installs what the tests need (sanitizer compiler,
+# Windows cross build and Wine, NSIS, Ansible, the package checks) and makes
+# the tests' second account.
 set -euo pipefail
 
-packages=(build-essential clang clang-format libclang-rt-14-dev lld cmake ninja-build qtbase5-dev qtbase5-dev-tools libgl-dev zlib1g-dev
-          qttools5-dev qttools5-dev-tools qttranslations5-l10n
-          xvfb xauth imagemagick fonts-dejavu-core fonts-droid-fallback fonts-liberation2
-          dbus-daemon libdbus-1-dev ansible-core ansible-lint python3-voluptuous python3-jsonschema
-          dpkg-dev file help2man lintian desktop-file-utils appstream
-          g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix libz-mingw-w64-dev
-          wine wine64 nsis xdotool x11-utils)
+case "${1:-}" in
+  "") with_tests=false ;;
+  test) with_tests=true ;;
+  *)
+    echo "setup.sh: unknown argument '$1'. Usage: setup.sh [test]" >&2
+    exit 2
+    ;;
+esac
+
+# Building, the window and the command line, the Debian packages, and run.sh's
+# screenshot on a virtual display.
+build_packages=(build-essential cmake ninja-build pkgconf qtbase5-dev qtbase5-dev-tools libgl-dev zlib1g-dev
+                qttools5-dev qttools5-dev-tools qttranslations5-l10n libdbus-1-dev help2man
+                fonts-liberation2 fonts-dejavu-core fonts-droid-fallback
+                xvfb xauth imagemagick)
+# Testing only.
+test_packages=(clang clang-format libclang-rt-14-dev lld
+               dbus-daemon python3-jsonschema
+               ansible-core ansible-lint python3-voluptuous
+               file lintian desktop-file-utils appstream
+               g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix libz-mingw-w64-dev
+               wine wine64 nsis xdotool x11-utils)
+
+packages=("${build_packages[@]}")
+if $with_tests; then
+  packages+=("${test_packages[@]}")
+fi
 missing=()
 for p in "${packages[@]}"; do
   [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ] || missing+=("$p")
@@ -22,6 +45,6 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The tests of the one-copy guard run an abuser as another local account.
-if [ "$(id -u)" -eq 0 ] && ! id vyrn-test-other >/dev/null 2>&1; then
+if $with_tests && [ "$(id -u)" -eq 0 ] && ! id vyrn-test-other >/dev/null 2>&1; then
   useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin vyrn-test-other
 fi

@@ -3,7 +3,7 @@
 # under ThreadSanitizer (a separate build tree).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh test
 source scripts/cmake_tree.sh
 vyrn_configure build-tsan -DCMAKE_BUILD_TYPE=Debug -DVYRN_TSAN=ON >/dev/null
 cmake --build build-tsan -j"$(nproc)" --target test_devices_handler test_sim test_update_sequence dc dc_nocb

@@ -65,7 +65,7 @@ ensure_deb_src() {
 
 for tool in "$triple-g++" "$triple-windres" make perl python3 dpkg-source; do
   if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "windows-qt.sh: $tool is missing (bash scripts/setup.sh installs it)" >&2
+    echo "windows-qt.sh: $tool is missing (bash scripts/setup.sh test installs it)" >&2
     exit 1
   fi
 done

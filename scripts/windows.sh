@@ -14,7 +14,7 @@ case $arch in
   x86_64) tree=build-windows64 testing=ON ;;
   *) echo "usage: windows.sh [i686|x86_64]" >&2; exit 64 ;;
 esac
-bash scripts/setup.sh
+bash scripts/setup.sh test
 source scripts/cmake_tree.sh
 
 qt_prefix=$(bash scripts/windows-qt.sh "$arch" | tail -n 1)

@@ -169,7 +169,7 @@ bool dbus_test_bus::start()
     failure.clear();
     const QString program = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
     if (program.isEmpty()) {
-        failure = QStringLiteral("dbus-daemon is not installed (scripts/setup.sh installs it)");
+        failure = QStringLiteral("dbus-daemon is not installed (scripts/setup.sh test installs it)");
         return false;
     }
     if (!folder.isValid()) {

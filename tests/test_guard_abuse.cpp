@@ -59,7 +59,7 @@ QStringList as_other_account(QString *why)
     if (::geteuid() != 0 || setpriv.isEmpty())
         *why = QStringLiteral("needs root and setpriv to run the abuser as another account");
     else if (!account)
-        *why = QStringLiteral("the account %1 is missing: run scripts/setup.sh as root").arg(other_account_name);
+        *why = QStringLiteral("the account %1 is missing: run scripts/setup.sh test as root").arg(other_account_name);
     else
         return {setpriv, QStringLiteral("--reuid=%1").arg(account->pw_uid),
                 QStringLiteral("--regid=%1").arg(account->pw_gid), QStringLiteral("--clear-groups"),

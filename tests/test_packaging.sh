@@ -23,7 +23,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "== $* ($SECONDS s)"; }
 
 for tool in ninja cpack dpkg-deb dpkg-shlibdeps lintian desktop-file-validate appstreamcli file readelf ldd; do
-  command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/setup.sh"
+  command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/setup.sh test"
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vyrn-packaging.XXXXXX")

@@ -13,7 +13,7 @@ vyrn_add_test(test_single_instance SOURCES test_single_instance.cpp LIBS vyrn_sy
 target_compile_definitions(test_single_instance PRIVATE VYRN_FOREIGN_LIBRARY="$<TARGET_FILE:ZLIB::ZLIB>")
 add_dependencies(test_single_instance vyrn-updater vyrn-update dc)
 
-# The guard's socket under attack, from another account (setup.sh makes one
+# The guard's socket under attack, from another account (setup.sh test makes one
 # when run as root) and from the same one.
 add_executable(guard_abuser guard_abuser.cpp)
 vyrn_add_test(test_guard_abuse SOURCES test_guard_abuse.cpp

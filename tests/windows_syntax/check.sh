@@ -15,11 +15,11 @@ not_run=77 # CTest's SKIP_RETURN_CODE for this test
 compiler=$triple-g++-posix
 
 if ! command -v "$compiler" >/dev/null 2>&1; then
-  echo "$compiler is not installed (scripts/setup.sh installs it): Windows code not checked"
+  echo "$compiler is not installed (scripts/setup.sh test installs it): Windows code not checked"
   exit "$not_run"
 fi
 if ! command -v ninja >/dev/null 2>&1; then
-  echo "ninja is not installed (scripts/setup.sh installs it): Windows code not checked"
+  echo "ninja is not installed (scripts/setup.sh test installs it): Windows code not checked"
   exit "$not_run"
 fi
 

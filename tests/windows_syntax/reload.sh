@@ -13,7 +13,7 @@ not_run=77 # CTest's SKIP_RETURN_CODE for this test
 wine=/usr/lib/wine/wine64
 
 if [ ! -x "$wine" ]; then
-  echo "$wine is not installed (scripts/setup.sh installs wine64): library reload not checked under Wine"
+  echo "$wine is not installed (scripts/setup.sh test installs wine64): library reload not checked under Wine"
   exit "$not_run"
 fi
 if [ ! -f "$tree/bin/library_reload.exe" ] || [ ! -f "$tree/bin/libdc.dll" ]; then
