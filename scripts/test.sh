@@ -18,7 +18,16 @@ cmake --build build-asan -j"$(nproc)"
 # The wine labels read the Windows builds back and run the 64-bit one: both
 # made (the first time with their Qt, cached outside the clone) when every
 # test runs or the arguments name wine.
-if [ $# -eq 0 ] || [[ " $* " == *wine* ]]; then
+windows_needed=$(( $# == 0 ))
+previous=
+for argument in "$@"; do
+  case $previous in
+  -LE | -E | --label-exclude | --exclude-regex) ;; # wine left out, not asked for
+  *) [[ $argument == *wine* ]] && windows_needed=1 ;;
+  esac
+  previous=$argument
+done
+if [ "$windows_needed" -eq 1 ]; then
   bash scripts/windows.sh i686
   bash scripts/windows.sh x86_64
 fi

@@ -81,6 +81,11 @@ ensure_deb_src
 version=$(apt-cache showsrc "$source_package" | sed -n 's/^Version: //p' | sort -V | tail -n 1)
 recipe=$(printf '%s\n' "$version" "$recipe_revision" "${configure_options[@]}" | sha256sum | cut -c1-12)
 qt_dir=$cache_root/windows-qt-$recipe
+# Two checkouts (or two test runs) on one machine build it once: the second
+# waits here for the first instead of taking its folder for an interrupted build.
+mkdir -p "$cache_root"
+exec 8>"$qt_dir.lock"
+flock 8
 if [ -f "$qt_dir/complete" ]; then
   echo "$qt_dir/prefix"
   exit 0
