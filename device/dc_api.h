@@ -105,12 +105,33 @@ using fn_simulated_marker = std::int32_t(DC_CALL *)();
 
 constexpr const char *simulated_marker_name = "vyrnSimulatedLibrary";
 
-// Exported names, in the order the binding resolves them.
-constexpr const char *entry_names[18] = {
-    "dcDeviceExist", "dcDevices",   "dcOnDeviceEvent",   "dconDeviceData", "dcAsk",       "dcReset",
-    "dcNotify",      "dcRead",      "dcWrite",           "dcReadProp",     "dcWriteProp", "dcScriptOut",
-    "dcIDWrite",     "dcRebootRom", "dcFinishUpdateRom", "dcCheckRom",     "dcBornRom",   "dcEraseRom",
-};
+// Every exported name with its type, once, in the order the binding resolves
+// them: the binding's entry points and their lookup, entry_names and the
+// simulated library's exports are all checked against or made from this.
+#define DC_ENTRY_POINTS(X)                                                                                             \
+    X(dcDeviceExist, fn_device_exist)                                                                                  \
+    X(dcDevices, fn_devices)                                                                                           \
+    X(dcOnDeviceEvent, fn_on_device_event)                                                                             \
+    X(dconDeviceData, fn_on_device_data)                                                                               \
+    X(dcAsk, fn_ask)                                                                                                   \
+    X(dcReset, fn_reset)                                                                                               \
+    X(dcNotify, fn_unused)                                                                                             \
+    X(dcRead, fn_unused)                                                                                               \
+    X(dcWrite, fn_unused)                                                                                              \
+    X(dcReadProp, fn_unused)                                                                                           \
+    X(dcWriteProp, fn_unused)                                                                                          \
+    X(dcScriptOut, fn_unused)                                                                                          \
+    X(dcIDWrite, fn_id_write)                                                                                          \
+    X(dcRebootRom, fn_unused)                                                                                          \
+    X(dcFinishUpdateRom, fn_finish_update_rom)                                                                         \
+    X(dcCheckRom, fn_check_rom)                                                                                        \
+    X(dcBornRom, fn_born_rom)                                                                                          \
+    X(dcEraseRom, fn_erase_rom)
+
+#define DC_ENTRY_NAME(name, type) #name,
+constexpr const char *entry_names[] = {DC_ENTRY_POINTS(DC_ENTRY_NAME)};
+#undef DC_ENTRY_NAME
+static_assert(sizeof entry_names / sizeof entry_names[0] == 18, "the library exports eighteen entry points");
 
 // Library file name; it is always loaded from the executable's own folder.
 #if defined(_WIN32)

@@ -11,6 +11,9 @@
 
 Q_LOGGING_CATEGORY(lc_device, "vyrn.device", QtWarningMsg)
 
+// An entry point and the name the library exports it under, for call().
+#define DC_ENTRY(name) name, #name
+
 namespace {
 const char16_t empty_text[1] = {0};
 
@@ -27,9 +30,33 @@ constexpr std::int32_t identity_field = 1;
 constexpr std::int32_t version_field = 2;
 constexpr std::int32_t reserved_field = 3;
 
+// Reads a zero-terminated UTF-16 text of at most max_units units byte by
+// byte: texts of the device list start at odd offsets.
+QString unaligned_text(const void *at, std::size_t max_units)
+{
+    QString text;
+    const auto *bytes = static_cast<const unsigned char *>(at);
+    for (std::size_t i = 0; i < max_units; ++i) {
+        char16_t unit;
+        std::memcpy(&unit, bytes + 2 * i, sizeof unit);
+        if (unit == 0)
+            break;
+        text.append(QChar(unit));
+    }
+    return text;
+}
+
+// The longest device text a log line shows; the library's own are far shorter.
+constexpr std::size_t max_logged_text_units = 512;
+
 QString plain_text(dc::text text)
 {
-    return text ? QString::fromUtf16(text) : QString();
+    return text ? unaligned_text(text, max_logged_text_units) : QString();
+}
+
+QString list_text(const dc::device_list &list, int offset)
+{
+    return unaligned_text(list.bytes + offset, std::size_t(dc::device_list_size - offset) / 2);
 }
 
 // Events reach the handlers through this object on the GUI thread. It is never
@@ -59,24 +86,9 @@ devices_handler::devices_handler(QObject *parent, const QString &library_path) :
         return;
     bound = true;
 
-    resolve(dcDeviceExist, "dcDeviceExist");
-    resolve(dcDevices, "dcDevices");
-    resolve(dcOnDeviceEvent, "dcOnDeviceEvent");
-    resolve(dconDeviceData, "dconDeviceData");
-    resolve(dcAsk, "dcAsk");
-    resolve(dcReset, "dcReset");
-    resolve(dcNotify, "dcNotify");
-    resolve(dcRead, "dcRead");
-    resolve(dcWrite, "dcWrite");
-    resolve(dcReadProp, "dcReadProp");
-    resolve(dcWriteProp, "dcWriteProp");
-    resolve(dcScriptOut, "dcScriptOut");
-    resolve(dcIDWrite, "dcIDWrite");
-    resolve(dcRebootRom, "dcRebootRom");
-    resolve(dcFinishUpdateRom, "dcFinishUpdateRom");
-    resolve(dcCheckRom, "dcCheckRom");
-    resolve(dcBornRom, "dcBornRom");
-    resolve(dcEraseRom, "dcEraseRom");
+#define DC_RESOLVE(name, type) resolve(name, #name);
+    DC_ENTRY_POINTS(DC_RESOLVE)
+#undef DC_RESOLVE
     dc::fn_simulated_marker marker = nullptr;
     resolve(marker, dc::simulated_marker_name);
     simulated = marker && marker() == 1;
@@ -101,23 +113,25 @@ QString devices_handler::default_library_path()
 
 QStringList devices_handler::missing_entry_points() const
 {
-    const std::pair<const void *, const char *> called[] = {
-        {reinterpret_cast<const void *>(dcDevices), "dcDevices"},
-        {reinterpret_cast<const void *>(dcDeviceExist), "dcDeviceExist"},
-        {reinterpret_cast<const void *>(dcReset), "dcReset"},
-        {reinterpret_cast<const void *>(dcEraseRom), "dcEraseRom"},
-        {reinterpret_cast<const void *>(dcBornRom), "dcBornRom"},
-        {reinterpret_cast<const void *>(dcCheckRom), "dcCheckRom"},
-        {reinterpret_cast<const void *>(dcFinishUpdateRom), "dcFinishUpdateRom"},
-        {reinterpret_cast<const void *>(dcIDWrite), "dcIDWrite"},
-        {reinterpret_cast<const void *>(dcAsk), "dcAsk"},
-    };
+    // In the order an update first calls them, as the library check names them.
+    const char *const called[] = {"dcDevices",  "dcDeviceExist",     "dcReset",   "dcEraseRom", "dcBornRom",
+                                  "dcCheckRom", "dcFinishUpdateRom", "dcIDWrite", "dcAsk"};
     QStringList missing;
-    for (const auto &[entry, name] : called) {
-        if (!entry)
+    for (const char *name : called) {
+        if (!entry_point(name))
             missing << QLatin1String(name);
     }
     return missing;
+}
+
+const void *devices_handler::entry_point(const char *name) const
+{
+#define DC_ENTRY_BY_NAME(entry, type)                                                                                  \
+    if (std::strcmp(name, #entry) == 0)                                                                                \
+        return reinterpret_cast<const void *>(entry);
+    DC_ENTRY_POINTS(DC_ENTRY_BY_NAME)
+#undef DC_ENTRY_BY_NAME
+    return nullptr;
 }
 
 template <typename F> void devices_handler::resolve(F &slot, const char *name)
@@ -128,6 +142,8 @@ template <typename F> void devices_handler::resolve(F &slot, const char *name)
 template <typename F, typename... Args>
 device_call devices_handler::call(F entry, const char *name, const QString &arguments, Args... args)
 {
+    if (!entry)
+        return missing(name);
     QElapsedTimer timer;
     timer.start();
     const std::int32_t result = entry(args...);
@@ -149,9 +165,7 @@ device_call devices_handler::missing(const char *name)
 
 device_call devices_handler::device_exists(dc::text device_id)
 {
-    if (!dcDeviceExist)
-        return missing("dcDeviceExist");
-    return call(dcDeviceExist, "dcDeviceExist", plain_text(device_id), device_id);
+    return call(DC_ENTRY(dcDeviceExist), plain_text(device_id), device_id);
 }
 
 device_reply<dc::device_list> devices_handler::list_devices()
@@ -159,81 +173,64 @@ device_reply<dc::device_list> devices_handler::list_devices()
     device_reply<dc::device_list> reply;
     dc::device_list &list = reply.value;
     std::memset(&list, 0, sizeof list);
-    if (!dcDevices) {
-        reply.call = missing("dcDevices");
-        return reply;
-    }
-
     dc::device_filter filter;
     std::memset(&filter, 0, sizeof filter);
     filter.entries[0] = {vendor_usage, command_usage_page};
     filter.entries[1] = {vendor_usage, report_usage_page};
-    reply.call = call(dcDevices, "dcDevices", QStringLiteral("room for %1 bytes").arg(dc::device_list_size), filter,
+    reply.call = call(DC_ENTRY(dcDevices), QStringLiteral("room for %1 bytes").arg(dc::device_list_size), filter,
                       static_cast<void *>(&list), std::int32_t(dc::device_list_size));
     const int listed = device_count_of(list);
     if (listed != 0)
-        emit call_logged(QStringLiteral("listed %1: %2").arg(listed).arg(plain_text(first_device_id(list))));
+        emit call_logged(QStringLiteral("listed %1: %2").arg(listed).arg(first_device_id_text(list)));
 
     if (listed != 0 && dconDeviceData) {
         dc::data_callback callback = &devices_handler::on_device_data;
         // The listing is what a caller asks about, not the registration.
-        call(dconDeviceData, "dconDeviceData", plain_text(first_device_id(list)), first_device_id(list),
-             first_device_sub_id(list), dc::product_code, &callback);
+        call(DC_ENTRY(dconDeviceData), first_device_id_text(list), first_device_id(list), first_device_sub_id(list),
+             dc::product_code, &callback);
     }
     return reply;
 }
 
 device_call devices_handler::enter_bootloader(dc::text device_id, dc::text device_sub_id)
 {
-    if (!dcReset)
-        return missing("dcReset");
     std::uint8_t result = 0;
     // The reset's own status is not trustworthy: the device drops off the bus
     // while answering, so the presence tests that follow decide.
-    device_call reset = call(dcReset, "dcReset", plain_text(device_id), device_id, device_sub_id, dc::product_code,
+    device_call reset = call(DC_ENTRY(dcReset), plain_text(device_id), device_id, device_sub_id, dc::product_code,
                              to_bootloader, &result, std::int32_t(0));
-    reset.ok = true;
+    reset.ok = reset.resolved;
     return reset;
 }
 
 device_call devices_handler::erase_rom(dc::text device_id)
 {
-    if (!dcEraseRom)
-        return missing("dcEraseRom");
-    return call(dcEraseRom, "dcEraseRom", plain_text(device_id), device_id, empty_text, dc::product_code);
+    return call(DC_ENTRY(dcEraseRom), plain_text(device_id), device_id, empty_text, dc::product_code);
 }
 
 device_call devices_handler::write_rom_block(dc::text device_id, const dc::rom_block &block, int length, int offset)
 {
-    if (!dcBornRom)
-        return missing("dcBornRom");
     dc::rom_block copy = block;
-    return call(dcBornRom, "dcBornRom", QStringLiteral("offset %1, length %2").arg(offset).arg(length), device_id,
+    return call(DC_ENTRY(dcBornRom), QStringLiteral("offset %1, length %2").arg(offset).arg(length), device_id,
                 empty_text, dc::product_code, static_cast<const void *>(copy.bytes), std::int32_t(length),
                 std::int32_t(offset));
 }
 
 device_call devices_handler::check_rom(dc::text device_id, quint32 rom_length, quint32 check_value)
 {
-    if (!dcCheckRom)
-        return missing("dcCheckRom");
-    return call(dcCheckRom, "dcCheckRom",
+    return call(DC_ENTRY(dcCheckRom),
                 QStringLiteral("length %1, check value 0x%2").arg(rom_length).arg(check_value, 8, 16, QLatin1Char('0')),
                 device_id, empty_text, dc::product_code, rom_length, check_value);
 }
 
 device_call devices_handler::finish_update(dc::text device_id)
 {
-    if (!dcFinishUpdateRom)
-        return missing("dcFinishUpdateRom");
-    return call(dcFinishUpdateRom, "dcFinishUpdateRom", plain_text(device_id), device_id, empty_text, dc::product_code);
+    return call(DC_ENTRY(dcFinishUpdateRom), plain_text(device_id), device_id, empty_text, dc::product_code);
 }
 
 device_call devices_handler::write_identity(dc::text device_id, dc::text device_sub_id, const char *identity_text,
                                             const char *version_text)
 {
-    if (!dcIDWrite)
-        return missing("dcIDWrite");
 
     char buffer[255];
     const auto fill = [&buffer](const char *text, std::size_t limit) {
@@ -242,7 +239,7 @@ device_call devices_handler::write_identity(dc::text device_id, dc::text device_
             std::memcpy(buffer, text, qMin(std::strlen(text), limit));
     };
     const auto write_field = [&](std::int32_t field, const void *data, std::int32_t length) {
-        return call(dcIDWrite, "dcIDWrite", QStringLiteral("field %1, %2 bytes").arg(field).arg(length), device_id,
+        return call(DC_ENTRY(dcIDWrite), QStringLiteral("field %1, %2 bytes").arg(field).arg(length), device_id,
                     device_sub_id, dc::product_code, field, data, length);
     };
 
@@ -263,11 +260,7 @@ device_reply<dc::device_identity> devices_handler::read_identity(dc::text device
 {
     device_reply<dc::device_identity> reply;
     std::memset(&reply.value, 0, sizeof reply.value);
-    if (!dcAsk) {
-        reply.call = missing("dcAsk");
-        return reply;
-    }
-    reply.call = call(dcAsk, "dcAsk", QStringLiteral("room for %1 bytes").arg(dc::device_identity_size), device_id,
+    reply.call = call(DC_ENTRY(dcAsk), QStringLiteral("room for %1 bytes").arg(dc::device_identity_size), device_id,
                       device_sub_id, dc::product_code, static_cast<void *>(&reply.value),
                       std::int32_t(dc::device_identity_size));
     return reply;
@@ -316,4 +309,14 @@ dc::text first_device_id(const dc::device_list &list)
 dc::text first_device_sub_id(const dc::device_list &list)
 {
     return reinterpret_cast<dc::text>(list.bytes + dc::device_list_sub_id_offset);
+}
+
+QString first_device_id_text(const dc::device_list &list)
+{
+    return list_text(list, dc::device_list_id_offset);
+}
+
+QString first_device_sub_id_text(const dc::device_list &list)
+{
+    return list_text(list, dc::device_list_sub_id_offset);
 }

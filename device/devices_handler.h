@@ -73,10 +73,6 @@ public:
     // no outcome of it passes for a real mouse's. Never required of a library.
     bool is_simulated() const { return simulated; }
 
-    // Whether the loaded library took the event callback: without it the
-    // tool learns of plugging and unplugging only by asking.
-    bool has_event_callback() const { return dcOnDeviceEvent != nullptr; }
-
 signals:
     // One line per library call: "dcBornRom(offset 2000, length 2000) = 0 in 0.12 ms".
     void call_logged(const QString &line);
@@ -85,28 +81,15 @@ signals:
     void device_event(quint16 code);
 
 private:
+    // A missing entry point is logged as such and not called.
     template <typename F, typename... Args>
     device_call call(F entry, const char *name, const QString &arguments, Args... args);
     device_call missing(const char *name);
+    const void *entry_point(const char *name) const;
 
-    dc::fn_device_exist dcDeviceExist = nullptr;
-    dc::fn_devices dcDevices = nullptr;
-    dc::fn_on_device_event dcOnDeviceEvent = nullptr;
-    dc::fn_on_device_data dconDeviceData = nullptr;
-    dc::fn_ask dcAsk = nullptr;
-    dc::fn_reset dcReset = nullptr;
-    dc::fn_unused dcNotify = nullptr;
-    dc::fn_unused dcRead = nullptr;
-    dc::fn_unused dcWrite = nullptr;
-    dc::fn_unused dcReadProp = nullptr;
-    dc::fn_unused dcWriteProp = nullptr;
-    dc::fn_unused dcScriptOut = nullptr;
-    dc::fn_id_write dcIDWrite = nullptr;
-    dc::fn_unused dcRebootRom = nullptr;
-    dc::fn_finish_update_rom dcFinishUpdateRom = nullptr;
-    dc::fn_check_rom dcCheckRom = nullptr;
-    dc::fn_born_rom dcBornRom = nullptr;
-    dc::fn_erase_rom dcEraseRom = nullptr;
+#define DC_ENTRY_MEMBER(name, type) dc::type name = nullptr;
+    DC_ENTRY_POINTS(DC_ENTRY_MEMBER)
+#undef DC_ENTRY_MEMBER
     QLibrary library;
     QString path;
     bool bound = false;
@@ -117,6 +100,11 @@ private:
 
 // Reads the u16 device count at the head of a device list.
 int device_count_of(const dc::device_list &list);
-// The first device's texts inside the record; the record must outlive their use.
+// The first device's texts inside the record, for handing back to the
+// library; the record must outlive their use.
 dc::text first_device_id(const dc::device_list &list);
 dc::text first_device_sub_id(const dc::device_list &list);
+// The same texts read out: they sit at odd offsets, so they are copied unit
+// by unit rather than read as char16_t in place.
+QString first_device_id_text(const dc::device_list &list);
+QString first_device_sub_id_text(const dc::device_list &list);

@@ -273,6 +273,15 @@ std::int32_t unused_entry(const char *name)
 
 } // namespace
 
+// Every entry point declared from the binding's table first, so that an
+// export whose arguments drift from it no longer compiles. Those this build
+// leaves out stay declared only, and so are not exported.
+extern "C" {
+#define DC_DECLARE_ENTRY(name, type) std::remove_pointer_t<dc::type> name;
+DC_ENTRY_POINTS(DC_DECLARE_ENTRY)
+#undef DC_DECLARE_ENTRY
+}
+
 DC_EXPORT std::int32_t DC_CALL dcDeviceExist(dc::text device_id)
 {
     entry_call call(sim(), "dcDeviceExist");

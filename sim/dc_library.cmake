@@ -37,11 +37,12 @@ target_compile_definitions(vyrn_sim_core PRIVATE ${vyrn_dc_definitions})
 
 # Names a Windows DLL must export undecorated (32-bit __stdcall decorates
 # them): MSVC's link takes them from a .def file, MinGW's from the declarations.
-set(vyrn_dc_exports
-  dcDeviceExist dcDevices dcOnDeviceEvent dconDeviceData dcAsk dcReset
-  dcNotify dcRead dcWrite dcReadProp dcWriteProp dcScriptOut dcIDWrite
-  dcRebootRom dcFinishUpdateRom dcCheckRom dcBornRom dcEraseRom
-  dcSimControl dcSimLog dcSimPeek dcSimEvent vyrnSimulatedLibrary)
+# The device's names come from the binding's table of entry points.
+file(READ ${vyrn_sim_dir}/../device/dc_api.h vyrn_dc_api_text)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${vyrn_sim_dir}/../device/dc_api.h)
+string(REGEX MATCHALL "\n    X\\(dc[A-Za-z]+," vyrn_dc_entry_rows "${vyrn_dc_api_text}")
+string(REGEX REPLACE "\n    X\\((dc[A-Za-z]+)," "\\1" vyrn_dc_exports "${vyrn_dc_entry_rows}")
+list(APPEND vyrn_dc_exports dcSimControl dcSimLog dcSimPeek dcSimEvent vyrnSimulatedLibrary)
 
 # vyrn_dc_library(target output_dir [names left out...])
 function(vyrn_dc_library target output_dir)

@@ -108,9 +108,6 @@ public:
     // '_' and '-'.
     QString guard_name(QString *why = nullptr) const;
 
-    // Connections open at the moment (for the tests).
-    int open_connections() const { return peers; }
-
 signals:
     // A second window of the same user started: show this one.
     void bring_to_front_requested();

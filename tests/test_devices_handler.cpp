@@ -10,11 +10,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <mutex>
@@ -297,6 +299,8 @@ private slots:
         QCOMPARE(device_count_of(list), count);
         QCOMPARE(text_at(list, first_device_id(list)), id);
         QCOMPARE(text_at(list, first_device_sub_id(list)), sub_id);
+        QCOMPARE(first_device_id_text(list), id);
+        QCOMPARE(first_device_sub_id_text(list), sub_id);
         if (count == 0)
             QVERIFY(all_zero(&list, sizeof list));
         QStringList expected{filter_line.arg(devices_rc)};
@@ -579,6 +583,7 @@ private slots:
         devices_handler unbound(nullptr, missing);
         QVERIFY(!unbound.is_bound());
         QVERIFY(!unbound.load_error().isEmpty());
+        QSignalSpy logged(&unbound, &devices_handler::call_logged);
 
         const dc::device_list list = unbound.list_devices().value;
         QCOMPARE(device_count_of(list), 0);
@@ -592,6 +597,33 @@ private slots:
         QVERIFY(!unbound.write_identity(u16(mouse_id), u16(mouse_sub_id), "VYRN 303", "V303_1.05"));
         const dc::device_identity identity = unbound.read_identity(u16(mouse_id), u16(mouse_sub_id)).value;
         QVERIFY(all_zero(&identity, sizeof identity));
+
+        // Each wrapper says once which entry point it lacks, and the library
+        // check names them in the order an update first calls them.
+        const QStringList called = {
+            QStringLiteral("dcDevices"),         QStringLiteral("dcDeviceExist"), QStringLiteral("dcReset"),
+            QStringLiteral("dcEraseRom"),        QStringLiteral("dcBornRom"),     QStringLiteral("dcCheckRom"),
+            QStringLiteral("dcFinishUpdateRom"), QStringLiteral("dcIDWrite"),     QStringLiteral("dcAsk")};
+        QStringList lines;
+        for (const QList<QVariant> &line : logged)
+            lines << line.at(0).toString();
+        QStringList expected;
+        for (const QString &name : called)
+            expected << name + QStringLiteral(" is missing from the device library");
+        QCOMPARE(lines, expected);
+        QCOMPARE(unbound.missing_entry_points(), called);
+    }
+
+    void device_texts_end_with_the_record()
+    {
+        // A record filled to its end with no terminator: its texts stop at
+        // the record's end (on the heap, so a read past it is caught).
+        auto list = std::make_unique<dc::device_list>();
+        std::memset(list->bytes, 'A', sizeof list->bytes);
+        const QString id = first_device_id_text(*list);
+        QCOMPARE(id.size(), (dc::device_list_size - dc::device_list_id_offset) / 2);
+        QCOMPARE(id.at(0), QChar(0x4141));
+        QCOMPARE(first_device_sub_id_text(*list).size(), (dc::device_list_size - dc::device_list_sub_id_offset) / 2);
     }
 
     void library_without_callbacks_still_works()

@@ -279,8 +279,8 @@ bool firmware_updater::switch_to_bootloader(devices_handler &device, const dc::d
 {
     note(QStringLiteral("Switch to bootloader mode..."));
     step(update_phase::switching_to_bootloader);
-    switched_id = QString::fromUtf16(first_device_id(list));
-    switched_sub_id = QString::fromUtf16(first_device_sub_id(list));
+    switched_id = first_device_id_text(list);
+    switched_sub_id = first_device_sub_id_text(list);
     const device_call switched = call(device.enter_bootloader(first_device_id(list), first_device_sub_id(list)));
     if (!switched)
         failed.reason = reason_text(QT_TRANSLATE_NOOP("reason", "Failed to switch to bootloader mode! %1"))
@@ -479,8 +479,8 @@ bool firmware_updater::stamp(user_text *reason)
                 .arg(listed, describe_call(listing.call)));
     // The identity belongs to the mouse that took the firmware; another one
     // listed alone would carry it while the updated one stays unstamped.
-    const QString listed_id = QString::fromUtf16(first_device_id(list));
-    const QString listed_sub_id = QString::fromUtf16(first_device_sub_id(list));
+    const QString listed_id = first_device_id_text(list);
+    const QString listed_sub_id = first_device_sub_id_text(list);
     if (!switched_id.isEmpty() && (listed_id != switched_id || listed_sub_id != switched_sub_id)) {
         other_mouse_listed = true;
         return fail(reason_text(QT_TRANSLATE_NOOP("reason", "another mouse is listed after the restart (%1), not "
