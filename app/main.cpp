@@ -140,9 +140,7 @@ int main(int argc, char *argv[])
         return tell(argc, argv);
     handler_before = qInstallMessageHandler(drop_runtime_dir_notice);
     const bool gl_probe_skipped = skip_gl_probe();
-    // Scaled screens: Qt sizes the window in its own units and takes the @2x pictures.
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    use_screen_scale();
     QApplication application(argc, argv);
     language::install(application, language::option_value(QCoreApplication::arguments()));
     // QApplication has taken its own options (-platform, -style, ...) out already.

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 #include <memory>
@@ -30,6 +31,25 @@ qreal asked_scale()
     bool ok = false;
     const qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
     return ok ? scale : 1.0;
+}
+
+// How far a text's ink may lie from its place at 100 %, in the window's
+// units: each size is hinted on its own pixels.
+constexpr qreal place_tolerance = 1.5;
+// Every text of the window is light on the dark background, whose grid
+// lines stay dim.
+constexpr int text_brightness = 140;
+
+QRect ink_box(const QImage &image, const QRect &band)
+{
+    QRect box;
+    for (int y = band.top(); y <= band.bottom() && y < image.height(); ++y)
+        for (int x = band.left(); x <= band.right() && x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qMax(qRed(p), qMax(qGreen(p), qBlue(p))) > text_brightness)
+                box |= QRect(x, y, 1, 1);
+        }
+    return box;
 }
 
 // How far apart two images of the same size are: the sum of the channel
@@ -94,6 +114,47 @@ private slots:
     {
         QCOMPARE(window->size(), QSize(500, 250));
         QCOMPARE(window->grab().size(), QSize(500, 250) * asked_scale());
+    }
+
+    // Where a window left to the platform lands is a corner of the screen.
+    void window_is_centred_on_its_screen()
+    {
+        const QRect screen = window->screen()->availableGeometry();
+        const QPoint off = window->frameGeometry().center() - screen.center();
+        QVERIFY2(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1,
+                 qPrintable(QStringLiteral("%1, %2 from the centre").arg(off.x()).arg(off.y())));
+    }
+
+    void texts_keep_their_places_data()
+    {
+        QTest::addColumn<QRect>("band");
+        QTest::addColumn<QRect>("at_one");
+        // The texts' ink as drawn at 100 %, in the window's units; the bands
+        // leave out the window's bright border.
+        QTest::newRow("caption") << QRect(2, 55, 496, 23) << QRect(156, 60, 187, 13);
+        QTest::newRow("product") << QRect(2, 85, 496, 40) << QRect(116, 99, 268, 15);
+        QTest::newRow("UPDATE") << QRect(180, 166, 150, 26) << QRect(216, 172, 79, 14);
+    }
+
+    // A text sized in points grows on a screen whose fonts are set larger,
+    // inside a window and pictures that do not.
+    void texts_keep_their_places()
+    {
+        QFETCH(QRect, band);
+        QFETCH(QRect, at_one);
+        const qreal scale = asked_scale();
+        const QImage shown = window->grab().toImage();
+        const QRect ink = ink_box(shown, QRect(band.topLeft() * scale, band.size() * scale));
+        const QRectF in_units(QPointF(ink.topLeft()) / scale, QSizeF(ink.size()) / scale);
+        QVERIFY(!ink.isEmpty());
+        const QRectF off(in_units.topLeft() - QPointF(at_one.topLeft()), in_units.size() - QSizeF(at_one.size()));
+        QVERIFY2(qAbs(off.x()) <= place_tolerance && qAbs(off.y()) <= place_tolerance
+                     && qAbs(off.width()) <= place_tolerance && qAbs(off.height()) <= place_tolerance,
+                 qPrintable(QStringLiteral("ink at %1,%2 %3x%4")
+                                .arg(in_units.x())
+                                .arg(in_units.y())
+                                .arg(in_units.width())
+                                .arg(in_units.height())));
     }
 
     void label_and_background_pictures_are_fine_enough()
@@ -176,8 +237,7 @@ private slots:
 int main(int argc, char *argv[])
 {
     // As the program's entry does.
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    use_screen_scale();
     QApplication application(argc, argv);
     test_hidpi test;
     return QTest::qExec(&test, argc, argv);

@@ -108,19 +108,18 @@ private slots:
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("pixel_size");
-        QTest::addColumn<int>("point_size");
         QTest::addColumn<int>("alignment");
 
         const int centre = int(Qt::AlignCenter);
         const int plain = int(Qt::AlignLeft | Qt::AlignVCenter);
-        QTest::newRow("frame_t") << "frame_t" << QRect(0, 0, 501, 51) << "" << -1 << -1 << -1;
-        QTest::newRow("pb_close") << "pb_close" << QRect(430, 20, 46, 18) << "" << -1 << -1 << -1;
-        QTest::newRow("logoLabel") << "logoLabel" << QRect(160, 20, 181, 31) << "" << -1 << -1 << plain;
-        QTest::newRow("updateSoftText") << "updateSoftText" << QRect(0, 55, 500, 23) << "Arial" << -1 << -1 << centre;
-        QTest::newRow("vyrnText") << "vyrnText" << QRect(0, 85, 500, 40) << "arial" << 17 << -1 << centre;
-        QTest::newRow("lb_fversion") << "lb_fversion" << QRect(0, 120, 500, 31) << "" << -1 << 18 << centre;
-        QTest::newRow("pb_update") << "pb_update" << QRect(175, 160, 160, 38) << "Arial" << 20 << -1 << -1;
-        QTest::newRow("lb_progress") << "lb_progress" << QRect(0, 210, 500, 21) << "arial" << 12 << -1 << centre;
+        QTest::newRow("frame_t") << "frame_t" << QRect(0, 0, 501, 51) << "" << -1 << -1;
+        QTest::newRow("pb_close") << "pb_close" << QRect(430, 20, 46, 18) << "" << -1 << -1;
+        QTest::newRow("logoLabel") << "logoLabel" << QRect(160, 20, 181, 31) << "" << -1 << plain;
+        QTest::newRow("updateSoftText") << "updateSoftText" << QRect(0, 55, 500, 23) << "Arial" << -1 << centre;
+        QTest::newRow("vyrnText") << "vyrnText" << QRect(0, 85, 500, 40) << "arial" << 17 << centre;
+        QTest::newRow("lb_fversion") << "lb_fversion" << QRect(0, 120, 500, 31) << "" << 24 << centre;
+        QTest::newRow("pb_update") << "pb_update" << QRect(175, 160, 160, 38) << "Arial" << 20 << -1;
+        QTest::newRow("lb_progress") << "lb_progress" << QRect(0, 210, 500, 21) << "arial" << 12 << centre;
     }
 
     void layout()
@@ -129,7 +128,6 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(QString, family);
         QFETCH(int, pixel_size);
-        QFETCH(int, point_size);
         QFETCH(int, alignment);
 
         auto w = make_window();
@@ -146,8 +144,12 @@ private slots:
         QCOMPARE(QFontInfo(font).family(), window_fonts::family());
         if (pixel_size > 0)
             QCOMPARE(font.pixelSize(), pixel_size);
-        if (point_size > 0)
-            QCOMPARE(font.pointSize(), point_size);
+        // A size in points grows with the screen's font setting inside a
+        // window that does not.
+        if (widget->testAttribute(Qt::WA_SetFont))
+            QCOMPARE(font.pointSize(), -1);
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            QVERIFY2(!label->text().contains(QLatin1String("pt;")), qPrintable(label->text()));
         if (alignment >= 0)
             QCOMPARE(int(qobject_cast<QLabel *>(widget)->alignment()), alignment);
     }

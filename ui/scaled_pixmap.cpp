@@ -12,6 +12,15 @@ namespace {
 constexpr int twin_ratio = 2;
 } // namespace
 
+void use_screen_scale()
+{
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+#if defined(Q_OS_WIN)
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+#endif
+}
+
 QPixmap load_scaled_pixmap(const QString &path, qreal device_pixel_ratio)
 {
     if (device_pixel_ratio > 1) {

@@ -6,6 +6,12 @@
 #include <QPixmap>
 #include <QString>
 
+// Before the application object: Qt sizes windows in its own units and takes
+// the @2x pictures. On Windows at the screen's own scale (150 % rounded would
+// draw at 200 %); elsewhere rounded, since X11 derives the scale from the
+// screen's reported millimetres, which are often a few percent off.
+void use_screen_scale();
+
 // The picture at `path` for a screen of `device_pixel_ratio`; its own device
 // pixel ratio says which one was taken (2 for the @2x twin).
 QPixmap load_scaled_pixmap(const QString &path, qreal device_pixel_ratio);

@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -34,6 +35,7 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
@@ -117,10 +119,12 @@ void tools::read_settings()
 
 void tools::finish_setup()
 {
-    // Whatever face the form names, the built-in one (Arial's metrics) draws it.
+    // Whatever face the form names, the built-in one (Arial's metrics) draws
+    // it, in pixels: a point grows with the screen's font setting, the window
+    // and its pictures do not.
     for (QWidget *child : findChildren<QWidget *>()) {
         if (child->testAttribute(Qt::WA_SetFont))
-            child->setFont(window_fonts::built_in(child->font()));
+            child->setFont(window_fonts::built_in(window_fonts::in_pixels(child->font())));
     }
     QFont font = window_fonts::built_in(QFont(QStringLiteral("arial")));
     // Under an application style sheet a child's own font no longer inherits
@@ -196,6 +200,7 @@ void tools::finish_setup()
     ui.pb_update->setStyleSheet(update_button_style);
     ui.pb_update->setFocus();
     set_product_title();
+    centre_on_screen();
     // A missing image is said by the loader; the mouse's first look joins
     // it with the other problems (show_mouse).
     const bool image_ok = engine->load_update_image();
@@ -210,6 +215,20 @@ void tools::set_product_title()
     create();
     if (QWindow *native = windowHandle())
         native->setTitle(product_title);
+}
+
+// Where the pointer is, else the main screen; a window left to the platform
+// starts in a corner on Windows.
+void tools::centre_on_screen()
+{
+    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect placed(QPoint(0, 0), size());
+    placed.moveCenter(screen->availableGeometry().center());
+    move(placed.topLeft());
 }
 
 void tools::make_hint_line()

@@ -92,6 +92,7 @@ private:
     void show_image_name();
     void keep_outcome_on_screen();
     void set_product_title();
+    void centre_on_screen();
 
     Ui_toolsClass ui;
     devices_handler *handler = nullptr;

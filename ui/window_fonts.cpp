@@ -3,6 +3,13 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QStringList>
+#include <QtMath>
+
+namespace {
+// The screen a point size means here: Windows' 100 %.
+constexpr qreal form_dots_per_inch = 96;
+constexpr qreal points_per_inch = 72;
+} // namespace
 
 // Outside any namespace: the resource's initialiser is a global function.
 static void init_font_resources()
@@ -38,5 +45,12 @@ QFont window_fonts::built_in(QFont font)
     if (!font.family().isEmpty() && font.family().compare(family(), Qt::CaseInsensitive) != 0)
         families << font.family();
     font.setFamilies(families);
+    return font;
+}
+
+QFont window_fonts::in_pixels(QFont font)
+{
+    if (font.pointSizeF() > 0)
+        font.setPixelSize(qRound(font.pointSizeF() * form_dots_per_inch / points_per_inch));
     return font;
 }

@@ -21,4 +21,8 @@ bool install();
 // and is asked next, for characters the built-in face lacks.
 QFont built_in(QFont font);
 
+// `font` with a point size given the pixel size it has at 96 dots per inch,
+// the screen the form was drawn for; a font in pixels stays as it is.
+QFont in_pixels(QFont font);
+
 } // namespace window_fonts
