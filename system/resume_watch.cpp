@@ -51,8 +51,6 @@ namespace {
 
 using namespace system_bus;
 
-static_assert(resume_watch::connect_timeout_ms == answer_timeout_ms, "the bus's reasons name this deadline");
-
 const char sleep_signal[] = "PrepareForSleep";
 const char owner_signal[] = "NameOwnerChanged";
 // Only the bus says who owns logind's name; only that owner says the machine woke.
@@ -272,7 +270,7 @@ void resume_watch::start()
     auto made = std::make_shared<resume_listener>();
     made->owner = this;
     made->address = system_bus::address();
-    made->deadline = steady::now() + std::chrono::milliseconds(connect_timeout_ms);
+    made->deadline = steady::now() + std::chrono::milliseconds(system_bus::answer_timeout_ms());
     made->wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     int created = errno;
     if (made->wake >= 0) {
@@ -289,7 +287,7 @@ void resume_watch::start()
         return;
     }
     listener = made;
-    connect_limit.start(connect_timeout_ms + stuck_grace_ms);
+    connect_limit.start(system_bus::answer_timeout_ms() + stuck_grace_ms);
 #endif
 }
 

@@ -8,7 +8,8 @@
 // libdbus connection; what it hears reaches this object's thread through the
 // event queue. Nothing here waits for the bus: a bus that refuses, never
 // answers or never even takes the connection only means no wake-ups, said
-// once through unavailable().
+// once through unavailable(). The bus gets system_bus::answer_timeout_ms() to
+// take the connection and the watch's match rules.
 #pragma once
 
 #include <QObject>
@@ -23,9 +24,6 @@ class resume_watch : public QObject {
     Q_OBJECT
 
 public:
-    // The bus gets this long to take the connection and the watch's match rules.
-    static constexpr int connect_timeout_ms = 3000;
-
     explicit resume_watch(QObject *parent = nullptr);
     ~resume_watch() override; // stops
     resume_watch(const resume_watch &) = delete;

@@ -20,8 +20,6 @@ namespace {
 
 using namespace system_bus;
 
-static_assert(sleep_inhibitor::lock_timeout_ms == answer_timeout_ms, "one deadline for every talk with the bus");
-
 const char inhibit_method[] = "Inhibit";
 const char lock_what[] = "sleep:idle:shutdown";
 const char lock_who[] = "VYRN 303 Firmware Updater";
@@ -152,7 +150,7 @@ bool sleep_inhibitor::acquire()
 #else
     // One deadline for everything from here; a signal arriving meanwhile
     // neither cuts it short nor starts it again.
-    const steady::time_point deadline = steady::now() + std::chrono::milliseconds(lock_timeout_ms);
+    const steady::time_point deadline = steady::now() + std::chrono::milliseconds(system_bus::answer_timeout_ms());
     const auto attempt = std::make_shared<lock_attempt>();
     auto *start = new bus_thread_start{attempt, system_bus::address(), deadline};
     pthread_t bus_thread;

@@ -4,7 +4,7 @@
 // Linux: a "block" lock on sleep, idle and shutdown from logind over the
 // system bus (DBUS_SYSTEM_BUS_ADDRESS, taken by its bytes, or the standard
 // socket), held as an open file descriptor. The whole lock, from connecting to
-// logind's answer, has one deadline (lock_timeout_ms), whatever the address:
+// logind's answer, has one deadline (system_bus::answer_timeout_ms(), bus_deadline.h), whatever the address:
 // the bus is spoken to on a short-lived thread of its own while the calling
 // thread keeps processing events, so a bus that accepts and never answers
 // costs the update that long and freezes nothing. Windows:
@@ -20,10 +20,6 @@
 
 class sleep_inhibitor {
 public:
-    // The longest acquire() takes, connecting included, so a hung bus or
-    // logind cannot hold up an update.
-    static constexpr int lock_timeout_ms = 3000;
-
     sleep_inhibitor();
     sleep_inhibitor(const sleep_inhibitor &) = delete;
     sleep_inhibitor &operator=(const sleep_inhibitor &) = delete;

@@ -2,6 +2,7 @@
 
 #if !defined(Q_OS_WIN)
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 
 namespace system_bus {
@@ -27,9 +28,23 @@ QByteArray address()
     return given.isEmpty() ? QByteArray(default_address) : given;
 }
 
+namespace {
+std::atomic<int> answer_timeout{default_answer_timeout_ms};
+} // namespace
+
+int answer_timeout_ms()
+{
+    return answer_timeout.load();
+}
+
+void set_answer_timeout_ms(int milliseconds)
+{
+    answer_timeout = milliseconds;
+}
+
 QString timeout_text()
 {
-    return QString::number(answer_timeout_ms / ms_per_second);
+    return QString::number(double(answer_timeout_ms()) / ms_per_second);
 }
 
 QString error_text(DBusMessage *answer)

@@ -9,6 +9,8 @@
 // leaves it to end on its own.
 #pragma once
 
+#include "bus_deadline.h"
+
 #include <QtGlobal>
 
 #if !defined(Q_OS_WIN)
@@ -31,8 +33,6 @@ constexpr char login1_service[] = "org.freedesktop.login1";
 constexpr char login1_path[] = "/org/freedesktop/login1";
 constexpr char login1_manager[] = "org.freedesktop.login1.Manager";
 
-// The longest the bus (and logind behind it) gets to answer, from the connect on.
-constexpr int answer_timeout_ms = 3000;
 // The longest one turn of a conversation blocks, so deadlines and stop
 // requests are looked at often whatever the library does inside a turn.
 constexpr int io_slice_ms = 50;
@@ -40,8 +40,6 @@ constexpr int io_slice_ms = 50;
 // DBUS_SYSTEM_BUS_ADDRESS by its bytes (an address is not text in any
 // particular encoding), else the standard socket. May be a `;` list.
 QByteArray address();
-// "3": the deadline in whole seconds, for reasons.
-QString timeout_text();
 
 struct error {
     error() { dbus_error_init(&value); }

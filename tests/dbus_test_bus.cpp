@@ -1,5 +1,7 @@
 #include "dbus_test_bus.h"
 
+#include "bus_deadline.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcessEnvironment>
@@ -303,4 +305,14 @@ void login1_stand_in_process::read_lines()
         lines << QString::fromUtf8(partial.left(end)).split(QLatin1Char('\t'));
         partial.remove(0, end + 1);
     }
+}
+
+int use_test_bus_deadline()
+{
+    // Still far above what a private bus daemon takes to answer, loaded as it may be.
+    constexpr int quick_deadline_ms = 600;
+    system_bus::set_answer_timeout_ms(qEnvironmentVariableIsSet("VYRN_TEST_REAL_DEADLINE")
+                                          ? system_bus::default_answer_timeout_ms
+                                          : quick_deadline_ms);
+    return system_bus::answer_timeout_ms();
 }

@@ -20,6 +20,12 @@
 
 #include <vector>
 
+// The system bus's deadline the cases of a test wait out, set for the whole
+// test program: a short one, so that the quick label waits a silent bus out
+// in a blink; the product's own where VYRN_TEST_REAL_DEADLINE is set (the
+// real-time label runs one case so). Returns it.
+int use_test_bus_deadline();
+
 // A child process the kernel ends when the test process ends.
 class guarded_process : public QProcess {
 protected:

@@ -20,19 +20,23 @@ if(NOT WIN32)
     ${CMAKE_CURRENT_LIST_DIR}/dbus_test_bus.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dbus_test_bus.h)
   target_include_directories(vyrn_dbus_testlib PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-  target_link_libraries(vyrn_dbus_testlib PUBLIC Qt5::Core)
+  target_link_libraries(vyrn_dbus_testlib PUBLIC Qt5::Core vyrn_system)
   vyrn_precompile_qt(vyrn_dbus_testlib core)
   target_compile_definitions(vyrn_dbus_testlib PRIVATE VYRN_LOGIN1_STAND_IN="$<TARGET_FILE:login1_stand_in>")
   # Whoever links the helper needs the stand-in built.
   add_dependencies(vyrn_dbus_testlib login1_stand_in)
 
-  # Most cases wait out the lock's deadline: three parts at once.
+  # Most cases wait out the bus's deadline, a short one here (three parts at
+  # once); one case each waits out the real 3 s in the real-time label.
   vyrn_add_test(test_sleep_inhibitor
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_sleep_inhibitor.cpp
-    LIBS vyrn_system vyrn_dbus_testlib PARTS 3 SECONDS 15)
+    LIBS vyrn_system vyrn_dbus_testlib PARTS 3)
+  vyrn_add_run(test_sleep_inhibitor_real_deadline test_sleep_inhibitor realtime
+    ARGS "goes_on_without_a_lock:logind hangs" ENV VYRN_TEST_REAL_DEADLINE=1)
 
-  # Most cases wait out the same deadline: three parts at once too.
   vyrn_add_test(test_resume_watch
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_resume_watch.cpp
-    LIBS vyrn_system vyrn_dbus_testlib PARTS 3 SECONDS 15)
+    LIBS vyrn_system vyrn_dbus_testlib PARTS 3)
+  vyrn_add_run(test_resume_watch_real_deadline test_resume_watch realtime
+    ARGS "goes_on_without_wake_ups:silent unix:path=" ENV VYRN_TEST_REAL_DEADLINE=1)
 endif()

@@ -4,6 +4,7 @@
 // --watch --json` (the built program), with no restart; never a library call
 // of the watcher during an update, and at most one inspection a second at
 // rest whatever the library sends.
+#include "bus_deadline.h"
 #include "dbus_test_bus.h"
 #include "devices_handler.h"
 #include "image_builder.h"
@@ -390,7 +391,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         w->show();
-        QVERIFY2(clock.elapsed() < resume_watch::connect_timeout_ms, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < system_bus::default_answer_timeout_ms, qPrintable(QString::number(clock.elapsed())));
         ticker.start(event_tick_ms);
         QTRY_VERIFY2_WITH_TIMEOUT(status_line(*w).startsWith(window_text("normal")), qPrintable(status_line(*w)),
                                   start_ms);
@@ -399,7 +400,7 @@ private slots:
                                   shown_within_ms);
 
         const QString said = QStringLiteral("not watching for the machine waking: ");
-        QTRY_VERIFY_WITH_TIMEOUT(!log.starting_with(said).isEmpty(), resume_watch::connect_timeout_ms + late_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(!log.starting_with(said).isEmpty(), system_bus::default_answer_timeout_ms + late_ms);
         QVERIFY2(event_ticks >= least_event_ticks, qPrintable(QString::number(event_ticks)));
         QVERIFY(sim_command(QStringLiteral("plug")));
         QTRY_VERIFY2_WITH_TIMEOUT(status_line(*w).startsWith(window_text("normal")), qPrintable(status_line(*w)),
@@ -411,7 +412,7 @@ private slots:
         // Closing waits for nothing the bus holds.
         clock.restart();
         w.reset();
-        QVERIFY2(clock.elapsed() < resume_watch::connect_timeout_ms, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < system_bus::default_answer_timeout_ms, qPrintable(QString::number(clock.elapsed())));
         // A thread the bus holds inside its connect ends once the bus goes.
         peer.stop();
         QTRY_COMPARE_WITH_TIMEOUT(thread_count(), threads_before, late_ms);

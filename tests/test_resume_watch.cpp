@@ -4,6 +4,7 @@
 // no wait at all and ends in one report with the reason; stopping is prompt
 // in every phase and leaves no thread behind.
 
+#include "bus_deadline.h"
 #include "dbus_test_bus.h"
 #include "resume_watch.h"
 #include "test_support.h"
@@ -30,7 +31,14 @@ constexpr int quiet_ms = 500;
 constexpr int late_ms = 2000;
 constexpr int ready_within_ms = 5000;
 // The deadline runs from start() on a monotonic clock.
-constexpr int earliest_timeout_ms = resume_watch::connect_timeout_ms - 20;
+int earliest_timeout_ms()
+{
+    return system_bus::answer_timeout_ms() - 20;
+}
+QString within_the_deadline()
+{
+    return QStringLiteral(" within %1 s").arg(system_bus::timeout_text());
+}
 // The caller's events keep flowing meanwhile: this often at the very least.
 constexpr int event_tick_ms = 20;
 constexpr int least_event_ticks = 10;
@@ -82,6 +90,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(nowhere.isValid());
+        use_test_bus_deadline();
         had_address = qEnvironmentVariableIsSet(address_variable);
         old_address = qgetenv(address_variable);
     }
@@ -166,22 +175,22 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::addColumn<int>("min_ms");
         QTest::addColumn<int>("max_ms");
-        const int timeout = resume_watch::connect_timeout_ms;
-        const QString mute = QStringLiteral("the system bus does not answer within 3 s");
+        const int timeout = system_bus::answer_timeout_ms();
+        const QString mute = QStringLiteral("the system bus does not answer") + within_the_deadline();
 
         QTest::newRow("no bus") << "none"
                                 << "no system bus: " << 0 << late_ms;
-        QTest::newRow("bus daemon hangs") << "frozen" << mute << earliest_timeout_ms << timeout + late_ms;
+        QTest::newRow("bus daemon hangs") << "frozen" << mute << earliest_timeout_ms() << timeout + late_ms;
         QTest::newRow("bus goes away") << "gone"
                                        << "the system bus closed the connection" << 0 << ready_within_ms + late_ms;
         // Peers that take the connection and never answer, one per kind of address.
         for (const char *kind : {"unix:path=", "unix:abstract=", "tcp:", "unixexec:", "list"})
             QTest::newRow(qPrintable(QStringLiteral("silent %1").arg(QLatin1String(kind))))
-                << kind << mute << earliest_timeout_ms << timeout + late_ms;
+                << kind << mute << earliest_timeout_ms() << timeout + late_ms;
         // The library's own connect waits for room in the queue for ever.
         QTest::newRow("connect never ends")
-            << "full queue"
-            << "the system bus does not take the connection within 3 s" << earliest_timeout_ms << timeout + late_ms;
+            << "full queue" << QStringLiteral("the system bus does not take the connection") + within_the_deadline()
+            << earliest_timeout_ms() << timeout + late_ms;
     }
 
     void goes_on_without_wake_ups()
@@ -270,7 +279,7 @@ private slots:
         clock.start();
         watch.stop();
         QVERIFY2(clock.elapsed() < prompt_ms, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY(!unavailable.wait(resume_watch::connect_timeout_ms));
+        QVERIFY(!unavailable.wait(system_bus::answer_timeout_ms()));
         QCOMPARE(listening.count(), wait_until_listening ? 1 : 0);
         peer.stop();
         bus->stop();

@@ -2,6 +2,7 @@
 // for logind: what is asked for, that the lock lasts exactly until released,
 // and that every way of not getting one ends quickly with a reason.
 
+#include "bus_deadline.h"
 #include "dbus_test_bus.h"
 #include "sleep_inhibitor.h"
 #include "test_support.h"
@@ -28,9 +29,19 @@ const char address_variable[] = "DBUS_SYSTEM_BUS_ADDRESS";
 // Long enough for a wrongly closed descriptor to show at the stand-in.
 constexpr int quiet_ms = 300;
 // Far under the deadline: these failures need no waiting at all.
-constexpr int quick_failure_ms = sleep_inhibitor::lock_timeout_ms / 3;
+int quick_failure_ms()
+{
+    return system_bus::answer_timeout_ms() / 2;
+}
 // The deadline is kept on a monotonic clock from the start of acquire().
-constexpr int earliest_timeout_ms = sleep_inhibitor::lock_timeout_ms - 20;
+int earliest_timeout_ms()
+{
+    return system_bus::answer_timeout_ms() - 20;
+}
+QString within_the_deadline()
+{
+    return QStringLiteral(" within %1 s").arg(system_bus::timeout_text());
+}
 constexpr int late_ms = 2000;
 // Signals while the lock is being taken, as a busy terminal or a parent would send them.
 constexpr int signal_interval_ms = 100;
@@ -94,6 +105,7 @@ private slots:
     {
         had_address = qEnvironmentVariableIsSet(address_variable);
         old_address = qgetenv(address_variable);
+        use_test_bus_deadline();
     }
 
     // A bus of its own for every case, so no case sees another's names. Each
@@ -181,31 +193,33 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::addColumn<int>("min_ms");
         QTest::addColumn<int>("max_ms");
-        const int timeout = sleep_inhibitor::lock_timeout_ms;
-        const QString mute = QStringLiteral("the system bus does not answer within 3 s");
+        const int timeout = system_bus::answer_timeout_ms();
+        const QString mute = QStringLiteral("the system bus does not answer") + within_the_deadline();
 
         QTest::newRow("no bus") << "none"
-                                << "" << false << "no system bus" << 0 << quick_failure_ms;
+                                << "" << false << "no system bus" << 0 << quick_failure_ms();
         QTest::newRow("no logind") << "test"
-                                   << "" << false << "no logind on the system bus" << 0 << quick_failure_ms;
+                                   << "" << false << "no logind on the system bus" << 0 << quick_failure_ms();
         QTest::newRow("logind refuses") << "test"
-                                        << "error" << false << "logind refused the lock" << 0 << quick_failure_ms;
+                                        << "error" << false << "logind refused the lock" << 0 << quick_failure_ms();
         QTest::newRow("logind hangs") << "test"
-                                      << "silent" << false << "logind did not answer within 3 s" << earliest_timeout_ms
-                                      << timeout + late_ms;
+                                      << "silent" << false
+                                      << QStringLiteral("logind did not answer") + within_the_deadline()
+                                      << earliest_timeout_ms() << timeout + late_ms;
         QTest::newRow("bus daemon hangs") << "test"
-                                          << "frozen" << false << mute << earliest_timeout_ms << timeout + late_ms;
+                                          << "frozen" << false << mute << earliest_timeout_ms() << timeout + late_ms;
         // Peers that take the connection and never answer, one per kind of address.
         for (const char *kind : {"unix:path=", "unix:abstract=", "tcp:", "unixexec:", "list"})
             QTest::newRow(qPrintable(QStringLiteral("silent %1").arg(QLatin1String(kind))))
-                << kind << "" << false << mute << earliest_timeout_ms << timeout + late_ms;
+                << kind << "" << false << mute << earliest_timeout_ms() << timeout + late_ms;
         // The library's own connect waits for room in the queue for ever.
-        QTest::newRow("connect never ends") << "full queue"
-                                            << "" << false << "the system bus does not take the connection within 3 s"
-                                            << earliest_timeout_ms << timeout + late_ms;
+        QTest::newRow("connect never ends")
+            << "full queue"
+            << "" << false << QStringLiteral("the system bus does not take the connection") + within_the_deadline()
+            << earliest_timeout_ms() << timeout + late_ms;
         // Interrupted waits go on with what is left, never with the whole time again.
         QTest::newRow("signals meanwhile") << "unix:path="
-                                           << "" << true << mute << earliest_timeout_ms << timeout + late_ms;
+                                           << "" << true << mute << earliest_timeout_ms() << timeout + late_ms;
     }
 
     void goes_on_without_a_lock()
