@@ -232,15 +232,19 @@ int cli_output::line_columns() const
 void cli_output::outcome(const update_outcome &result, int code, const QString &log_file)
 {
     if (json) {
-        json_line({{QStringLiteral("event"), QStringLiteral("outcome")},
-                   {QStringLiteral("outcome"), QLatin1String(outcome_name(result.kind))},
-                   {QStringLiteral("status"), result.status.written()},
-                   {QStringLiteral("reason"), result.reason.written()},
-                   {QStringLiteral("next_step"), result.next_step.written()},
-                   {QStringLiteral("exit_code"), code},
-                   {QStringLiteral("log_file"), log_file},
-                   {QStringLiteral("log_complete"), !log_file.isEmpty() && result.log_cut.isEmpty()},
-                   {QStringLiteral("changed"), result.mouse_changed}});
+        QJsonObject line{{QStringLiteral("event"), QStringLiteral("outcome")},
+                         {QStringLiteral("outcome"), QLatin1String(outcome_name(result.kind))},
+                         {QStringLiteral("status"), result.status.written()},
+                         {QStringLiteral("reason"), result.reason.written()},
+                         {QStringLiteral("next_step"), result.next_step.written()},
+                         {QStringLiteral("exit_code"), code},
+                         {QStringLiteral("log_file"), log_file},
+                         {QStringLiteral("log_complete"), !log_file.isEmpty() && result.log_cut.isEmpty()},
+                         {QStringLiteral("changed"), result.mouse_changed},
+                         {QStringLiteral("recorded"), result.recorded}};
+        if (!result.record_problem.isEmpty())
+            line.insert(QStringLiteral("record_problem"), result.record_problem);
+        json_line(line);
         return;
     }
     // The line stays on screen: it must not go on promising seconds left.
@@ -253,6 +257,11 @@ void cli_output::outcome(const update_outcome &result, int code, const QString &
                                   .arg(log_file, result.log_cut));
     else if (!result.succeeded() && !log_file.isEmpty())
         human_line(err, program_prefix + QCoreApplication::translate("cli", "the log of this run is %1").arg(log_file));
+    // Unsaid, the next --if-needed would write the mouse again without a word why.
+    if (!result.record_problem.isEmpty())
+        human_line(err, program_prefix
+                            + QCoreApplication::translate("cli", "what this run wrote is not recorded: %1")
+                                  .arg(result.record_problem));
     text(result.status.shown());
     if (!result.succeeded() && !result.reason.isEmpty())
         text(QCoreApplication::translate("cli", "Reason: %1").arg(result.reason.shown()));

@@ -98,7 +98,7 @@ QJsonObject image_json(const image_report &image)
     return json;
 }
 
-QJsonObject firmware_json(const firmware_facts &firmware)
+QJsonObject firmware_known_json(const firmware_facts &firmware)
 {
     if (!firmware.known)
         return {{QStringLiteral("known"), false}};
@@ -109,8 +109,19 @@ QJsonObject firmware_json(const firmware_facts &firmware)
             {QStringLiteral("rom_length"), double(firmware.rom_length)},
             {QStringLiteral("check_value"), hex_word(firmware.check_value)},
             {QStringLiteral("sha256"), firmware.sha256},
+            {QStringLiteral("rom_sha256"), firmware.rom_sha256},
             {QStringLiteral("written_at"), firmware.written_at.toUTC().toString(Qt::ISODate)},
             {QStringLiteral("tool_version"), firmware.tool_version}};
+}
+
+QJsonObject firmware_json(const firmware_facts &firmware)
+{
+    QJsonObject json = firmware_known_json(firmware);
+    if (firmware.unfinished)
+        json.insert(QStringLiteral("unfinished"), true);
+    if (!firmware.records_problem.isEmpty())
+        json.insert(QStringLiteral("records_problem"), firmware.records_problem);
+    return json;
 }
 
 QJsonObject mouse_json(const mouse_report &mouse)

@@ -556,28 +556,32 @@ private slots:
 
     void flash_if_needed_data()
     {
-        // Plain flashes of the same mouse before, each with its own extra settings.
+        // Flashes of the same mouse before, each "<image> <extra settings>": image A
+        // (the one --if-needed is given), B (another), or twin (another ROM of A's
+        // length and CRC-32).
         QTest::addColumn<QStringList>("before");
-        // Those flashes wrote another image than the one --if-needed is given.
-        QTest::addColumn<bool>("other_image_before");
         QTest::addColumn<QString>("config");
         QTest::addColumn<int>("code");
         QTest::addColumn<bool>("changed");
 
-        const QStringList written{""};
-        QTest::newRow("written here with this image") << written << false << "" << 0 << false;
-        QTest::newRow("written here with another image") << written << true << "" << 0 << true;
-        QTest::newRow("not known here") << QStringList() << false << "" << 0 << true;
+        QTest::newRow("written here with this image") << QStringList{"A"} << "" << 0 << false;
+        QTest::newRow("written here with another image") << QStringList{"B"} << "" << 0 << true;
+        QTest::newRow("not known here") << QStringList() << "" << 0 << true;
         QTest::newRow("written here, then left in its bootloader by a failed update")
-            << QStringList{"", "fail=dcBornRom@2"} << false << "" << 0 << true;
+            << QStringList{"A", "A fail=dcBornRom@2"} << "" << 0 << true;
+        // The ROM holds B, the identity and its old record still speak of A.
+        QTest::newRow("written here, then another image failed at the stamp")
+            << QStringList{"A", "B fail=dcIDWrite"} << "" << 0 << true;
+        QTest::newRow("written here with a ROM of the same length and CRC-32")
+            << QStringList{"twin"} << "" << 0 << true;
         // The identity names the write; the stamp's version text says only which tool wrote it.
         QTest::newRow("written here, stamp's version reads back wrong")
-            << written << false << "corrupt=version" << 0 << false;
+            << QStringList{"A"} << "corrupt=version" << 0 << false;
         // The read-back after the new stamp is wrong again, so this ends in 74: but the mouse was written.
         QTest::newRow("written here, identity reads back short")
-            << written << false << "corrupt=short_identity" << 74 << true;
-        QTest::newRow("written here, record unreadable") << written << false << "fail=dcAsk@1" << 0 << true;
-        QTest::newRow("two mice") << QStringList() << false << "mice=2" << 69 << false;
+            << QStringList{"A"} << "corrupt=short_identity" << 74 << true;
+        QTest::newRow("written here, record unreadable") << QStringList{"A"} << "fail=dcAsk@1" << 0 << true;
+        QTest::newRow("two mice") << QStringList() << "mice=2" << 69 << false;
     }
 
     // Leaves the mouse alone only when this computer wrote this very image
@@ -585,20 +589,26 @@ private slots:
     void flash_if_needed()
     {
         QFETCH(QStringList, before);
-        QFETCH(bool, other_image_before);
         QFETCH(QString, config);
         QFETCH(int, code);
         QFETCH(bool, changed);
 
-        const QByteArray other_image =
-            vyrn_image::build_image(vyrn_image::pseudo_random_rom(4001, 6), QStringLiteral("V303_1.06"));
-        QVERIFY(put_image(other_image_before ? other_image : valid_image()));
+        const QByteArray rom_a = vyrn_image::pseudo_random_rom(4001, 5);
+        const QByteArray twin = same_crc_rom(rom_a);
+        QVERIFY(!twin.isEmpty() && twin != rom_a && vyrn_image::crc32_of(twin) == vyrn_image::crc32_of(rom_a));
+        const QMap<QString, QByteArray> images{
+            {"A", valid_image()},
+            {"B", vyrn_image::build_image(vyrn_image::pseudo_random_rom(4001, 6), QStringLiteral("V303_1.06"))},
+            {"twin", vyrn_image::build_image(twin, QStringLiteral("V303_1.07"))}};
         const QString state = dir.filePath(QStringLiteral("mouse.state"));
         QFile::remove(state);
         const QString mouse = QStringLiteral("boot_delay_ms=0;restart_delay_ms=0;state=") + state;
         for (const QString &earlier : before) {
-            QVERIFY(sim.configure(mouse + QLatin1Char(';') + earlier));
-            QCOMPARE(run({"flash", "--yes", "--image", image_path()}).code, earlier.isEmpty() ? 0 : 74);
+            const QString image = earlier.section(QLatin1Char(' '), 0, 0);
+            const QString settings = earlier.section(QLatin1Char(' '), 1);
+            QVERIFY(put_image(images.value(image)));
+            QVERIFY(sim.configure(mouse + QLatin1Char(';') + settings));
+            QCOMPARE(run({"flash", "--yes", "--image", image_path()}).code, settings.isEmpty() ? 0 : 74);
         }
         QVERIFY(put_image(valid_image()));
         QVERIFY2(sim.configure(mouse + QLatin1Char(';') + config), qPrintable(sim.error_string()));

@@ -1,15 +1,23 @@
 // The record of what this computer wrote: what is found again, what is passed
-// over (damaged or foreign lines, another identity), its bound, and that
-// writers at once lose nothing.
+// over (damaged, over-long or foreign lines, another identity, files and
+// folders that are not the account's own), its bound, the mark of a run that
+// did not finish, and that writers at once lose nothing.
 #include "firmware_records.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <thread>
 #include <vector>
+
+#include <pwd.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 firmware_record record_of(const QString &identity, int minute, const QString &version = QStringLiteral("V303_1.05"))
@@ -20,6 +28,7 @@ firmware_record record_of(const QString &identity, int minute, const QString &ve
     record.rom_length = 65536;
     record.check_value = 0x1234abcdu;
     record.sha256 = QString(64, QLatin1Char('a'));
+    record.rom_sha256 = QString(64, QLatin1Char('b'));
     record.written_at = QDateTime(QDate(2026, 12, 16), QTime(10, minute), Qt::UTC);
     record.tool_version = QStringLiteral("1.0.0");
     return record;
@@ -59,14 +68,15 @@ private slots:
         QVERIFY(store.add(record_of(QStringLiteral("KTL-VRN-B"), 4), nullptr));
 
         // The newest write wins, whichever file holds it.
-        const auto found = store.find(QStringLiteral("KTL-VRN-A"));
+        const auto found = store.find(QStringLiteral("KTL-VRN-A")).record;
         QVERIFY(found);
+        QCOMPARE(found->rom_sha256, QString(64, QLatin1Char('b')));
         QCOMPARE(found->version, QStringLiteral("V303_1.07"));
         QCOMPARE(found->rom_length, qint64(65536));
         QCOMPARE(found->check_value, 0x1234abcdu);
         QCOMPARE(found->written_at, record_of(QString(), 3).written_at);
-        QVERIFY(!store.find(QStringLiteral("KTL-VRN-C")));
-        QVERIFY(!store.find(QString()));
+        QVERIFY(!store.find(QStringLiteral("KTL-VRN-C")).record);
+        QVERIFY(!store.find(QString()).record);
         // Every write kept, in the files the writers own.
         QCOMPARE(lines_of(own).size(), 3);
         QCOMPARE(lines_of(system).size(), 1);
@@ -87,6 +97,9 @@ private slots:
         QTest::newRow("check value out of range") << QByteArray(
             "{\"kind\":\"vyrn-firmware-record\",\"format\":1,\"identity\":\"KTL-VRN-X\",\"version\":\"V\","
             "\"rom_length\":1,\"check_value\":4294967296,\"sha256\":\"\",\"written_at\":\"2026-12-16T10:00:00Z\"}");
+        QTest::newRow("ROM digest not hex") << QByteArray(
+            "{\"kind\":\"vyrn-firmware-record\",\"format\":1,\"identity\":\"KTL-VRN-X\",\"version\":\"V\","
+            "\"rom_length\":1,\"check_value\":1,\"rom_sha256\":\"zz\",\"written_at\":\"2026-12-16T10:00:00Z\"}");
         QTest::newRow("no time") << QByteArray(
             "{\"kind\":\"vyrn-firmware-record\",\"format\":1,\"identity\":\"KTL-VRN-X\",\"version\":\"V\","
             "\"rom_length\":1,\"check_value\":1,\"sha256\":\"\",\"written_at\":\"yesterday\"}");
@@ -106,11 +119,11 @@ private slots:
             QVERIFY(file.open(QIODevice::Append));
             file.write(line + '\n');
         }
-        QVERIFY(!store.find(QStringLiteral("KTL-VRN-X")));
+        QVERIFY(!store.find(QStringLiteral("KTL-VRN-X")).record);
         QString why;
         QVERIFY2(store.add(record_of(QStringLiteral("KTL-VRN-B"), 2), &why), qPrintable(why));
-        QVERIFY(store.find(QStringLiteral("KTL-VRN-A")));
-        QVERIFY(store.find(QStringLiteral("KTL-VRN-B")));
+        QVERIFY(store.find(QStringLiteral("KTL-VRN-A")).record);
+        QVERIFY(store.find(QStringLiteral("KTL-VRN-B")).record);
     }
 
     void keeps_only_the_newest()
@@ -131,10 +144,10 @@ private slots:
         for (int i = firmware_records::kept_records; i < firmware_records::kept_records + extra; ++i)
             QVERIFY(store.add(record_of(QStringLiteral("KTL-VRN-%1").arg(i), i % 60), nullptr));
         QCOMPARE(lines_of(own).size(), firmware_records::kept_records);
-        QVERIFY(!store.find(QStringLiteral("KTL-VRN-0")));
-        QVERIFY(!store.find(QStringLiteral("KTL-VRN-%1").arg(extra - 1)));
-        QVERIFY(store.find(QStringLiteral("KTL-VRN-%1").arg(extra)));
-        QVERIFY(store.find(QStringLiteral("KTL-VRN-%1").arg(firmware_records::kept_records + extra - 1)));
+        QVERIFY(!store.find(QStringLiteral("KTL-VRN-0")).record);
+        QVERIFY(!store.find(QStringLiteral("KTL-VRN-%1").arg(extra - 1)).record);
+        QVERIFY(store.find(QStringLiteral("KTL-VRN-%1").arg(extra)).record);
+        QVERIFY(store.find(QStringLiteral("KTL-VRN-%1").arg(firmware_records::kept_records + extra - 1)).record);
     }
 
     // A huge file is read from its end only, so a look at the mouse stays quick.
@@ -149,7 +162,7 @@ private slots:
         firmware_records store(own, {own});
         QString why;
         QVERIFY2(store.add(record_of(QStringLiteral("KTL-VRN-END"), 1), &why), qPrintable(why));
-        QVERIFY(store.find(QStringLiteral("KTL-VRN-END")));
+        QVERIFY(store.find(QStringLiteral("KTL-VRN-END")).record);
         QVERIFY(QFileInfo(own).size() < firmware_records::max_read_bytes);
     }
 
@@ -172,7 +185,197 @@ private slots:
         QString why;
         QVERIFY(!store.add(record_of(QStringLiteral("KTL-VRN-A"), 1), &why));
         QVERIFY(!why.isEmpty());
-        QVERIFY(!store.find(QStringLiteral("KTL-VRN-A")));
+        QVERIFY(!store.find(QStringLiteral("KTL-VRN-A")).record);
+    }
+
+    // A run that began to change a mouse and did not record its end: no
+    // record of the identity it carried is believed any more, in any file,
+    // whatever time the record claims; the other mice's records stay.
+    void an_unfinished_run_hides_its_identity()
+    {
+        const QString own = path(QStringLiteral("unfinished/own.jsonl"));
+        const QString system = path(QStringLiteral("unfinished/system.jsonl"));
+        firmware_record ahead = record_of(QStringLiteral("KTL-VRN-A"), 5);
+        ahead.written_at = QDateTime::currentDateTimeUtc().addYears(1); // a clock set far ahead
+        firmware_records system_store(system, {system});
+        QVERIFY(system_store.add(ahead, nullptr));
+        firmware_records store(own, {own, system});
+        QVERIFY(store.add(record_of(QStringLiteral("KTL-VRN-A"), 1), nullptr));
+        QVERIFY(store.add(record_of(QStringLiteral("KTL-VRN-B"), 2), nullptr));
+
+        QString why;
+        QVERIFY2(store.mark_unfinished(QStringLiteral("KTL-VRN-A"), &why), qPrintable(why));
+        const record_lookup found = store.find(QStringLiteral("KTL-VRN-A"));
+        QVERIFY(found.record);
+        QVERIFY(found.record->unfinished);
+        QVERIFY(found.problem.isEmpty());
+        QVERIFY(store.find(QStringLiteral("KTL-VRN-B")).record);
+        QVERIFY(!store.find(QStringLiteral("KTL-VRN-B")).record->unfinished);
+        // Its own records of the identity are gone; the mark is one line.
+        const QList<QByteArray> lines = lines_of(own);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines[1].contains("\"being_written\":true"));
+        QVERIFY(!lines[1].contains("rom_length"));
+        // A finished run gives the mouse a fresh identity, found as usual.
+        QVERIFY(store.add(record_of(QStringLiteral("KTL-VRN-C"), 3), nullptr));
+        QVERIFY(!store.find(QStringLiteral("KTL-VRN-C")).record->unfinished);
+        QVERIFY(store.find(QStringLiteral("KTL-VRN-A")).record->unfinished);
+    }
+
+    // Damaged lines of any length among good ones cost only themselves: the
+    // lines after a line longer than any record are found and kept too.
+    void long_damaged_lines_cost_only_themselves_data()
+    {
+        QTest::addColumn<int>("damaged_bytes");
+        QTest::addColumn<bool>("line_break_after");
+        QTest::newRow("2 MiB") << 2 * 1024 * 1024 << true;
+        QTest::newRow("just over a line's bound") << firmware_records::max_line_bytes + 1 << true;
+        QTest::newRow("a record's size") << 300 << true;
+        QTest::newRow("2 MiB at the end, unterminated") << 2 * 1024 * 1024 << false;
+    }
+
+    void long_damaged_lines_cost_only_themselves()
+    {
+        QFETCH(int, damaged_bytes);
+        QFETCH(bool, line_break_after);
+        const QString own = path(QStringLiteral("long/%1.jsonl").arg(QTest::currentDataTag()));
+        firmware_records store(own, {own});
+        constexpr int good = 9;
+        for (int i = 0; i < good; ++i)
+            QVERIFY(store.add(record_of(QStringLiteral("KTL-VRN-B%1").arg(i), i), nullptr));
+        QByteArray damaged(damaged_bytes, '{');
+        if (line_break_after) {
+            QFile file(own);
+            QVERIFY(file.open(QIODevice::Append));
+            file.write(damaged + '\n');
+            file.close();
+            for (int i = 0; i < good; ++i)
+                QVERIFY(store.add(record_of(QStringLiteral("KTL-VRN-A%1").arg(i), 30 + i), nullptr));
+        }
+        const int written = line_break_after ? 2 * good : good;
+        if (!line_break_after) {
+            QFile file(own);
+            QVERIFY(file.open(QIODevice::Append));
+            file.write(damaged);
+        }
+        for (int i = 0; i < good; ++i) {
+            QVERIFY(store.find(QStringLiteral("KTL-VRN-B%1").arg(i)).record);
+            if (line_break_after)
+                QVERIFY(store.find(QStringLiteral("KTL-VRN-A%1").arg(i)).record);
+        }
+        QString why;
+        QVERIFY2(store.add(record_of(QStringLiteral("KTL-VRN-END"), 59), &why), qPrintable(why));
+        QCOMPARE(lines_of(own).size(), written + 1);
+    }
+
+    // Where a records file or its lock should be, something that is not a
+    // regular file of this account: refused at once, with why; never waited on.
+    void refuses_what_is_not_a_regular_file_data()
+    {
+        QTest::addColumn<QString>("what"); // records or lock
+        QTest::addColumn<QString>("kind"); // fifo or link
+        QTest::newRow("FIFO as records") << "records"
+                                         << "fifo";
+        QTest::newRow("FIFO as lock") << "lock"
+                                      << "fifo";
+        QTest::newRow("link as lock") << "lock"
+                                      << "link";
+    }
+
+    void refuses_what_is_not_a_regular_file()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, kind);
+        const QString own = path(QStringLiteral("odd/%1.jsonl").arg(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(QFileInfo(own).absolutePath()));
+        firmware_records store(own, {own});
+        const QString odd = what == QLatin1String("lock") ? own + QStringLiteral(".lock") : own;
+        const QString target = path(QStringLiteral("odd/target"));
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(odd).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(target, odd));
+
+        QElapsedTimer took;
+        took.start();
+        QString why;
+        QVERIFY(!store.add(record_of(QStringLiteral("KTL-VRN-A"), 1), &why));
+        QVERIFY2(why.contains(QLatin1String("is not a regular file")), qPrintable(why));
+        const record_lookup found = store.find(QStringLiteral("KTL-VRN-A"));
+        QVERIFY(!found.record);
+        if (what == QLatin1String("records"))
+            QVERIFY2(found.problem.contains(QLatin1String("is not a regular file")), qPrintable(found.problem));
+        // Far less than the wait for another writer's lock.
+        QVERIFY2(took.elapsed() < 1000, qPrintable(QString::number(took.elapsed())));
+        QVERIFY(QFileInfo(odd).isSymLink() || !QFileInfo(odd).isFile());
+        QVERIFY(!QFileInfo::exists(target));
+    }
+
+    // Records another account could have written are not believed, and none
+    // are written where it could swap or read them.
+    void another_accounts_records_are_not_believed_data()
+    {
+        QTest::addColumn<QString>("owned"); // what belongs to the other account
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("file") << "file";
+    }
+
+    void another_accounts_records_are_not_believed()
+    {
+        QFETCH(QString, owned);
+        const passwd *other = ::getpwnam("vyrn-test-other");
+        if (::geteuid() != 0 || !other)
+            QSKIP("needs root and the account vyrn-test-other (scripts/setup.sh makes it)");
+        const QString folder = path(QStringLiteral("foreign-%1").arg(owned));
+        const QString own = folder + QStringLiteral("/firmware-records.jsonl");
+        firmware_records store(own, {own});
+        QVERIFY(store.add(record_of(QStringLiteral("KTL-VRN-FORGED"), 1), nullptr));
+        QVERIFY(store.find(QStringLiteral("KTL-VRN-FORGED")).record);
+        const QString given = owned == QLatin1String("folder") ? folder : own;
+        QCOMPARE(::chown(QFile::encodeName(given).constData(), other->pw_uid, other->pw_gid), 0);
+
+        const record_lookup found = store.find(QStringLiteral("KTL-VRN-FORGED"));
+        QVERIFY(!found.record);
+        QVERIFY2(found.problem.contains(QLatin1String("belongs to another account")), qPrintable(found.problem));
+        QString why;
+        QVERIFY(!store.add(record_of(QStringLiteral("KTL-VRN-B"), 2), &why));
+        QVERIFY2(why.contains(QLatin1String("belongs to another account")), qPrintable(why));
+    }
+
+    // A full disk: the record is not kept, says why, and the file as it was
+    // stays whole.
+    void full_file_system_keeps_what_was_there()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root to mount a small tmpfs");
+        const QString folder = path(QStringLiteral("small"));
+        QVERIFY(QDir().mkpath(folder));
+        if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP("cannot mount a tmpfs here");
+        const auto unmount = qScopeGuard([&folder] { ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH); });
+        const QString own = folder + QStringLiteral("/firmware-records.jsonl");
+        firmware_records store(own, {own});
+        for (int i = 0; i < 10; ++i)
+            QVERIFY(store.add(record_of(QStringLiteral("KTL-VRN-%1").arg(i), i), nullptr));
+        const QByteArray before = [&own] {
+            QFile file(own);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        {
+            QFile filler(folder + QStringLiteral("/filler"));
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(4096, 'f');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+        }
+        QString why;
+        QVERIFY(!store.add(record_of(QStringLiteral("KTL-VRN-NEW"), 30), &why));
+        QVERIFY2(why.contains(own), qPrintable(why));
+        QVERIFY(!store.mark_unfinished(QStringLiteral("KTL-VRN-1"), &why));
+        QFile file(own);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QVERIFY(store.find(QStringLiteral("KTL-VRN-9")).record);
     }
 
     // Two writers at once: each waits for the other's rewrite, so every

@@ -15,6 +15,7 @@
 
 #include <zlib.h>
 
+#include <array>
 #include <ctime>
 
 // A named child of a window (or any object), found the way the form names it.
@@ -35,6 +36,45 @@ inline QByteArray valid_image(int rom_size = 4001, quint32 seed = 5,
                               const QString &version = QStringLiteral("V303_1.07"))
 {
     return vyrn_image::build_image(vyrn_image::pseudo_random_rom(rom_size, seed), version);
+}
+
+// Another ROM of the same length and CRC-32 (as anyone can make one): CRC-32
+// is affine in the bytes, so a set of bit flips whose changes of the CRC
+// cancel keeps it. Such a set is found among 33 single-bit flips by
+// elimination over GF(2).
+inline QByteArray same_crc_rom(const QByteArray &rom)
+{
+    constexpr int candidates = 33;
+    const quint32 base = vyrn_image::crc32_of(rom);
+    std::array<quint32, candidates> change{};
+    std::array<quint64, candidates> flips{}; // bit j: single flip j is in the set
+    std::array<int, 32> pivot{};
+    pivot.fill(-1);
+    for (int j = 0; j < candidates; ++j) {
+        QByteArray flipped = rom;
+        flipped[j / 8] = char(flipped[j / 8] ^ (1 << (j % 8)));
+        change[j] = vyrn_image::crc32_of(flipped) ^ base;
+        flips[j] = quint64(1) << j;
+        for (int bit = 31; bit >= 0 && change[j] != 0; --bit) {
+            if (!((change[j] >> bit) & 1u))
+                continue;
+            if (pivot[bit] < 0) {
+                pivot[bit] = j;
+                break;
+            }
+            change[j] ^= change[pivot[bit]];
+            flips[j] ^= flips[pivot[bit]];
+        }
+        if (change[j] == 0) {
+            QByteArray twin = rom;
+            for (int k = 0; k < candidates; ++k) {
+                if ((flips[j] >> k) & 1u)
+                    twin[k / 8] = char(twin[k / 8] ^ (1 << (k % 8)));
+            }
+            return twin;
+        }
+    }
+    return QByteArray();
 }
 
 // A test's own folder, and the update.bin in it that the test writes.

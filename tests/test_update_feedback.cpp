@@ -336,7 +336,7 @@ private slots:
         QCOMPARE(unlogged.reports.size(), logged.reports.size());
     }
 
-    // A record that cannot be kept costs a log line, never the update.
+    // A record that cannot be kept costs a line in the outcome and the log, never the update.
     void unrecorded_update_changes_nothing_else()
     {
         QVERIFY(write_image(valid_image(4001)));
@@ -344,6 +344,8 @@ private slots:
         const run_record recorded =
             run_engine(quick, log_folder(), devices_handler::default_library_path(), false, records);
         QVERIFY(recorded.outcome.succeeded());
+        QVERIFY(recorded.outcome.recorded);
+        QCOMPARE(recorded.outcome.record_problem, QString());
         const QString identity = QString::fromUtf8(sim.identity().left(dc::identity_field_length)).remove(QChar(0));
         QFile written(records);
         QVERIFY(written.open(QIODevice::ReadOnly));
@@ -356,6 +358,9 @@ private slots:
         const run_record unrecorded = run_engine(quick, log_folder(), devices_handler::default_library_path(), false,
                                                  blocker.fileName() + QStringLiteral("/records.jsonl"));
         QVERIFY(unrecorded.outcome.succeeded());
+        QVERIFY(!unrecorded.outcome.recorded);
+        QVERIFY2(unrecorded.outcome.record_problem.contains(QLatin1String("cannot make the folder")),
+                 qPrintable(unrecorded.outcome.record_problem));
         QCOMPARE(unrecorded.trace, recorded.trace);
         QCOMPARE(unrecorded.reports.size(), recorded.reports.size());
         const QStringList files = QDir(log_folder()).entryList(QDir::Files);

@@ -451,6 +451,10 @@ Update läuft bis zum Ende.</translation>
         <source>stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</source>
         <translation>durch Ctrl+C beendet, bevor die Maus geändert wurde (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</translation>
     </message>
+    <message>
+        <source>what this run wrote is not recorded: %1</source>
+        <translation>was dieser Lauf geschrieben hat, ist nicht vermerkt: %1</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

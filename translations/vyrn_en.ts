@@ -451,6 +451,10 @@ update goes on to its end.</translation>
         <source>stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</source>
         <translation>stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</translation>
     </message>
+    <message>
+        <source>what this run wrote is not recorded: %1</source>
+        <translation>what this run wrote is not recorded: %1</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

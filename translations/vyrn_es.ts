@@ -452,6 +452,10 @@ hasta el final.</translation>
         <source>stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</source>
         <translation>detenido con Ctrl+C antes de cambiar el ratón (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</translation>
     </message>
+    <message>
+        <source>what this run wrote is not recorded: %1</source>
+        <translation>lo que escribió esta ejecución no quedó registrado: %1</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

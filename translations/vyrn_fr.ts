@@ -454,6 +454,10 @@ la mise à jour va jusqu&apos;au bout.</translation>
         <source>stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</source>
         <translation>arrêté par Ctrl+C avant toute modification de la souris (131 : Ctrl+\, 143 : SIGTERM, 129 : SIGHUP)</translation>
     </message>
+    <message>
+        <source>what this run wrote is not recorded: %1</source>
+        <translation>ce que cette exécution a écrit n'est pas enregistré : %1</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

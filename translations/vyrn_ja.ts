@@ -451,6 +451,10 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
         <source>stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</source>
         <translation>マウスの変更前に Ctrl+C で停止 (131: Ctrl+\、143: SIGTERM、129: SIGHUP)</translation>
     </message>
+    <message>
+        <source>what this run wrote is not recorded: %1</source>
+        <translation>この実行で書き込んだ内容は記録されていません: %1</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

@@ -450,6 +450,10 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
         <source>stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</source>
         <translation>마우스를 바꾸기 전에 Ctrl+C로 멈춤(131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</translation>
     </message>
+    <message>
+        <source>what this run wrote is not recorded: %1</source>
+        <translation>이번 실행에서 쓴 내용이 기록되지 않았습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

@@ -450,6 +450,10 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
         <source>stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</source>
         <translation>zatrzymano przez Ctrl+C przed zmianą myszy (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</translation>
     </message>
+    <message>
+        <source>what this run wrote is not recorded: %1</source>
+        <translation>to, co zapisało to uruchomienie, nie zostało odnotowane: %1</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

@@ -451,6 +451,10 @@ atualização vai até o fim.</translation>
         <source>stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</source>
         <translation>interrompido por Ctrl+C antes de o mouse ser alterado (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</translation>
     </message>
+    <message>
+        <source>what this run wrote is not recorded: %1</source>
+        <translation>o que esta execução gravou não foi registrado: %1</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

@@ -452,6 +452,10 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
         <source>stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</source>
         <translation>остановлено Ctrl+C до изменения мыши (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</translation>
     </message>
+    <message>
+        <source>what this run wrote is not recorded: %1</source>
+        <translation>то, что записал этот запуск, не учтено: %1</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

@@ -449,6 +449,10 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
         <source>stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</source>
         <translation>在更改鼠标之前被 Ctrl+C 停止（131：Ctrl+\，143：SIGTERM，129：SIGHUP）</translation>
     </message>
+    <message>
+        <source>what this run wrote is not recorded: %1</source>
+        <translation>本次运行写入的内容未被记录：%1</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

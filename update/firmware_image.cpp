@@ -3,6 +3,7 @@
 #include "dc_api.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 
 #include <cstring>
 
@@ -35,6 +36,15 @@ qint64 rom_length(const area &a)
 std::uint32_t check_value(const area &a)
 {
     return read_le<std::uint32_t>(a, check_value_offset);
+}
+
+QString rom_sha256(const area &a)
+{
+    const qint64 length = rom_length(a);
+    if (length < 1 || length > max_addressable_rom_length)
+        return QString();
+    const QByteArray rom = QByteArray::fromRawData(reinterpret_cast<const char *>(a.data()) + rom_offset, int(length));
+    return QString::fromLatin1(QCryptographicHash::hash(rom, QCryptographicHash::Sha256).toHex());
 }
 
 QString version_text(const area &a)

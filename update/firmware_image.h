@@ -30,6 +30,10 @@ std::uint32_t product_code(const area &a);
 std::uint32_t reserved_word(const area &a);
 qint64 rom_length(const area &a);
 std::uint32_t check_value(const area &a);
+// SHA-256 of the ROM bytes the image writes (lower-case hex): what says
+// whether a mouse holds this image, where length and check value can be
+// matched by another ROM. Empty when the ROM length leaves the area.
+QString rom_sha256(const area &a);
 
 // The UTF-16 version text up to its first zero unit, cut at the end of its
 // field; a leading byte-order mark decides the byte order.

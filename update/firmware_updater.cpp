@@ -106,6 +106,9 @@ void firmware_updater::run_update()
     switched_sub_id.clear();
     other_mouse_listed = false;
     listed_after_restart = -1;
+    set_aside_problem.clear();
+    recorded = false;
+    record_problem.clear();
     note(QStringLiteral("image %1").arg(path));
     const bool image_ok = reload_image || !image_loaded ? load_update_image() : image.refusal.isEmpty();
     if (image.was_read())
@@ -155,13 +158,25 @@ void firmware_updater::run_update()
 void firmware_updater::finish(const failure *failed)
 {
     if (failed) {
-        outcome = {failed->kind, status_words(failed->text), failed->reason, next_step_for(*failed), change_started,
-                   QString()};
+        outcome = {failed->kind,   status_words(failed->text),
+                   failed->reason, next_step_for(*failed),
+                   change_started, QString(),
+                   false,          QString()};
+        // The mouse may hold anything now, yet an earlier record still speaks for it.
+        if (change_started && !set_aside_problem.isEmpty())
+            outcome.record_problem =
+                QStringLiteral("the earlier record of identity %1 could not be set aside (%2); it may still claim "
+                               "what the mouse holds")
+                    .arg(identity_before, set_aside_problem);
     } else {
-        outcome = {
-            outcome_kind::success, status_words(QStringLiteral(QT_TRANSLATE_NOOP("status", "Update Success。。。"))),
-            user_text(),           user_text(),
-            change_started,        QString()};
+        outcome = {outcome_kind::success,
+                   status_words(QStringLiteral(QT_TRANSLATE_NOOP("status", "Update Success。。。"))),
+                   user_text(),
+                   user_text(),
+                   change_started,
+                   QString(),
+                   recorded,
+                   record_problem};
         for (update_steps_observer *o : observers())
             o->succeeded();
     }
@@ -292,6 +307,7 @@ bool firmware_updater::may_change_device(failure &failed)
 {
     emit about_to_change_device();
     if (!stop_requested) {
+        set_aside_record();
         change_started = true;
         return true;
     }
@@ -590,6 +606,7 @@ void firmware_updater::keep_record()
     record.version = image::version_text(image.area);
     record.rom_length = image::rom_length(image.area);
     record.check_value = image::check_value(image.area);
+    record.rom_sha256 = image::rom_sha256(image.area);
     const int file_bytes = int(qBound<qint64>(0, image.file_size, qint64(image.area.size())));
     record.sha256 = QString::fromLatin1(
         QCryptographicHash::hash(QByteArray::fromRawData(reinterpret_cast<const char *>(image.area.data()), file_bytes),
@@ -599,10 +616,25 @@ void firmware_updater::keep_record()
     record.tool_version = QStringLiteral(VYRN_VERSION);
     firmware_records store = records();
     QString why;
-    if (store.add(record, &why))
+    recorded = store.add(record, &why);
+    if (recorded) {
         note(QStringLiteral("recorded what was written in %1").arg(store.write_file()));
-    else
+    } else {
+        record_problem = why;
         note(QStringLiteral("what was written is not recorded: %1").arg(why));
+    }
+}
+
+void firmware_updater::set_aside_record()
+{
+    if (identity_before.isEmpty())
+        return;
+    firmware_records store = records();
+    if (store.mark_unfinished(identity_before, &set_aside_problem))
+        note(QStringLiteral("identity %1 marked as being written in %2").arg(identity_before, store.write_file()));
+    else
+        note(QStringLiteral("identity %1 could not be marked as being written: %2")
+                 .arg(identity_before, set_aside_problem));
 }
 
 void firmware_updater::set_status(const QString &text)

@@ -56,6 +56,10 @@ public:
     // "mouse before the update" line; the run itself reads nothing extra, so
     // its calls stay those of the update.
     void set_mouse_before(const QString &description) { mouse_before = description; }
+    // The identity that look read from the mouse (empty: none read). Its
+    // records are set aside before the first change, so that a run which
+    // does not finish leaves a mouse not known here.
+    void set_identity_before(const QString &identity) { identity_before = identity; }
     // Where a successful run records what it wrote (see firmware_records);
     // an empty write_file: the account's own file, read back with the system's.
     void set_record_files(const QString &write_file, const QStringList &read_files);
@@ -138,6 +142,7 @@ private:
     void finish(const failure *failed);
     user_text next_step_for(const failure &failed) const;
     void keep_record();
+    void set_aside_record();
 
     // What the steps tell their observers.
     void step(update_phase phase, int block = 0);
@@ -154,6 +159,11 @@ private:
     QString log_folder;
     QString extra_log_file;
     QString mouse_before;
+    QString identity_before;
+    // Why the record of identity_before could not be set aside; empty when it was.
+    QString set_aside_problem;
+    bool recorded = false;
+    QString record_problem;
     QString record_file;
     QStringList record_read_files;
     // The identity the last successful stamp wrote; empty until then.

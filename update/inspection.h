@@ -26,9 +26,15 @@ struct firmware_facts {
     QString version; // the image's version text
     qint64 rom_length = 0;
     quint32 check_value = 0;
-    QString sha256;
+    QString sha256;     // of the image file
+    QString rom_sha256; // of the ROM bytes it wrote: what the verdict compares
     QDateTime written_at;
     QString tool_version;
+    // The last run here that began to change this mouse did not finish.
+    bool unfinished = false;
+    // Why a records file was not believed (another account's folder, not a
+    // regular file); empty when none was refused.
+    QString records_problem;
 };
 
 struct mouse_report {
@@ -47,10 +53,13 @@ struct mouse_report {
     // The version text this tool stamps; the stamp says which tool wrote the
     // mouse, not which firmware it holds.
     QString tool_version;
-    // What the mouse holds, and whether that is the chosen image (its ROM
-    // length and check value); a firmware not known is never up to date.
+    // What the mouse holds, and whether that is the chosen image (the
+    // SHA-256 of its ROM bytes); a firmware not known, or a mouse being
+    // written, is never up to date.
     firmware_facts firmware;
     bool up_to_date = false;
+    // Another copy of the tool is changing the mouse right now.
+    bool being_written = false;
     // The device library is our simulation, not the vendor's.
     bool simulated = false;
     library_check library;
@@ -59,7 +68,8 @@ struct mouse_report {
     bool same_mouse(const mouse_report &other) const
     {
         return state == other.state && listed == other.listed && bootloader == other.bootloader
-               && identity == other.identity && version == other.version && up_to_date == other.up_to_date;
+               && identity == other.identity && version == other.version && up_to_date == other.up_to_date
+               && being_written == other.being_written;
     }
 };
 

@@ -60,10 +60,14 @@ public:
     void flush();
     void finish();
 
+    // Why `folder` is not the running account's own (it, or the folder it
+    // lies in, belongs to another account, or cannot be looked at); empty
+    // when it is. Always empty on Windows.
+    static QString foreign_folder(const QString &folder);
+
 private:
     void give_up(const QString &why);
     void prune_old_logs();
-    static QString foreign_folder(const QString &folder);
 
     QString log_folder;
     QString path;

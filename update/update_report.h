@@ -54,6 +54,11 @@ struct update_outcome {
     // Why the run's log file stops short of the run's end (a write failed,
     // e.g. on a full disk); empty when it is whole or none was kept.
     QString log_cut;
+    // Whether this run's record of what it wrote was kept (only a whole
+    // update makes one), and why not when that matters: a successful run
+    // not recorded, or an earlier record that could not be set aside.
+    bool recorded = false;
+    QString record_problem;
     bool succeeded() const { return kind == outcome_kind::success; }
 };
 

@@ -227,10 +227,40 @@ bool update_session::load_update_image()
 
 void update_session::compare_with_image(mouse_report &report) const
 {
-    const image::area &area = compared_image.area;
-    report.up_to_date = compared_image.writable() && report.firmware.known
-                        && report.firmware.rom_length == image::rom_length(area)
-                        && report.firmware.check_value == image::check_value(area);
+    // The ROM's own bytes: a length and a CRC-32 are easily matched by another ROM.
+    const QString rom = compared_image.writable() ? image::rom_sha256(compared_image.area) : QString();
+    report.up_to_date =
+        !report.being_written && report.firmware.known && !rom.isEmpty() && report.firmware.rom_sha256 == rom;
+}
+
+void update_session::look_up_firmware(mouse_report &report) const
+{
+    report.firmware = firmware_facts();
+    if (report.state != mouse_state::normal || !report.identity_read)
+        return;
+    const record_lookup found = sequence->records().find(report.identity);
+    report.firmware.records_problem = found.problem;
+    if (!found.record)
+        return;
+    const firmware_record &written = *found.record;
+    report.firmware.unfinished = written.unfinished;
+    // Records from before the ROM's digest was kept cannot tell two ROMs apart.
+    if (written.unfinished || written.rom_sha256.isEmpty())
+        return;
+    report.firmware.known = true;
+    report.firmware.version = written.version;
+    report.firmware.rom_length = written.rom_length;
+    report.firmware.check_value = written.check_value;
+    report.firmware.sha256 = written.sha256;
+    report.firmware.rom_sha256 = written.rom_sha256;
+    report.firmware.written_at = written.written_at;
+    report.firmware.tool_version = written.tool_version;
+}
+
+void update_session::judge(mouse_report &report) const
+{
+    look_up_firmware(report);
+    compare_with_image(report);
 }
 
 const loaded_image &update_session::image() const
@@ -301,16 +331,7 @@ mouse_report update_session::inspect_mouse()
             if (report.identity_read) {
                 report.identity = identity_stamp::read_back_text(read.identity, dc::identity_field_length);
                 report.version = identity_stamp::read_back_text(read.version, dc::version_field_length);
-                const firmware_records records = sequence->records();
-                if (const auto written = records.find(report.identity))
-                    report.firmware = {true,
-                                       written->version,
-                                       written->rom_length,
-                                       written->check_value,
-                                       written->sha256,
-                                       written->written_at,
-                                       written->tool_version};
-                compare_with_image(report);
+                judge(report);
             } else {
                 report.read_problem = firmware_updater::describe_call(asked.call);
             }
@@ -332,6 +353,9 @@ void update_session::start_update()
     read_settings();
     presence->set_busy(true);
     sequence->set_mouse_before(describe_for_log(last_report, inspections > 0));
+    const bool identity_known =
+        inspections > 0 && last_report.state == mouse_state::normal && last_report.identity_read;
+    sequence->set_identity_before(identity_known ? last_report.identity : QString());
     sequence->run_update();
     // The watch looks at the mouse again once the outcome is shown.
     presence->set_busy(false);

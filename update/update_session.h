@@ -123,6 +123,10 @@ public:
     // last report comes back).
     mouse_report inspect_mouse();
     const mouse_report &last_mouse_report() const { return last_report; }
+    // What this copy's records say the mouse of `report` holds, and whether
+    // that is the image last loaded or looked at: a report another copy
+    // gave, or one made before the image was looked at again, is judged here.
+    void judge(mouse_report &report) const;
 
     void start_update();
     // From a slot of about_to_change_device: the update ends there, before
@@ -163,6 +167,7 @@ private:
     void inspect_for_presence();
     // Whether what the mouse holds is the image last loaded or looked at.
     void compare_with_image(mouse_report &report) const;
+    void look_up_firmware(mouse_report &report) const;
     loaded_image compared_image;
 
     // First, so that it is released last: after the library is unloaded.
