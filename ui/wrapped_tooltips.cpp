@@ -16,8 +16,12 @@ QString wrapped_tooltips::shown_text(const QString &tooltip)
 {
     if (tooltip.size() <= one_line_characters || Qt::mightBeRichText(tooltip))
         return tooltip;
-    // As rich text the tooltip label wraps its words; the text itself is escaped.
-    return QStringLiteral("<p>") + tooltip.toHtmlEscaped() + QStringLiteral("</p>");
+    // As rich text the tooltip label wraps its words; the text itself is
+    // escaped, and its own line breaks, which rich text would fold into
+    // spaces, become breaks.
+    QString escaped = tooltip.toHtmlEscaped();
+    escaped.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    return QStringLiteral("<p>") + escaped + QStringLiteral("</p>");
 }
 
 bool wrapped_tooltips::eventFilter(QObject *watched, QEvent *event)

@@ -11,7 +11,7 @@ public:
     explicit wrapped_tooltips(QObject *parent = nullptr);
 
     // The tooltip as shown: plain text longer than a line becomes a paragraph
-    // that Qt wraps; rich text and short text stay as they are.
+    // that Qt wraps, its lines kept; rich text and short text stay as they are.
     static QString shown_text(const QString &tooltip);
 
 protected:
