@@ -145,7 +145,7 @@ int run_flash(update_session &engine, const command_line &line, const cli_stream
     flash_stop_policy stop_policy;
     const QMetaObject::Connection connections[] = {
         QObject::connect(&engine, &update_session::status_text_changed, &engine,
-                         [&output](const QString &text) { output.status(text); }),
+                         [&output](const user_text &text) { output.status(text); }),
         QObject::connect(&engine, &update_session::progress_changed, &engine,
                          [&output](const update_progress &progress) { output.progress(progress); }),
         QObject::connect(&engine, &update_session::about_to_change_device, &engine,

@@ -169,17 +169,18 @@ void cli_output::text(const QString &line)
     human_line(out, line);
 }
 
-void cli_output::status(const QString &status_text)
+void cli_output::status(const user_text &status_text)
 {
-    if (status_text == last_status)
+    if (status_text.written() == last_status)
         return;
-    last_status = status_text;
+    last_status = status_text.written();
     if (json) {
-        json_line({{QStringLiteral("event"), QStringLiteral("status")}, {QStringLiteral("text"), status_text}});
+        json_line(
+            {{QStringLiteral("event"), QStringLiteral("status")}, {QStringLiteral("text"), status_text.written()}});
         return;
     }
     clear_line();
-    text(shown_status(status_text));
+    text(status_text.shown());
     if (!drawn_line.isEmpty())
         draw(drawn_line, false);
 }

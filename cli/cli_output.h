@@ -50,7 +50,7 @@ public:
 
     // A line for people on stdout (help, version, info); nothing under --json.
     void text(const QString &line);
-    void status(const QString &status_text);
+    void status(const user_text &status_text);
     // Advice for people on stderr, beside the status lines (stdout keeps
     // only those); nothing under --json.
     void aside(const QString &line);

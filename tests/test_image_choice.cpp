@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -84,9 +85,10 @@ private slots:
         QTest::newRow("a short file") << QByteArray(100, 'x') << "chosen.bin"
                                       << "The image is too short: 100 bytes, at least 66125" << QColor(Qt::red)
                                       << made_for;
+        // Named by its own name, and the window's own way to choose another.
         QTest::newRow("no such file") << QByteArray() << "missing.bin"
-                                      << "Not find update.bin!" << QColor(Qt::red)
-                                      << "Check the file's name, or choose another file.";
+                                      << "Not find missing.bin!" << QColor(Qt::red)
+                                      << "Check the file's name, or drop another image file on the window.";
     }
 
     void opened_image_is_shown_not_written()
@@ -125,6 +127,37 @@ private slots:
         QCOMPARE(sim.rom(), rom);
         QCOMPARE(label(w, "lb_fversion")->text(), version);
         QCOMPARE(label(w, "lb_next_step")->text(), next_step);
+    }
+
+    void unreadable_image_at_start_data()
+    {
+        QTest::addColumn<bool>("folder_in_place");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("next_step");
+        QTest::newRow("no such file") << false << "Not find missing.bin!"
+                                      << "Check the file's name, or drop another image file on the window.";
+        QTest::newRow("a folder in its place") << true << "Open updateFile failed!"
+                                               << "Drop a readable image file on the window.";
+    }
+
+    // Said at once and as firmly as when chosen, with this window's way out.
+    void unreadable_image_at_start()
+    {
+        QFETCH(bool, folder_in_place);
+        QFETCH(QString, status);
+        QFETCH(QString, next_step);
+        const QString path = dir.filePath(QStringLiteral("missing.bin"));
+        const auto remove = qScopeGuard([&] { QDir(path).removeRecursively(); });
+        if (folder_in_place)
+            QVERIFY(QDir().mkpath(path));
+        QVERIFY(sim.configure(quick));
+        tools w(nullptr, path);
+        QCOMPARE(label(w, "lb_progress")->text(), status);
+        QCOMPARE(label(w, "lb_progress")->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(label(w, "lb_next_step")->text(), next_step);
+        QVERIFY(label(w, "lb_next_step")->isVisibleTo(&w));
+        QVERIFY2(label(w, "lb_progress")->toolTip().contains(path), qPrintable(label(w, "lb_progress")->toolTip()));
+        QCOMPARE(label(w, "lb_fversion")->text(), QString());
     }
 
     void dropped_image_is_written_on_update()

@@ -76,7 +76,7 @@ void apply(status_display &line, const QString &event)
     if (event == QLatin1String("update")) {
         line.update_started();
     } else if (event.startsWith(QLatin1String("status "))) {
-        line.status_text(rest);
+        line.status_text(user_text::as_is(rest));
     } else if (event == QLatin1String("device phase")) {
         line.device_phase_started();
     } else if (event == QLatin1String("changing")) {
@@ -146,17 +146,21 @@ private slots:
             << QStringList{"mouse no library"} << "Put the vendor's device library into /opt/vyrn" << at_rest
             << "libdc.so is missing from /opt/vyrn"
             << "";
+        // An image that cannot be written is said at once, in the failure
+        // colour, with what to do; the library, if missing, comes first.
+        QTest::newRow("a bad image at start")
+            << QStringList{"start with bad image"} << image_problem << red << image_problem << image_next_step;
         QTest::newRow("no library and a bad image")
-            << QStringList{"start with bad image", "mouse no library"} << image_problem << at_rest
+            << QStringList{"start with bad image", "mouse no library"} << image_problem << red
             << "libdc.so is missing from /opt/vyrn\n" + image_problem
             << "Also: Put the vendor's device library into /opt/vyrn";
         QTest::newRow("a bad image at start, then the mouse")
-            << QStringList{"start with bad image", "mouse one"} << image_problem << at_rest
-            << image_problem + "\n" + stamp_not_known << "Also: " + not_known;
+            << QStringList{"start with bad image", "mouse one"} << image_problem << red
+            << image_problem + "\n" + stamp_not_known << image_next_step;
         // The loader's own words stay where it gave them.
         QTest::newRow("a missing image at start, said by the loader")
             << QStringList{"status Not find update.bin!", "start with bad image", "mouse none"}
-            << "Not find update.bin!" << at_rest << image_problem << "Also: Plug in the mouse";
+            << "Not find update.bin!" << red << image_problem << image_next_step;
 
         const QStringList run{"update", "status Find update device...", "device phase", "changing"};
         QTest::newRow("running") << run << "Find update device..." << white << "" << keep_plugged_in;
@@ -201,8 +205,8 @@ private slots:
         // A refused image is remembered for the looks at rest; a run that
         // loaded a good one forgets it.
         QTest::newRow("refused image, then the mouse changes")
-            << QStringList{"update", "image refused", "mouse one", "mouse none"} << "Update Failed!" << at_rest
-            << image_problem << "Also: Plug in the mouse";
+            << QStringList{"update", "image refused", "mouse one", "mouse none"} << "Update Failed!" << red
+            << image_problem << "the next step";
         QTest::newRow("refused image mended by a run")
             << QStringList{"image refused", "no device", "mouse one", "mouse none"} << "Plug in the mouse" << at_rest
             << ""
@@ -216,8 +220,8 @@ private slots:
         QTest::newRow("a bad image chosen: kept through the first look")
             << QStringList{"choose bad image", "mouse one"} << image_problem << red << image_problem << image_next_step;
         QTest::newRow("a bad image chosen, then the mouse changes")
-            << QStringList{"choose bad image", "mouse one", "mouse none"} << image_problem << at_rest << image_problem
-            << "Also: Plug in the mouse";
+            << QStringList{"choose bad image", "mouse one", "mouse none"} << image_problem << red << image_problem
+            << image_next_step;
         QTest::newRow("a good image chosen clears an outcome")
             << QStringList{"device failed", "choose good image"} << "" << white << ""
             << "";

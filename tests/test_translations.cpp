@@ -289,8 +289,11 @@ private slots:
                                  << "Updating。。。"
                                  << "Updating...";
         QTest::newRow("no file") << "status"
-                                 << "Not find update.bin!"
-                                 << "update.bin not found.";
+                                 << "Not find %1!"
+                                 << "%1 not found.";
+        QTest::newRow("no library") << "status"
+                                    << "Device library not found!"
+                                    << "The device library was not found.";
         QTest::newRow("no Upgrade button")
             << "reason"
             << "Found conflicting device, unplug the device conflict Click Upgrade! %1 mice are connected; only one "
@@ -871,10 +874,33 @@ private slots:
             QVERIFY2(tip->height() > 2 * tip->fontMetrics().height(), "the long text is not wrapped");
             QToolTip::hideText();
         }
-        QCOMPARE(wrapped_tooltips::shown_text(QStringLiteral("Finished")), QStringLiteral("Finished"));
-        QVERIFY(wrapped_tooltips::shown_text(QStringLiteral("<b>x</b> ") + reason).startsWith(QStringLiteral("<b>")));
-        QCOMPARE(wrapped_tooltips::shown_text(reason + QStringLiteral(" a & b")),
-                 QStringLiteral("<p>") + (reason + QStringLiteral(" a &amp; b")) + QStringLiteral("</p>"));
+    }
+
+    void shown_tooltip_text_data()
+    {
+        QTest::addColumn<QString>("tooltip");
+        QTest::addColumn<QString>("shown");
+        const QString stamp = QStringLiteral("Stamp: identity none, version none");
+        const QString firmware = QStringLiteral("Firmware not known to this computer: it was written elsewhere");
+        const QString missing = QStringLiteral("Not find update.bin! No file at /usr/share/vyrn-updater/update.bin");
+        QTest::newRow("short, as it is") << "Finished"
+                                         << "Finished";
+        QTest::newRow("short lines, as they are") << "One\nTwo"
+                                                  << "One\nTwo";
+        QTest::newRow("rich text, as it is") << "<b>x</b> " + firmware << "<b>x</b> " + firmware;
+        QTest::newRow("long, escaped") << firmware + " a & b <c>"
+                                       << "<p>" + firmware + " a &amp; b &lt;c&gt;</p>";
+        QTest::newRow("two lines keep their break")
+            << stamp + "\n" + firmware << "<p>" + stamp + "<br>" + firmware + "</p>";
+        QTest::newRow("escaped before the breaks") << missing + "\n<br>&"
+                                                   << "<p>" + missing + "<br>&lt;br&gt;&amp;</p>";
+    }
+
+    void shown_tooltip_text()
+    {
+        QFETCH(QString, tooltip);
+        QFETCH(QString, shown);
+        QCOMPARE(wrapped_tooltips::shown_text(tooltip), shown);
     }
 
 private:

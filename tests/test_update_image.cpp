@@ -123,31 +123,43 @@ private slots:
 
     void unreadable_file_keeps_area_and_label_data()
     {
+        QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("folder_in_place");
         QTest::addColumn<QString>("expected_status");
-        QTest::newRow("missing") << false << QStringLiteral("Not find update.bin!");
+        QTest::addColumn<QString>("expected_reason");
+        QTest::newRow("missing") << "update.bin" << false << "Not find update.bin!"
+                                 << "Not find update.bin! No file at ";
+        // A chosen file is named by its own name, not the default's.
+        QTest::newRow("missing, another name") << "firmware-106.bin" << false << "Not find firmware-106.bin!"
+                                               << "Not find firmware-106.bin! No file at ";
         // Running as root, permission bits do not stop a read; a folder in
         // the file's place does.
-        QTest::newRow("cannot be opened") << true << QStringLiteral("Open updateFile failed!");
+        QTest::newRow("cannot be opened") << "update.bin" << true << "Open updateFile failed!"
+                                          << "Open updateFile failed! ";
     }
 
     void unreadable_file_keeps_area_and_label()
     {
+        QFETCH(QString, name);
         QFETCH(bool, folder_in_place);
         QFETCH(QString, expected_status);
-        firmware_updater updater(nullptr, path());
-        QVERIFY(test_image::file().write(path()));
+        QFETCH(QString, expected_reason);
+        const QString file = dir.filePath(name);
+        firmware_updater updater(nullptr, file);
+        QVERIFY(test_image::file().write(file));
         QVERIFY(updater.load_update_image());
         const QByteArray before = area_bytes(updater);
-        QVERIFY(QFile::remove(path()));
+        QVERIFY(QFile::remove(file));
         if (folder_in_place)
-            QVERIFY(QDir().mkpath(path()));
+            QVERIFY(QDir().mkpath(file));
 
         QSignalSpy status(&updater, &firmware_updater::status_text_changed);
         QSignalSpy label(&updater, &firmware_updater::version_label_changed);
         QVERIFY(!updater.load_update_image());
         QCOMPARE(status.count(), 1);
-        QCOMPARE(status.at(0).at(0).toString(), expected_status);
+        QCOMPARE(status.at(0).at(0).value<user_text>().written(), expected_status);
+        QVERIFY2(updater.loaded().refusal.written().startsWith(expected_reason + file),
+                 qPrintable(updater.loaded().refusal.written()));
         QCOMPARE(label.count(), 0);
         QCOMPARE(area_bytes(updater), before);
     }

@@ -383,8 +383,11 @@ private slots:
     void missing_image_is_reported_on_the_status_line()
     {
         auto w = make_window();
-        QCOMPARE(child<QLabel>(*w, "lb_progress")->text(), QStringLiteral("Not find update.bin!"));
+        auto *status = child<QLabel>(*w, "lb_progress");
+        QCOMPARE(status->text(), QStringLiteral("Not find update.bin!"));
         QCOMPARE(child<QLabel>(*w, "lb_fversion")->text(), QString());
+        // As firmly as a chosen file that is missing: in the failure colour.
+        QCOMPARE(status->palette().color(QPalette::WindowText), QColor(Qt::red));
     }
 };
 

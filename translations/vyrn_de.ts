@@ -506,10 +506,6 @@ Update läuft bis zum Ende.</translation>
         <translation>ROM-Länge %1 der Datei liegt außerhalb von 1..%2</translation>
     </message>
     <message>
-        <source>Not find update.bin! No file at %1</source>
-        <translation>update.bin nicht gefunden! Keine Datei unter %1</translation>
-    </message>
-    <message>
         <source>%1; its name holds bytes that are not UTF-8 (shown as %2), and this tool cannot open it by that name</source>
         <translation>%1; der Name enthält Bytes, die kein UTF-8 sind (als %2 gezeigt), und dieses Programm kann die Datei unter diesem Namen nicht öffnen</translation>
     </message>
@@ -520,6 +516,10 @@ Update läuft bis zum Ende.</translation>
     <message>
         <source>Open updateFile failed! %1 is not a regular file</source>
         <translation>Update-Datei kann nicht geöffnet werden! %1 ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>Not find %1! No file at %2</source>
+        <translation>%1 nicht gefunden! Keine Datei unter %2</translation>
     </message>
 </context>
 <context>
@@ -823,10 +823,6 @@ Update läuft bis zum Ende.</translation>
         <translation>Schreiben der Firmware-Version fehlgeschlagen...</translation>
     </message>
     <message>
-        <source>Not find update.bin!</source>
-        <translation>update.bin nicht gefunden!</translation>
-    </message>
-    <message>
         <source>Open updateFile failed!</source>
         <translation>Update-Datei kann nicht geöffnet werden!</translation>
     </message>
@@ -857,6 +853,18 @@ Update läuft bis zum Ende.</translation>
     <message>
         <source>Update Complete!</source>
         <translation>Update abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>Device library not found!</source>
+        <translation>Gerätebibliothek nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Device library cannot be used!</source>
+        <translation>Gerätebibliothek nicht verwendbar!</translation>
+    </message>
+    <message>
+        <source>Not find %1!</source>
+        <translation>%1 nicht gefunden!</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1048,18 @@ Update läuft bis zum Ende.</translation>
     <message>
         <source>%1 (incomplete: %2)</source>
         <translation>%1 (unvollständig: %2)</translation>
+    </message>
+    <message>
+        <source>Drop a readable image file on the window.</source>
+        <translation>Eine lesbare Datei auf das Fenster ziehen.</translation>
+    </message>
+    <message>
+        <source>Put update.bin beside the program, or drop an image file on the window.</source>
+        <translation>update.bin zum Programm legen oder eine Datei auf das Fenster ziehen.</translation>
+    </message>
+    <message>
+        <source>Check the file&apos;s name, or drop another image file on the window.</source>
+        <translation>Dateinamen prüfen oder eine andere Datei auf das Fenster ziehen.</translation>
     </message>
 </context>
 <context>

@@ -506,10 +506,6 @@ update goes on to its end.</translation>
         <translation>The image&apos;s ROM length %1 is out of range 1..%2</translation>
     </message>
     <message>
-        <source>Not find update.bin! No file at %1</source>
-        <translation>update.bin not found: no file at %1</translation>
-    </message>
-    <message>
         <source>%1; its name holds bytes that are not UTF-8 (shown as %2), and this tool cannot open it by that name</source>
         <translation>%1; its name holds bytes that are not UTF-8 (shown as %2), and this tool cannot open it by that name</translation>
     </message>
@@ -520,6 +516,10 @@ update goes on to its end.</translation>
     <message>
         <source>Open updateFile failed! %1 is not a regular file</source>
         <translation>The update file could not be opened: %1 is not a regular file</translation>
+    </message>
+    <message>
+        <source>Not find %1! No file at %2</source>
+        <translation>%1 not found: no file at %2</translation>
     </message>
 </context>
 <context>
@@ -823,10 +823,6 @@ update goes on to its end.</translation>
         <translation>Writing the firmware version failed.</translation>
     </message>
     <message>
-        <source>Not find update.bin!</source>
-        <translation>update.bin not found.</translation>
-    </message>
-    <message>
         <source>Open updateFile failed!</source>
         <translation>The update file could not be opened.</translation>
     </message>
@@ -857,6 +853,18 @@ update goes on to its end.</translation>
     <message>
         <source>Update Complete!</source>
         <translation>Update complete.</translation>
+    </message>
+    <message>
+        <source>Device library not found!</source>
+        <translation>The device library was not found.</translation>
+    </message>
+    <message>
+        <source>Device library cannot be used!</source>
+        <translation>The device library cannot be used.</translation>
+    </message>
+    <message>
+        <source>Not find %1!</source>
+        <translation>%1 not found.</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1048,18 @@ update goes on to its end.</translation>
     <message>
         <source>%1 (incomplete: %2)</source>
         <translation>%1 (incomplete: %2)</translation>
+    </message>
+    <message>
+        <source>Drop a readable image file on the window.</source>
+        <translation>Drop a readable image file on the window.</translation>
+    </message>
+    <message>
+        <source>Put update.bin beside the program, or drop an image file on the window.</source>
+        <translation>Put update.bin beside the program, or drop an image file on the window.</translation>
+    </message>
+    <message>
+        <source>Check the file&apos;s name, or drop another image file on the window.</source>
+        <translation>Check the file&apos;s name, or drop another image file on the window.</translation>
     </message>
 </context>
 <context>

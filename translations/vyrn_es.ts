@@ -507,10 +507,6 @@ hasta el final.</translation>
         <translation>Longitud de ROM %1 de la imagen fuera de 1..%2</translation>
     </message>
     <message>
-        <source>Not find update.bin! No file at %1</source>
-        <translation>¡No se encuentra update.bin! No hay ningún archivo en %1</translation>
-    </message>
-    <message>
         <source>%1; its name holds bytes that are not UTF-8 (shown as %2), and this tool cannot open it by that name</source>
         <translation>%1; su nombre contiene bytes que no son UTF-8 (mostrados como %2) y esta herramienta no puede abrirlo con ese nombre</translation>
     </message>
@@ -521,6 +517,10 @@ hasta el final.</translation>
     <message>
         <source>Open updateFile failed! %1 is not a regular file</source>
         <translation>¡No se pudo abrir el archivo de actualización! %1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Not find %1! No file at %2</source>
+        <translation>¡No se encuentra %1! No hay ningún archivo en %2</translation>
     </message>
 </context>
 <context>
@@ -824,10 +824,6 @@ hasta el final.</translation>
         <translation>Error al escribir la versión del firmware...</translation>
     </message>
     <message>
-        <source>Not find update.bin!</source>
-        <translation>¡No se encuentra update.bin!</translation>
-    </message>
-    <message>
         <source>Open updateFile failed!</source>
         <translation>¡No se pudo abrir el archivo de actualización!</translation>
     </message>
@@ -858,6 +854,18 @@ hasta el final.</translation>
     <message>
         <source>Update Complete!</source>
         <translation>¡Actualización completada!</translation>
+    </message>
+    <message>
+        <source>Device library not found!</source>
+        <translation>¡No se encuentra la biblioteca del dispositivo!</translation>
+    </message>
+    <message>
+        <source>Device library cannot be used!</source>
+        <translation>¡La biblioteca del dispositivo no se puede usar!</translation>
+    </message>
+    <message>
+        <source>Not find %1!</source>
+        <translation>¡No se encuentra %1!</translation>
     </message>
 </context>
 <context>
@@ -1041,6 +1049,18 @@ hasta el final.</translation>
     <message>
         <source>%1 (incomplete: %2)</source>
         <translation>%1 (incompleto: %2)</translation>
+    </message>
+    <message>
+        <source>Drop a readable image file on the window.</source>
+        <translation>Arrastre un archivo de imagen legible a la ventana.</translation>
+    </message>
+    <message>
+        <source>Put update.bin beside the program, or drop an image file on the window.</source>
+        <translation>Ponga update.bin junto al programa, o arrastre una imagen a la ventana.</translation>
+    </message>
+    <message>
+        <source>Check the file&apos;s name, or drop another image file on the window.</source>
+        <translation>Compruebe el nombre del archivo, o arrastre otro a la ventana.</translation>
     </message>
 </context>
 <context>

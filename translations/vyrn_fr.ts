@@ -509,10 +509,6 @@ la mise à jour va jusqu&apos;au bout.</translation>
         <translation>Longueur de ROM %1 de l&apos;image hors de 1..%2</translation>
     </message>
     <message>
-        <source>Not find update.bin! No file at %1</source>
-        <translation>update.bin introuvable ! Aucun fichier à %1</translation>
-    </message>
-    <message>
         <source>%1; its name holds bytes that are not UTF-8 (shown as %2), and this tool cannot open it by that name</source>
         <translation>%1 ; son nom contient des octets qui ne sont pas de l&apos;UTF-8 (affichés %2) et cet outil ne peut pas l&apos;ouvrir sous ce nom</translation>
     </message>
@@ -523,6 +519,10 @@ la mise à jour va jusqu&apos;au bout.</translation>
     <message>
         <source>Open updateFile failed! %1 is not a regular file</source>
         <translation>Impossible d&apos;ouvrir le fichier de mise à jour ! %1 n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Not find %1! No file at %2</source>
+        <translation>%1 introuvable ! Aucun fichier à %2</translation>
     </message>
 </context>
 <context>
@@ -826,10 +826,6 @@ la mise à jour va jusqu&apos;au bout.</translation>
         <translation>Échec de l&apos;écriture de la version du micrologiciel...</translation>
     </message>
     <message>
-        <source>Not find update.bin!</source>
-        <translation>update.bin introuvable !</translation>
-    </message>
-    <message>
         <source>Open updateFile failed!</source>
         <translation>Impossible d&apos;ouvrir le fichier de mise à jour !</translation>
     </message>
@@ -860,6 +856,18 @@ la mise à jour va jusqu&apos;au bout.</translation>
     <message>
         <source>Update Complete!</source>
         <translation>Mise à jour terminée !</translation>
+    </message>
+    <message>
+        <source>Device library not found!</source>
+        <translation>Bibliothèque de l&apos;appareil introuvable !</translation>
+    </message>
+    <message>
+        <source>Device library cannot be used!</source>
+        <translation>Bibliothèque de l&apos;appareil inutilisable !</translation>
+    </message>
+    <message>
+        <source>Not find %1!</source>
+        <translation>%1 introuvable !</translation>
     </message>
 </context>
 <context>
@@ -1043,6 +1051,18 @@ la mise à jour va jusqu&apos;au bout.</translation>
     <message>
         <source>%1 (incomplete: %2)</source>
         <translation>%1 (incomplet : %2)</translation>
+    </message>
+    <message>
+        <source>Drop a readable image file on the window.</source>
+        <translation>Déposez un fichier image lisible sur la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Put update.bin beside the program, or drop an image file on the window.</source>
+        <translation>Mettez update.bin près du programme, ou déposez une image sur la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Check the file&apos;s name, or drop another image file on the window.</source>
+        <translation>Vérifiez le nom du fichier, ou déposez-en un autre sur la fenêtre.</translation>
     </message>
 </context>
 <context>

@@ -506,10 +506,6 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
         <translation>イメージの ROM 長 %1 が範囲 1..%2 の外です</translation>
     </message>
     <message>
-        <source>Not find update.bin! No file at %1</source>
-        <translation>update.bin が見つかりません！ファイルがありません: %1</translation>
-    </message>
-    <message>
         <source>%1; its name holds bytes that are not UTF-8 (shown as %2), and this tool cannot open it by that name</source>
         <translation>%1。ファイル名に UTF-8 でないバイトが含まれている (%2 と表示) ため、このツールはその名前で開けません</translation>
     </message>
@@ -520,6 +516,10 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
     <message>
         <source>Open updateFile failed! %1 is not a regular file</source>
         <translation>更新ファイルを開けませんでした！%1 は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>Not find %1! No file at %2</source>
+        <translation>%1 が見つかりません！ファイルがありません: %2</translation>
     </message>
 </context>
 <context>
@@ -823,10 +823,6 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
         <translation>ファームウェアバージョンの書き込みに失敗しました...</translation>
     </message>
     <message>
-        <source>Not find update.bin!</source>
-        <translation>update.bin が見つかりません！</translation>
-    </message>
-    <message>
         <source>Open updateFile failed!</source>
         <translation>更新ファイルを開けませんでした！</translation>
     </message>
@@ -857,6 +853,18 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
     <message>
         <source>Update Complete!</source>
         <translation>更新が完了しました！</translation>
+    </message>
+    <message>
+        <source>Device library not found!</source>
+        <translation>デバイス ライブラリが見つかりません！</translation>
+    </message>
+    <message>
+        <source>Device library cannot be used!</source>
+        <translation>デバイス ライブラリを使用できません！</translation>
+    </message>
+    <message>
+        <source>Not find %1!</source>
+        <translation>%1 が見つかりません！</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1048,18 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
     <message>
         <source>%1 (incomplete: %2)</source>
         <translation>%1 (不完全: %2)</translation>
+    </message>
+    <message>
+        <source>Drop a readable image file on the window.</source>
+        <translation>読み取れるイメージ ファイルをウィンドウにドロップしてください。</translation>
+    </message>
+    <message>
+        <source>Put update.bin beside the program, or drop an image file on the window.</source>
+        <translation>update.bin をプログラムの横に置くか、イメージ ファイルをウィンドウにドロップしてください。</translation>
+    </message>
+    <message>
+        <source>Check the file&apos;s name, or drop another image file on the window.</source>
+        <translation>ファイル名を確認するか、別のイメージ ファイルをウィンドウにドロップしてください。</translation>
     </message>
 </context>
 <context>

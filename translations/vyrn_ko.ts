@@ -505,10 +505,6 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
         <translation>이미지의 ROM 길이 %1이(가) 범위 1..%2를 벗어납니다</translation>
     </message>
     <message>
-        <source>Not find update.bin! No file at %1</source>
-        <translation>update.bin을 찾을 수 없습니다! 파일 없음: %1</translation>
-    </message>
-    <message>
         <source>%1; its name holds bytes that are not UTF-8 (shown as %2), and this tool cannot open it by that name</source>
         <translation>%1. 파일 이름에 UTF-8이 아닌 바이트가 있어(%2로 표시) 이 도구가 그 이름으로 열 수 없습니다</translation>
     </message>
@@ -519,6 +515,10 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
     <message>
         <source>Open updateFile failed! %1 is not a regular file</source>
         <translation>업데이트 파일을 열 수 없습니다! %1은(는) 일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>Not find %1! No file at %2</source>
+        <translation>%1을(를) 찾을 수 없습니다! 파일 없음: %2</translation>
     </message>
 </context>
 <context>
@@ -822,10 +822,6 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
         <translation>펌웨어 버전 쓰기 실패...</translation>
     </message>
     <message>
-        <source>Not find update.bin!</source>
-        <translation>update.bin을 찾을 수 없습니다!</translation>
-    </message>
-    <message>
         <source>Open updateFile failed!</source>
         <translation>업데이트 파일을 열 수 없습니다!</translation>
     </message>
@@ -856,6 +852,18 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
     <message>
         <source>Update Complete!</source>
         <translation>업데이트 완료!</translation>
+    </message>
+    <message>
+        <source>Device library not found!</source>
+        <translation>장치 라이브러리를 찾을 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Device library cannot be used!</source>
+        <translation>장치 라이브러리를 사용할 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Not find %1!</source>
+        <translation>%1을(를) 찾을 수 없습니다!</translation>
     </message>
 </context>
 <context>
@@ -1039,6 +1047,18 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
     <message>
         <source>%1 (incomplete: %2)</source>
         <translation>%1 (불완전: %2)</translation>
+    </message>
+    <message>
+        <source>Drop a readable image file on the window.</source>
+        <translation>읽을 수 있는 이미지 파일을 창에 끌어다 놓으세요.</translation>
+    </message>
+    <message>
+        <source>Put update.bin beside the program, or drop an image file on the window.</source>
+        <translation>update.bin을 프로그램 옆에 두거나 이미지 파일을 창에 끌어다 놓으세요.</translation>
+    </message>
+    <message>
+        <source>Check the file&apos;s name, or drop another image file on the window.</source>
+        <translation>파일 이름을 확인하거나 다른 이미지 파일을 창에 끌어다 놓으세요.</translation>
     </message>
 </context>
 <context>

@@ -505,10 +505,6 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
         <translation>Długość ROM obrazu %1 poza zakresem 1..%2</translation>
     </message>
     <message>
-        <source>Not find update.bin! No file at %1</source>
-        <translation>Nie znaleziono update.bin! Brak pliku: %1</translation>
-    </message>
-    <message>
         <source>%1; its name holds bytes that are not UTF-8 (shown as %2), and this tool cannot open it by that name</source>
         <translation>%1; nazwa zawiera bajty spoza UTF-8 (pokazane jako %2), a narzędzie nie może otworzyć pliku pod tą nazwą</translation>
     </message>
@@ -519,6 +515,10 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
     <message>
         <source>Open updateFile failed! %1 is not a regular file</source>
         <translation>Nie można otworzyć pliku aktualizacji! %1 nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>Not find %1! No file at %2</source>
+        <translation>Nie znaleziono %1! Brak pliku: %2</translation>
     </message>
 </context>
 <context>
@@ -822,10 +822,6 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
         <translation>Zapis wersji oprogramowania nie powiódł się...</translation>
     </message>
     <message>
-        <source>Not find update.bin!</source>
-        <translation>Nie znaleziono update.bin!</translation>
-    </message>
-    <message>
         <source>Open updateFile failed!</source>
         <translation>Nie można otworzyć pliku aktualizacji!</translation>
     </message>
@@ -856,6 +852,18 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
     <message>
         <source>Update Complete!</source>
         <translation>Aktualizacja zakończona!</translation>
+    </message>
+    <message>
+        <source>Device library not found!</source>
+        <translation>Nie znaleziono biblioteki urządzenia!</translation>
+    </message>
+    <message>
+        <source>Device library cannot be used!</source>
+        <translation>Nie można użyć biblioteki urządzenia!</translation>
+    </message>
+    <message>
+        <source>Not find %1!</source>
+        <translation>Nie znaleziono %1!</translation>
     </message>
 </context>
 <context>
@@ -1039,6 +1047,18 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
     <message>
         <source>%1 (incomplete: %2)</source>
         <translation>%1 (niekompletny: %2)</translation>
+    </message>
+    <message>
+        <source>Drop a readable image file on the window.</source>
+        <translation>Przeciągnij czytelny plik obrazu na okno.</translation>
+    </message>
+    <message>
+        <source>Put update.bin beside the program, or drop an image file on the window.</source>
+        <translation>Umieść update.bin obok programu albo przeciągnij plik obrazu na okno.</translation>
+    </message>
+    <message>
+        <source>Check the file&apos;s name, or drop another image file on the window.</source>
+        <translation>Sprawdź nazwę pliku albo przeciągnij inny plik obrazu na okno.</translation>
     </message>
 </context>
 <context>

@@ -506,10 +506,6 @@ atualização vai até o fim.</translation>
         <translation>Tamanho de ROM %1 da imagem fora de 1..%2</translation>
     </message>
     <message>
-        <source>Not find update.bin! No file at %1</source>
-        <translation>update.bin não encontrado! Nenhum arquivo em %1</translation>
-    </message>
-    <message>
         <source>%1; its name holds bytes that are not UTF-8 (shown as %2), and this tool cannot open it by that name</source>
         <translation>%1; o nome contém bytes que não são UTF-8 (mostrados como %2) e esta ferramenta não consegue abri-lo por esse nome</translation>
     </message>
@@ -520,6 +516,10 @@ atualização vai até o fim.</translation>
     <message>
         <source>Open updateFile failed! %1 is not a regular file</source>
         <translation>Falha ao abrir o arquivo de atualização! %1 não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>Not find %1! No file at %2</source>
+        <translation>%1 não encontrado! Nenhum arquivo em %2</translation>
     </message>
 </context>
 <context>
@@ -823,10 +823,6 @@ atualização vai até o fim.</translation>
         <translation>Falha ao gravar a versão do firmware...</translation>
     </message>
     <message>
-        <source>Not find update.bin!</source>
-        <translation>update.bin não encontrado!</translation>
-    </message>
-    <message>
         <source>Open updateFile failed!</source>
         <translation>Falha ao abrir o arquivo de atualização!</translation>
     </message>
@@ -857,6 +853,18 @@ atualização vai até o fim.</translation>
     <message>
         <source>Update Complete!</source>
         <translation>Atualização concluída!</translation>
+    </message>
+    <message>
+        <source>Device library not found!</source>
+        <translation>Biblioteca do dispositivo não encontrada!</translation>
+    </message>
+    <message>
+        <source>Device library cannot be used!</source>
+        <translation>A biblioteca do dispositivo não pode ser usada!</translation>
+    </message>
+    <message>
+        <source>Not find %1!</source>
+        <translation>%1 não encontrado!</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1048,18 @@ atualização vai até o fim.</translation>
     <message>
         <source>%1 (incomplete: %2)</source>
         <translation>%1 (incompleto: %2)</translation>
+    </message>
+    <message>
+        <source>Drop a readable image file on the window.</source>
+        <translation>Arraste um arquivo de imagem legível para a janela.</translation>
+    </message>
+    <message>
+        <source>Put update.bin beside the program, or drop an image file on the window.</source>
+        <translation>Ponha update.bin junto ao programa, ou arraste uma imagem para a janela.</translation>
+    </message>
+    <message>
+        <source>Check the file&apos;s name, or drop another image file on the window.</source>
+        <translation>Verifique o nome do arquivo, ou arraste outro para a janela.</translation>
     </message>
 </context>
 <context>

@@ -507,10 +507,6 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
         <translation>Длина ROM образа %1 вне диапазона 1..%2</translation>
     </message>
     <message>
-        <source>Not find update.bin! No file at %1</source>
-        <translation>Файл update.bin не найден! Нет файла: %1</translation>
-    </message>
-    <message>
         <source>%1; its name holds bytes that are not UTF-8 (shown as %2), and this tool cannot open it by that name</source>
         <translation>%1; в имени есть байты не в UTF-8 (показаны как %2), и программа не может открыть файл под этим именем</translation>
     </message>
@@ -521,6 +517,10 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
     <message>
         <source>Open updateFile failed! %1 is not a regular file</source>
         <translation>Не удалось открыть файл обновления! %1 — не обычный файл</translation>
+    </message>
+    <message>
+        <source>Not find %1! No file at %2</source>
+        <translation>Файл %1 не найден! Нет файла: %2</translation>
     </message>
 </context>
 <context>
@@ -824,10 +824,6 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
         <translation>Не удалось записать версию прошивки...</translation>
     </message>
     <message>
-        <source>Not find update.bin!</source>
-        <translation>Файл update.bin не найден!</translation>
-    </message>
-    <message>
         <source>Open updateFile failed!</source>
         <translation>Не удалось открыть файл обновления!</translation>
     </message>
@@ -858,6 +854,18 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
     <message>
         <source>Update Complete!</source>
         <translation>Обновление завершено!</translation>
+    </message>
+    <message>
+        <source>Device library not found!</source>
+        <translation>Библиотека устройства не найдена!</translation>
+    </message>
+    <message>
+        <source>Device library cannot be used!</source>
+        <translation>Библиотеку устройства нельзя использовать!</translation>
+    </message>
+    <message>
+        <source>Not find %1!</source>
+        <translation>Файл %1 не найден!</translation>
     </message>
 </context>
 <context>
@@ -1041,6 +1049,18 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
     <message>
         <source>%1 (incomplete: %2)</source>
         <translation>%1 (неполный: %2)</translation>
+    </message>
+    <message>
+        <source>Drop a readable image file on the window.</source>
+        <translation>Перетащите в окно читаемый файл образа.</translation>
+    </message>
+    <message>
+        <source>Put update.bin beside the program, or drop an image file on the window.</source>
+        <translation>Положите update.bin рядом с программой или перетащите образ в окно.</translation>
+    </message>
+    <message>
+        <source>Check the file&apos;s name, or drop another image file on the window.</source>
+        <translation>Проверьте имя файла или перетащите в окно другой образ.</translation>
     </message>
 </context>
 <context>

@@ -504,10 +504,6 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
         <translation>映像文件的 ROM 长度 %1 超出范围 1..%2</translation>
     </message>
     <message>
-        <source>Not find update.bin! No file at %1</source>
-        <translation>未找到 update.bin！以下位置没有文件：%1</translation>
-    </message>
-    <message>
         <source>%1; its name holds bytes that are not UTF-8 (shown as %2), and this tool cannot open it by that name</source>
         <translation>%1；其文件名包含非 UTF-8 字节（显示为 %2），本工具无法按此名称打开它</translation>
     </message>
@@ -518,6 +514,10 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
     <message>
         <source>Open updateFile failed! %1 is not a regular file</source>
         <translation>打开更新文件失败！%1 不是普通文件</translation>
+    </message>
+    <message>
+        <source>Not find %1! No file at %2</source>
+        <translation>未找到 %1！以下位置没有文件：%2</translation>
     </message>
 </context>
 <context>
@@ -821,10 +821,6 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
         <translation>写入固件版本失败...</translation>
     </message>
     <message>
-        <source>Not find update.bin!</source>
-        <translation>未找到 update.bin！</translation>
-    </message>
-    <message>
         <source>Open updateFile failed!</source>
         <translation>打开更新文件失败！</translation>
     </message>
@@ -855,6 +851,18 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
     <message>
         <source>Update Complete!</source>
         <translation>更新完成！</translation>
+    </message>
+    <message>
+        <source>Device library not found!</source>
+        <translation>未找到设备库！</translation>
+    </message>
+    <message>
+        <source>Device library cannot be used!</source>
+        <translation>设备库无法使用！</translation>
+    </message>
+    <message>
+        <source>Not find %1!</source>
+        <translation>未找到 %1！</translation>
     </message>
 </context>
 <context>
@@ -1038,6 +1046,18 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
     <message>
         <source>%1 (incomplete: %2)</source>
         <translation>%1（不完整：%2）</translation>
+    </message>
+    <message>
+        <source>Drop a readable image file on the window.</source>
+        <translation>请将可读取的映像文件拖放到窗口上。</translation>
+    </message>
+    <message>
+        <source>Put update.bin beside the program, or drop an image file on the window.</source>
+        <translation>请将 update.bin 放在程序旁，或将映像文件拖放到窗口上。</translation>
+    </message>
+    <message>
+        <source>Check the file&apos;s name, or drop another image file on the window.</source>
+        <translation>请检查文件名，或将其他映像文件拖放到窗口上。</translation>
     </message>
 </context>
 <context>

@@ -504,10 +504,6 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
         <translation>映像檔的 ROM 長度 %1 超出範圍 1..%2</translation>
     </message>
     <message>
-        <source>Not find update.bin! No file at %1</source>
-        <translation>找不到 update.bin！以下位置沒有檔案：%1</translation>
-    </message>
-    <message>
         <source>%1; its name holds bytes that are not UTF-8 (shown as %2), and this tool cannot open it by that name</source>
         <translation>%1；其檔名包含非 UTF-8 位元組（顯示為 %2），本工具無法以此名稱開啟它</translation>
     </message>
@@ -518,6 +514,10 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
     <message>
         <source>Open updateFile failed! %1 is not a regular file</source>
         <translation>開啟更新檔案失敗！%1 不是一般檔案</translation>
+    </message>
+    <message>
+        <source>Not find %1! No file at %2</source>
+        <translation>找不到 %1！以下位置沒有檔案：%2</translation>
     </message>
 </context>
 <context>
@@ -821,10 +821,6 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
         <translation>寫入韌體版本失敗...</translation>
     </message>
     <message>
-        <source>Not find update.bin!</source>
-        <translation>找不到 update.bin！</translation>
-    </message>
-    <message>
         <source>Open updateFile failed!</source>
         <translation>開啟更新檔案失敗！</translation>
     </message>
@@ -855,6 +851,18 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
     <message>
         <source>Update Complete!</source>
         <translation>更新完成！</translation>
+    </message>
+    <message>
+        <source>Device library not found!</source>
+        <translation>找不到裝置程式庫！</translation>
+    </message>
+    <message>
+        <source>Device library cannot be used!</source>
+        <translation>裝置程式庫無法使用！</translation>
+    </message>
+    <message>
+        <source>Not find %1!</source>
+        <translation>找不到 %1！</translation>
     </message>
 </context>
 <context>
@@ -1038,6 +1046,18 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
     <message>
         <source>%1 (incomplete: %2)</source>
         <translation>%1（不完整：%2）</translation>
+    </message>
+    <message>
+        <source>Drop a readable image file on the window.</source>
+        <translation>請將可讀取的映像檔拖放到視窗上。</translation>
+    </message>
+    <message>
+        <source>Put update.bin beside the program, or drop an image file on the window.</source>
+        <translation>請將 update.bin 放在程式旁，或將映像檔拖放到視窗上。</translation>
+    </message>
+    <message>
+        <source>Check the file&apos;s name, or drop another image file on the window.</source>
+        <translation>請檢查檔名，或將其他映像檔拖放到視窗上。</translation>
     </message>
 </context>
 <context>

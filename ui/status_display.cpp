@@ -93,9 +93,9 @@ void status_display::update_started()
     shown.hint.clear();
 }
 
-void status_display::status_text(const QString &text)
+void status_display::status_text(const user_text &text)
 {
-    shown.text = shown_status(text);
+    shown.text = text.shown();
 }
 
 void status_display::device_phase_started()
@@ -110,18 +110,20 @@ void status_display::about_to_change_device()
     shown.hint = keep_plugged_in_text();
 }
 
-void status_display::finished(const update_outcome &outcome, const QString &refused_image_problem)
+void status_display::finished(const update_outcome &outcome, const QString &refused_image_problem,
+                              const QString &next_step)
 {
     changing = false;
     if (outcome.kind == outcome_kind::image_refused) {
         image_ok = false;
         image_problem = outcome.status.shown();
         image_details = refused_image_problem;
+        image_next_step = next_step.isEmpty() ? outcome.next_step.shown() : next_step;
     } else if (outcome.kind != outcome_kind::library_missing) {
         image_ok = true;
     }
     shown.tooltip = outcome.reason.shown();
-    shown.hint = outcome.next_step.shown();
+    shown.hint = next_step.isEmpty() ? outcome.next_step.shown() : next_step;
     keep_until_mouse_changes();
 }
 
@@ -171,11 +173,16 @@ bool status_display::mouse_seen(const mouse_report &report, const QString &file_
     }
     details.removeAll(QString());
     const QString first = image_ok ? others.takeFirst() : image_problem;
-    shown.colour = at_rest_colour;
+    // An image that cannot be written stops every update: said in the
+    // failure colour, with what to do about it unless the library comes first.
+    shown.colour = image_ok ? at_rest_colour : failed_colour;
     shown.text = status_metrics.elidedText(first, Qt::ElideMiddle, width);
     shown.tooltip = details.join(QLatin1Char('\n'));
+    if (!image_ok && !no_library)
+        others.clear();
     const QString also =
         !others.isEmpty()  ? QCoreApplication::translate("tools", "Also: %1").arg(others.join(QStringLiteral("; ")))
+        : !image_ok        ? image_next_step
         : report.simulated ? QCoreApplication::translate("tools", "Simulated mouse library, not a real mouse")
                            : QString();
     shown.hint = hint_metrics.elidedText(also, Qt::ElideMiddle, width);
@@ -199,16 +206,16 @@ void status_display::image_loaded(bool ok, const QString &problem, const QString
     // The loader's own status text ("Not find update.bin!") where it gave one.
     image_problem = shown.text.isEmpty() ? problem : shown.text;
     image_details = problem;
-    if (!chosen)
-        return;
+    image_next_step = next_step;
     // The loader says "missing" and "unopenable" itself; a damaged file is
     // said here, in the failure colour.
     if (shown.text.isEmpty())
-        shown.text = problem;
+        shown.text = status_metrics.elidedText(problem, Qt::ElideMiddle, width);
     shown.tooltip = problem;
     shown.colour = failed_colour;
-    keep_until_mouse_changes();
     shown.hint = next_step;
+    if (chosen)
+        keep_until_mouse_changes();
 }
 
 void status_display::close_refused()

@@ -37,13 +37,14 @@ public:
 
     // UPDATE was pressed.
     void update_started();
-    // The engine's status text, as written.
-    void status_text(const QString &text);
+    // The engine's status text.
+    void status_text(const user_text &text);
     void device_phase_started();
     void about_to_change_device();
-    // The run ended; `image_problem` is why the image was refused, if it was.
-    // Then exactly one of failed() and succeeded().
-    void finished(const update_outcome &outcome, const QString &image_problem);
+    // The run ended; `image_problem` is why the image was refused, if it was,
+    // and `next_step` the window's own hint, if it words one (else the
+    // outcome's). Then exactly one of failed() and succeeded().
+    void finished(const update_outcome &outcome, const QString &image_problem, const QString &next_step = QString());
     void failed(const QString &status_text);
     void succeeded();
     // A look at the mouse between updates (`running`: one has begun since);
@@ -53,8 +54,9 @@ public:
     // Another image file is chosen; then image_loaded().
     void image_chosen();
     // The image was loaded (at start or once chosen); `problem` and
-    // `next_step` say why it cannot be written. Only a chosen image shows its
-    // problem at once: at start the first look at the mouse shows it.
+    // `next_step` say why it cannot be written, which is shown at once in the
+    // failure colour. A chosen image's problem stays until the mouse changes;
+    // at start the first look at the mouse joins it with the other problems.
     void image_loaded(bool ok, const QString &problem, const QString &next_step, bool chosen);
     // Closing was refused while the mouse is written; and that hint's time is over.
     void close_refused();
@@ -77,6 +79,7 @@ private:
     bool image_ok = true;
     QString image_problem;
     QString image_details;
+    QString image_next_step;
 };
 
 // "1.05" of "V303_1.05": the number people call the firmware by.

@@ -166,7 +166,7 @@ void tools::finish_setup()
     status = std::make_unique<status_display>(ui.lb_progress->font(), hint_line->font(), status_text_width);
 
     engine->set_handler(handler);
-    connect(engine, &update_session::status_text_changed, ui.lb_progress, [this](const QString &text) {
+    connect(engine, &update_session::status_text_changed, ui.lb_progress, [this](const user_text &text) {
         status->status_text(text);
         ui.lb_progress->setText(status->view().text);
     });
@@ -204,7 +204,9 @@ void tools::finish_setup()
     // A missing image is said by the loader; the mouse's first look joins
     // it with the other problems (show_mouse).
     const bool image_ok = engine->load_update_image();
-    status->image_loaded(image_ok, engine->image().refusal.shown(), engine->image().next_step.shown(), false);
+    status->image_loaded(image_ok, engine->image().refusal.shown(), image_next_step(), false);
+    if (!image_ok)
+        show_status();
 }
 
 void tools::set_product_title()
@@ -273,6 +275,20 @@ void tools::show_image_name()
     ui.lb_fversion->setToolTip(engine->image_path());
 }
 
+// The window's own next step for an image it could not read: it has no file
+// dialog, but takes a file dropped on it.
+QString tools::image_next_step() const
+{
+    const loaded_image &image = engine->image();
+    if (image.was_read())
+        return image.next_step.shown();
+    if (QFileInfo::exists(image.path))
+        return tr("Drop a readable image file on the window.");
+    return image.path == update_session::default_image_path()
+               ? tr("Put update.bin beside the program, or drop an image file on the window.")
+               : tr("Check the file's name, or drop another image file on the window.");
+}
+
 void tools::make_progress_bar()
 {
     progress_bar = new QProgressBar(this);
@@ -314,7 +330,8 @@ void tools::show_outcome(const update_outcome &outcome)
 {
     // The outcome is kept before the presentation so that the final
     // presentation stays the last thing the update does.
-    status->finished(outcome, engine->image().refusal.shown());
+    status->finished(outcome, engine->image().refusal.shown(),
+                     outcome.kind == outcome_kind::image_refused ? image_next_step() : QString());
     keep_outcome(outcome);
     // Only a run that reached the mouse leaves its bar.
     if (!outcome.succeeded() && outcome.kind != outcome_kind::device_failed)
@@ -414,7 +431,7 @@ void tools::open_image(const QString &image_path)
     status->image_chosen();
     show_status();
     const bool image_ok = engine->load_update_image();
-    status->image_loaded(image_ok, engine->image().refusal.shown(), engine->image().next_step.shown(), true);
+    status->image_loaded(image_ok, engine->image().refusal.shown(), image_next_step(), true);
     if (!image_ok) {
         show_status();
         show_image_name();

@@ -90,6 +90,7 @@ private:
     // why the window stays open; empty hides it.
     void show_hint(const QString &text);
     void show_image_name();
+    QString image_next_step() const;
     void keep_outcome_on_screen();
     void set_product_title();
     void centre_on_screen();

@@ -29,6 +29,8 @@ const QString failed_text = QStringLiteral(QT_TRANSLATE_NOOP("status", "Update F
 const QString not_connected_text = QStringLiteral(QT_TRANSLATE_NOOP("status", "Device is not connected!"));
 const QString reboot_failed_text = QStringLiteral(QT_TRANSLATE_NOOP("status", "Reboot the device fails..."));
 const QString stamp_failed_text = QStringLiteral(QT_TRANSLATE_NOOP("status", "Write FWVer Failed..."));
+const QString no_library_text = QStringLiteral(QT_TRANSLATE_NOOP("status", "Device library not found!"));
+const QString unusable_library_text = QStringLiteral(QT_TRANSLATE_NOOP("status", "Device library cannot be used!"));
 
 // Translation contexts of the texts a run explains itself with.
 const char *const reason_context = "reason";
@@ -88,7 +90,7 @@ bool firmware_updater::load_update_image()
     if (image.was_read())
         emit version_label_changed(image::version_label(image::version_text(image.area)));
     else
-        emit status_text_changed(image.status_text);
+        emit status_text_changed(image.status);
     return image.writable();
 }
 
@@ -136,10 +138,11 @@ void firmware_updater::run_update()
     bool ok = false;
     const library_check library = check_library(handler, QString());
     if (!library.usable()) {
-        // Nothing is called on a library that could not finish the job: the
-        // user sees what an empty listing shows, the reason says what to do.
-        failed = {outcome_kind::library_missing, not_connected_text,
-                  user_text::as_is(QStringLiteral("%1 %2")).arg(status_words(not_connected_text), library.problem)};
+        // Nothing is called on a library that could not finish the job. It is
+        // named as what is wrong: a mouse may well be plugged in.
+        const QString text = library.file_found ? unusable_library_text : no_library_text;
+        failed = {outcome_kind::library_missing, text,
+                  user_text::as_is(QStringLiteral("%1 %2")).arg(status_words(text), library.problem)};
     } else {
         const QMetaObject::Connection calls = connect(handler, &devices_handler::call_logged, this,
                                                       [this](const QString &line) { log.device_line(line); });
@@ -640,5 +643,5 @@ void firmware_updater::set_aside_record()
 void firmware_updater::set_status(const QString &text)
 {
     note(text);
-    emit status_text_changed(text);
+    emit status_text_changed(status_words(text));
 }

@@ -106,7 +106,7 @@ public:
     QString last_log_file() const { return log.file_path(); }
 
 signals:
-    void status_text_changed(const QString &text);
+    void status_text_changed(const user_text &text);
     void version_label_changed(const QString &label);
     // From here until the outcome the user must not start or close anything.
     void device_phase_started();

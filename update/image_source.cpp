@@ -19,8 +19,10 @@ void refuse_missing(loaded_image &loaded)
     const QStringList searched = image_source::search_paths(QCoreApplication::applicationDirPath());
     // The default that was not found anywhere: say every place looked at.
     const bool default_path = loaded.path == searched.first();
-    loaded.refusal = user_text("image", QT_TRANSLATE_NOOP("image", "Not find update.bin! No file at %1"))
-                         .arg(default_path ? searched.join(QStringLiteral(", ")) : loaded.path);
+    // Named by its own name: a file chosen by the user need not be update.bin.
+    const QString name = QFileInfo(loaded.path).fileName();
+    loaded.refusal = user_text("image", QT_TRANSLATE_NOOP("image", "Not find %1! No file at %2"))
+                         .arg(name, default_path ? searched.join(QStringLiteral(", ")) : loaded.path);
     loaded.next_step =
         default_path
             ? next_step_text(QT_TRANSLATE_NOOP("next_step", "Put update.bin beside the program or in "
@@ -36,7 +38,7 @@ void refuse_missing(loaded_image &loaded)
         loaded.next_step = next_step_text(
             QT_TRANSLATE_NOOP("next_step", "Rename the file so that its name is UTF-8 text, or choose another file."));
     }
-    loaded.status_text = QStringLiteral(QT_TRANSLATE_NOOP("status", "Not find update.bin!"));
+    loaded.status = user_text("status", QT_TRANSLATE_NOOP("status", "Not find %1!")).arg(name);
 }
 } // namespace
 
@@ -84,7 +86,7 @@ loaded_image image_source::load(const QString &path)
                 : user_text("image", QT_TRANSLATE_NOOP("image", "Open updateFile failed! %1 is not a regular file"))
                       .arg(path);
         loaded.next_step = next_step_text(QT_TRANSLATE_NOOP("next_step", "Choose a readable image file."));
-        loaded.status_text = QStringLiteral(QT_TRANSLATE_NOOP("status", "Open updateFile failed!"));
+        loaded.status = user_text("status", QT_TRANSLATE_NOOP("status", "Open updateFile failed!"));
         return loaded;
     }
     const qint64 file_size = file.size();

@@ -18,9 +18,9 @@ struct loaded_image {
     // Why it would not be written, and what to do about it; empty when it would.
     user_text refusal;
     user_text next_step;
-    // The status line's words, as written, for a file that could not be read;
-    // empty when it was read.
-    QString status_text;
+    // The status line's words for a file that could not be read; empty when
+    // it was read.
+    user_text status;
 
     bool was_read() const { return file_size >= 0; }
     bool writable() const { return was_read() && refusal.isEmpty(); }

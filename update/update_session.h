@@ -143,7 +143,7 @@ public:
     int inspections_made() const { return inspections; }
 
 signals:
-    void status_text_changed(const QString &text);
+    void status_text_changed(const user_text &text);
     void version_label_changed(const QString &label);
     // From here until finished the user must not start or close anything.
     void device_phase_started();

@@ -4,6 +4,7 @@
 // may put them in another order (%1, %2, …).
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 
 #include <type_traits>
@@ -57,3 +58,5 @@ private:
     QString as_written;
     QString in_language;
 };
+
+Q_DECLARE_METATYPE(user_text)
