@@ -140,6 +140,7 @@ QJsonObject mouse_json(const mouse_report &mouse)
     json.insert(QStringLiteral("listed"), mouse.listed);
     json.insert(QStringLiteral("bootloader"), mouse.bootloader);
     json.insert(QStringLiteral("up_to_date"), mouse.up_to_date);
+    json.insert(QStringLiteral("being_written"), mouse.being_written);
     json.insert(QStringLiteral("firmware"), firmware_json(mouse.firmware));
     if (mouse.state == mouse_state::normal) {
         if (mouse.identity_read) {
@@ -181,9 +182,14 @@ QString mouse_line(const mouse_report &mouse)
     case mouse_state::normal:
         break;
     }
+    if (mouse.being_written)
+        return QCoreApplication::translate("cli", "one mouse, being written by another copy of the tool");
     if (!mouse.identity_read)
         return QCoreApplication::translate("cli", "one mouse; its version could not be read (%1)")
             .arg(mouse.read_problem.shown());
+    if (mouse.firmware.unfinished)
+        return QCoreApplication::translate("cli", "one mouse; its last update here did not finish, so what it holds "
+                                                  "is not known");
     if (!mouse.firmware.known)
         return QCoreApplication::translate("cli", "one mouse; its firmware is not known to this computer");
     const QString held = mouse.firmware.version;
@@ -211,7 +217,10 @@ QString image_status_line(const image_report &image, const mouse_report &mouse)
 void report_status(cli_output &output, const image_report &image, const mouse_report &mouse, const QString &human)
 {
     output.report("status",
-                  {{QStringLiteral("mouse"), mouse_json(mouse)}, {QStringLiteral("image"), image_json(image)}}, human);
+                  {{QStringLiteral("mouse"), mouse_json(mouse)},
+                   {QStringLiteral("image"), image_json(image)},
+                   {QStringLiteral("busy"), false}},
+                  human);
 }
 
 void report_status(cli_output &output, const image_report &image, const mouse_report &mouse)
@@ -321,6 +330,7 @@ int run_info(update_session &session, cli_output &output)
     output.info({{QStringLiteral("image"), image_json(image)},
                  {QStringLiteral("mouse"), mouse_json(mouse)},
                  {QStringLiteral("tool"), tool_json},
+                 {QStringLiteral("busy"), false},
                  {QStringLiteral("exit_code"), code}},
                 text);
     return code;
@@ -340,8 +350,12 @@ int run_status(update_session &session, cli_output &output, bool watch, stop_sig
     QEventLoop loop;
     QString shown_mouse_line;
     QString shown_image_line;
-    QObject::connect(&session, &update_session::mouse_inspected, &loop, [&](const mouse_report &mouse) {
+    QObject::connect(&session, &update_session::mouse_inspected, &loop, [&](const mouse_report &seen) {
         const image_report now = session.inspect_image();
+        // Judged against the file as it is now: one replaced since the look
+        // at the mouse is not what the mouse was found to hold.
+        mouse_report mouse = seen;
+        session.judge(mouse);
         if (reported && mouse.same_mouse(shown) && same_image(now, image))
             return;
         reported = true;
@@ -377,14 +391,22 @@ int run_status(update_session &session, cli_output &output, bool watch, stop_sig
 }
 
 int report_other_copy(update_session &session, cli_output &output, bool info, const QString &holder,
-                      const copy_report &report)
+                      const copy_report &told)
 {
     // Only the file is read here: the mouse is the running copy's.
     const image_report image = session.inspect_image();
+    // What the mouse holds is judged here, from this copy's records and
+    // image: the running copy's verdict spoke of its own image.
+    copy_report report = told;
+    report.mouse.being_written = report.updating;
+    session.judge(report.mouse);
     QJsonObject other{{QStringLiteral("updating"), report.updating}, {QStringLiteral("mouse_seen"), report.mouse_seen}};
     if (report.has_progress)
         other.insert(QStringLiteral("progress"), progress_json(report.progress));
-    QJsonObject facts{{QStringLiteral("image"), image_json(image)}, {QStringLiteral("other_copy"), other}};
+    // Busy: another copy holds the mouse, so a flash now would wait or end with 75.
+    QJsonObject facts{{QStringLiteral("image"), image_json(image)},
+                      {QStringLiteral("other_copy"), other},
+                      {QStringLiteral("busy"), true}};
     if (report.mouse_seen)
         facts.insert(QStringLiteral("mouse"), mouse_json(report.mouse));
 

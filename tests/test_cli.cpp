@@ -554,6 +554,75 @@ private slots:
         QVERIFY2(human.out.toLower().contains(said.toLower().toUtf8()), human.out.constData());
     }
 
+    void looking_beside_another_copy_judges_here_data()
+    {
+        QTest::addColumn<bool>("updating");
+        QTest::addColumn<bool>("own_image"); // the image this computer wrote into the mouse, or another
+        QTest::addColumn<bool>("claimed");   // the report says, as older copies did, that it is up to date
+        QTest::addColumn<bool>("up_to_date");
+
+        QTest::newRow("at rest, this image") << false << true << false << true;
+        // The other copy watches with the image the mouse holds; this reader has another.
+        QTest::newRow("at rest, another image, the other copy's verdict said yes") << false << false << true << false;
+        QTest::newRow("updating, this image") << true << true << false << false;
+        QTest::newRow("updating, this image, the other copy's verdict said yes") << true << true << true << false;
+    }
+
+    // What the mouse holds is judged by the one who asks, from its own records
+    // and image; while the other copy updates, the mouse is being written.
+    void looking_beside_another_copy_judges_here()
+    {
+        QFETCH(bool, updating);
+        QFETCH(bool, own_image);
+        QFETCH(bool, claimed);
+        QFETCH(bool, up_to_date);
+
+        QVERIFY(put_image(valid_image()));
+        QVERIFY(sim.configure(quick));
+        QCOMPARE(run({"flash", "--yes", "--image", image_path()}).code, 0);
+        copy_report told;
+        told.updating = updating;
+        told.mouse_seen = true;
+        told.mouse.state = mouse_state::normal;
+        told.mouse.listed = 1;
+        told.mouse.identity_read = true;
+        told.mouse.identity = QString::fromUtf8(sim.identity().left(dc::identity_field_length)).remove(QChar(0));
+        told.mouse.up_to_date = claimed;
+        told.mouse.firmware.known = claimed;
+        QJsonObject report = QJsonDocument::fromJson(encode_copy_report(told)).object();
+        if (claimed) {
+            // As a copy of the version before sent it.
+            QJsonObject mouse = report.value("mouse").toObject();
+            mouse.insert("up_to_date", true);
+            mouse.insert("firmware_known", true);
+            report.insert("mouse", mouse);
+        }
+        if (!own_image)
+            QVERIFY(put_image(valid_image(4001, 6, QStringLiteral("V303_1.06"))));
+
+        for (const QString command : {"info", "status"}) {
+            const int calls_before = sim.calls().size();
+            const run_result r = run(
+                {command, "--json", "--image", image_path()}, QString(), false,
+                [](QString *) { return instance_claim::other_copy_running; }, 0,
+                [&](instance_question) {
+                    running_copy copy;
+                    copy.answered = true;
+                    copy.same_user = true;
+                    copy.report = QJsonDocument(report).toJson(QJsonDocument::Compact);
+                    return copy;
+                });
+            QCOMPARE(r.code, 0);
+            QCOMPARE(r.calls.mid(calls_before), QStringList());
+            const QJsonObject line = json_lines(r.out).last();
+            QCOMPARE(line.value("busy"), QJsonValue(true));
+            const QJsonObject mouse = line.value("mouse").toObject();
+            QCOMPARE(mouse.value("up_to_date"), QJsonValue(up_to_date));
+            QCOMPARE(mouse.value("being_written"), QJsonValue(updating));
+            QCOMPARE(mouse.value("firmware").toObject().value("known"), QJsonValue(true));
+        }
+    }
+
     void flash_if_needed_data()
     {
         // Flashes of the same mouse before, each "<image> <extra settings>": image A
@@ -916,6 +985,42 @@ private slots:
             QVERIFY2(time.match(lines[i]).hasMatch(), qPrintable(lines[i]));
             QVERIFY2(lines[i].mid(9).startsWith(expected[i]), qPrintable(lines[i]));
         }
+    }
+
+    // A file replaced while the watch runs is judged as it is now: never
+    // "up to date" for a line that names the new file's version.
+    void watch_judges_the_image_as_it_is_now()
+    {
+        QVERIFY(put_image(valid_image()));
+        QVERIFY(sim.configure(quick));
+        QCOMPARE(run({"flash", "--yes", "--image", image_path()}).code, 0);
+        QBuffer out;
+        QBuffer err;
+        out.open(QIODevice::WriteOnly);
+        err.open(QIODevice::WriteOnly);
+        cli_streams streams;
+        streams.out = &out;
+        streams.err = &err;
+        stop_signals stops;
+        cli_hooks hooks;
+        hooks.claim = [](QString *) { return instance_claim::claimed; };
+        hooks.stops = &stops;
+        QTimer::singleShot(watch_unplug_ms, [this] {
+            QVERIFY(put_image(valid_image(4001, 6, QStringLiteral("V303_1.06"))));
+            sim.event(0);
+        });
+        QTimer::singleShot(watch_stop_ms, &stops, [&stops] { emit stops.arrived(SIGTERM); });
+        QCOMPARE(run_command({"vyrn-update", "status", "--watch", "--json", "--image", image_path()}, streams, hooks),
+                 0);
+        const json_lines lines(out.data());
+        QVERIFY2(lines.problem.isEmpty(), qPrintable(lines.problem));
+        QStringList seen;
+        for (const QJsonObject &line : lines.events) {
+            const QString version = line.value("image").toObject().value("version").toString();
+            const bool up_to_date = line.value("mouse").toObject().value("up_to_date").toBool();
+            seen << QStringLiteral("%1 %2").arg(version, up_to_date ? "up to date" : "not");
+        }
+        QCOMPARE(seen, QStringList({"V303_1.07 up to date", "V303_1.06 not"}));
     }
 
     void no_forged_lines_data()

@@ -455,6 +455,14 @@ Update läuft bis zum Ende.</translation>
         <source>what this run wrote is not recorded: %1</source>
         <translation>was dieser Lauf geschrieben hat, ist nicht vermerkt: %1</translation>
     </message>
+    <message>
+        <source>one mouse, being written by another copy of the tool</source>
+        <translation>eine Maus, die gerade von einer anderen Kopie des Programms beschrieben wird</translation>
+    </message>
+    <message>
+        <source>one mouse; its last update here did not finish, so what it holds is not known</source>
+        <translation>eine Maus; ihr letztes Update hier wurde nicht beendet, daher ist unbekannt, was sie enthält</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

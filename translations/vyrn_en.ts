@@ -455,6 +455,14 @@ update goes on to its end.</translation>
         <source>what this run wrote is not recorded: %1</source>
         <translation>what this run wrote is not recorded: %1</translation>
     </message>
+    <message>
+        <source>one mouse, being written by another copy of the tool</source>
+        <translation>one mouse, being written by another copy of the tool</translation>
+    </message>
+    <message>
+        <source>one mouse; its last update here did not finish, so what it holds is not known</source>
+        <translation>one mouse; its last update here did not finish, so what it holds is not known</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

@@ -456,6 +456,14 @@ hasta el final.</translation>
         <source>what this run wrote is not recorded: %1</source>
         <translation>lo que escribió esta ejecución no quedó registrado: %1</translation>
     </message>
+    <message>
+        <source>one mouse, being written by another copy of the tool</source>
+        <translation>un ratón, que otra copia de la herramienta está escribiendo</translation>
+    </message>
+    <message>
+        <source>one mouse; its last update here did not finish, so what it holds is not known</source>
+        <translation>un ratón; su última actualización aquí no terminó, así que no se sabe qué contiene</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

@@ -456,7 +456,15 @@ la mise à jour va jusqu&apos;au bout.</translation>
     </message>
     <message>
         <source>what this run wrote is not recorded: %1</source>
-        <translation>ce que cette exécution a écrit n'est pas enregistré : %1</translation>
+        <translation>ce que cette exécution a écrit n&apos;est pas enregistré : %1</translation>
+    </message>
+    <message>
+        <source>one mouse, being written by another copy of the tool</source>
+        <translation>une souris, en cours d'écriture par une autre copie de l'outil</translation>
+    </message>
+    <message>
+        <source>one mouse; its last update here did not finish, so what it holds is not known</source>
+        <translation>une souris ; sa dernière mise à jour ici n'a pas abouti, son contenu n'est donc pas connu</translation>
     </message>
 </context>
 <context>

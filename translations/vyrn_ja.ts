@@ -455,6 +455,14 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
         <source>what this run wrote is not recorded: %1</source>
         <translation>この実行で書き込んだ内容は記録されていません: %1</translation>
     </message>
+    <message>
+        <source>one mouse, being written by another copy of the tool</source>
+        <translation>マウス 1 台。ツールの別のコピーが書き込み中です</translation>
+    </message>
+    <message>
+        <source>one mouse; its last update here did not finish, so what it holds is not known</source>
+        <translation>マウス 1 台。このコンピューターでの前回の更新が完了していないため、中身は不明です</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

@@ -454,6 +454,14 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
         <source>what this run wrote is not recorded: %1</source>
         <translation>이번 실행에서 쓴 내용이 기록되지 않았습니다: %1</translation>
     </message>
+    <message>
+        <source>one mouse, being written by another copy of the tool</source>
+        <translation>마우스 1개, 도구의 다른 사본이 쓰는 중입니다</translation>
+    </message>
+    <message>
+        <source>one mouse; its last update here did not finish, so what it holds is not known</source>
+        <translation>마우스 1개, 이 컴퓨터에서의 마지막 업데이트가 끝나지 않아 담긴 내용을 알 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

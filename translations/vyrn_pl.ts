@@ -454,6 +454,14 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
         <source>what this run wrote is not recorded: %1</source>
         <translation>to, co zapisało to uruchomienie, nie zostało odnotowane: %1</translation>
     </message>
+    <message>
+        <source>one mouse, being written by another copy of the tool</source>
+        <translation>jedna mysz, właśnie zapisywana przez inną kopię narzędzia</translation>
+    </message>
+    <message>
+        <source>one mouse; its last update here did not finish, so what it holds is not known</source>
+        <translation>jedna mysz; jej ostatnia aktualizacja tutaj nie dobiegła końca, więc nie wiadomo, co zawiera</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

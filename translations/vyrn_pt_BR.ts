@@ -455,6 +455,14 @@ atualização vai até o fim.</translation>
         <source>what this run wrote is not recorded: %1</source>
         <translation>o que esta execução gravou não foi registrado: %1</translation>
     </message>
+    <message>
+        <source>one mouse, being written by another copy of the tool</source>
+        <translation>um mouse, sendo gravado por outra cópia da ferramenta</translation>
+    </message>
+    <message>
+        <source>one mouse; its last update here did not finish, so what it holds is not known</source>
+        <translation>um mouse; sua última atualização aqui não terminou, então não se sabe o que ele contém</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

@@ -456,6 +456,14 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
         <source>what this run wrote is not recorded: %1</source>
         <translation>то, что записал этот запуск, не учтено: %1</translation>
     </message>
+    <message>
+        <source>one mouse, being written by another copy of the tool</source>
+        <translation>одна мышь, её сейчас записывает другая копия программы</translation>
+    </message>
+    <message>
+        <source>one mouse; its last update here did not finish, so what it holds is not known</source>
+        <translation>одна мышь; её последнее обновление здесь не завершилось, поэтому неизвестно, что в ней</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

@@ -453,6 +453,14 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
         <source>what this run wrote is not recorded: %1</source>
         <translation>本次运行写入的内容未被记录：%1</translation>
     </message>
+    <message>
+        <source>one mouse, being written by another copy of the tool</source>
+        <translation>一个鼠标，正由本工具的另一个副本写入</translation>
+    </message>
+    <message>
+        <source>one mouse; its last update here did not finish, so what it holds is not known</source>
+        <translation>一个鼠标；它在本机上的上次更新未完成，因此不知道其中的固件</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

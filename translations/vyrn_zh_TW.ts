@@ -453,6 +453,14 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
         <source>what this run wrote is not recorded: %1</source>
         <translation>本次執行寫入的內容未被記錄：%1</translation>
     </message>
+    <message>
+        <source>one mouse, being written by another copy of the tool</source>
+        <translation>一個滑鼠，正由本工具的另一個副本寫入</translation>
+    </message>
+    <message>
+        <source>one mouse; its last update here did not finish, so what it holds is not known</source>
+        <translation>一個滑鼠；它在本機上的上次更新未完成，因此不知道其中的韌體</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

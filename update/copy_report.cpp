@@ -1,6 +1,5 @@
 #include "copy_report.h"
 
-#include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -32,28 +31,19 @@ QByteArray encode_copy_report(const copy_report &report)
     QJsonObject json{{QStringLiteral("version"), report_version}, {QStringLiteral("updating"), report.updating}};
     if (report.mouse_seen) {
         const mouse_report &mouse = report.mouse;
-        json.insert(
-            QStringLiteral("mouse"),
-            QJsonObject{{QStringLiteral("state"), QLatin1String(mouse_state_name(mouse.state))},
-                        {QStringLiteral("listed"), mouse.listed},
-                        {QStringLiteral("bootloader"), mouse.bootloader},
-                        {QStringLiteral("identity_read"), mouse.identity_read},
-                        {QStringLiteral("identity"), mouse.identity},
-                        {QStringLiteral("version"), mouse.version},
-                        {QStringLiteral("read_problem"), mouse.read_problem.written()},
-                        {QStringLiteral("tool_version"), mouse.tool_version},
-                        {QStringLiteral("simulated"), mouse.simulated},
-                        {QStringLiteral("firmware_known"), mouse.firmware.known},
-                        {QStringLiteral("firmware_version"), mouse.firmware.version},
-                        {QStringLiteral("firmware_rom_length"), double(mouse.firmware.rom_length)},
-                        {QStringLiteral("firmware_check_value"), double(mouse.firmware.check_value)},
-                        {QStringLiteral("firmware_sha256"), mouse.firmware.sha256},
-                        {QStringLiteral("firmware_written_at"), mouse.firmware.written_at.toString(Qt::ISODate)},
-                        {QStringLiteral("firmware_tool_version"), mouse.firmware.tool_version},
-                        {QStringLiteral("up_to_date"), mouse.up_to_date},
-                        {QStringLiteral("library"), mouse.library.path},
-                        {QStringLiteral("library_loaded"), mouse.library.loaded},
-                        {QStringLiteral("library_error"), mouse.library.problem.written()}});
+        json.insert(QStringLiteral("mouse"),
+                    QJsonObject{{QStringLiteral("state"), QLatin1String(mouse_state_name(mouse.state))},
+                                {QStringLiteral("listed"), mouse.listed},
+                                {QStringLiteral("bootloader"), mouse.bootloader},
+                                {QStringLiteral("identity_read"), mouse.identity_read},
+                                {QStringLiteral("identity"), mouse.identity},
+                                {QStringLiteral("version"), mouse.version},
+                                {QStringLiteral("read_problem"), mouse.read_problem.written()},
+                                {QStringLiteral("tool_version"), mouse.tool_version},
+                                {QStringLiteral("simulated"), mouse.simulated},
+                                {QStringLiteral("library"), mouse.library.path},
+                                {QStringLiteral("library_loaded"), mouse.library.loaded},
+                                {QStringLiteral("library_error"), mouse.library.problem.written()}});
     }
     if (report.has_progress)
         json.insert(QStringLiteral("progress"), progress_json(report.progress));
@@ -92,16 +82,9 @@ bool decode_copy_report(const QByteArray &bytes, copy_report &report)
         decoded.mouse.read_problem = user_text::as_is(mouse.value(QStringLiteral("read_problem")).toString());
         decoded.mouse.tool_version = mouse.value(QStringLiteral("tool_version")).toString();
         decoded.mouse.simulated = mouse.value(QStringLiteral("simulated")).toBool();
-        firmware_facts &firmware = decoded.mouse.firmware;
-        firmware.known = mouse.value(QStringLiteral("firmware_known")).toBool();
-        firmware.version = mouse.value(QStringLiteral("firmware_version")).toString();
-        firmware.rom_length = qint64(mouse.value(QStringLiteral("firmware_rom_length")).toDouble());
-        firmware.check_value = quint32(mouse.value(QStringLiteral("firmware_check_value")).toDouble());
-        firmware.sha256 = mouse.value(QStringLiteral("firmware_sha256")).toString();
-        firmware.written_at =
-            QDateTime::fromString(mouse.value(QStringLiteral("firmware_written_at")).toString(), Qt::ISODate);
-        firmware.tool_version = mouse.value(QStringLiteral("firmware_tool_version")).toString();
-        decoded.mouse.up_to_date = mouse.value(QStringLiteral("up_to_date")).toBool();
+        // What the mouse holds is for the asker to judge from its own records
+        // and image; while the mouse is being updated it holds nothing known.
+        decoded.mouse.being_written = decoded.updating;
         decoded.mouse.library.path = mouse.value(QStringLiteral("library")).toString();
         decoded.mouse.library.loaded = mouse.value(QStringLiteral("library_loaded")).toBool();
         decoded.mouse.library.problem = user_text::as_is(mouse.value(QStringLiteral("library_error")).toString());

@@ -1,7 +1,9 @@
 // What a running copy tells a second copy of the same account (or root) that
 // asks over the one-copy guard: whether it is updating, the mouse as it last
-// saw it and how far the update is. The asker makes no device call of its
-// own, so `status` and `info` answer while another copy works on the mouse.
+// saw it (its identity as last read) and how far the update is. The asker
+// makes no device call of its own, so `status` and `info` answer while
+// another copy works on the mouse, and judges what the mouse holds from its
+// own records and image: the running copy's verdict was about its image.
 #pragma once
 
 #include "inspection.h"
