@@ -111,15 +111,19 @@ QString devices_handler::default_library_path()
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(dc::library_file_name);
 }
 
+QStringList devices_handler::called_entry_names()
+{
+    return {QStringLiteral("dcDevices"),         QStringLiteral("dcDeviceExist"), QStringLiteral("dcReset"),
+            QStringLiteral("dcEraseRom"),        QStringLiteral("dcBornRom"),     QStringLiteral("dcCheckRom"),
+            QStringLiteral("dcFinishUpdateRom"), QStringLiteral("dcIDWrite"),     QStringLiteral("dcAsk")};
+}
+
 QStringList devices_handler::missing_entry_points() const
 {
-    // In the order an update first calls them, as the library check names them.
-    const char *const called[] = {"dcDevices",  "dcDeviceExist",     "dcReset",   "dcEraseRom", "dcBornRom",
-                                  "dcCheckRom", "dcFinishUpdateRom", "dcIDWrite", "dcAsk"};
     QStringList missing;
-    for (const char *name : called) {
-        if (!entry_point(name))
-            missing << QLatin1String(name);
+    for (const QString &name : called_entry_names()) {
+        if (!entry_point(name.toLatin1().constData()))
+            missing << name;
     }
     return missing;
 }

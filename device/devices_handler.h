@@ -52,6 +52,8 @@ public:
     // them when it did not load). The two callback registrations are not
     // among them: the tool works without them.
     QStringList missing_entry_points() const;
+    // The entry points an update calls, in the order it first calls them.
+    static QStringList called_entry_names();
 
     device_call device_exists(dc::text device_id);
     device_reply<dc::device_list> list_devices();

@@ -1,6 +1,7 @@
 // A device library that is there but built for another machine is named as
 // such, not as missing or as merely unloadable.
 #include "library_check.h"
+#include "library_mark.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,7 @@ QByteArray elf_header(char elf_class, quint16 machine)
     char bytes[header_size] = {};
     std::memcpy(bytes, "\177ELF", 4);
     bytes[4] = elf_class;
+    bytes[5] = 1; // little-endian
     qToLittleEndian<quint16>(machine, bytes + 18);
     return QByteArray(bytes, header_size);
 }
@@ -34,6 +36,57 @@ QByteArray pe_header(quint16 machine)
     qToLittleEndian<quint16>(machine, bytes + pe_offset + 4);
     return QByteArray(bytes, header_size);
 }
+// A DLL as a linker lays it out, as far as the export reader looks: one
+// section holding the export table and its names.
+constexpr int dll_size = 0x400;
+constexpr int dll_pe_at = 0x80;
+constexpr quint32 section_address = 0x1000;
+constexpr int section_at = 0x200;
+constexpr quint32 names_table_offset = 0x40;
+constexpr quint32 names_offset = 0x80;
+
+QByteArray dll(quint16 machine, const QStringList &names, bool is_dll = true,
+               quint32 names_table = section_address + names_table_offset)
+{
+    char bytes[dll_size] = {};
+    std::memcpy(bytes, "MZ", 2);
+    qToLittleEndian<quint32>(dll_pe_at, bytes + 0x3c);
+    std::memcpy(bytes + dll_pe_at, "PE\0\0", 4);
+    char *coff = bytes + dll_pe_at + 4;
+    const bool wide = machine == 0x8664;
+    const quint16 optional_size = wide ? 240 : 224;
+    qToLittleEndian<quint16>(machine, coff);
+    qToLittleEndian<quint16>(1, coff + 2);
+    qToLittleEndian<quint16>(optional_size, coff + 16);
+    qToLittleEndian<quint16>(is_dll ? 0x2102 : 0x0102, coff + 18);
+    char *optional = coff + 20;
+    qToLittleEndian<quint16>(wide ? 0x20b : 0x10b, optional);
+    qToLittleEndian<quint32>(section_address, optional + (wide ? 112 : 96));
+    qToLittleEndian<quint32>(0x100, optional + (wide ? 116 : 100));
+    char *section = optional + optional_size;
+    std::memcpy(section, ".edata", 6);
+    qToLittleEndian<quint32>(0x200, section + 8);
+    qToLittleEndian<quint32>(section_address, section + 12);
+    qToLittleEndian<quint32>(0x200, section + 16);
+    qToLittleEndian<quint32>(section_at, section + 20);
+    char *directory = bytes + section_at;
+    qToLittleEndian<quint32>(quint32(names.size()), directory + 24);
+    qToLittleEndian<quint32>(names_table, directory + 32);
+    quint32 at = names_offset;
+    for (int i = 0; i < names.size(); ++i) {
+        qToLittleEndian<quint32>(section_address + at, bytes + section_at + names_table_offset + 4 * i);
+        const QByteArray name = names.at(i).toLatin1();
+        std::memcpy(bytes + section_at + at, name.constData(), size_t(name.size()));
+        at += quint32(name.size()) + 1;
+    }
+    return QByteArray(bytes, dll_size);
+}
+
+QByteArray file_contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 } // namespace
 
 class test_library_check : public QObject {
@@ -42,12 +95,77 @@ class test_library_check : public QObject {
     QTemporaryDir dir;
 
 private slots:
-    void initTestCase()
+    void initTestCase() { QVERIFY(dir.isValid()); }
+
+    void init()
     {
-        QVERIFY(dir.isValid());
-        if (program_kind().machine != QLatin1String("x86_64"))
+        if (program_kind().machine != QLatin1String("x86_64") && qstrcmp(QTest::currentTestFunction(), "exports") != 0)
             QSKIP("the rows are written for an x86_64 build");
     }
+
+    // The export table read without loading the file, as a chosen library is
+    // checked; a damaged table yields what could be read, never a crash.
+    void exports_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("shared_library");
+        QTest::addColumn<QStringList>("names");
+        const QStringList two{"dcDevices", "dcAsk"};
+        QTest::newRow("32-bit DLL") << dll(0x014c, two) << true << two;
+        QTest::newRow("64-bit DLL") << dll(0x8664, two) << true << two;
+        QTest::newRow("a program, not a DLL") << dll(0x014c, two, false) << false << QStringList();
+        QTest::newRow("names table outside every section") << dll(0x014c, two, true, 0x9000) << true << QStringList();
+        QTest::newRow("cut short in the export table")
+            << dll(0x014c, two).left(section_at + 30) << true << QStringList();
+        QTest::newRow("cut short in the names")
+            << dll(0x014c, two).left(section_at + names_offset + 4) << true << QStringList();
+        QTest::newRow("headers only") << dll(0x014c, two).left(dll_pe_at + 8) << false << QStringList();
+        QTest::newRow("not a library") << QByteArray("MZ but nothing else") << false << QStringList();
+    }
+    void exports()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, shared_library);
+        QFETCH(QStringList, names);
+        const library_exports read = read_library_exports(file);
+        QCOMPARE(read.shared_library, shared_library);
+        QCOMPARE(read.names, names);
+    }
+
+#if !defined(Q_OS_WIN)
+    // A file the user picks: usable only when it is a library of this
+    // program's own format and machine with every entry point an update calls.
+    void chosen_file_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("problem"); // %1: the shown path; empty: usable
+        QTest::newRow("the simulated library") << file_contents(QStringLiteral(VYRN_SIM_LIBRARY)) << QString();
+        QTest::newRow("another library") << file_contents(QStringLiteral(VYRN_FOREIGN_LIBRARY))
+                                         << QStringLiteral("The device library %1 is incomplete: it lacks dcDevices, "
+                                                           "dcDeviceExist, dcReset, dcEraseRom");
+        QByteArray shared_32 = elf_header(1, 3);
+        shared_32[16] = 3; // a shared object
+        QTest::newRow("32-bit shared object")
+            << shared_32 << QStringLiteral("%1 is a 32-bit library; this program is 64-bit");
+        QTest::newRow("a Windows DLL with every name")
+            << dll(0x8664, {"dcDevices", "dcDeviceExist", "dcReset", "dcEraseRom", "dcBornRom", "dcCheckRom",
+                            "dcFinishUpdateRom", "dcIDWrite", "dcAsk"})
+            << QStringLiteral("%1 is not a device library: choose the vendor's libdc.so");
+        QTest::newRow("a program") << elf_header(2, 62) << QStringLiteral("%1 is not a device library");
+    }
+    void chosen_file()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, problem);
+        QVERIFY(!file.isEmpty());
+        const QString shown = QStringLiteral("C:\\chosen\\libdc.dll");
+        const user_text said = check_library_bytes(file, shown);
+        if (problem.isEmpty())
+            QVERIFY2(said.isEmpty(), qPrintable(said.written()));
+        else
+            QVERIFY2(said.written().startsWith(problem.arg(shown)), qPrintable(said.written()));
+    }
+#endif
 
     void wrong_kind_data()
     {

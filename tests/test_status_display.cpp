@@ -249,22 +249,56 @@ private slots:
         QCOMPARE(view.hint, hint);
     }
 
-    // A long folder is shortened in its middle; the words around it and the
-    // folder's ends stay, and the line fits.
-    void long_folder_fits()
+    void library_folder_data()
     {
-        QFont font(QStringLiteral("arial"));
-        font.setPixelSize(12);
+        QTest::addColumn<bool>("image_ok");
+        QTest::addColumn<int>("folder_length"); // characters of the folder's middle part
+        QTest::addColumn<QString>("line");      // "status" or "hint": where the folder is shown whole
+        // Too long for the status line's bold face, short enough for the
+        // hint's smaller one: it is shown whole there, not cut twice.
+        QTest::newRow("status line, fits") << true << 10 << "status";
+        QTest::newRow("status line, too long for it") << true << 40 << "hint";
+        QTest::newRow("far too long for either") << true << 200 << "";
+        QTest::newRow("after a bad image, fits") << false << 20 << "hint";
+        QTest::newRow("after a bad image, far too long") << false << 200 << "";
+    }
+
+    // Where the library belongs is shown whole wherever it fits; a folder too
+    // long is shortened in its middle, its ends and the words around it stay,
+    // and the whole folder is in the tooltip.
+    void library_folder()
+    {
+        QFETCH(bool, image_ok);
+        QFETCH(int, folder_length);
+        QFETCH(QString, line);
+        QFont status_font(QStringLiteral("arial"));
+        status_font.setPixelSize(12);
+        status_font.setBold(true);
+        QFont hint_font(QStringLiteral("arial"));
+        hint_font.setPixelSize(11);
         constexpr int width = 480;
-        status_display line(font, font, width);
+        status_display display(status_font, hint_font, width);
+        if (!image_ok)
+            apply(display, QStringLiteral("start with bad image"));
         mouse_report report = mouse(QStringLiteral("no library"));
-        report.library.folder = QStringLiteral("/home/someone") + QString(200, QLatin1Char('x')) + "/vyrn";
-        QVERIFY(line.mouse_seen(report, QStringLiteral("1.07"), false));
-        const QString text = line.view().text;
-        QVERIFY2(text.startsWith(QStringLiteral("Put the vendor's device library into /home/")), qPrintable(text));
-        QVERIFY2(text.endsWith(QStringLiteral("/vyrn")), qPrintable(text));
-        QVERIFY2(text.contains(QChar(0x2026)), qPrintable(text));
-        QVERIFY(QFontMetrics(font).horizontalAdvance(text) <= width);
+        const QString folder = QStringLiteral("/home/someone/") + QString(folder_length, QLatin1Char('x')) + "/vyrn";
+        report.library.folder = folder;
+        QVERIFY(display.mouse_seen(report, QStringLiteral("1.07"), false));
+        const status_view &view = display.view();
+        QVERIFY(QFontMetrics(status_font).horizontalAdvance(view.text) <= width);
+        QVERIFY(QFontMetrics(hint_font).horizontalAdvance(view.hint) <= width);
+        const QString library_line = image_ok ? view.text : view.hint;
+        QVERIFY2(library_line.contains(QStringLiteral("Put the vendor's device library into /home/someone/")),
+                 qPrintable(library_line));
+        QVERIFY2(library_line.endsWith(QStringLiteral("/vyrn")), qPrintable(library_line));
+        if (line == QLatin1String("status"))
+            QVERIFY2(view.text.endsWith(folder) && view.hint_tooltip.isEmpty(), qPrintable(view.text));
+        else if (line == QLatin1String("hint"))
+            QVERIFY2(view.hint.endsWith(folder), qPrintable(view.hint));
+        else
+            QVERIFY2(library_line.contains(QChar(0x2026)), qPrintable(library_line));
+        if (line != QLatin1String("status"))
+            QCOMPARE(view.hint_tooltip, folder);
     }
 };
 

@@ -30,7 +30,12 @@ vyrn_add_test(test_presence_rules
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_presence_rules.cpp
   LIBS vyrn_update)
 
-vyrn_add_test(test_library_check SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_library_check.cpp LIBS vyrn_update)
+vyrn_add_test(test_library_check SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_library_check.cpp LIBS vyrn_update vyrn_device)
+if(NOT WIN32)
+  target_compile_definitions(test_library_check PRIVATE VYRN_SIM_LIBRARY="$<TARGET_FILE:dc>"
+    VYRN_FOREIGN_LIBRARY="$<TARGET_FILE:ZLIB::ZLIB>")
+  add_dependencies(test_library_check dc)
+endif()
 
 # Which device each call reaches when mice are plugged or pulled out around an
 # update, through vyrn-sim and the state file.

@@ -22,3 +22,11 @@ add_dependencies(test_guard_abuse guard_abuser vyrn-update dc)
 # As on a system with no face of Arial's metrics, where only the built-in one can draw the window like Arial.
 set_property(TEST test_window APPEND PROPERTY ENVIRONMENT
   "FONTCONFIG_FILE=${CMAKE_CURRENT_SOURCE_DIR}/fonts/without_arial_metrics.conf")
+
+# The missing-library box's chooser copies a library into the program's folder,
+# a folder of the test's own.
+vyrn_add_test(test_library_choice SOURCES test_library_choice.cpp LIBS vyrn_ui vyrn_resources)
+set_target_properties(test_library_choice PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/choose)
+target_compile_definitions(test_library_choice PRIVATE VYRN_SIM_LIBRARY="$<TARGET_FILE:dc>"
+  VYRN_FOREIGN_LIBRARY="$<TARGET_FILE:ZLIB::ZLIB>")
+add_dependencies(test_library_choice dc)

@@ -552,6 +552,18 @@ Update läuft bis zum Ende.</translation>
         <source>%1 is a library for %2; this program is for %3: put the vendor&apos;s %4 for %3 there</source>
         <translation>%1 ist eine Bibliothek für %2; dieses Programm ist für %3: die %4 des Herstellers für %3 dorthin legen</translation>
     </message>
+    <message>
+        <source>%1 is not a device library: choose the vendor&apos;s %2</source>
+        <translation>%1 ist keine Gerätebibliothek: die %2 des Herstellers auswählen</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be put into %2: %3</source>
+        <translation>%1 kann nicht nach %2 gelegt werden: %3</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>
@@ -566,6 +578,18 @@ Update läuft bis zum Ende.</translation>
     <message>
         <source>确 定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>无法使用%1，程序无法正常使用</source>
+        <translation>%1 ist nicht verwendbar; das Programm kann nicht richtig arbeiten</translation>
+    </message>
+    <message>
+        <source>选择%1…</source>
+        <translation>%1 auswählen…</translation>
+    </message>
+    <message>
+        <source>选择%1</source>
+        <translation>%1 auswählen</translation>
     </message>
 </context>
 <context>

@@ -552,6 +552,18 @@ update goes on to its end.</translation>
         <source>%1 is a library for %2; this program is for %3: put the vendor&apos;s %4 for %3 there</source>
         <translation>%1 is a library for %2; this program is for %3: put the vendor&apos;s %4 for %3 there</translation>
     </message>
+    <message>
+        <source>%1 is not a device library: choose the vendor&apos;s %2</source>
+        <translation>%1 is not a device library: choose the vendor&apos;s %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be put into %2: %3</source>
+        <translation>%1 cannot be put into %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>
@@ -566,6 +578,18 @@ update goes on to its end.</translation>
     <message>
         <source>确 定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>无法使用%1，程序无法正常使用</source>
+        <translation>The device library %1 cannot be used: the program cannot work without it.</translation>
+    </message>
+    <message>
+        <source>选择%1…</source>
+        <translation>Choose %1...</translation>
+    </message>
+    <message>
+        <source>选择%1</source>
+        <translation>Choose %1</translation>
     </message>
 </context>
 <context>

@@ -553,6 +553,18 @@ hasta el final.</translation>
         <source>%1 is a library for %2; this program is for %3: put the vendor&apos;s %4 for %3 there</source>
         <translation>%1 es una biblioteca para %2; este programa es para %3: ponga allí el %4 del fabricante para %3</translation>
     </message>
+    <message>
+        <source>%1 is not a device library: choose the vendor&apos;s %2</source>
+        <translation>%1 no es una biblioteca del dispositivo: elija el %2 del fabricante</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be put into %2: %3</source>
+        <translation>No se puede poner %1 en %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>
@@ -567,6 +579,18 @@ hasta el final.</translation>
     <message>
         <source>确 定</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>无法使用%1，程序无法正常使用</source>
+        <translation>%1 no se puede usar; el programa no puede funcionar correctamente</translation>
+    </message>
+    <message>
+        <source>选择%1…</source>
+        <translation>Elegir %1…</translation>
+    </message>
+    <message>
+        <source>选择%1</source>
+        <translation>Elegir %1</translation>
     </message>
 </context>
 <context>

@@ -555,6 +555,18 @@ la mise à jour va jusqu&apos;au bout.</translation>
         <source>%1 is a library for %2; this program is for %3: put the vendor&apos;s %4 for %3 there</source>
         <translation>%1 est une bibliothèque pour %2 ; ce programme est pour %3 : placez-y le %4 du fabricant pour %3</translation>
     </message>
+    <message>
+        <source>%1 is not a device library: choose the vendor&apos;s %2</source>
+        <translation>%1 n&apos;est pas une bibliothèque de l&apos;appareil : choisissez le %2 du fabricant</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be put into %2: %3</source>
+        <translation>Impossible de placer %1 dans %2 : %3</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>
@@ -569,6 +581,18 @@ la mise à jour va jusqu&apos;au bout.</translation>
     <message>
         <source>确 定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>无法使用%1，程序无法正常使用</source>
+        <translation>%1 est inutilisable ; le programme ne peut pas fonctionner correctement</translation>
+    </message>
+    <message>
+        <source>选择%1…</source>
+        <translation>Choisir %1…</translation>
+    </message>
+    <message>
+        <source>选择%1</source>
+        <translation>Choisir %1</translation>
     </message>
 </context>
 <context>

@@ -552,6 +552,18 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
         <source>%1 is a library for %2; this program is for %3: put the vendor&apos;s %4 for %3 there</source>
         <translation>%1 は %2 用のライブラリですが、このプログラムは %3 用です: メーカーの %3 用 %4 をそこに置いてください</translation>
     </message>
+    <message>
+        <source>%1 is not a device library: choose the vendor&apos;s %2</source>
+        <translation>%1 はデバイス ライブラリではありません: メーカーの %2 を選択してください</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 を読み取れません: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be put into %2: %3</source>
+        <translation>%1 を %2 に置けません: %3</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>
@@ -566,6 +578,18 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
     <message>
         <source>确 定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>无法使用%1，程序无法正常使用</source>
+        <translation>%1 を使用できないため、プログラムは正常に動作できません</translation>
+    </message>
+    <message>
+        <source>选择%1…</source>
+        <translation>%1 を選択…</translation>
+    </message>
+    <message>
+        <source>选择%1</source>
+        <translation>%1 を選択</translation>
     </message>
 </context>
 <context>

@@ -551,6 +551,18 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
         <source>%1 is a library for %2; this program is for %3: put the vendor&apos;s %4 for %3 there</source>
         <translation>%1은(는) %2용 라이브러리이고 이 프로그램은 %3용입니다: 제조사의 %3용 %4을(를) 그곳에 넣으세요</translation>
     </message>
+    <message>
+        <source>%1 is not a device library: choose the vendor&apos;s %2</source>
+        <translation>%1은(는) 장치 라이브러리가 아닙니다: 제조사의 %2을(를) 선택하세요</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1을(를) 읽을 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be put into %2: %3</source>
+        <translation>%1을(를) %2에 넣을 수 없습니다: %3</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>
@@ -565,6 +577,18 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
     <message>
         <source>确 定</source>
         <translation>확인</translation>
+    </message>
+    <message>
+        <source>无法使用%1，程序无法正常使用</source>
+        <translation>%1 파일을 사용할 수 없어 프로그램이 정상적으로 작동할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>选择%1…</source>
+        <translation>%1 선택…</translation>
+    </message>
+    <message>
+        <source>选择%1</source>
+        <translation>%1 선택</translation>
     </message>
 </context>
 <context>

@@ -551,6 +551,18 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
         <source>%1 is a library for %2; this program is for %3: put the vendor&apos;s %4 for %3 there</source>
         <translation>%1 to biblioteka dla %2, a ten program jest dla %3: umieść tam %4 producenta dla %3</translation>
     </message>
+    <message>
+        <source>%1 is not a device library: choose the vendor&apos;s %2</source>
+        <translation>%1 nie jest biblioteką urządzenia: wybierz %2 producenta</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be put into %2: %3</source>
+        <translation>Nie można umieścić %1 w %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>
@@ -565,6 +577,18 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
     <message>
         <source>确 定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>无法使用%1，程序无法正常使用</source>
+        <translation>Nie można użyć %1; program nie może działać poprawnie</translation>
+    </message>
+    <message>
+        <source>选择%1…</source>
+        <translation>Wybierz %1…</translation>
+    </message>
+    <message>
+        <source>选择%1</source>
+        <translation>Wybierz %1</translation>
     </message>
 </context>
 <context>

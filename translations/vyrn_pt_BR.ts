@@ -552,6 +552,18 @@ atualização vai até o fim.</translation>
         <source>%1 is a library for %2; this program is for %3: put the vendor&apos;s %4 for %3 there</source>
         <translation>%1 é uma biblioteca para %2; este programa é para %3: coloque lá o %4 do fabricante para %3</translation>
     </message>
+    <message>
+        <source>%1 is not a device library: choose the vendor&apos;s %2</source>
+        <translation>%1 não é uma biblioteca do dispositivo: escolha o %2 do fabricante</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be put into %2: %3</source>
+        <translation>Não é possível colocar %1 em %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>
@@ -566,6 +578,18 @@ atualização vai até o fim.</translation>
     <message>
         <source>确 定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>无法使用%1，程序无法正常使用</source>
+        <translation>%1 não pode ser usado; o programa não pode funcionar corretamente</translation>
+    </message>
+    <message>
+        <source>选择%1…</source>
+        <translation>Escolher %1…</translation>
+    </message>
+    <message>
+        <source>选择%1</source>
+        <translation>Escolher %1</translation>
     </message>
 </context>
 <context>

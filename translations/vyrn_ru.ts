@@ -553,6 +553,18 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
         <source>%1 is a library for %2; this program is for %3: put the vendor&apos;s %4 for %3 there</source>
         <translation>%1 — библиотека для %2, а эта программа для %3: поместите туда %4 производителя для %3</translation>
     </message>
+    <message>
+        <source>%1 is not a device library: choose the vendor&apos;s %2</source>
+        <translation>%1 — не библиотека устройства: выберите %2 производителя</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be put into %2: %3</source>
+        <translation>Не удаётся поместить %1 в %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>
@@ -567,6 +579,18 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
     <message>
         <source>确 定</source>
         <translation>ОК</translation>
+    </message>
+    <message>
+        <source>无法使用%1，程序无法正常使用</source>
+        <translation>%1 нельзя использовать; программа не может работать правильно</translation>
+    </message>
+    <message>
+        <source>选择%1…</source>
+        <translation>Выбрать %1…</translation>
+    </message>
+    <message>
+        <source>选择%1</source>
+        <translation>Выбрать %1</translation>
     </message>
 </context>
 <context>

@@ -550,6 +550,18 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
         <source>%1 is a library for %2; this program is for %3: put the vendor&apos;s %4 for %3 there</source>
         <translation>%1 是用于 %2 的库，而本程序用于 %3：请将厂商用于 %3 的 %4 放在该处</translation>
     </message>
+    <message>
+        <source>%1 is not a device library: choose the vendor&apos;s %2</source>
+        <translation>%1 不是设备库：请选择厂商的 %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be put into %2: %3</source>
+        <translation>无法将 %1 放入 %2：%3</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>
@@ -564,6 +576,18 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
     <message>
         <source>确 定</source>
         <translation>确 定</translation>
+    </message>
+    <message>
+        <source>无法使用%1，程序无法正常使用</source>
+        <translation>无法使用%1，程序无法正常使用</translation>
+    </message>
+    <message>
+        <source>选择%1…</source>
+        <translation>选择%1…</translation>
+    </message>
+    <message>
+        <source>选择%1</source>
+        <translation>选择%1</translation>
     </message>
 </context>
 <context>

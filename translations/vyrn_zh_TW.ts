@@ -550,6 +550,18 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
         <source>%1 is a library for %2; this program is for %3: put the vendor&apos;s %4 for %3 there</source>
         <translation>%1 是用於 %2 的程式庫，而本程式用於 %3：請將廠商用於 %3 的 %4 放在該處</translation>
     </message>
+    <message>
+        <source>%1 is not a device library: choose the vendor&apos;s %2</source>
+        <translation>%1 不是裝置程式庫：請選擇廠商的 %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>無法讀取 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be put into %2: %3</source>
+        <translation>無法將 %1 放入 %2：%3</translation>
+    </message>
 </context>
 <context>
     <name>missing_library</name>
@@ -564,6 +576,18 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
     <message>
         <source>确 定</source>
         <translation>确 定</translation>
+    </message>
+    <message>
+        <source>无法使用%1，程序无法正常使用</source>
+        <translation>無法使用%1，程式無法正常使用</translation>
+    </message>
+    <message>
+        <source>选择%1…</source>
+        <translation>選擇%1…</translation>
+    </message>
+    <message>
+        <source>选择%1</source>
+        <translation>選擇%1</translation>
     </message>
 </context>
 <context>

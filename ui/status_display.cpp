@@ -14,14 +14,31 @@ const QColor status_display::succeeded_colour = Qt::green;
 const QColor status_display::at_rest_colour(0xb4, 0xbe, 0xc8);
 
 namespace {
-// The mouse at rest, in a few words of our own, at most `width` wide: a long
-// folder is shortened in its middle, the words around it never.
-QString mouse_text(const mouse_report &report, const QString &file_version, const QFontMetrics &metrics, int width)
+// `pattern` with the folder for %1, at most `width` wide: a long folder is
+// shortened in its middle, the words around it never.
+QString fit_folder(const QString &pattern, const QString &folder, const QFontMetrics &metrics, int width,
+                   bool *shortened = nullptr)
 {
-    const auto with_folder = [&](const QString &pattern) {
-        const int room = width - metrics.horizontalAdvance(pattern.arg(QString()));
-        return pattern.arg(metrics.elidedText(report.library.folder, Qt::ElideMiddle, qMax(0, room)));
-    };
+    const QString whole = pattern.arg(folder);
+    const bool fits = metrics.horizontalAdvance(whole) <= width;
+    if (shortened)
+        *shortened = !fits;
+    if (fits)
+        return whole;
+    const int room = width - metrics.horizontalAdvance(pattern.arg(QString()));
+    return pattern.arg(metrics.elidedText(folder, Qt::ElideMiddle, qMax(0, room)));
+}
+
+// The library's words at rest, with %1 for its folder.
+QString library_pattern(const mouse_report &report)
+{
+    return report.library.file_found ? QCoreApplication::translate("tools", "The device library in %1 cannot be used")
+                                     : QCoreApplication::translate("tools", "Put the vendor's device library into %1");
+}
+
+// The mouse at rest, in a few words of our own.
+QString mouse_text(const mouse_report &report, const QString &file_version)
+{
     switch (report.state) {
     case mouse_state::absent:
         return QCoreApplication::translate("tools", "Plug in the mouse");
@@ -31,9 +48,7 @@ QString mouse_text(const mouse_report &report, const QString &file_version, cons
         return QCoreApplication::translate("tools",
                                            "The mouse is waiting in its bootloader: press UPDATE to repair it");
     case mouse_state::library_missing:
-        return with_folder(report.library.file_found
-                               ? QCoreApplication::translate("tools", "The device library in %1 cannot be used")
-                               : QCoreApplication::translate("tools", "Put the vendor's device library into %1"));
+        return library_pattern(report).arg(report.library.folder);
     case mouse_state::normal:
         break;
     }
@@ -157,35 +172,46 @@ bool status_display::mouse_seen(const mouse_report &report, const QString &file_
     // image, the mouse, each with its details (every place looked at for
     // update.bin) in the tooltip. A refused image keeps the status line, as
     // the loader left it; the others are named on the small line under UPDATE,
-    // where otherwise a simulated library is said.
+    // where otherwise a simulated library is said. The library's folder is
+    // shown whole wherever it fits, and whole in the tooltip where it does not.
     const bool no_library = report.state == mouse_state::library_missing;
-    QStringList others;
+    const QString folder = report.library.folder;
     QStringList details;
-    if (no_library) {
-        others << mouse_text(report, file_version, status_metrics, width);
+    if (no_library)
         details << mouse_details(report);
-    }
     if (!image_ok)
         details << image_details;
-    if (!no_library) {
-        others << mouse_text(report, file_version, status_metrics, width);
+    if (!no_library)
         details << mouse_details(report);
-    }
     details.removeAll(QString());
-    const QString first = image_ok ? others.takeFirst() : image_problem;
     // An image that cannot be written stops every update: said in the
     // failure colour, with what to do about it unless the library comes first.
     shown.colour = image_ok ? at_rest_colour : failed_colour;
-    shown.text = status_metrics.elidedText(first, Qt::ElideMiddle, width);
     shown.tooltip = details.join(QLatin1Char('\n'));
-    if (!image_ok && !no_library)
-        others.clear();
-    const QString also =
-        !others.isEmpty()  ? QCoreApplication::translate("tools", "Also: %1").arg(others.join(QStringLiteral("; ")))
-        : !image_ok        ? image_next_step
-        : report.simulated ? QCoreApplication::translate("tools", "Simulated mouse library, not a real mouse")
-                           : QString();
-    shown.hint = hint_metrics.elidedText(also, Qt::ElideMiddle, width);
+    shown.hint_tooltip.clear();
+    QString also;
+    if (no_library && image_ok) {
+        bool shortened = false;
+        shown.text = fit_folder(library_pattern(report), folder, status_metrics, width, &shortened);
+        if (shortened) {
+            also = fit_folder(QStringLiteral("%1"), folder, hint_metrics, width);
+            shown.hint_tooltip = folder;
+        }
+    } else {
+        shown.text = status_metrics.elidedText(image_ok ? mouse_text(report, file_version) : image_problem,
+                                               Qt::ElideMiddle, width);
+        if (no_library) {
+            // "Also: " around the library's words, folder and all.
+            const QString pattern = QCoreApplication::translate("tools", "Also: %1").arg(library_pattern(report));
+            also = fit_folder(pattern, folder, hint_metrics, width);
+            shown.hint_tooltip = folder;
+        } else if (!image_ok) {
+            also = hint_metrics.elidedText(image_next_step, Qt::ElideMiddle, width);
+        }
+    }
+    if (also.isEmpty() && report.simulated)
+        also = QCoreApplication::translate("tools", "Simulated mouse library, not a real mouse");
+    shown.hint = also;
     return true;
 }
 

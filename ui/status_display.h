@@ -18,6 +18,8 @@ struct status_view {
     // The line under the UPDATE button: what to do next, or why the window
     // stays open; empty hides it.
     QString hint;
+    // What the hint shortened (the whole folder); empty when nothing was.
+    QString hint_tooltip;
 };
 
 class status_display {

@@ -153,8 +153,11 @@ void tools::finish_setup()
     ui.lb_progress->setAlignment(Qt::AlignCenter);
 
     handler = new devices_handler(this);
-    if (!handler->is_bound())
-        show_missing_library();
+    // A library put in place from the box is loaded at once: no restart.
+    while (!handler->is_bound() && show_missing_library()) {
+        delete handler;
+        handler = new devices_handler(this);
+    }
 
     ui.logoLabel->setPixmap(load_scaled_pixmap(QStringLiteral(":/image/logo")));
     ui.logoLabel->installEventFilter(new label_picture_painter(ui.logoLabel));
@@ -195,6 +198,7 @@ void tools::finish_setup()
     auto *tooltips = new wrapped_tooltips(this);
     ui.lb_progress->installEventFilter(tooltips);
     progress_bar->installEventFilter(tooltips);
+    hint_line->installEventFilter(tooltips);
     set_accessible_texts();
     setAcceptDrops(true);
     ui.pb_update->setStyleSheet(update_button_style);
@@ -256,11 +260,13 @@ void tools::show_status()
     set_status_colour(view.colour);
     ui.lb_progress->setToolTip(view.tooltip);
     show_hint(view.hint);
+    hint_line->setToolTip(view.hint_tooltip);
 }
 
 void tools::show_hint(const QString &text)
 {
     hint_line->setText(text);
+    hint_line->setToolTip(QString());
     hint_line->setAccessibleDescription(text);
     hint_line->setVisible(!text.isEmpty());
 }
@@ -485,23 +491,54 @@ void tools::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-void tools::show_missing_library()
+bool tools::show_missing_library()
 {
     // Written in Chinese first; other languages, English among them, get it
     // from their translation.
+    const QString name = QLatin1String(dc::library_file_name);
     QMessageBox box;
     box.setIcon(QMessageBox::Critical);
     box.setWindowTitle(QCoreApplication::translate("missing_library", "错误"));
-    box.setText(QCoreApplication::translate("missing_library", "缺少%1，程序无法正常使用")
-                    .arg(QLatin1String(dc::library_file_name)));
     // A library that is there but cannot be used (another bitness, say) is
     // not missing: the box says what is wrong with it.
     const library_check check = check_library(handler, handler->library_path());
-    if (check.file_found)
+    if (check.file_found) {
+        box.setText(QCoreApplication::translate("missing_library", "无法使用%1，程序无法正常使用").arg(name));
         box.setInformativeText(check.problem.shown());
+    } else {
+        box.setText(QCoreApplication::translate("missing_library", "缺少%1，程序无法正常使用").arg(name));
+    }
+    box.setStandardButtons(QMessageBox::Open | QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("missing_library", "确 定"));
+    box.button(QMessageBox::Open)->setText(QCoreApplication::translate("missing_library", "选择%1…").arg(name));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    if (modal::exec(box) != QMessageBox::Open)
+        return false;
+    return choose_library();
+}
+
+// The vendor's library, wherever it came with, copied into the program's
+// folder; a file that cannot be used is said and nothing is copied.
+bool tools::choose_library()
+{
+    const QString name = QLatin1String(dc::library_file_name);
+    const QString chosen =
+        modal::choose_file(nullptr, QCoreApplication::translate("missing_library", "选择%1").arg(name),
+                           QDir::homePath(), QStringLiteral("%1 (%1)").arg(name));
+    if (chosen.isEmpty())
+        return true; // the box again: still nothing to work with
+    const user_text problem = install_library(chosen, handler->library_path());
+    if (problem.isEmpty())
+        return true;
+    QMessageBox box;
+    box.setIcon(QMessageBox::Warning);
+    box.setWindowTitle(QCoreApplication::translate("missing_library", "错误"));
+    box.setText(problem.shown());
     box.setStandardButtons(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("missing_library", "确 定"));
     modal::exec(box);
+    return true;
 }
 
 void tools::set_status_colour(const QColor &colour)

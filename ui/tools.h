@@ -71,7 +71,9 @@ protected:
 private:
     void read_settings();
     void finish_setup();
-    void show_missing_library();
+    // True when the box put a library in place, or should be shown again.
+    bool show_missing_library();
+    bool choose_library();
     void set_status_colour(const QColor &colour);
     void show_failure(const QString &text);
     void show_success();

@@ -1,13 +1,24 @@
 #include "library_check.h"
 
 #include "devices_handler.h"
+#include "library_mark.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSysInfo>
 #include <QtEndian>
+
+#include <cstring>
+
+#if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 // Where the headers keep what they say about the machine.
@@ -43,7 +54,11 @@ library_kind read_library_kind(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray head = file.read(header_read_size);
+    return library_kind_of(file.read(header_read_size));
+}
+
+library_kind library_kind_of(const QByteArray &head)
+{
     const auto u16_at = [&head](int at) {
         return at >= 0 && at + 2 <= head.size() ? qFromLittleEndian<quint16>(head.constData() + at) : quint16(0);
     };
@@ -69,9 +84,8 @@ library_kind program_kind()
 }
 
 namespace {
-bool wrong_kind(const QString &path, user_text *problem, const QString &shown_path, const QString &name)
+bool wrong_kind(const library_kind &library, user_text *problem, const QString &shown_path, const QString &name)
 {
-    const library_kind library = read_library_kind(path);
     const library_kind program = program_kind();
     if (library.machine.isEmpty() || library.machine == program.machine)
         return false;
@@ -103,7 +117,7 @@ library_check check_library(const devices_handler *handler, const QString &libra
         problem =
             user_text("library", QT_TRANSLATE_NOOP("library", "No device library at %1: put the vendor's %2 into %3"))
                 .arg(shown_path, name, check.folder);
-    } else if (!check.loaded && wrong_kind(check.path, &problem, shown_path, name)) {
+    } else if (!check.loaded && wrong_kind(read_library_kind(check.path), &problem, shown_path, name)) {
         // Said as such: the vendor's file is there, only of another build.
     } else if (!check.loaded) {
         // The loader's own words say why (wrong architecture, a missing dependency).
@@ -120,4 +134,114 @@ library_check check_library(const devices_handler *handler, const QString &libra
     }
     check.problem = problem;
     return check;
+}
+
+namespace {
+// The format this program loads: Windows DLLs begin "MZ", the others are ELF.
+bool native_format(const QByteArray &bytes)
+{
+#if defined(Q_OS_WIN)
+    return bytes.startsWith("MZ");
+#else
+    return bytes.startsWith("\177ELF");
+#endif
+}
+
+#if defined(Q_OS_UNIX)
+// A FIFO or a device in the file's place must not hold the window: opened
+// without waiting, and read only when it is a plain file.
+bool open_plain_file(QFile &file, QString *why)
+{
+    const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat status {};
+    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        *why = fd < 0 ? QString::fromLocal8Bit(std::strerror(errno)) : QStringLiteral("not a plain file");
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        *why = file.errorString();
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+#else
+bool open_plain_file(QFile &file, QString *why)
+{
+    if (!QFileInfo(file.fileName()).isFile()) {
+        *why = QStringLiteral("not a plain file");
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        *why = file.errorString();
+        return false;
+    }
+    return true;
+}
+#endif
+} // namespace
+
+user_text check_library_bytes(const QByteArray &bytes, const QString &shown_path)
+{
+    const QString name = QLatin1String(dc::library_file_name);
+    const library_exports exports = read_library_exports(bytes);
+    user_text problem;
+    if (!native_format(bytes) || !exports.shared_library) {
+        problem = user_text("library", QT_TRANSLATE_NOOP("library", "%1 is not a device library: choose the "
+                                                                    "vendor's %2"))
+                      .arg(shown_path, name);
+    } else if (wrong_kind(library_kind_of(bytes), &problem, shown_path, name)) {
+        // Said as such: the right file, only of another build.
+    } else {
+        QStringList missing;
+        for (const QString &entry : devices_handler::called_entry_names()) {
+            if (!exports.names.contains(entry))
+                missing << entry;
+        }
+        if (!missing.isEmpty())
+            problem = user_text("library", QT_TRANSLATE_NOOP("library", "The device library %1 is incomplete: it "
+                                                                        "lacks %2; put the vendor's %3 there"))
+                          .arg(shown_path, missing.join(QStringLiteral(", ")), name);
+    }
+    return problem;
+}
+
+user_text install_library(const QString &source, const QString &target)
+{
+    const QString shown_source = QDir::toNativeSeparators(source);
+    const auto cannot_read = [&](const QString &why) {
+        return user_text("library", QT_TRANSLATE_NOOP("library", "%1 cannot be read: %2")).arg(shown_source, why);
+    };
+    QFile file(source);
+    QString why;
+    if (!open_plain_file(file, &why))
+        return cannot_read(why);
+    if (file.size() > largest_library_file)
+        return cannot_read(QStringLiteral("larger than %1 MiB").arg(largest_library_file >> 20));
+    const QByteArray bytes = file.read(largest_library_file + 1);
+    if (file.error() != QFileDevice::NoError)
+        return cannot_read(file.errorString());
+    if (bytes.size() > largest_library_file)
+        return cannot_read(QStringLiteral("larger than %1 MiB").arg(largest_library_file >> 20));
+    file.close();
+    const user_text problem = check_library_bytes(bytes, shown_source);
+    if (!problem.isEmpty())
+        return problem;
+
+    const auto cannot_write = [&](const QString &reason) {
+        return user_text("library", QT_TRANSLATE_NOOP("library", "%1 cannot be put into %2: %3"))
+            .arg(shown_source, QDir::toNativeSeparators(QFileInfo(target).absolutePath()), reason);
+    };
+    // A link in the library's place would have the copy written elsewhere.
+    if (QFileInfo(target).isSymLink() && !QFile::remove(target))
+        return cannot_write(QStringLiteral("a link is in the way of %1").arg(QDir::toNativeSeparators(target)));
+    QSaveFile copy(target);
+    copy.setDirectWriteFallback(false);
+    if (!copy.open(QIODevice::WriteOnly))
+        return cannot_write(copy.errorString());
+    if (copy.write(bytes) != bytes.size() || !copy.commit())
+        return cannot_write(copy.errorString());
+    return {};
 }
