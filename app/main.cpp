@@ -147,7 +147,8 @@ int main(int argc, char *argv[])
     window_options options;
     if (!options.parser.parse(QCoreApplication::arguments())) {
         std::fprintf(stderr, "vyrn-updater: %s\n",
-                     qUtf8Printable(options.parser.errorText() + QCoreApplication::translate("cli", " (see --help)")));
+                     qUtf8Printable(help_text::parse_error(options.parser, QCoreApplication::arguments())
+                                    + QCoreApplication::translate("cli", " (see --help)")));
         return exit_usage;
     }
     // Taskbars match the window to the desktop entry and its icon.

@@ -13,10 +13,6 @@
 #include <cmath>
 
 namespace {
-// The version of the JSON events' form; scripts check it.
-// 2: "up_to_date" and --if-needed speak of the firmware the mouse holds, no
-// longer of this tool's stamp.
-constexpr int json_schema = 2;
 constexpr int bar_width = 20;
 // Narrower than this a bar says too little; the line goes on without it.
 constexpr int min_bar_width = 8;

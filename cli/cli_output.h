@@ -29,6 +29,11 @@
 
 #include <functional>
 
+// The version of the JSON events' form; scripts check it, and --help names it.
+// 2: "up_to_date" and --if-needed speak of the firmware the mouse holds, no
+// longer of this tool's stamp.
+constexpr int json_schema = 2;
+
 class QIODevice;
 
 // "Writing block 7 of 33  [####----------------]  21%  12 s left"; once the

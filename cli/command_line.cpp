@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "cli_output.h"
 #include "exit_codes.h"
 #include "help_text.h"
 #include "image_digest.h"
@@ -8,6 +9,8 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+
+#include <iterator>
 
 namespace {
 // flash --wait: the longest wait asked for (a day; a longer one is a
@@ -25,37 +28,45 @@ const char *const description[] = {
                       "vyrn-updater. The device library is taken from the program's own folder. Without --image,\n"
                       "update.bin is looked for beside the program, then as vyrn-updater/update.bin in\n"
                       "~/.local/share, /usr/local/share and /usr/share (XDG_DATA_HOME and XDG_DATA_DIRS)."),
-    QT_TRANSLATE_NOOP("cli",
-                      "Commands:\n"
-                      "  info    Shows the image (and whether it would be written) and the mouse: how many are\n"
-                      "          listed, whether a bootloader answers, and the identity and version it holds.\n"
-                      "  status  The image and the mouse in one report (a JSON object with --json): no\n"
-                      "          mouse, one in normal mode, one in its bootloader, several, or no library.\n"
-                      "          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).\n"
-                      "  flash   The whole update, as the window's UPDATE button runs it, including the\n"
-                      "          recovery of a mouse left in its bootloader. Asks first when standard input is\n"
-                      "          a terminal; without a terminal --yes is required.\n"
-                      "          --if-needed: when the mouse already carries the identity and version this tool\n"
-                      "          stamps (as info reads them back), writes nothing and ends with success."),
-    QT_TRANSLATE_NOOP("cli", "--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.\n"
-                             "--json never asks: flash --json needs --yes. Every JSON object carries \"schema\":1."),
+    QT_TRANSLATE_NOOP("cli", "Commands:\n"
+                             "  info    Shows the image (and whether it would be written) and the mouse: how many are\n"
+                             "          listed, whether a bootloader answers, and the identity and version it holds.\n"
+                             "  status  The image and the mouse in one report (a JSON object with --json): no\n"
+                             "          mouse, one in normal mode, one in its bootloader, several, or no library.\n"
+                             "          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).\n"
+                             "  flash   The whole update, as the window's UPDATE button runs it, including the\n"
+                             "          recovery of a mouse left in its bootloader. Asks first when standard input is\n"
+                             "          a terminal; without a terminal --yes is required."),
+    // %1: the schema number the JSON objects carry.
+    QT_TRANSLATE_NOOP("cli", "--json never asks: flash --json needs --yes. Every JSON object carries \"schema\":%1."),
     QT_TRANSLATE_NOOP("cli",
                       "Every command takes the one-copy guard the window takes too, so that nothing disturbs a\n"
                       "mouse another copy is writing. While another copy of the same user runs, info and status\n"
-                      "ask it instead of the mouse (exit 0); flash says which copy runs and ends with 75, at\n"
+                      "ask it instead of the mouse (exit 0); flash says which copy runs and ends with %1, at\n"
                       "once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).\n"
                       "Ctrl+C, Ctrl+\\ and SIGTERM end the tool before the first change of the mouse, with\n"
                       "nothing changed; from that change on they are held off (and said so once) and the\n"
                       "update goes on to its end."),
 };
+// The paragraphs above that take a number.
+constexpr int json_paragraph = 2;
+constexpr int guard_paragraph = 3;
 } // namespace
 
 parsed_command_line parse_command_line(const QStringList &arguments, bool in_is_terminal)
 {
     QCommandLineParser parser;
+    // The numbers in the help are the program's own, so the help cannot
+    // promise another schema or exit code than the program gives.
     QStringList paragraphs;
-    for (const char *paragraph : description)
-        paragraphs << QCoreApplication::translate("cli", paragraph);
+    for (int i = 0; i < int(std::size(description)); ++i) {
+        QString text = QCoreApplication::translate("cli", description[i]);
+        if (i == json_paragraph)
+            text = text.arg(json_schema);
+        else if (i == guard_paragraph)
+            text = text.arg(exit_code::other_copy);
+        paragraphs << text;
+    }
     paragraphs << exit_code::help_paragraph();
     parser.setApplicationDescription(paragraphs.join(QStringLiteral("\n\n")));
     const QString command_description = QCoreApplication::translate("cli", "info, status or flash.");
@@ -82,16 +93,19 @@ parsed_command_line parse_command_line(const QStringList &arguments, bool in_is_
         QStringLiteral("file"));
     const QCommandLineOption if_needed_option(
         QStringLiteral("if-needed"),
-        QCoreApplication::translate(
-            "cli", "flash: write nothing when the mouse already carries this tool's identity and version."));
+        QCoreApplication::translate("cli", "flash: write nothing when this computer wrote this image into the "
+                                           "plugged-in mouse (its records say so), and end with success."));
     const QCommandLineOption sha256_option(
         QStringLiteral("sha256"),
-        QCoreApplication::translate("cli", "Refuse the image unless its SHA-256 is this (64 hex digits)."),
+        QCoreApplication::translate("cli", "Refuse the image unless its SHA-256 is this (64 hex digits): exit %1 "
+                                           "before any device call.")
+            .arg(exit_code::image_refused),
         QStringLiteral("hex"));
     const QCommandLineOption wait_option(
         QStringLiteral("wait"),
         QCoreApplication::translate("cli", "flash: while another copy runs, wait up to this many seconds for it to "
-                                           "end before giving up (75)."),
+                                           "end before giving up (%1).")
+            .arg(exit_code::other_copy),
         QStringLiteral("seconds"));
     const QCommandLineOption watch_option(
         QStringLiteral("watch"),
@@ -119,7 +133,7 @@ parsed_command_line parse_command_line(const QStringList &arguments, bool in_is_
         return refuse(exit_code::usage, message + QCoreApplication::translate("cli", " (see --help)"));
     };
     if (!parsed)
-        return usage_error(parser.errorText());
+        return usage_error(help_text::parse_error(parser, arguments));
     if (parser.isSet(help_option)) {
         result.what = parsed_command_line::action::help;
         result.text = help_text::layout(QStringLiteral("vyrn-update [options] info|status|flash"), paragraphs, options,

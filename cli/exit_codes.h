@@ -35,14 +35,16 @@ inline constexpr meaning table[] = {
     {success, QT_TRANSLATE_NOOP("cli", "success (info: the image would be written and one mouse or a bootloader "
                                        "answers)")},
     {usage, QT_TRANSLATE_NOOP("cli", "usage error, or the update was not confirmed")},
-    {image_refused, QT_TRANSLATE_NOOP("cli", "image refused: missing, unreadable, damaged or for another product")},
+    {image_refused, QT_TRANSLATE_NOOP("cli", "image refused: missing, unreadable, damaged, for another product, or "
+                                             "another SHA-256 than --sha256")},
     {no_single_mouse, QT_TRANSLATE_NOOP("cli", "no mouse, or more than one (nothing was changed)")},
     {cannot_work, QT_TRANSLATE_NOOP("cli", "the device library is missing or incomplete, or the tool cannot work "
                                            "here (built-in settings missing, or the one-copy guard could not be "
                                            "made)")},
     {device_failed, QT_TRANSLATE_NOOP("cli", "the mouse failed during the update: it may need another run (info, "
                                              "--version, --help: their output could not be written)")},
-    {other_copy, QT_TRANSLATE_NOOP("cli", "another copy of the tool (window or command line) is running")},
+    {other_copy, QT_TRANSLATE_NOOP("cli", "another copy of the tool (window or command line) is running, or another "
+                                          "program holds the one-copy name")},
     {signal_base + SIGINT, QT_TRANSLATE_NOOP("cli", "stopped by Ctrl+C before the mouse was changed (131: Ctrl+\\, "
                                                     "143: SIGTERM, 129: SIGHUP)")},
 };

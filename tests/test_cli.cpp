@@ -342,8 +342,9 @@ private slots:
         QTest::newRow("no command") << QStringList() << claimed << 64 << "name one command";
         QTest::newRow("unknown command") << QStringList{"erase"} << claimed << 64 << "unknown command \"erase\"";
         QTest::newRow("two commands") << QStringList{"info", "flash"} << claimed << 64 << "name one command";
-        QTest::newRow("unknown option") << QStringList{"flash", "--force"} << claimed << 64 << "Unknown option";
-        QTest::newRow("image without a file") << QStringList{"info", "--image"} << claimed << 64 << "Missing value";
+        QTest::newRow("unknown option") << QStringList{"flash", "--force"} << claimed << 64 << "unknown option";
+        QTest::newRow("image without a file")
+            << QStringList{"info", "--image"} << claimed << 64 << "--image needs a value";
         QTest::newRow("--yes for info") << QStringList{"info", "--yes"} << claimed << 64 << "belong to flash";
         QTest::newRow("--watch for flash") << QStringList{"flash", "--watch"} << claimed << 64 << "belongs to status";
         QTest::newRow("--wait for status")

@@ -86,7 +86,11 @@ private slots:
                                       << "name one command: info, status or flash (see --help)" << 64 << false;
         QTest::newRow("unknown option, said in JSON")
             << QStringList{"--json", "--frobnicate", "info"} << false << action::refused
-            << "Unknown option 'frobnicate'. (see --help)" << 64 << true;
+            << "unknown option \"--frobnicate\" (see --help)" << 64 << true;
+        QTest::newRow("unknown short option") << QStringList{"-q", "info"} << false << action::refused
+                                              << "unknown option \"-q\" (see --help)" << 64 << false;
+        QTest::newRow("an option without its value") << QStringList{"info", "--image"} << false << action::refused
+                                                     << "--image needs a value (see --help)" << 64 << false;
         QTest::newRow("--yes outside flash")
             << QStringList{"info", "--yes"} << false << action::refused
             << "--yes, --log and --if-needed belong to flash (see --help)" << 64 << false;

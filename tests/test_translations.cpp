@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -739,6 +740,33 @@ private slots:
         }
         if (lang != QLatin1String("C") && lang != QLatin1String("en"))
             QVERIFY2(!text.contains(QStringLiteral("Shows the version.")), "the help is not translated");
+    }
+
+    // The help promises the schema the JSON lines carry, in every language:
+    // a translation that kept an old number, or a number written into the
+    // text, fails here.
+    void help_names_the_schema_it_prints_data()
+    {
+        QTest::addColumn<QString>("lang");
+        for (const QString &name : QStringList{QStringLiteral("C")} + all_languages)
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    void help_names_the_schema_it_prints()
+    {
+        QFETCH(QString, lang);
+        const run_result version = run_program(QStringLiteral(VYRN_CLI_PATH), {"--json", "--version"});
+        QCOMPARE(version.exit_code, 0);
+        const QJsonObject line = QJsonDocument::fromJson(version.standard_output).object();
+        QVERIFY2(line.contains(QStringLiteral("schema")), version.standard_output.constData());
+        const run_result help = run_program(QStringLiteral(VYRN_CLI_PATH), {"--lang", lang, "--help"});
+        QCOMPARE(help.exit_code, 0);
+        const QString text = QString::fromUtf8(help.standard_output);
+        QRegularExpressionMatchIterator named =
+            QRegularExpression(QStringLiteral("\"schema\":\\s*(\\d+)")).globalMatch(text);
+        QVERIFY2(named.hasNext(), qPrintable(text));
+        while (named.hasNext())
+            QCOMPARE(named.next().captured(1).toInt(), line.value(QStringLiteral("schema")).toInt());
     }
 
     void window_options_data()

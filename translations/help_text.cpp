@@ -262,4 +262,19 @@ QString layout(const QString &usage, const QStringList &description, const QList
     return parts.join(QStringLiteral("\n\n")) + QLatin1Char('\n');
 }
 
+QString parse_error(const QCommandLineParser &parser, const QStringList &arguments)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        // The parser keeps the name without its dashes; say it as typed.
+        const QString &name = unknown.first();
+        return QCoreApplication::translate("cli", "unknown option \"%1\"")
+            .arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
+    }
+    // The only other refusal: a value option as the last argument.
+    if (arguments.size() > 1 && arguments.last().startsWith(QLatin1Char('-')))
+        return QCoreApplication::translate("cli", "%1 needs a value").arg(arguments.last());
+    return parser.errorText();
+}
+
 } // namespace help_text

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -34,5 +35,10 @@ QString wrap(const QString &text, int width = line_columns);
 // hidden from help are left out.
 QString layout(const QString &usage, const QStringList &description, const QList<QCommandLineOption> &options,
                const QList<QPair<QString, QString>> &arguments, int width = line_columns);
+
+// Why `parser` refused `arguments`, worded as the programs' own messages are
+// (lower case, the option as it was typed), in the user's language; without
+// the " (see --help)" the caller adds.
+QString parse_error(const QCommandLineParser &parser, const QStringList &arguments);
 
 } // namespace help_text

@@ -48,14 +48,6 @@
         <translation>flash: zusätzlich zum üblichen Protokollordner auch in diese Datei protokollieren.</translation>
     </message>
     <message>
-        <source>flash: write nothing when the mouse already carries this tool&apos;s identity and version.</source>
-        <translation>flash: nichts schreiben, wenn die Maus Kennung und Version dieses Programms schon hat.</translation>
-    </message>
-    <message>
-        <source>Refuse the image unless its SHA-256 is this (64 hex digits).</source>
-        <translation>Die Datei ablehnen, wenn ihr SHA-256 nicht dieser ist (64 Hex-Ziffern).</translation>
-    </message>
-    <message>
         <source>status: report again on every change until stopped.</source>
         <translation>status: bei jeder Änderung erneut berichten, bis zum Abbruch.</translation>
     </message>
@@ -162,36 +154,6 @@ wird update.bin neben dem Programm gesucht, dann als vyrn-updater/update.bin in
 ~/.local/share, /usr/local/share und /usr/share (XDG_DATA_HOME und XDG_DATA_DIRS).</translation>
     </message>
     <message>
-        <source>Commands:
-  info    Shows the image (and whether it would be written) and the mouse: how many are
-          listed, whether a bootloader answers, and the identity and version it holds.
-  status  The image and the mouse in one report (a JSON object with --json): no
-          mouse, one in normal mode, one in its bootloader, several, or no library.
-          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
-  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
-          recovery of a mouse left in its bootloader. Asks first when standard input is
-          a terminal; without a terminal --yes is required.
-          --if-needed: when the mouse already carries the identity and version this tool
-          stamps (as info reads them back), writes nothing and ends with success.</source>
-        <translation>Befehle:
-  info    Zeigt die Datei (und ob sie geschrieben würde) und die Maus: wie viele gelistet
-          sind, ob ein Bootloader antwortet und welche Kennung und Version sie trägt.
-  status  Datei und Maus in einem Bericht (ein JSON-Objekt mit --json): keine Maus,
-          eine im normalen Modus, eine im Bootloader, mehrere oder keine Bibliothek.
-          Mit --watch ein Bericht bei jeder Änderung bis Ctrl+C oder SIGTERM (Exit 0).
-  flash   Das ganze Update, wie die Schaltfläche UPDATE des Fensters es ausführt,
-          einschließlich der Reparatur einer im Bootloader gebliebenen Maus. Fragt zuerst,
-          wenn die Standardeingabe ein Terminal ist; ohne Terminal ist --yes nötig.
-          --if-needed: hat die Maus schon Kennung und Version, die dieses Programm
-          schreibt (wie info sie zurückliest), wird nichts geschrieben; Ende mit Erfolg.</translation>
-    </message>
-    <message>
-        <source>--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.
---json never asks: flash --json needs --yes. Every JSON object carries &quot;schema&quot;:1.</source>
-        <translation>--sha256 HEX lehnt eine Datei mit anderer SHA-256 vor jedem Geräteaufruf ab (Exit 65).
---json fragt nie: flash --json braucht --yes. Jedes JSON-Objekt trägt &quot;schema&quot;:1.</translation>
-    </message>
-    <message>
         <source>the output could not be written: %1</source>
         <translation>die Ausgabe ließ sich nicht schreiben: %1</translation>
     </message>
@@ -296,10 +258,6 @@ wird update.bin neben dem Programm gesucht, dann als vyrn-updater/update.bin in
         <translation>Kennung %1 mit neuer GUID, Version %2</translation>
     </message>
     <message>
-        <source>flash: while another copy runs, wait up to this many seconds for it to end before giving up (75).</source>
-        <translation>flash: läuft eine andere Instanz, bis zu so viele Sekunden auf ihr Ende warten, dann aufgeben (75).</translation>
-    </message>
-    <message>
         <source>--wait belongs to flash</source>
         <translation>--wait gehört zu flash</translation>
     </message>
@@ -376,22 +334,6 @@ wird update.bin neben dem Programm gesucht, dann als vyrn-updater/update.bin in
         <translation>Datei: %1</translation>
     </message>
     <message>
-        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
-mouse another copy is writing. While another copy of the same user runs, info and status
-ask it instead of the mouse (exit 0); flash says which copy runs and ends with 75, at
-once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
-Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
-nothing changed; from that change on they are held off (and said so once) and the
-update goes on to its end.</source>
-        <translation>Jeder Befehl nimmt dieselbe Sperre für nur eine Instanz wie das Fenster, damit nichts eine
-Maus stört, die eine andere Instanz beschreibt. Läuft eine andere Instanz desselben Benutzers,
-fragen info und status sie statt der Maus (Exit 0); flash sagt, welche läuft, und endet mit 75,
-sofort oder nach --wait. VYRN_INSTANCE_NAME trennt Test-Instanzen (nur mit der simulierten Bibliothek).
-Ctrl+C, Ctrl+\ und SIGTERM beenden das Programm vor der ersten Änderung an der Maus, ohne
-Änderung; ab dieser Änderung werden sie zurückgehalten (und das einmal gesagt), und das
-Update läuft bis zum Ende.</translation>
-    </message>
-    <message>
         <source>Another copy of the tool is running (%1); it is not updating the mouse</source>
         <translation>Eine andere Instanz des Programms läuft (%1); sie aktualisiert die Maus nicht</translation>
     </message>
@@ -428,10 +370,6 @@ Update läuft bis zum Ende.</translation>
         <translation>Bedienfehler, oder das Update wurde nicht bestätigt</translation>
     </message>
     <message>
-        <source>image refused: missing, unreadable, damaged or for another product</source>
-        <translation>Datei abgelehnt: fehlt, unlesbar, beschädigt oder für ein anderes Produkt</translation>
-    </message>
-    <message>
         <source>no mouse, or more than one (nothing was changed)</source>
         <translation>keine Maus oder mehr als eine (nichts wurde geändert)</translation>
     </message>
@@ -442,10 +380,6 @@ Update läuft bis zum Ende.</translation>
     <message>
         <source>the mouse failed during the update: it may need another run (info, --version, --help: their output could not be written)</source>
         <translation>die Maus scheiterte während des Updates: sie braucht evtl. einen weiteren Lauf (info, --version, --help: ihre Ausgabe ließ sich nicht schreiben)</translation>
-    </message>
-    <message>
-        <source>another copy of the tool (window or command line) is running</source>
-        <translation>eine andere Instanz des Programms (Fenster oder Befehlszeile) läuft</translation>
     </message>
     <message>
         <source>stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</source>
@@ -462,6 +396,74 @@ Update läuft bis zum Ende.</translation>
     <message>
         <source>one mouse; its last update here did not finish, so what it holds is not known</source>
         <translation>eine Maus; ihr letztes Update hier wurde nicht beendet, daher ist unbekannt, was sie enthält</translation>
+    </message>
+    <message>
+        <source>Commands:
+  info    Shows the image (and whether it would be written) and the mouse: how many are
+          listed, whether a bootloader answers, and the identity and version it holds.
+  status  The image and the mouse in one report (a JSON object with --json): no
+          mouse, one in normal mode, one in its bootloader, several, or no library.
+          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
+  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
+          recovery of a mouse left in its bootloader. Asks first when standard input is
+          a terminal; without a terminal --yes is required.</source>
+        <translation>Befehle:
+  info    Zeigt die Datei (und ob sie geschrieben würde) und die Maus: wie viele gelistet
+          sind, ob ein Bootloader antwortet und welche Kennung und Version sie trägt.
+  status  Datei und Maus in einem Bericht (ein JSON-Objekt mit --json): keine Maus,
+          eine im normalen Modus, eine im Bootloader, mehrere oder keine Bibliothek.
+          Mit --watch ein Bericht bei jeder Änderung bis Ctrl+C oder SIGTERM (Exit 0).
+  flash   Das ganze Update, wie die Schaltfläche UPDATE des Fensters es ausführt,
+          einschließlich der Reparatur einer im Bootloader gebliebenen Maus. Fragt zuerst,
+          wenn die Standardeingabe ein Terminal ist; ohne Terminal ist --yes nötig.</translation>
+    </message>
+    <message>
+        <source>--json never asks: flash --json needs --yes. Every JSON object carries &quot;schema&quot;:%1.</source>
+        <translation>--json fragt nie: flash --json braucht --yes. Jedes JSON-Objekt trägt &quot;schema&quot;:%1.</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing. While another copy of the same user runs, info and status
+ask it instead of the mouse (exit 0); flash says which copy runs and ends with %1, at
+once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
+Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
+nothing changed; from that change on they are held off (and said so once) and the
+update goes on to its end.</source>
+        <translation>Jeder Befehl nimmt dieselbe Sperre für nur eine Instanz wie das Fenster, damit nichts eine
+Maus stört, die eine andere Instanz beschreibt. Läuft eine andere Instanz desselben Benutzers,
+fragen info und status sie statt der Maus (Exit 0); flash sagt, welche läuft, und endet mit %1,
+sofort oder nach --wait. VYRN_INSTANCE_NAME trennt Test-Instanzen (nur mit der simulierten Bibliothek).
+Ctrl+C, Ctrl+\ und SIGTERM beenden das Programm vor der ersten Änderung an der Maus, ohne
+Änderung; ab dieser Änderung werden sie zurückgehalten (und das einmal gesagt), und das
+Update läuft bis zum Ende.</translation>
+    </message>
+    <message>
+        <source>flash: write nothing when this computer wrote this image into the plugged-in mouse (its records say so), and end with success.</source>
+        <translation>flash: nichts schreiben und mit Erfolg enden, wenn dieser Rechner diese Datei in die angeschlossene Maus geschrieben hat (laut seinen Aufzeichnungen).</translation>
+    </message>
+    <message>
+        <source>Refuse the image unless its SHA-256 is this (64 hex digits): exit %1 before any device call.</source>
+        <translation>Die Datei vor jedem Geräteaufruf ablehnen, wenn ihr SHA-256 nicht dieser ist (64 Hex-Ziffern): Exit %1.</translation>
+    </message>
+    <message>
+        <source>flash: while another copy runs, wait up to this many seconds for it to end before giving up (%1).</source>
+        <translation>flash: läuft eine andere Instanz, bis zu so viele Sekunden auf ihr Ende warten, dann aufgeben (%1).</translation>
+    </message>
+    <message>
+        <source>image refused: missing, unreadable, damaged, for another product, or another SHA-256 than --sha256</source>
+        <translation>Datei abgelehnt: fehlt, unlesbar, beschädigt, für ein anderes Produkt oder ein anderer SHA-256 als --sha256</translation>
+    </message>
+    <message>
+        <source>another copy of the tool (window or command line) is running, or another program holds the one-copy name</source>
+        <translation>eine andere Instanz des Programms (Fenster oder Befehlszeile) läuft, oder ein anderes Programm hält den Namen der Sperre</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
     </message>
 </context>
 <context>

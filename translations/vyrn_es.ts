@@ -48,14 +48,6 @@
         <translation>flash: registrar también en este archivo, además de la carpeta habitual.</translation>
     </message>
     <message>
-        <source>flash: write nothing when the mouse already carries this tool&apos;s identity and version.</source>
-        <translation>flash: no grabar nada si el ratón ya tiene la identidad y la versión de esta herramienta.</translation>
-    </message>
-    <message>
-        <source>Refuse the image unless its SHA-256 is this (64 hex digits).</source>
-        <translation>Rechazar la imagen si su SHA-256 no es este (64 dígitos hexadecimales).</translation>
-    </message>
-    <message>
         <source>status: report again on every change until stopped.</source>
         <translation>status: informar de nuevo en cada cambio hasta detenerse.</translation>
     </message>
@@ -162,37 +154,6 @@ vyrn-updater. La biblioteca del dispositivo se toma de la carpeta del propio pro
 ~/.local/share, /usr/local/share y /usr/share (XDG_DATA_HOME y XDG_DATA_DIRS).</translation>
     </message>
     <message>
-        <source>Commands:
-  info    Shows the image (and whether it would be written) and the mouse: how many are
-          listed, whether a bootloader answers, and the identity and version it holds.
-  status  The image and the mouse in one report (a JSON object with --json): no
-          mouse, one in normal mode, one in its bootloader, several, or no library.
-          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
-  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
-          recovery of a mouse left in its bootloader. Asks first when standard input is
-          a terminal; without a terminal --yes is required.
-          --if-needed: when the mouse already carries the identity and version this tool
-          stamps (as info reads them back), writes nothing and ends with success.</source>
-        <translation>Comandos:
-  info    Muestra la imagen (y si se grabaría) y el ratón: cuántos hay listados, si
-          responde un cargador de arranque, y la identidad y la versión que tiene.
-  status  La imagen y el ratón en un solo informe (un objeto JSON con --json): ningún
-          ratón, uno en modo normal, uno en su cargador de arranque, varios o ninguna
-          biblioteca. Con --watch, un informe en cada cambio hasta Ctrl+C o SIGTERM (0).
-  flash   La actualización completa, como la ejecuta el botón INSTALAR de la ventana,
-          incluida la recuperación de un ratón que quedó en su cargador de arranque.
-          Pregunta antes si la entrada estándar es un terminal; sin terminal hace falta
-          --yes.
-          --if-needed: si el ratón ya tiene la identidad y la versión que graba esta
-          herramienta (releídas como hace info), no graba nada y termina con éxito.</translation>
-    </message>
-    <message>
-        <source>--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.
---json never asks: flash --json needs --yes. Every JSON object carries &quot;schema&quot;:1.</source>
-        <translation>--sha256 HEX rechaza una imagen con otro SHA-256 (salida 65) antes de llamar al dispositivo.
---json nunca pregunta: flash --json necesita --yes. Cada objeto JSON lleva &quot;schema&quot;:1.</translation>
-    </message>
-    <message>
         <source>the output could not be written: %1</source>
         <translation>no se pudo escribir la salida: %1</translation>
     </message>
@@ -297,10 +258,6 @@ vyrn-updater. La biblioteca del dispositivo se toma de la carpeta del propio pro
         <translation>identidad %1 y un GUID nuevo, versión %2</translation>
     </message>
     <message>
-        <source>flash: while another copy runs, wait up to this many seconds for it to end before giving up (75).</source>
-        <translation>flash: si otra copia está en marcha, esperar hasta estos segundos a que termine antes de desistir (75).</translation>
-    </message>
-    <message>
         <source>--wait belongs to flash</source>
         <translation>--wait pertenece a flash</translation>
     </message>
@@ -377,22 +334,6 @@ vyrn-updater. La biblioteca del dispositivo se toma de la carpeta del propio pro
         <translation>Imagen: %1</translation>
     </message>
     <message>
-        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
-mouse another copy is writing. While another copy of the same user runs, info and status
-ask it instead of the mouse (exit 0); flash says which copy runs and ends with 75, at
-once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
-Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
-nothing changed; from that change on they are held off (and said so once) and the
-update goes on to its end.</source>
-        <translation>Cada orden toma el mismo bloqueo de copia única que la ventana, para que nada moleste a un ratón
-que otra copia está escribiendo. Mientras corre otra copia del mismo usuario, info y status le
-preguntan a ella en lugar de al ratón (código 0); flash dice qué copia corre y termina con 75, en
-el acto o tras --wait. VYRN_INSTANCE_NAME separa las copias de prueba (solo con la biblioteca simulada).
-Ctrl+C, Ctrl+\ y SIGTERM terminan la herramienta antes del primer cambio en el ratón, sin
-cambiar nada; desde ese cambio se retienen (y se avisa una vez) y la actualización sigue
-hasta el final.</translation>
-    </message>
-    <message>
         <source>Another copy of the tool is running (%1); it is not updating the mouse</source>
         <translation>Otra copia de la herramienta está en marcha (%1); no está actualizando el ratón</translation>
     </message>
@@ -429,10 +370,6 @@ hasta el final.</translation>
         <translation>error de uso, o la actualización no se confirmó</translation>
     </message>
     <message>
-        <source>image refused: missing, unreadable, damaged or for another product</source>
-        <translation>imagen rechazada: falta, ilegible, dañada o de otro producto</translation>
-    </message>
-    <message>
         <source>no mouse, or more than one (nothing was changed)</source>
         <translation>ningún ratón, o más de uno (no se cambió nada)</translation>
     </message>
@@ -443,10 +380,6 @@ hasta el final.</translation>
     <message>
         <source>the mouse failed during the update: it may need another run (info, --version, --help: their output could not be written)</source>
         <translation>el ratón falló durante la actualización: puede necesitar otra ejecución (info, --version, --help: no se pudo escribir su salida)</translation>
-    </message>
-    <message>
-        <source>another copy of the tool (window or command line) is running</source>
-        <translation>otra copia de la herramienta (ventana o línea de comandos) está en marcha</translation>
     </message>
     <message>
         <source>stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</source>
@@ -463,6 +396,75 @@ hasta el final.</translation>
     <message>
         <source>one mouse; its last update here did not finish, so what it holds is not known</source>
         <translation>un ratón; su última actualización aquí no terminó, así que no se sabe qué contiene</translation>
+    </message>
+    <message>
+        <source>Commands:
+  info    Shows the image (and whether it would be written) and the mouse: how many are
+          listed, whether a bootloader answers, and the identity and version it holds.
+  status  The image and the mouse in one report (a JSON object with --json): no
+          mouse, one in normal mode, one in its bootloader, several, or no library.
+          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
+  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
+          recovery of a mouse left in its bootloader. Asks first when standard input is
+          a terminal; without a terminal --yes is required.</source>
+        <translation>Comandos:
+  info    Muestra la imagen (y si se grabaría) y el ratón: cuántos hay listados, si
+          responde un cargador de arranque, y la identidad y la versión que tiene.
+  status  La imagen y el ratón en un solo informe (un objeto JSON con --json): ningún
+          ratón, uno en modo normal, uno en su cargador de arranque, varios o ninguna
+          biblioteca. Con --watch, un informe en cada cambio hasta Ctrl+C o SIGTERM (0).
+  flash   La actualización completa, como la ejecuta el botón INSTALAR de la ventana,
+          incluida la recuperación de un ratón que quedó en su cargador de arranque.
+          Pregunta antes si la entrada estándar es un terminal; sin terminal hace falta
+          --yes.</translation>
+    </message>
+    <message>
+        <source>--json never asks: flash --json needs --yes. Every JSON object carries &quot;schema&quot;:%1.</source>
+        <translation>--json nunca pregunta: flash --json necesita --yes. Cada objeto JSON lleva &quot;schema&quot;:%1.</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing. While another copy of the same user runs, info and status
+ask it instead of the mouse (exit 0); flash says which copy runs and ends with %1, at
+once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
+Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
+nothing changed; from that change on they are held off (and said so once) and the
+update goes on to its end.</source>
+        <translation>Cada orden toma el mismo bloqueo de copia única que la ventana, para que nada moleste a un ratón
+que otra copia está escribiendo. Mientras corre otra copia del mismo usuario, info y status le
+preguntan a ella en lugar de al ratón (código 0); flash dice qué copia corre y termina con %1, en
+el acto o tras --wait. VYRN_INSTANCE_NAME separa las copias de prueba (solo con la biblioteca simulada).
+Ctrl+C, Ctrl+\ y SIGTERM terminan la herramienta antes del primer cambio en el ratón, sin
+cambiar nada; desde ese cambio se retienen (y se avisa una vez) y la actualización sigue
+hasta el final.</translation>
+    </message>
+    <message>
+        <source>flash: write nothing when this computer wrote this image into the plugged-in mouse (its records say so), and end with success.</source>
+        <translation>flash: no grabar nada y terminar con éxito si este equipo grabó esta imagen en el ratón conectado (según sus registros).</translation>
+    </message>
+    <message>
+        <source>Refuse the image unless its SHA-256 is this (64 hex digits): exit %1 before any device call.</source>
+        <translation>Rechazar la imagen antes de cualquier llamada al dispositivo si su SHA-256 no es este (64 dígitos hexadecimales): salida %1.</translation>
+    </message>
+    <message>
+        <source>flash: while another copy runs, wait up to this many seconds for it to end before giving up (%1).</source>
+        <translation>flash: si otra copia está en marcha, esperar hasta estos segundos a que termine antes de desistir (%1).</translation>
+    </message>
+    <message>
+        <source>image refused: missing, unreadable, damaged, for another product, or another SHA-256 than --sha256</source>
+        <translation>imagen rechazada: falta, ilegible, dañada, de otro producto o con otro SHA-256 que --sha256</translation>
+    </message>
+    <message>
+        <source>another copy of the tool (window or command line) is running, or another program holds the one-copy name</source>
+        <translation>otra copia de la herramienta (ventana o línea de comandos) está en marcha, u otro programa tiene el nombre de copia única</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 necesita un valor</translation>
     </message>
 </context>
 <context>

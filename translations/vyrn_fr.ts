@@ -48,14 +48,6 @@
         <translation>flash : journaliser aussi dans ce fichier, en plus du dossier habituel.</translation>
     </message>
     <message>
-        <source>flash: write nothing when the mouse already carries this tool&apos;s identity and version.</source>
-        <translation>flash : ne rien écrire si la souris a déjà l&apos;identifiant et la version de cet outil.</translation>
-    </message>
-    <message>
-        <source>Refuse the image unless its SHA-256 is this (64 hex digits).</source>
-        <translation>Refuser l&apos;image si son SHA-256 n&apos;est pas celui-ci (64 chiffres hexadécimaux).</translation>
-    </message>
-    <message>
         <source>status: report again on every change until stopped.</source>
         <translation>status : signaler de nouveau chaque changement jusqu&apos;à l&apos;arrêt.</translation>
     </message>
@@ -163,37 +155,6 @@ vyrn-updater/update.bin dans ~/.local/share, /usr/local/share et /usr/share
 (XDG_DATA_HOME et XDG_DATA_DIRS).</translation>
     </message>
     <message>
-        <source>Commands:
-  info    Shows the image (and whether it would be written) and the mouse: how many are
-          listed, whether a bootloader answers, and the identity and version it holds.
-  status  The image and the mouse in one report (a JSON object with --json): no
-          mouse, one in normal mode, one in its bootloader, several, or no library.
-          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
-  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
-          recovery of a mouse left in its bootloader. Asks first when standard input is
-          a terminal; without a terminal --yes is required.
-          --if-needed: when the mouse already carries the identity and version this tool
-          stamps (as info reads them back), writes nothing and ends with success.</source>
-        <translation>Commandes :
-  info    Affiche l&apos;image (et si elle serait écrite) et la souris : combien sont listées,
-          si un bootloader répond, et l&apos;identifiant et la version qu&apos;elle porte.
-  status  L&apos;image et la souris en un seul rapport (un objet JSON avec --json) : aucune
-          souris, une en mode normal, une dans son bootloader, plusieurs, ou pas de
-          bibliothèque. Avec --watch, un rapport à chaque changement jusqu&apos;à Ctrl+C ou
-          SIGTERM (code 0).
-  flash   La mise à jour complète, comme la lance le bouton INSTALLER de la fenêtre, y
-          compris la réparation d&apos;une souris restée dans son bootloader. Demande d&apos;abord
-          si l&apos;entrée standard est un terminal ; sans terminal, --yes est obligatoire.
-          --if-needed : si la souris porte déjà l&apos;identifiant et la version qu&apos;inscrit
-          cet outil (relus comme par info), n&apos;écrit rien et se termine par un succès.</translation>
-    </message>
-    <message>
-        <source>--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.
---json never asks: flash --json needs --yes. Every JSON object carries &quot;schema&quot;:1.</source>
-        <translation>--sha256 HEX refuse une image ayant un autre SHA-256 (code 65) avant tout appel à l&apos;appareil.
---json ne demande jamais rien : flash --json exige --yes. Chaque objet JSON porte &quot;schema&quot;:1.</translation>
-    </message>
-    <message>
         <source>the output could not be written: %1</source>
         <translation>la sortie n&apos;a pas pu être écrite : %1</translation>
     </message>
@@ -298,10 +259,6 @@ vyrn-updater/update.bin dans ~/.local/share, /usr/local/share et /usr/share
         <translation>identifiant %1 suivi d&apos;un nouveau GUID, version %2</translation>
     </message>
     <message>
-        <source>flash: while another copy runs, wait up to this many seconds for it to end before giving up (75).</source>
-        <translation>flash : si une autre copie tourne, attendre sa fin jusqu&apos;à ce nombre de secondes avant d&apos;abandonner (75).</translation>
-    </message>
-    <message>
         <source>--wait belongs to flash</source>
         <translation>--wait appartient à flash</translation>
     </message>
@@ -378,23 +335,6 @@ vyrn-updater/update.bin dans ~/.local/share, /usr/local/share et /usr/share
         <translation>Image : %1</translation>
     </message>
     <message>
-        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
-mouse another copy is writing. While another copy of the same user runs, info and status
-ask it instead of the mouse (exit 0); flash says which copy runs and ends with 75, at
-once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
-Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
-nothing changed; from that change on they are held off (and said so once) and the
-update goes on to its end.</source>
-        <translation>Chaque commande prend le verrou d&apos;exemplaire unique que prend aussi la fenêtre, pour que rien
-ne dérange une souris qu&apos;une autre copie est en train d&apos;écrire. Tant qu&apos;une autre copie du même
-utilisateur tourne, info et status l&apos;interrogent au lieu de la souris (code 0) ; flash dit laquelle
-tourne et se termine avec 75, aussitôt ou après --wait. VYRN_INSTANCE_NAME sépare les copies de
-test (avec la bibliothèque simulée seulement).
-Ctrl+C, Ctrl+\ et SIGTERM arrêtent l&apos;outil avant la première modification de la souris, sans
-rien changer ; à partir de cette modification, ils sont retenus (et cela est dit une fois) et
-la mise à jour va jusqu&apos;au bout.</translation>
-    </message>
-    <message>
         <source>Another copy of the tool is running (%1); it is not updating the mouse</source>
         <translation>Une autre copie de l&apos;outil tourne (%1) ; elle ne met pas la souris à jour</translation>
     </message>
@@ -431,10 +371,6 @@ la mise à jour va jusqu&apos;au bout.</translation>
         <translation>erreur d&apos;utilisation, ou mise à jour non confirmée</translation>
     </message>
     <message>
-        <source>image refused: missing, unreadable, damaged or for another product</source>
-        <translation>image refusée : absente, illisible, endommagée ou pour un autre produit</translation>
-    </message>
-    <message>
         <source>no mouse, or more than one (nothing was changed)</source>
         <translation>aucune souris, ou plus d&apos;une (rien n&apos;a été modifié)</translation>
     </message>
@@ -447,10 +383,6 @@ la mise à jour va jusqu&apos;au bout.</translation>
         <translation>la souris a échoué pendant la mise à jour : elle peut demander une autre exécution (info, --version, --help : leur sortie n&apos;a pas pu être écrite)</translation>
     </message>
     <message>
-        <source>another copy of the tool (window or command line) is running</source>
-        <translation>une autre copie de l&apos;outil (fenêtre ou ligne de commande) est en cours</translation>
-    </message>
-    <message>
         <source>stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</source>
         <translation>arrêté par Ctrl+C avant toute modification de la souris (131 : Ctrl+\, 143 : SIGTERM, 129 : SIGHUP)</translation>
     </message>
@@ -460,11 +392,81 @@ la mise à jour va jusqu&apos;au bout.</translation>
     </message>
     <message>
         <source>one mouse, being written by another copy of the tool</source>
-        <translation>une souris, en cours d'écriture par une autre copie de l'outil</translation>
+        <translation>une souris, en cours d&apos;écriture par une autre copie de l&apos;outil</translation>
     </message>
     <message>
         <source>one mouse; its last update here did not finish, so what it holds is not known</source>
-        <translation>une souris ; sa dernière mise à jour ici n'a pas abouti, son contenu n'est donc pas connu</translation>
+        <translation>une souris ; sa dernière mise à jour ici n&apos;a pas abouti, son contenu n&apos;est donc pas connu</translation>
+    </message>
+    <message>
+        <source>Commands:
+  info    Shows the image (and whether it would be written) and the mouse: how many are
+          listed, whether a bootloader answers, and the identity and version it holds.
+  status  The image and the mouse in one report (a JSON object with --json): no
+          mouse, one in normal mode, one in its bootloader, several, or no library.
+          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
+  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
+          recovery of a mouse left in its bootloader. Asks first when standard input is
+          a terminal; without a terminal --yes is required.</source>
+        <translation>Commandes :
+  info    Affiche l&apos;image (et si elle serait écrite) et la souris : combien sont listées,
+          si un bootloader répond, et l&apos;identifiant et la version qu&apos;elle porte.
+  status  L&apos;image et la souris en un seul rapport (un objet JSON avec --json) : aucune
+          souris, une en mode normal, une dans son bootloader, plusieurs, ou pas de
+          bibliothèque. Avec --watch, un rapport à chaque changement jusqu&apos;à Ctrl+C ou
+          SIGTERM (code 0).
+  flash   La mise à jour complète, comme la lance le bouton INSTALLER de la fenêtre, y
+          compris la réparation d&apos;une souris restée dans son bootloader. Demande d&apos;abord
+          si l&apos;entrée standard est un terminal ; sans terminal, --yes est obligatoire.</translation>
+    </message>
+    <message>
+        <source>--json never asks: flash --json needs --yes. Every JSON object carries &quot;schema&quot;:%1.</source>
+        <translation>--json ne demande jamais rien : flash --json exige --yes. Chaque objet JSON porte &quot;schema&quot;:%1.</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing. While another copy of the same user runs, info and status
+ask it instead of the mouse (exit 0); flash says which copy runs and ends with %1, at
+once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
+Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
+nothing changed; from that change on they are held off (and said so once) and the
+update goes on to its end.</source>
+        <translation>Chaque commande prend le verrou d&apos;exemplaire unique que prend aussi la fenêtre, pour que rien
+ne dérange une souris qu&apos;une autre copie est en train d&apos;écrire. Tant qu&apos;une autre copie du même
+utilisateur tourne, info et status l&apos;interrogent au lieu de la souris (code 0) ; flash dit laquelle
+tourne et se termine avec %1, aussitôt ou après --wait. VYRN_INSTANCE_NAME sépare les copies de
+test (avec la bibliothèque simulée seulement).
+Ctrl+C, Ctrl+\ et SIGTERM arrêtent l&apos;outil avant la première modification de la souris, sans
+rien changer ; à partir de cette modification, ils sont retenus (et cela est dit une fois) et
+la mise à jour va jusqu&apos;au bout.</translation>
+    </message>
+    <message>
+        <source>flash: write nothing when this computer wrote this image into the plugged-in mouse (its records say so), and end with success.</source>
+        <translation>flash : ne rien écrire et finir avec succès si cet ordinateur a écrit cette image dans la souris branchée (selon ses registres).</translation>
+    </message>
+    <message>
+        <source>Refuse the image unless its SHA-256 is this (64 hex digits): exit %1 before any device call.</source>
+        <translation>Refuser l&apos;image avant tout appel à l&apos;appareil si son SHA-256 n&apos;est pas celui-ci (64 chiffres hexadécimaux) : code %1.</translation>
+    </message>
+    <message>
+        <source>flash: while another copy runs, wait up to this many seconds for it to end before giving up (%1).</source>
+        <translation>flash : si une autre copie tourne, attendre sa fin jusqu&apos;à ce nombre de secondes avant d&apos;abandonner (%1).</translation>
+    </message>
+    <message>
+        <source>image refused: missing, unreadable, damaged, for another product, or another SHA-256 than --sha256</source>
+        <translation>image refusée : absente, illisible, endommagée, pour un autre produit, ou un autre SHA-256 que --sha256</translation>
+    </message>
+    <message>
+        <source>another copy of the tool (window or command line) is running, or another program holds the one-copy name</source>
+        <translation>une autre copie de l&apos;outil (fenêtre ou ligne de commande) est en cours, ou un autre programme tient le nom de copie unique</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 exige une valeur</translation>
     </message>
 </context>
 <context>

@@ -48,14 +48,6 @@
         <translation>flash: 通常のログ フォルダーに加えてこのファイルにも記録します。</translation>
     </message>
     <message>
-        <source>flash: write nothing when the mouse already carries this tool&apos;s identity and version.</source>
-        <translation>flash: マウスにこのツールの識別情報とバージョンがすでにあれば何も書き込みません。</translation>
-    </message>
-    <message>
-        <source>Refuse the image unless its SHA-256 is this (64 hex digits).</source>
-        <translation>イメージの SHA-256 がこれ (16 進 64 桁) でなければ拒否します。</translation>
-    </message>
-    <message>
         <source>status: report again on every change until stopped.</source>
         <translation>status: 停止するまで変化のたびに報告します。</translation>
     </message>
@@ -163,36 +155,6 @@ update.bin is looked for beside the program, then as vyrn-updater/update.bin in
 (XDG_DATA_HOME と XDG_DATA_DIRS)。</translation>
     </message>
     <message>
-        <source>Commands:
-  info    Shows the image (and whether it would be written) and the mouse: how many are
-          listed, whether a bootloader answers, and the identity and version it holds.
-  status  The image and the mouse in one report (a JSON object with --json): no
-          mouse, one in normal mode, one in its bootloader, several, or no library.
-          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
-  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
-          recovery of a mouse left in its bootloader. Asks first when standard input is
-          a terminal; without a terminal --yes is required.
-          --if-needed: when the mouse already carries the identity and version this tool
-          stamps (as info reads them back), writes nothing and ends with success.</source>
-        <translation>コマンド:
-  info    イメージ (と書き込まれるかどうか) とマウスを表示します: 一覧にある台数、
-          ブートローダーが応答するか、マウスの識別情報とバージョン。
-  status  イメージとマウスを 1 つの報告で示します (--json では JSON オブジェクト 1 つ):
-          マウスなし、通常モードで 1 台、ブートローダーで 1 台、複数台、ライブラリなし。
-          --watch では、Ctrl+C か SIGTERM まで変化のたびに報告します (終了コード 0)。
-  flash   ウィンドウの「更新」ボタンと同じ更新全体。ブートローダーに残ったマウスの
-          修復も含みます。標準入力が端末なら先に確認し、端末がなければ --yes が必要です。
-          --if-needed: このツールが書き込む識別情報とバージョンがマウスにすでにあれば
-          (info と同じく読み戻して確認)、何も書き込まずに成功で終わります。</translation>
-    </message>
-    <message>
-        <source>--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.
---json never asks: flash --json needs --yes. Every JSON object carries &quot;schema&quot;:1.</source>
-        <translation>--sha256 HEX は、SHA-256 が異なるイメージをデバイス呼び出しの前に拒否します (終了コード 65)。
---json は確認しません: flash --json には --yes が必要です。どの JSON オブジェクトにも
-&quot;schema&quot;:1 が付きます。</translation>
-    </message>
-    <message>
         <source>the output could not be written: %1</source>
         <translation>出力を書き込めませんでした: %1</translation>
     </message>
@@ -297,10 +259,6 @@ update.bin is looked for beside the program, then as vyrn-updater/update.bin in
         <translation>識別情報 %1 と新しい GUID、バージョン %2</translation>
     </message>
     <message>
-        <source>flash: while another copy runs, wait up to this many seconds for it to end before giving up (75).</source>
-        <translation>flash: 別のコピーが実行中のとき、終了するまで最大この秒数待ち、それでも終わらなければ諦めます (75)。</translation>
-    </message>
-    <message>
         <source>--wait belongs to flash</source>
         <translation>--wait は flash 用です</translation>
     </message>
@@ -377,21 +335,6 @@ update.bin is looked for beside the program, then as vyrn-updater/update.bin in
         <translation>イメージ: %1</translation>
     </message>
     <message>
-        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
-mouse another copy is writing. While another copy of the same user runs, info and status
-ask it instead of the mouse (exit 0); flash says which copy runs and ends with 75, at
-once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
-Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
-nothing changed; from that change on they are held off (and said so once) and the
-update goes on to its end.</source>
-        <translation>どのコマンドもウィンドウと同じ一コピー用のロックを取り、別のコピーが書き込み中のマウスを乱しません。
-同じユーザーの別のコピーが動いている間、info と status はマウスではなくそのコピーに尋ねます（終了コード 0）。
-flash は動いているコピーを示し、すぐに、または --wait の後に 75 で終了します。
-VYRN_INSTANCE_NAME はテスト用のコピーを分けます（シミュレーションのライブラリのときだけ）。
-Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も変えずにツールを終了します。
-その変更以降は保留され (一度だけ通知)、更新は最後まで続きます。</translation>
-    </message>
-    <message>
         <source>Another copy of the tool is running (%1); it is not updating the mouse</source>
         <translation>ツールの別のコピーが実行中です（%1）。マウスは更新していません</translation>
     </message>
@@ -428,10 +371,6 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
         <translation>使い方の誤り、または更新が確認されなかった</translation>
     </message>
     <message>
-        <source>image refused: missing, unreadable, damaged or for another product</source>
-        <translation>イメージを拒否: ない、読めない、壊れている、別の製品用</translation>
-    </message>
-    <message>
         <source>no mouse, or more than one (nothing was changed)</source>
         <translation>マウスがない、または 2 台以上 (何も変更していない)</translation>
     </message>
@@ -442,10 +381,6 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
     <message>
         <source>the mouse failed during the update: it may need another run (info, --version, --help: their output could not be written)</source>
         <translation>更新中にマウスが失敗した: もう一度の実行が必要かもしれない (info、--version、--help: 出力を書き込めなかった)</translation>
-    </message>
-    <message>
-        <source>another copy of the tool (window or command line) is running</source>
-        <translation>ツールの別のコピー (ウィンドウかコマンド ライン) が実行中</translation>
     </message>
     <message>
         <source>stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</source>
@@ -462,6 +397,73 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
     <message>
         <source>one mouse; its last update here did not finish, so what it holds is not known</source>
         <translation>マウス 1 台。このコンピューターでの前回の更新が完了していないため、中身は不明です</translation>
+    </message>
+    <message>
+        <source>Commands:
+  info    Shows the image (and whether it would be written) and the mouse: how many are
+          listed, whether a bootloader answers, and the identity and version it holds.
+  status  The image and the mouse in one report (a JSON object with --json): no
+          mouse, one in normal mode, one in its bootloader, several, or no library.
+          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
+  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
+          recovery of a mouse left in its bootloader. Asks first when standard input is
+          a terminal; without a terminal --yes is required.</source>
+        <translation>コマンド:
+  info    イメージ (と書き込まれるかどうか) とマウスを表示します: 一覧にある台数、
+          ブートローダーが応答するか、マウスの識別情報とバージョン。
+  status  イメージとマウスを 1 つの報告で示します (--json では JSON オブジェクト 1 つ):
+          マウスなし、通常モードで 1 台、ブートローダーで 1 台、複数台、ライブラリなし。
+          --watch では、Ctrl+C か SIGTERM まで変化のたびに報告します (終了コード 0)。
+  flash   ウィンドウの「更新」ボタンと同じ更新全体。ブートローダーに残ったマウスの
+          修復も含みます。標準入力が端末なら先に確認し、端末がなければ --yes が必要です。</translation>
+    </message>
+    <message>
+        <source>--json never asks: flash --json needs --yes. Every JSON object carries &quot;schema&quot;:%1.</source>
+        <translation>--json は確認しません: flash --json には --yes が必要です。どの JSON オブジェクトにも
+&quot;schema&quot;:%1 が付きます。</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing. While another copy of the same user runs, info and status
+ask it instead of the mouse (exit 0); flash says which copy runs and ends with %1, at
+once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
+Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
+nothing changed; from that change on they are held off (and said so once) and the
+update goes on to its end.</source>
+        <translation>どのコマンドもウィンドウと同じ一コピー用のロックを取り、別のコピーが書き込み中のマウスを乱しません。
+同じユーザーの別のコピーが動いている間、info と status はマウスではなくそのコピーに尋ねます（終了コード 0）。
+flash は動いているコピーを示し、すぐに、または --wait の後に %1 で終了します。
+VYRN_INSTANCE_NAME はテスト用のコピーを分けます（シミュレーションのライブラリのときだけ）。
+Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も変えずにツールを終了します。
+その変更以降は保留され (一度だけ通知)、更新は最後まで続きます。</translation>
+    </message>
+    <message>
+        <source>flash: write nothing when this computer wrote this image into the plugged-in mouse (its records say so), and end with success.</source>
+        <translation>flash: 接続中のマウスにこのコンピューターがこのイメージを書き込んだと記録にあれば、何も書き込まずに成功で終わります。</translation>
+    </message>
+    <message>
+        <source>Refuse the image unless its SHA-256 is this (64 hex digits): exit %1 before any device call.</source>
+        <translation>イメージの SHA-256 がこれ (16 進 64 桁) でなければ、デバイス呼び出しの前に拒否します (終了コード %1)。</translation>
+    </message>
+    <message>
+        <source>flash: while another copy runs, wait up to this many seconds for it to end before giving up (%1).</source>
+        <translation>flash: 別のコピーが実行中のとき、終了するまで最大この秒数待ち、それでも終わらなければ諦めます (%1)。</translation>
+    </message>
+    <message>
+        <source>image refused: missing, unreadable, damaged, for another product, or another SHA-256 than --sha256</source>
+        <translation>イメージを拒否: ない、読めない、壊れている、別の製品用、または SHA-256 が --sha256 と違う</translation>
+    </message>
+    <message>
+        <source>another copy of the tool (window or command line) is running, or another program holds the one-copy name</source>
+        <translation>ツールの別のコピー (ウィンドウかコマンド ライン) が実行中、または別のプログラムが単一コピーの名前を使っている</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>不明なオプション「%1」</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 には値が必要です</translation>
     </message>
 </context>
 <context>

@@ -48,14 +48,6 @@
         <translation>flash: 일반 로그 폴더 외에 이 파일에도 기록합니다.</translation>
     </message>
     <message>
-        <source>flash: write nothing when the mouse already carries this tool&apos;s identity and version.</source>
-        <translation>flash: 마우스에 이미 이 도구의 식별 정보와 버전이 있으면 아무것도 쓰지 않습니다.</translation>
-    </message>
-    <message>
-        <source>Refuse the image unless its SHA-256 is this (64 hex digits).</source>
-        <translation>이미지의 SHA-256이 이 값(16진수 64자리)이 아니면 거부합니다.</translation>
-    </message>
-    <message>
         <source>status: report again on every change until stopped.</source>
         <translation>status: 중지될 때까지 변경될 때마다 다시 보고합니다.</translation>
     </message>
@@ -162,36 +154,6 @@ update.bin을 먼저 프로그램 옆에서 찾고, 그다음 ~/.local/share, /u
 /usr/share의 vyrn-updater/update.bin을 찾습니다(XDG_DATA_HOME과 XDG_DATA_DIRS).</translation>
     </message>
     <message>
-        <source>Commands:
-  info    Shows the image (and whether it would be written) and the mouse: how many are
-          listed, whether a bootloader answers, and the identity and version it holds.
-  status  The image and the mouse in one report (a JSON object with --json): no
-          mouse, one in normal mode, one in its bootloader, several, or no library.
-          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
-  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
-          recovery of a mouse left in its bootloader. Asks first when standard input is
-          a terminal; without a terminal --yes is required.
-          --if-needed: when the mouse already carries the identity and version this tool
-          stamps (as info reads them back), writes nothing and ends with success.</source>
-        <translation>명령:
-  info    이미지(기록될지 여부 포함)와 마우스를 보여 줍니다: 나열된 수, 부트로더 응답
-          여부, 마우스의 식별 정보와 버전.
-  status  이미지와 마우스를 한 보고로 알립니다(--json이면 JSON 객체 하나): 마우스 없음,
-          일반 모드 1개, 부트로더 1개, 여러 개, 라이브러리 없음.
-          --watch이면 Ctrl+C나 SIGTERM까지 바뀔 때마다 보고합니다(종료 코드 0).
-  flash   창의 [업데이트] 버튼과 같은 전체 업데이트로, 부트로더에 남은 마우스의 복구도
-          포함합니다. 표준 입력이 터미널이면 먼저 묻고, 터미널이 없으면 --yes가 필요합니다.
-          --if-needed: 이 도구가 기록하는 식별 정보와 버전이 마우스에 이미 있으면
-          (info처럼 다시 읽어 확인) 아무것도 쓰지 않고 성공으로 끝납니다.</translation>
-    </message>
-    <message>
-        <source>--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.
---json never asks: flash --json needs --yes. Every JSON object carries &quot;schema&quot;:1.</source>
-        <translation>--sha256 HEX는 SHA-256이 다른 이미지를 장치 호출 전에 거부합니다(종료 코드 65).
---json은 묻지 않습니다: flash --json에는 --yes가 필요합니다. 모든 JSON 객체에는
-&quot;schema&quot;:1이 있습니다.</translation>
-    </message>
-    <message>
         <source>the output could not be written: %1</source>
         <translation>출력을 쓸 수 없습니다: %1</translation>
     </message>
@@ -296,10 +258,6 @@ update.bin을 먼저 프로그램 옆에서 찾고, 그다음 ~/.local/share, /u
         <translation>식별 정보 %1과(와) 새 GUID, 버전 %2</translation>
     </message>
     <message>
-        <source>flash: while another copy runs, wait up to this many seconds for it to end before giving up (75).</source>
-        <translation>flash: 다른 사본이 실행 중이면 끝날 때까지 최대 이 초만큼 기다린 뒤 포기합니다 (75).</translation>
-    </message>
-    <message>
         <source>--wait belongs to flash</source>
         <translation>--wait는 flash용입니다</translation>
     </message>
@@ -376,21 +334,6 @@ update.bin을 먼저 프로그램 옆에서 찾고, 그다음 ~/.local/share, /u
         <translation>이미지: %1</translation>
     </message>
     <message>
-        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
-mouse another copy is writing. While another copy of the same user runs, info and status
-ask it instead of the mouse (exit 0); flash says which copy runs and ends with 75, at
-once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
-Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
-nothing changed; from that change on they are held off (and said so once) and the
-update goes on to its end.</source>
-        <translation>모든 명령은 창과 같은 한 사본 잠금을 잡아, 다른 사본이 쓰고 있는 마우스를 방해하지 않습니다.
-같은 사용자의 다른 사본이 실행 중이면 info와 status는 마우스 대신 그 사본에 묻습니다(종료 코드 0).
-flash는 어떤 사본이 실행 중인지 알리고 바로, 또는 --wait 뒤에 75로 끝납니다.
-VYRN_INSTANCE_NAME은 테스트 사본을 분리합니다(시뮬레이션 라이브러리에서만).
-Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 바꾸지 않고 도구를
-끝냅니다. 그 변경부터는 보류되며(한 번 알림) 업데이트는 끝까지 진행됩니다.</translation>
-    </message>
-    <message>
         <source>Another copy of the tool is running (%1); it is not updating the mouse</source>
         <translation>도구의 다른 사본이 실행 중입니다(%1). 마우스를 업데이트하고 있지는 않습니다</translation>
     </message>
@@ -427,10 +370,6 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
         <translation>사용법 오류, 또는 업데이트가 확인되지 않음</translation>
     </message>
     <message>
-        <source>image refused: missing, unreadable, damaged or for another product</source>
-        <translation>이미지 거부: 없음, 읽을 수 없음, 손상됨, 다른 제품용</translation>
-    </message>
-    <message>
         <source>no mouse, or more than one (nothing was changed)</source>
         <translation>마우스가 없거나 둘 이상(아무것도 바꾸지 않음)</translation>
     </message>
@@ -441,10 +380,6 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
     <message>
         <source>the mouse failed during the update: it may need another run (info, --version, --help: their output could not be written)</source>
         <translation>업데이트 중 마우스가 실패함: 다시 실행해야 할 수 있음(info, --version, --help: 출력을 쓸 수 없음)</translation>
-    </message>
-    <message>
-        <source>another copy of the tool (window or command line) is running</source>
-        <translation>도구의 다른 사본(창 또는 명령줄)이 실행 중</translation>
     </message>
     <message>
         <source>stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</source>
@@ -461,6 +396,73 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
     <message>
         <source>one mouse; its last update here did not finish, so what it holds is not known</source>
         <translation>마우스 1개, 이 컴퓨터에서의 마지막 업데이트가 끝나지 않아 담긴 내용을 알 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Commands:
+  info    Shows the image (and whether it would be written) and the mouse: how many are
+          listed, whether a bootloader answers, and the identity and version it holds.
+  status  The image and the mouse in one report (a JSON object with --json): no
+          mouse, one in normal mode, one in its bootloader, several, or no library.
+          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
+  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
+          recovery of a mouse left in its bootloader. Asks first when standard input is
+          a terminal; without a terminal --yes is required.</source>
+        <translation>명령:
+  info    이미지(기록될지 여부 포함)와 마우스를 보여 줍니다: 나열된 수, 부트로더 응답
+          여부, 마우스의 식별 정보와 버전.
+  status  이미지와 마우스를 한 보고로 알립니다(--json이면 JSON 객체 하나): 마우스 없음,
+          일반 모드 1개, 부트로더 1개, 여러 개, 라이브러리 없음.
+          --watch이면 Ctrl+C나 SIGTERM까지 바뀔 때마다 보고합니다(종료 코드 0).
+  flash   창의 [업데이트] 버튼과 같은 전체 업데이트로, 부트로더에 남은 마우스의 복구도
+          포함합니다. 표준 입력이 터미널이면 먼저 묻고, 터미널이 없으면 --yes가 필요합니다.</translation>
+    </message>
+    <message>
+        <source>--json never asks: flash --json needs --yes. Every JSON object carries &quot;schema&quot;:%1.</source>
+        <translation>--json은 묻지 않습니다: flash --json에는 --yes가 필요합니다. 모든 JSON 객체에는
+&quot;schema&quot;:%1이 있습니다.</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing. While another copy of the same user runs, info and status
+ask it instead of the mouse (exit 0); flash says which copy runs and ends with %1, at
+once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
+Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
+nothing changed; from that change on they are held off (and said so once) and the
+update goes on to its end.</source>
+        <translation>모든 명령은 창과 같은 한 사본 잠금을 잡아, 다른 사본이 쓰고 있는 마우스를 방해하지 않습니다.
+같은 사용자의 다른 사본이 실행 중이면 info와 status는 마우스 대신 그 사본에 묻습니다(종료 코드 0).
+flash는 어떤 사본이 실행 중인지 알리고 바로, 또는 --wait 뒤에 %1로 끝납니다.
+VYRN_INSTANCE_NAME은 테스트 사본을 분리합니다(시뮬레이션 라이브러리에서만).
+Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 바꾸지 않고 도구를
+끝냅니다. 그 변경부터는 보류되며(한 번 알림) 업데이트는 끝까지 진행됩니다.</translation>
+    </message>
+    <message>
+        <source>flash: write nothing when this computer wrote this image into the plugged-in mouse (its records say so), and end with success.</source>
+        <translation>flash: 이 컴퓨터가 연결된 마우스에 이 이미지를 썼다고 기록에 있으면 아무것도 쓰지 않고 성공으로 끝냅니다.</translation>
+    </message>
+    <message>
+        <source>Refuse the image unless its SHA-256 is this (64 hex digits): exit %1 before any device call.</source>
+        <translation>이미지의 SHA-256이 이 값(16진수 64자리)이 아니면 장치 호출 전에 거부합니다(종료 코드 %1).</translation>
+    </message>
+    <message>
+        <source>flash: while another copy runs, wait up to this many seconds for it to end before giving up (%1).</source>
+        <translation>flash: 다른 사본이 실행 중이면 끝날 때까지 최대 이 초만큼 기다린 뒤 포기합니다 (%1).</translation>
+    </message>
+    <message>
+        <source>image refused: missing, unreadable, damaged, for another product, or another SHA-256 than --sha256</source>
+        <translation>이미지 거부: 없음, 읽을 수 없음, 손상됨, 다른 제품용, 또는 SHA-256이 --sha256과 다름</translation>
+    </message>
+    <message>
+        <source>another copy of the tool (window or command line) is running, or another program holds the one-copy name</source>
+        <translation>도구의 다른 사본(창 또는 명령줄)이 실행 중이거나 다른 프로그램이 단일 사본 이름을 쓰고 있음</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>알 수 없는 옵션 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1에는 값이 필요합니다</translation>
     </message>
 </context>
 <context>

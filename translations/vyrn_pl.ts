@@ -48,14 +48,6 @@
         <translation>flash: zapisuj dziennik także do tego pliku, oprócz zwykłego folderu.</translation>
     </message>
     <message>
-        <source>flash: write nothing when the mouse already carries this tool&apos;s identity and version.</source>
-        <translation>flash: nic nie zapisuj, gdy mysz ma już identyfikator i wersję tego narzędzia.</translation>
-    </message>
-    <message>
-        <source>Refuse the image unless its SHA-256 is this (64 hex digits).</source>
-        <translation>Odrzuć obraz, jeśli jego SHA-256 jest inny (64 cyfry szesnastkowe).</translation>
-    </message>
-    <message>
         <source>status: report again on every change until stopped.</source>
         <translation>status: zgłaszaj każdą zmianę aż do zatrzymania.</translation>
     </message>
@@ -162,36 +154,6 @@ update.bin jest szukany obok programu, a potem jako vyrn-updater/update.bin w
 ~/.local/share, /usr/local/share i /usr/share (XDG_DATA_HOME i XDG_DATA_DIRS).</translation>
     </message>
     <message>
-        <source>Commands:
-  info    Shows the image (and whether it would be written) and the mouse: how many are
-          listed, whether a bootloader answers, and the identity and version it holds.
-  status  The image and the mouse in one report (a JSON object with --json): no
-          mouse, one in normal mode, one in its bootloader, several, or no library.
-          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
-  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
-          recovery of a mouse left in its bootloader. Asks first when standard input is
-          a terminal; without a terminal --yes is required.
-          --if-needed: when the mouse already carries the identity and version this tool
-          stamps (as info reads them back), writes nothing and ends with success.</source>
-        <translation>Polecenia:
-  info    Pokazuje obraz (i czy zostałby zapisany) oraz mysz: ile jest wykrytych, czy
-          odpowiada program rozruchowy, jaki ma identyfikator i wersję.
-  status  Obraz i mysz w jednym raporcie (z --json jeden obiekt JSON): brak myszy, jedna
-          w trybie zwykłym, jedna w programie rozruchowym, kilka lub brak biblioteki.
-          Z --watch raport przy każdej zmianie aż do Ctrl+C lub SIGTERM (kod 0).
-  flash   Cała aktualizacja, tak jak wykonuje ją przycisk WGRAJ w oknie, łącznie z
-          naprawą myszy pozostawionej w programie rozruchowym. Najpierw pyta, gdy
-          standardowe wejście jest terminalem; bez terminala wymagane jest --yes.
-          --if-needed: gdy mysz ma już identyfikator i wersję zapisywane przez to
-          narzędzie (odczytane jak w info), nic nie zapisuje i kończy się sukcesem.</translation>
-    </message>
-    <message>
-        <source>--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.
---json never asks: flash --json needs --yes. Every JSON object carries &quot;schema&quot;:1.</source>
-        <translation>--sha256 HEX odrzuca obraz o innym SHA-256 (kod 65) przed wywołaniem urządzenia.
---json nigdy nie pyta: flash --json wymaga --yes. Każdy obiekt JSON ma &quot;schema&quot;:1.</translation>
-    </message>
-    <message>
         <source>the output could not be written: %1</source>
         <translation>nie udało się zapisać wyjścia: %1</translation>
     </message>
@@ -296,10 +258,6 @@ update.bin jest szukany obok programu, a potem jako vyrn-updater/update.bin w
         <translation>identyfikator %1 z nowym GUID, wersja %2</translation>
     </message>
     <message>
-        <source>flash: while another copy runs, wait up to this many seconds for it to end before giving up (75).</source>
-        <translation>flash: gdy działa inna kopia, czekać na jej koniec najwyżej tyle sekund, potem zrezygnować (75).</translation>
-    </message>
-    <message>
         <source>--wait belongs to flash</source>
         <translation>--wait należy do flash</translation>
     </message>
@@ -376,21 +334,6 @@ update.bin jest szukany obok programu, a potem jako vyrn-updater/update.bin w
         <translation>Obraz: %1</translation>
     </message>
     <message>
-        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
-mouse another copy is writing. While another copy of the same user runs, info and status
-ask it instead of the mouse (exit 0); flash says which copy runs and ends with 75, at
-once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
-Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
-nothing changed; from that change on they are held off (and said so once) and the
-update goes on to its end.</source>
-        <translation>Każde polecenie bierze tę samą blokadę jednej kopii co okno, żeby nic nie przeszkadzało myszy,
-którą zapisuje inna kopia. Gdy działa inna kopia tego samego użytkownika, info i status pytają ją
-zamiast myszy (kod 0); flash mówi, która kopia działa, i kończy się kodem 75 od razu albo po --wait.
-VYRN_INSTANCE_NAME rozdziela kopie testowe (tylko z symulowaną biblioteką).
-Ctrl+C, Ctrl+\ i SIGTERM kończą narzędzie przed pierwszą zmianą myszy, bez żadnych zmian;
-od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa do końca.</translation>
-    </message>
-    <message>
         <source>Another copy of the tool is running (%1); it is not updating the mouse</source>
         <translation>Działa inna kopia narzędzia (%1); nie aktualizuje myszy</translation>
     </message>
@@ -427,10 +370,6 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
         <translation>błąd użycia albo aktualizacja nie została potwierdzona</translation>
     </message>
     <message>
-        <source>image refused: missing, unreadable, damaged or for another product</source>
-        <translation>obraz odrzucony: brak, nieczytelny, uszkodzony lub dla innego produktu</translation>
-    </message>
-    <message>
         <source>no mouse, or more than one (nothing was changed)</source>
         <translation>brak myszy albo więcej niż jedna (nic nie zmieniono)</translation>
     </message>
@@ -441,10 +380,6 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
     <message>
         <source>the mouse failed during the update: it may need another run (info, --version, --help: their output could not be written)</source>
         <translation>mysz zawiodła podczas aktualizacji: może wymagać kolejnego uruchomienia (info, --version, --help: nie udało się zapisać ich wyjścia)</translation>
-    </message>
-    <message>
-        <source>another copy of the tool (window or command line) is running</source>
-        <translation>działa inna kopia narzędzia (okno lub wiersz poleceń)</translation>
     </message>
     <message>
         <source>stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</source>
@@ -461,6 +396,73 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
     <message>
         <source>one mouse; its last update here did not finish, so what it holds is not known</source>
         <translation>jedna mysz; jej ostatnia aktualizacja tutaj nie dobiegła końca, więc nie wiadomo, co zawiera</translation>
+    </message>
+    <message>
+        <source>Commands:
+  info    Shows the image (and whether it would be written) and the mouse: how many are
+          listed, whether a bootloader answers, and the identity and version it holds.
+  status  The image and the mouse in one report (a JSON object with --json): no
+          mouse, one in normal mode, one in its bootloader, several, or no library.
+          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
+  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
+          recovery of a mouse left in its bootloader. Asks first when standard input is
+          a terminal; without a terminal --yes is required.</source>
+        <translation>Polecenia:
+  info    Pokazuje obraz (i czy zostałby zapisany) oraz mysz: ile jest wykrytych, czy
+          odpowiada program rozruchowy, jaki ma identyfikator i wersję.
+  status  Obraz i mysz w jednym raporcie (z --json jeden obiekt JSON): brak myszy, jedna
+          w trybie zwykłym, jedna w programie rozruchowym, kilka lub brak biblioteki.
+          Z --watch raport przy każdej zmianie aż do Ctrl+C lub SIGTERM (kod 0).
+  flash   Cała aktualizacja, tak jak wykonuje ją przycisk WGRAJ w oknie, łącznie z
+          naprawą myszy pozostawionej w programie rozruchowym. Najpierw pyta, gdy
+          standardowe wejście jest terminalem; bez terminala wymagane jest --yes.</translation>
+    </message>
+    <message>
+        <source>--json never asks: flash --json needs --yes. Every JSON object carries &quot;schema&quot;:%1.</source>
+        <translation>--json nigdy nie pyta: flash --json wymaga --yes. Każdy obiekt JSON ma &quot;schema&quot;:%1.</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing. While another copy of the same user runs, info and status
+ask it instead of the mouse (exit 0); flash says which copy runs and ends with %1, at
+once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
+Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
+nothing changed; from that change on they are held off (and said so once) and the
+update goes on to its end.</source>
+        <translation>Każde polecenie bierze tę samą blokadę jednej kopii co okno, żeby nic nie przeszkadzało myszy,
+którą zapisuje inna kopia. Gdy działa inna kopia tego samego użytkownika, info i status pytają ją
+zamiast myszy (kod 0); flash mówi, która kopia działa, i kończy się kodem %1 od razu albo po --wait.
+VYRN_INSTANCE_NAME rozdziela kopie testowe (tylko z symulowaną biblioteką).
+Ctrl+C, Ctrl+\ i SIGTERM kończą narzędzie przed pierwszą zmianą myszy, bez żadnych zmian;
+od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa do końca.</translation>
+    </message>
+    <message>
+        <source>flash: write nothing when this computer wrote this image into the plugged-in mouse (its records say so), and end with success.</source>
+        <translation>flash: nic nie zapisuj i zakończ sukcesem, gdy ten komputer zapisał ten obraz w podłączonej myszy (według jego zapisów).</translation>
+    </message>
+    <message>
+        <source>Refuse the image unless its SHA-256 is this (64 hex digits): exit %1 before any device call.</source>
+        <translation>Odrzuć obraz przed każdym wywołaniem urządzenia, jeśli jego SHA-256 jest inny (64 cyfry szesnastkowe): kod %1.</translation>
+    </message>
+    <message>
+        <source>flash: while another copy runs, wait up to this many seconds for it to end before giving up (%1).</source>
+        <translation>flash: gdy działa inna kopia, czekać na jej koniec najwyżej tyle sekund, potem zrezygnować (%1).</translation>
+    </message>
+    <message>
+        <source>image refused: missing, unreadable, damaged, for another product, or another SHA-256 than --sha256</source>
+        <translation>obraz odrzucony: brak, nieczytelny, uszkodzony, dla innego produktu lub z innym SHA-256 niż --sha256</translation>
+    </message>
+    <message>
+        <source>another copy of the tool (window or command line) is running, or another program holds the one-copy name</source>
+        <translation>działa inna kopia narzędzia (okno lub wiersz poleceń) albo inny program zajął nazwę jedynej kopii</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>nieznana opcja „%1”</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 wymaga wartości</translation>
     </message>
 </context>
 <context>

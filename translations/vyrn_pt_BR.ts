@@ -48,14 +48,6 @@
         <translation>flash: registrar também neste arquivo, além da pasta habitual.</translation>
     </message>
     <message>
-        <source>flash: write nothing when the mouse already carries this tool&apos;s identity and version.</source>
-        <translation>flash: não gravar nada se o mouse já tiver a identidade e a versão desta ferramenta.</translation>
-    </message>
-    <message>
-        <source>Refuse the image unless its SHA-256 is this (64 hex digits).</source>
-        <translation>Recusar a imagem se o SHA-256 dela não for este (64 dígitos hexadecimais).</translation>
-    </message>
-    <message>
         <source>status: report again on every change until stopped.</source>
         <translation>status: informar de novo a cada mudança até ser interrompido.</translation>
     </message>
@@ -162,36 +154,6 @@ update.bin é procurado junto ao programa e depois como vyrn-updater/update.bin 
 ~/.local/share, /usr/local/share e /usr/share (XDG_DATA_HOME e XDG_DATA_DIRS).</translation>
     </message>
     <message>
-        <source>Commands:
-  info    Shows the image (and whether it would be written) and the mouse: how many are
-          listed, whether a bootloader answers, and the identity and version it holds.
-  status  The image and the mouse in one report (a JSON object with --json): no
-          mouse, one in normal mode, one in its bootloader, several, or no library.
-          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
-  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
-          recovery of a mouse left in its bootloader. Asks first when standard input is
-          a terminal; without a terminal --yes is required.
-          --if-needed: when the mouse already carries the identity and version this tool
-          stamps (as info reads them back), writes nothing and ends with success.</source>
-        <translation>Comandos:
-  info    Mostra a imagem (e se ela seria gravada) e o mouse: quantos estão listados,
-          se um bootloader responde, e a identidade e a versão que ele tem.
-  status  A imagem e o mouse num só relatório (um objeto JSON com --json): nenhum
-          mouse, um em modo normal, um no bootloader, vários ou nenhuma biblioteca.
-          Com --watch, um relatório a cada mudança até Ctrl+C ou SIGTERM (saída 0).
-  flash   A atualização completa, como o botão ATUALIZAR da janela a executa, incluindo
-          a recuperação de um mouse deixado no bootloader. Pergunta antes quando a
-          entrada padrão é um terminal; sem terminal, --yes é obrigatório.
-          --if-needed: se o mouse já tem a identidade e a versão que esta ferramenta
-          grava (relidas como o info faz), não grava nada e termina com sucesso.</translation>
-    </message>
-    <message>
-        <source>--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.
---json never asks: flash --json needs --yes. Every JSON object carries &quot;schema&quot;:1.</source>
-        <translation>--sha256 HEX recusa uma imagem com outro SHA-256 (saída 65) antes de chamar o dispositivo.
---json nunca pergunta: flash --json exige --yes. Todo objeto JSON tem &quot;schema&quot;:1.</translation>
-    </message>
-    <message>
         <source>the output could not be written: %1</source>
         <translation>não foi possível escrever a saída: %1</translation>
     </message>
@@ -296,10 +258,6 @@ update.bin é procurado junto ao programa e depois como vyrn-updater/update.bin 
         <translation>identidade %1 e um GUID novo, versão %2</translation>
     </message>
     <message>
-        <source>flash: while another copy runs, wait up to this many seconds for it to end before giving up (75).</source>
-        <translation>flash: se outra cópia estiver em execução, esperar até estes segundos que ela termine antes de desistir (75).</translation>
-    </message>
-    <message>
         <source>--wait belongs to flash</source>
         <translation>--wait pertence a flash</translation>
     </message>
@@ -376,22 +334,6 @@ update.bin é procurado junto ao programa e depois como vyrn-updater/update.bin 
         <translation>Imagem: %1</translation>
     </message>
     <message>
-        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
-mouse another copy is writing. While another copy of the same user runs, info and status
-ask it instead of the mouse (exit 0); flash says which copy runs and ends with 75, at
-once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
-Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
-nothing changed; from that change on they are held off (and said so once) and the
-update goes on to its end.</source>
-        <translation>Cada comando toma a mesma trava de cópia única que a janela, para que nada atrapalhe um mouse
-que outra cópia está gravando. Enquanto outra cópia do mesmo usuário estiver rodando, info e status
-perguntam a ela em vez de ao mouse (código 0); flash diz qual cópia está rodando e termina com 75,
-na hora ou após --wait. VYRN_INSTANCE_NAME separa cópias de teste (só com a biblioteca simulada).
-Ctrl+C, Ctrl+\ e SIGTERM encerram a ferramenta antes da primeira alteração no mouse, sem
-nada alterado; a partir dessa alteração eles são adiados (e isso é dito uma vez) e a
-atualização vai até o fim.</translation>
-    </message>
-    <message>
         <source>Another copy of the tool is running (%1); it is not updating the mouse</source>
         <translation>Outra cópia da ferramenta está em execução (%1); ela não está atualizando o mouse</translation>
     </message>
@@ -428,10 +370,6 @@ atualização vai até o fim.</translation>
         <translation>erro de uso, ou a atualização não foi confirmada</translation>
     </message>
     <message>
-        <source>image refused: missing, unreadable, damaged or for another product</source>
-        <translation>imagem recusada: ausente, ilegível, danificada ou de outro produto</translation>
-    </message>
-    <message>
         <source>no mouse, or more than one (nothing was changed)</source>
         <translation>nenhum mouse, ou mais de um (nada foi alterado)</translation>
     </message>
@@ -442,10 +380,6 @@ atualização vai até o fim.</translation>
     <message>
         <source>the mouse failed during the update: it may need another run (info, --version, --help: their output could not be written)</source>
         <translation>o mouse falhou durante a atualização: pode precisar de outra execução (info, --version, --help: a saída deles não pôde ser escrita)</translation>
-    </message>
-    <message>
-        <source>another copy of the tool (window or command line) is running</source>
-        <translation>outra cópia da ferramenta (janela ou linha de comando) está em execução</translation>
     </message>
     <message>
         <source>stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</source>
@@ -462,6 +396,74 @@ atualização vai até o fim.</translation>
     <message>
         <source>one mouse; its last update here did not finish, so what it holds is not known</source>
         <translation>um mouse; sua última atualização aqui não terminou, então não se sabe o que ele contém</translation>
+    </message>
+    <message>
+        <source>Commands:
+  info    Shows the image (and whether it would be written) and the mouse: how many are
+          listed, whether a bootloader answers, and the identity and version it holds.
+  status  The image and the mouse in one report (a JSON object with --json): no
+          mouse, one in normal mode, one in its bootloader, several, or no library.
+          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
+  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
+          recovery of a mouse left in its bootloader. Asks first when standard input is
+          a terminal; without a terminal --yes is required.</source>
+        <translation>Comandos:
+  info    Mostra a imagem (e se ela seria gravada) e o mouse: quantos estão listados,
+          se um bootloader responde, e a identidade e a versão que ele tem.
+  status  A imagem e o mouse num só relatório (um objeto JSON com --json): nenhum
+          mouse, um em modo normal, um no bootloader, vários ou nenhuma biblioteca.
+          Com --watch, um relatório a cada mudança até Ctrl+C ou SIGTERM (saída 0).
+  flash   A atualização completa, como o botão ATUALIZAR da janela a executa, incluindo
+          a recuperação de um mouse deixado no bootloader. Pergunta antes quando a
+          entrada padrão é um terminal; sem terminal, --yes é obrigatório.</translation>
+    </message>
+    <message>
+        <source>--json never asks: flash --json needs --yes. Every JSON object carries &quot;schema&quot;:%1.</source>
+        <translation>--json nunca pergunta: flash --json exige --yes. Todo objeto JSON tem &quot;schema&quot;:%1.</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing. While another copy of the same user runs, info and status
+ask it instead of the mouse (exit 0); flash says which copy runs and ends with %1, at
+once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
+Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
+nothing changed; from that change on they are held off (and said so once) and the
+update goes on to its end.</source>
+        <translation>Cada comando toma a mesma trava de cópia única que a janela, para que nada atrapalhe um mouse
+que outra cópia está gravando. Enquanto outra cópia do mesmo usuário estiver rodando, info e status
+perguntam a ela em vez de ao mouse (código 0); flash diz qual cópia está rodando e termina com %1,
+na hora ou após --wait. VYRN_INSTANCE_NAME separa cópias de teste (só com a biblioteca simulada).
+Ctrl+C, Ctrl+\ e SIGTERM encerram a ferramenta antes da primeira alteração no mouse, sem
+nada alterado; a partir dessa alteração eles são adiados (e isso é dito uma vez) e a
+atualização vai até o fim.</translation>
+    </message>
+    <message>
+        <source>flash: write nothing when this computer wrote this image into the plugged-in mouse (its records say so), and end with success.</source>
+        <translation>flash: não gravar nada e terminar com sucesso se este computador gravou esta imagem no mouse conectado (segundo seus registros).</translation>
+    </message>
+    <message>
+        <source>Refuse the image unless its SHA-256 is this (64 hex digits): exit %1 before any device call.</source>
+        <translation>Recusar a imagem antes de qualquer chamada ao dispositivo se o SHA-256 dela não for este (64 dígitos hexadecimais): saída %1.</translation>
+    </message>
+    <message>
+        <source>flash: while another copy runs, wait up to this many seconds for it to end before giving up (%1).</source>
+        <translation>flash: se outra cópia estiver em execução, esperar até estes segundos que ela termine antes de desistir (%1).</translation>
+    </message>
+    <message>
+        <source>image refused: missing, unreadable, damaged, for another product, or another SHA-256 than --sha256</source>
+        <translation>imagem recusada: ausente, ilegível, danificada, de outro produto ou com outro SHA-256 que --sha256</translation>
+    </message>
+    <message>
+        <source>another copy of the tool (window or command line) is running, or another program holds the one-copy name</source>
+        <translation>outra cópia da ferramenta (janela ou linha de comando) está em execução, ou outro programa detém o nome de cópia única</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>opção desconhecida &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 exige um valor</translation>
     </message>
 </context>
 <context>

@@ -48,14 +48,6 @@
         <translation>flash: писать журнал ещё и в этот файл, помимо обычной папки.</translation>
     </message>
     <message>
-        <source>flash: write nothing when the mouse already carries this tool&apos;s identity and version.</source>
-        <translation>flash: ничего не записывать, если у мыши уже есть идентификатор и версия этой программы.</translation>
-    </message>
-    <message>
-        <source>Refuse the image unless its SHA-256 is this (64 hex digits).</source>
-        <translation>Отклонить образ, если его SHA-256 не такой (64 шестнадцатеричные цифры).</translation>
-    </message>
-    <message>
         <source>status: report again on every change until stopped.</source>
         <translation>status: сообщать о каждом изменении до остановки.</translation>
     </message>
@@ -162,37 +154,6 @@ update.bin ищется рядом с программой, затем как vy
 ~/.local/share, /usr/local/share и /usr/share (XDG_DATA_HOME и XDG_DATA_DIRS).</translation>
     </message>
     <message>
-        <source>Commands:
-  info    Shows the image (and whether it would be written) and the mouse: how many are
-          listed, whether a bootloader answers, and the identity and version it holds.
-  status  The image and the mouse in one report (a JSON object with --json): no
-          mouse, one in normal mode, one in its bootloader, several, or no library.
-          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
-  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
-          recovery of a mouse left in its bootloader. Asks first when standard input is
-          a terminal; without a terminal --yes is required.
-          --if-needed: when the mouse already carries the identity and version this tool
-          stamps (as info reads them back), writes nothing and ends with success.</source>
-        <translation>Команды:
-  info    Показывает образ (и будет ли он записан) и мышь: сколько их в списке,
-          отвечает ли загрузчик, какие у мыши идентификатор и версия.
-  status  Образ и мышь в одном отчёте (с --json — один объект JSON): мыши нет, одна
-          в обычном режиме, одна в загрузчике, несколько или нет библиотеки.
-          С --watch — отчёт при каждом изменении до Ctrl+C или SIGTERM (код 0).
-  flash   Всё обновление, как его выполняет кнопка ОБНОВИТЬ в окне, включая
-          восстановление мыши, оставшейся в загрузчике. Сначала спрашивает, если
-          стандартный ввод — терминал; без терминала нужен --yes.
-          --if-needed: если на мыши уже есть идентификатор и версия, которые записывает
-          эта программа (прочитанные как в info), ничего не пишет и завершается успешно.</translation>
-    </message>
-    <message>
-        <source>--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.
---json never asks: flash --json needs --yes. Every JSON object carries &quot;schema&quot;:1.</source>
-        <translation>--sha256 HEX отклоняет образ с другим SHA-256 (код 65) до любого вызова устройства.
---json никогда не спрашивает: flash --json требует --yes. В каждом объекте JSON есть
-&quot;schema&quot;:1.</translation>
-    </message>
-    <message>
         <source>the output could not be written: %1</source>
         <translation>не удалось записать вывод: %1</translation>
     </message>
@@ -297,10 +258,6 @@ update.bin ищется рядом с программой, затем как vy
         <translation>идентификатор %1 с новым GUID, версия %2</translation>
     </message>
     <message>
-        <source>flash: while another copy runs, wait up to this many seconds for it to end before giving up (75).</source>
-        <translation>flash: если работает другая копия, ждать её завершения не дольше стольких секунд, затем отказаться (75).</translation>
-    </message>
-    <message>
         <source>--wait belongs to flash</source>
         <translation>--wait относится к flash</translation>
     </message>
@@ -377,22 +334,6 @@ update.bin ищется рядом с программой, затем как vy
         <translation>Образ: %1</translation>
     </message>
     <message>
-        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
-mouse another copy is writing. While another copy of the same user runs, info and status
-ask it instead of the mouse (exit 0); flash says which copy runs and ends with 75, at
-once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
-Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
-nothing changed; from that change on they are held off (and said so once) and the
-update goes on to its end.</source>
-        <translation>Каждая команда берёт ту же блокировку единственной копии, что и окно, чтобы ничто не мешало мыши,
-которую записывает другая копия. Пока работает другая копия того же пользователя, info и status
-спрашивают её, а не мышь (код 0); flash сообщает, какая копия работает, и завершается с кодом 75
-сразу или после --wait. VYRN_INSTANCE_NAME разделяет тестовые копии (только с симулированной библиотекой).
-Ctrl+C, Ctrl+\ и SIGTERM завершают программу до первого изменения мыши, ничего не меняя;
-с этого изменения они откладываются (об этом сообщается один раз), и обновление идёт
-до конца.</translation>
-    </message>
-    <message>
         <source>Another copy of the tool is running (%1); it is not updating the mouse</source>
         <translation>Работает другая копия программы (%1); она не обновляет мышь</translation>
     </message>
@@ -429,10 +370,6 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
         <translation>ошибка использования, или обновление не подтверждено</translation>
     </message>
     <message>
-        <source>image refused: missing, unreadable, damaged or for another product</source>
-        <translation>образ отклонён: нет, не читается, повреждён или для другого изделия</translation>
-    </message>
-    <message>
         <source>no mouse, or more than one (nothing was changed)</source>
         <translation>мыши нет или их больше одной (ничего не изменено)</translation>
     </message>
@@ -443,10 +380,6 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
     <message>
         <source>the mouse failed during the update: it may need another run (info, --version, --help: their output could not be written)</source>
         <translation>мышь дала сбой во время обновления: может потребоваться ещё запуск (info, --version, --help: их вывод не удалось записать)</translation>
-    </message>
-    <message>
-        <source>another copy of the tool (window or command line) is running</source>
-        <translation>работает другая копия программы (окно или командная строка)</translation>
     </message>
     <message>
         <source>stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</source>
@@ -463,6 +396,75 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
     <message>
         <source>one mouse; its last update here did not finish, so what it holds is not known</source>
         <translation>одна мышь; её последнее обновление здесь не завершилось, поэтому неизвестно, что в ней</translation>
+    </message>
+    <message>
+        <source>Commands:
+  info    Shows the image (and whether it would be written) and the mouse: how many are
+          listed, whether a bootloader answers, and the identity and version it holds.
+  status  The image and the mouse in one report (a JSON object with --json): no
+          mouse, one in normal mode, one in its bootloader, several, or no library.
+          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
+  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
+          recovery of a mouse left in its bootloader. Asks first when standard input is
+          a terminal; without a terminal --yes is required.</source>
+        <translation>Команды:
+  info    Показывает образ (и будет ли он записан) и мышь: сколько их в списке,
+          отвечает ли загрузчик, какие у мыши идентификатор и версия.
+  status  Образ и мышь в одном отчёте (с --json — один объект JSON): мыши нет, одна
+          в обычном режиме, одна в загрузчике, несколько или нет библиотеки.
+          С --watch — отчёт при каждом изменении до Ctrl+C или SIGTERM (код 0).
+  flash   Всё обновление, как его выполняет кнопка ОБНОВИТЬ в окне, включая
+          восстановление мыши, оставшейся в загрузчике. Сначала спрашивает, если
+          стандартный ввод — терминал; без терминала нужен --yes.</translation>
+    </message>
+    <message>
+        <source>--json never asks: flash --json needs --yes. Every JSON object carries &quot;schema&quot;:%1.</source>
+        <translation>--json никогда не спрашивает: flash --json требует --yes. В каждом объекте JSON есть
+&quot;schema&quot;:%1.</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing. While another copy of the same user runs, info and status
+ask it instead of the mouse (exit 0); flash says which copy runs and ends with %1, at
+once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
+Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
+nothing changed; from that change on they are held off (and said so once) and the
+update goes on to its end.</source>
+        <translation>Каждая команда берёт ту же блокировку единственной копии, что и окно, чтобы ничто не мешало мыши,
+которую записывает другая копия. Пока работает другая копия того же пользователя, info и status
+спрашивают её, а не мышь (код 0); flash сообщает, какая копия работает, и завершается с кодом %1
+сразу или после --wait. VYRN_INSTANCE_NAME разделяет тестовые копии (только с симулированной библиотекой).
+Ctrl+C, Ctrl+\ и SIGTERM завершают программу до первого изменения мыши, ничего не меняя;
+с этого изменения они откладываются (об этом сообщается один раз), и обновление идёт
+до конца.</translation>
+    </message>
+    <message>
+        <source>flash: write nothing when this computer wrote this image into the plugged-in mouse (its records say so), and end with success.</source>
+        <translation>flash: ничего не записывать и завершиться успешно, если этот компьютер уже записал этот образ в подключённую мышь (по его записям).</translation>
+    </message>
+    <message>
+        <source>Refuse the image unless its SHA-256 is this (64 hex digits): exit %1 before any device call.</source>
+        <translation>Отклонить образ до любого вызова устройства, если его SHA-256 не такой (64 шестнадцатеричные цифры): код %1.</translation>
+    </message>
+    <message>
+        <source>flash: while another copy runs, wait up to this many seconds for it to end before giving up (%1).</source>
+        <translation>flash: если работает другая копия, ждать её завершения не дольше стольких секунд, затем отказаться (%1).</translation>
+    </message>
+    <message>
+        <source>image refused: missing, unreadable, damaged, for another product, or another SHA-256 than --sha256</source>
+        <translation>образ отклонён: нет, не читается, повреждён, для другого изделия или его SHA-256 не тот, что в --sha256</translation>
+    </message>
+    <message>
+        <source>another copy of the tool (window or command line) is running, or another program holds the one-copy name</source>
+        <translation>работает другая копия программы (окно или командная строка), или другая программа заняла имя единственной копии</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>неизвестный параметр «%1»</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>для %1 нужно значение</translation>
     </message>
 </context>
 <context>

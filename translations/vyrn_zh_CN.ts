@@ -48,14 +48,6 @@
         <translation>flash：除常规日志文件夹外，也写入此文件。</translation>
     </message>
     <message>
-        <source>flash: write nothing when the mouse already carries this tool&apos;s identity and version.</source>
-        <translation>flash：若鼠标已带有本工具的标识和版本，则不写入。</translation>
-    </message>
-    <message>
-        <source>Refuse the image unless its SHA-256 is this (64 hex digits).</source>
-        <translation>除非映像的 SHA-256 与此相同（64 位十六进制），否则拒绝。</translation>
-    </message>
-    <message>
         <source>status: report again on every change until stopped.</source>
         <translation>status：每次变化时再次报告，直到停止。</translation>
     </message>
@@ -162,35 +154,6 @@ update.bin is looked for beside the program, then as vyrn-updater/update.bin in
 （XDG_DATA_HOME 和 XDG_DATA_DIRS）。</translation>
     </message>
     <message>
-        <source>Commands:
-  info    Shows the image (and whether it would be written) and the mouse: how many are
-          listed, whether a bootloader answers, and the identity and version it holds.
-  status  The image and the mouse in one report (a JSON object with --json): no
-          mouse, one in normal mode, one in its bootloader, several, or no library.
-          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
-  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
-          recovery of a mouse left in its bootloader. Asks first when standard input is
-          a terminal; without a terminal --yes is required.
-          --if-needed: when the mouse already carries the identity and version this tool
-          stamps (as info reads them back), writes nothing and ends with success.</source>
-        <translation>命令：
-  info    显示映像（以及是否会被写入）和鼠标：列出了几只、引导程序是否应答，
-          以及鼠标中的标识和版本。
-  status  用一份报告给出映像和鼠标（使用 --json 时为一个 JSON 对象）：没有鼠标、
-          一只处于正常模式、一只处于引导程序中、多只，或没有设备库。
-          使用 --watch 时，每次变化都报告一次，直到 Ctrl+C 或 SIGTERM（退出码 0）。
-  flash   完整的更新，与窗口中的“更新”按钮相同，包括修复停留在引导程序中的鼠标。
-          标准输入是终端时会先询问；没有终端时必须使用 --yes。
-          --if-needed：若鼠标已带有本工具写入的标识和版本（按 info 的方式读回），
-          则不写入任何内容并以成功结束。</translation>
-    </message>
-    <message>
-        <source>--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.
---json never asks: flash --json needs --yes. Every JSON object carries &quot;schema&quot;:1.</source>
-        <translation>--sha256 HEX 在任何设备调用之前拒绝 SHA-256 不同的映像（退出码 65）。
---json 从不询问：flash --json 需要 --yes。每个 JSON 对象都带有 &quot;schema&quot;:1。</translation>
-    </message>
-    <message>
         <source>the output could not be written: %1</source>
         <translation>无法写入输出：%1</translation>
     </message>
@@ -295,10 +258,6 @@ update.bin is looked for beside the program, then as vyrn-updater/update.bin in
         <translation>标识 %1 加一个新 GUID，版本 %2</translation>
     </message>
     <message>
-        <source>flash: while another copy runs, wait up to this many seconds for it to end before giving up (75).</source>
-        <translation>flash：另一个副本正在运行时，最多等待这么多秒让它结束，然后放弃 (75)。</translation>
-    </message>
-    <message>
         <source>--wait belongs to flash</source>
         <translation>--wait 属于 flash</translation>
     </message>
@@ -375,21 +334,6 @@ update.bin is looked for beside the program, then as vyrn-updater/update.bin in
         <translation>映像：%1</translation>
     </message>
     <message>
-        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
-mouse another copy is writing. While another copy of the same user runs, info and status
-ask it instead of the mouse (exit 0); flash says which copy runs and ends with 75, at
-once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
-Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
-nothing changed; from that change on they are held off (and said so once) and the
-update goes on to its end.</source>
-        <translation>每个命令都会占用与窗口相同的单副本锁，以免干扰另一个副本正在写入的鼠标。
-同一用户的另一个副本运行时，info 和 status 会询问该副本而不是鼠标（退出码 0）；
-flash 会说明是哪个副本在运行，并立即或在 --wait 之后以 75 退出。
-VYRN_INSTANCE_NAME 用于隔离测试副本（仅限模拟设备库）。
-Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不做任何更改；
-从那次更改起它们会被推迟（并提示一次），更新会进行到底。</translation>
-    </message>
-    <message>
         <source>Another copy of the tool is running (%1); it is not updating the mouse</source>
         <translation>本工具的另一个副本正在运行（%1）；它没有在更新鼠标</translation>
     </message>
@@ -426,10 +370,6 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
         <translation>用法错误，或更新未被确认</translation>
     </message>
     <message>
-        <source>image refused: missing, unreadable, damaged or for another product</source>
-        <translation>映像被拒绝：缺失、无法读取、已损坏或属于其他产品</translation>
-    </message>
-    <message>
         <source>no mouse, or more than one (nothing was changed)</source>
         <translation>没有鼠标，或多于一只（未做任何更改）</translation>
     </message>
@@ -440,10 +380,6 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
     <message>
         <source>the mouse failed during the update: it may need another run (info, --version, --help: their output could not be written)</source>
         <translation>鼠标在更新中失败：可能需要再运行一次（info、--version、--help：无法写出其输出）</translation>
-    </message>
-    <message>
-        <source>another copy of the tool (window or command line) is running</source>
-        <translation>本工具的另一个副本（窗口或命令行）正在运行</translation>
     </message>
     <message>
         <source>stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</source>
@@ -460,6 +396,72 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
     <message>
         <source>one mouse; its last update here did not finish, so what it holds is not known</source>
         <translation>一个鼠标；它在本机上的上次更新未完成，因此不知道其中的固件</translation>
+    </message>
+    <message>
+        <source>Commands:
+  info    Shows the image (and whether it would be written) and the mouse: how many are
+          listed, whether a bootloader answers, and the identity and version it holds.
+  status  The image and the mouse in one report (a JSON object with --json): no
+          mouse, one in normal mode, one in its bootloader, several, or no library.
+          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
+  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
+          recovery of a mouse left in its bootloader. Asks first when standard input is
+          a terminal; without a terminal --yes is required.</source>
+        <translation>命令：
+  info    显示映像（以及是否会被写入）和鼠标：列出了几只、引导程序是否应答，
+          以及鼠标中的标识和版本。
+  status  用一份报告给出映像和鼠标（使用 --json 时为一个 JSON 对象）：没有鼠标、
+          一只处于正常模式、一只处于引导程序中、多只，或没有设备库。
+          使用 --watch 时，每次变化都报告一次，直到 Ctrl+C 或 SIGTERM（退出码 0）。
+  flash   完整的更新，与窗口中的“更新”按钮相同，包括修复停留在引导程序中的鼠标。
+          标准输入是终端时会先询问；没有终端时必须使用 --yes。</translation>
+    </message>
+    <message>
+        <source>--json never asks: flash --json needs --yes. Every JSON object carries &quot;schema&quot;:%1.</source>
+        <translation>--json 从不询问：flash --json 需要 --yes。每个 JSON 对象都带有 &quot;schema&quot;:%1。</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing. While another copy of the same user runs, info and status
+ask it instead of the mouse (exit 0); flash says which copy runs and ends with %1, at
+once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
+Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
+nothing changed; from that change on they are held off (and said so once) and the
+update goes on to its end.</source>
+        <translation>每个命令都会占用与窗口相同的单副本锁，以免干扰另一个副本正在写入的鼠标。
+同一用户的另一个副本运行时，info 和 status 会询问该副本而不是鼠标（退出码 0）；
+flash 会说明是哪个副本在运行，并立即或在 --wait 之后以 %1 退出。
+VYRN_INSTANCE_NAME 用于隔离测试副本（仅限模拟设备库）。
+Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不做任何更改；
+从那次更改起它们会被推迟（并提示一次），更新会进行到底。</translation>
+    </message>
+    <message>
+        <source>flash: write nothing when this computer wrote this image into the plugged-in mouse (its records say so), and end with success.</source>
+        <translation>flash：若本机的记录表明本机已将此映像写入所插的鼠标，则不写入并以成功结束。</translation>
+    </message>
+    <message>
+        <source>Refuse the image unless its SHA-256 is this (64 hex digits): exit %1 before any device call.</source>
+        <translation>除非映像的 SHA-256 与此相同（64 位十六进制），否则在任何设备调用之前拒绝（退出码 %1）。</translation>
+    </message>
+    <message>
+        <source>flash: while another copy runs, wait up to this many seconds for it to end before giving up (%1).</source>
+        <translation>flash：另一个副本正在运行时，最多等待这么多秒让它结束，然后放弃 (%1)。</translation>
+    </message>
+    <message>
+        <source>image refused: missing, unreadable, damaged, for another product, or another SHA-256 than --sha256</source>
+        <translation>映像被拒绝：缺失、无法读取、已损坏、属于其他产品，或 SHA-256 与 --sha256 不同</translation>
+    </message>
+    <message>
+        <source>another copy of the tool (window or command line) is running, or another program holds the one-copy name</source>
+        <translation>本工具的另一个副本（窗口或命令行）正在运行，或另一个程序占用了单副本名称</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>未知选项“%1”</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 需要一个值</translation>
     </message>
 </context>
 <context>

@@ -48,14 +48,6 @@
         <translation>flash：除一般記錄資料夾外，也寫入此檔案。</translation>
     </message>
     <message>
-        <source>flash: write nothing when the mouse already carries this tool&apos;s identity and version.</source>
-        <translation>flash：若滑鼠已帶有本工具的識別碼和版本，則不寫入。</translation>
-    </message>
-    <message>
-        <source>Refuse the image unless its SHA-256 is this (64 hex digits).</source>
-        <translation>除非映像的 SHA-256 與此相同（64 位十六進位），否則拒絕。</translation>
-    </message>
-    <message>
         <source>status: report again on every change until stopped.</source>
         <translation>status：每次變化時再次回報，直到停止。</translation>
     </message>
@@ -162,35 +154,6 @@ update.bin is looked for beside the program, then as vyrn-updater/update.bin in
 （XDG_DATA_HOME 和 XDG_DATA_DIRS）。</translation>
     </message>
     <message>
-        <source>Commands:
-  info    Shows the image (and whether it would be written) and the mouse: how many are
-          listed, whether a bootloader answers, and the identity and version it holds.
-  status  The image and the mouse in one report (a JSON object with --json): no
-          mouse, one in normal mode, one in its bootloader, several, or no library.
-          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
-  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
-          recovery of a mouse left in its bootloader. Asks first when standard input is
-          a terminal; without a terminal --yes is required.
-          --if-needed: when the mouse already carries the identity and version this tool
-          stamps (as info reads them back), writes nothing and ends with success.</source>
-        <translation>命令：
-  info    顯示映像（以及是否會被寫入）和滑鼠：列出了幾隻、開機載入程式是否回應，
-          以及滑鼠中的識別碼和版本。
-  status  以一份報告列出映像和滑鼠（使用 --json 時為一個 JSON 物件）：沒有滑鼠、
-          一隻在一般模式、一隻在開機載入程式中、多隻，或沒有裝置程式庫。
-          使用 --watch 時，每次變化都報告一次，直到 Ctrl+C 或 SIGTERM（結束代碼 0）。
-  flash   完整的更新，與視窗中的「更新」按鈕相同，包括修復停留在開機載入程式中的滑鼠。
-          標準輸入是終端機時會先詢問；沒有終端機時必須使用 --yes。
-          --if-needed：若滑鼠已帶有本工具寫入的識別碼和版本（依 info 的方式讀回），
-          則不寫入任何內容並以成功結束。</translation>
-    </message>
-    <message>
-        <source>--sha256 HEX refuses an image with another SHA-256 (exit 65) before any device call.
---json never asks: flash --json needs --yes. Every JSON object carries &quot;schema&quot;:1.</source>
-        <translation>--sha256 HEX 在任何裝置呼叫之前拒絕 SHA-256 不同的映像（結束代碼 65）。
---json 從不詢問：flash --json 需要 --yes。每個 JSON 物件都帶有 &quot;schema&quot;:1。</translation>
-    </message>
-    <message>
         <source>the output could not be written: %1</source>
         <translation>無法寫入輸出：%1</translation>
     </message>
@@ -295,10 +258,6 @@ update.bin is looked for beside the program, then as vyrn-updater/update.bin in
         <translation>識別碼 %1 加一個新 GUID，版本 %2</translation>
     </message>
     <message>
-        <source>flash: while another copy runs, wait up to this many seconds for it to end before giving up (75).</source>
-        <translation>flash：另一個副本正在執行時，最多等待這麼多秒讓它結束，然後放棄 (75)。</translation>
-    </message>
-    <message>
         <source>--wait belongs to flash</source>
         <translation>--wait 屬於 flash</translation>
     </message>
@@ -375,21 +334,6 @@ update.bin is looked for beside the program, then as vyrn-updater/update.bin in
         <translation>映像：%1</translation>
     </message>
     <message>
-        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
-mouse another copy is writing. While another copy of the same user runs, info and status
-ask it instead of the mouse (exit 0); flash says which copy runs and ends with 75, at
-once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
-Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
-nothing changed; from that change on they are held off (and said so once) and the
-update goes on to its end.</source>
-        <translation>每個命令都會佔用與視窗相同的單一執行個體鎖，以免干擾另一個執行個體正在寫入的滑鼠。
-同一使用者的另一個執行個體執行時，info 和 status 會詢問該執行個體而不是滑鼠（結束代碼 0）；
-flash 會說明是哪個執行個體在執行，並立即或在 --wait 之後以 75 結束。
-VYRN_INSTANCE_NAME 用於隔離測試執行個體（僅限模擬裝置程式庫）。
-Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不做任何變更；
-從那次變更起它們會被延後（並提示一次），更新會進行到底。</translation>
-    </message>
-    <message>
         <source>Another copy of the tool is running (%1); it is not updating the mouse</source>
         <translation>本工具的另一個執行個體正在執行（%1）；它沒有在更新滑鼠</translation>
     </message>
@@ -426,10 +370,6 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
         <translation>用法錯誤，或更新未被確認</translation>
     </message>
     <message>
-        <source>image refused: missing, unreadable, damaged or for another product</source>
-        <translation>映像被拒絕：缺少、無法讀取、已損壞或屬於其他產品</translation>
-    </message>
-    <message>
         <source>no mouse, or more than one (nothing was changed)</source>
         <translation>沒有滑鼠，或多於一隻（未做任何變更）</translation>
     </message>
@@ -440,10 +380,6 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
     <message>
         <source>the mouse failed during the update: it may need another run (info, --version, --help: their output could not be written)</source>
         <translation>滑鼠在更新中失敗：可能需要再執行一次（info、--version、--help：無法寫出其輸出）</translation>
-    </message>
-    <message>
-        <source>another copy of the tool (window or command line) is running</source>
-        <translation>本工具的另一個執行個體（視窗或命令列）正在執行</translation>
     </message>
     <message>
         <source>stopped by Ctrl+C before the mouse was changed (131: Ctrl+\, 143: SIGTERM, 129: SIGHUP)</source>
@@ -460,6 +396,72 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
     <message>
         <source>one mouse; its last update here did not finish, so what it holds is not known</source>
         <translation>一個滑鼠；它在本機上的上次更新未完成，因此不知道其中的韌體</translation>
+    </message>
+    <message>
+        <source>Commands:
+  info    Shows the image (and whether it would be written) and the mouse: how many are
+          listed, whether a bootloader answers, and the identity and version it holds.
+  status  The image and the mouse in one report (a JSON object with --json): no
+          mouse, one in normal mode, one in its bootloader, several, or no library.
+          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
+  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
+          recovery of a mouse left in its bootloader. Asks first when standard input is
+          a terminal; without a terminal --yes is required.</source>
+        <translation>命令：
+  info    顯示映像（以及是否會被寫入）和滑鼠：列出了幾隻、開機載入程式是否回應，
+          以及滑鼠中的識別碼和版本。
+  status  以一份報告列出映像和滑鼠（使用 --json 時為一個 JSON 物件）：沒有滑鼠、
+          一隻在一般模式、一隻在開機載入程式中、多隻，或沒有裝置程式庫。
+          使用 --watch 時，每次變化都報告一次，直到 Ctrl+C 或 SIGTERM（結束代碼 0）。
+  flash   完整的更新，與視窗中的「更新」按鈕相同，包括修復停留在開機載入程式中的滑鼠。
+          標準輸入是終端機時會先詢問；沒有終端機時必須使用 --yes。</translation>
+    </message>
+    <message>
+        <source>--json never asks: flash --json needs --yes. Every JSON object carries &quot;schema&quot;:%1.</source>
+        <translation>--json 從不詢問：flash --json 需要 --yes。每個 JSON 物件都帶有 &quot;schema&quot;:%1。</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing. While another copy of the same user runs, info and status
+ask it instead of the mouse (exit 0); flash says which copy runs and ends with %1, at
+once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
+Ctrl+C, Ctrl+\ and SIGTERM end the tool before the first change of the mouse, with
+nothing changed; from that change on they are held off (and said so once) and the
+update goes on to its end.</source>
+        <translation>每個命令都會佔用與視窗相同的單一執行個體鎖，以免干擾另一個執行個體正在寫入的滑鼠。
+同一使用者的另一個執行個體執行時，info 和 status 會詢問該執行個體而不是滑鼠（結束代碼 0）；
+flash 會說明是哪個執行個體在執行，並立即或在 --wait 之後以 %1 結束。
+VYRN_INSTANCE_NAME 用於隔離測試執行個體（僅限模擬裝置程式庫）。
+Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不做任何變更；
+從那次變更起它們會被延後（並提示一次），更新會進行到底。</translation>
+    </message>
+    <message>
+        <source>flash: write nothing when this computer wrote this image into the plugged-in mouse (its records say so), and end with success.</source>
+        <translation>flash：若本機的記錄顯示本機已將此映像寫入所插的滑鼠，則不寫入並以成功結束。</translation>
+    </message>
+    <message>
+        <source>Refuse the image unless its SHA-256 is this (64 hex digits): exit %1 before any device call.</source>
+        <translation>除非映像的 SHA-256 與此相同（64 位十六進位），否則在任何裝置呼叫之前拒絕（結束代碼 %1）。</translation>
+    </message>
+    <message>
+        <source>flash: while another copy runs, wait up to this many seconds for it to end before giving up (%1).</source>
+        <translation>flash：另一個副本正在執行時，最多等待這麼多秒讓它結束，然後放棄 (%1)。</translation>
+    </message>
+    <message>
+        <source>image refused: missing, unreadable, damaged, for another product, or another SHA-256 than --sha256</source>
+        <translation>映像被拒絕：缺少、無法讀取、已損壞、屬於其他產品，或 SHA-256 與 --sha256 不同</translation>
+    </message>
+    <message>
+        <source>another copy of the tool (window or command line) is running, or another program holds the one-copy name</source>
+        <translation>本工具的另一個執行個體（視窗或命令列）正在執行，或另一個程式佔用了單一執行個體名稱</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>未知的選項「%1」</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 需要一個值</translation>
     </message>
 </context>
 <context>
