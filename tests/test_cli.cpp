@@ -6,6 +6,7 @@
 #include "cli_output.h"
 #include "copy_report.h"
 #include "exit_codes.h"
+#include "firmware_image.h"
 #include "image_builder.h"
 #include "json_lines.h"
 #include "sim_library.h"
@@ -317,18 +318,37 @@ private slots:
         QCOMPARE(r.calls.contains("dcAsk"), identity_read);
     }
 
+    void info_shows_the_identity_a_flash_stamped_data()
+    {
+        QTest::addColumn<int>("file_size");
+        QTest::newRow("the whole image area") << int(image::size);
+        // Files may end right after the check value; the digest is still the file's.
+        QTest::newRow("the shortest valid image") << int(image::min_file_size);
+    }
+
+    // What info says the mouse holds after a flash here: the identity stamped
+    // and the digest of the very file written, as sha256sum gives it.
     void info_shows_the_identity_a_flash_stamped()
     {
-        QVERIFY(put_image(valid_image()));
+        QFETCH(int, file_size);
+        const QByteArray file = valid_image().left(file_size);
+        QCOMPARE(file.size(), file_size);
+        QVERIFY(put_image(file));
         QVERIFY(sim.configure(QStringLiteral("boot_delay_ms=0;restart_delay_ms=0")));
         QCOMPARE(run({"flash", "--yes", "--image", image_path()}).code, 0);
         const QByteArray stamped = sim.identity();
 
         const run_result r = run({"info", "--json", "--image", image_path()});
         QCOMPARE(r.code, 0);
-        const QJsonObject mouse = json_lines(r.out).last().value("mouse").toObject();
+        const QJsonObject info = json_lines(r.out).last();
+        const QJsonObject mouse = info.value("mouse").toObject();
         QCOMPARE(mouse.value("identity").toString().toUtf8(), stamped.left(40));
         QCOMPARE(mouse.value("version").toString(), QStringLiteral("KTL-VRN-V1.0.0.0"));
+        QCOMPARE(info.value("image").toObject().value("size").toInt(), file_size);
+        const QJsonObject firmware = mouse.value("firmware").toObject();
+        QCOMPARE(firmware.value("sha256").toString(),
+                 QString::fromLatin1(QCryptographicHash::hash(file, QCryptographicHash::Sha256).toHex()));
+        QCOMPARE(mouse.value("up_to_date"), QJsonValue(true));
     }
 
     void refusals_before_any_device_call_data()

@@ -854,6 +854,10 @@ private slots:
         // The mouse is finished before anything else.
         QTest::newRow("flash, its reader took nothing")
             << R"("$0" flash --yes --json --image "$1" | true)" << 0 << false << true;
+        // Nowhere to say it: still the written mouse's own code, and a word on stderr.
+        QTest::newRow("flash, stdout closed") << R"("$0" flash --yes --json --image "$1" >&-)" << 0 << true << true;
+        QTest::newRow("flash into a full disk")
+            << R"("$0" flash --yes --json --image "$1" >/dev/full)" << 0 << true << true;
     }
 
     // Output that nobody reads ends every command but a flash, which finishes

@@ -4,9 +4,12 @@
 // did not finish, and that writers at once lose nothing.
 #include "firmware_records.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -377,6 +380,41 @@ private slots:
         QCOMPARE(file.readAll(), before);
         QVERIFY(store.find(QStringLiteral("KTL-VRN-9")).record);
     }
+
+#if !defined(Q_OS_WIN)
+    // What root writes (an update by root, or by a fleet's tool) is the
+    // system's record: every desktop account must read it, or each would see
+    // its mouse as not known to this computer and write it again.
+    void system_record_is_read_by_every_account()
+    {
+        const char *const other_account = "vyrn-test-other";
+        if (geteuid() != 0)
+            QSKIP("only root writes the system's record");
+        if (!getpwnam(other_account))
+            QSKIP("no account vyrn-test-other here (scripts/setup.sh test makes it)");
+        const QString system = firmware_records::own_file();
+        // The exit code and output of `command` run as the other account.
+        const auto as_other = [other_account](const QStringList &command, QByteArray *out = nullptr) {
+            QProcess process;
+            process.start(QStringLiteral("runuser"), QStringList{"-u", other_account, "--"} + command);
+            if (!process.waitForFinished())
+                return -1;
+            if (out)
+                *out = process.readAllStandardOutput();
+            return process.exitCode();
+        };
+        const QString identity = QStringLiteral("KTL-VRN-ROOT-%1").arg(QCoreApplication::applicationPid());
+        firmware_records store(system, {system});
+        QString why;
+        QVERIFY2(store.add(record_of(identity, 1), &why), qPrintable(why));
+        if (as_other({"test", "-x", QFileInfo(system).absolutePath()}) != 0)
+            QSKIP("the other account cannot reach this build tree's system folder");
+
+        QByteArray read;
+        QCOMPARE(as_other({"cat", system}, &read), 0);
+        QVERIFY(read.contains(identity.toUtf8()));
+    }
+#endif
 
     // Two writers at once: each waits for the other's rewrite, so every
     // record written is there afterwards.
