@@ -6,6 +6,9 @@
 //   guard_abuser flood NAME       connects and closes as fast as it can
 //   guard_abuser listen NAME      takes the name first, listens and never accepts
 //   guard_abuser bind NAME        takes the name first without listening
+//   guard_abuser ask NAME         asks what the running copy is doing, as a
+//                                 second copy does, and prints how many bytes
+//                                 came after the greeting ("answered N")
 //
 // It starts on a line on stdin (so that the test can count its own
 // descriptors with the abuser's pipes open but no abuse yet), says "ready" on
@@ -20,6 +23,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <time.h>
 #include <unistd.h>
@@ -29,6 +33,9 @@ namespace {
 constexpr std::size_t junk_size = 65536;
 // Between two attempts while the holder's queue is full.
 constexpr long retry_ns = 200000;
+// The guard's question for a report, and how long an answer may take.
+constexpr char report_question = 'S';
+constexpr time_t answer_wait_s = 3;
 
 socklen_t make_address(const std::string &name, sockaddr_un &address)
 {
@@ -81,6 +88,24 @@ int main(int argc, char **argv)
     for (int c = std::getchar(); c != '\n'; c = std::getchar()) {
         if (c == EOF)
             return 0;
+    }
+    if (mode == "ask") {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address;
+        const socklen_t length = make_address(name, address);
+        const timeval limit{answer_wait_s, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        char greeting = 0;
+        if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr *>(&address), length) != 0
+            || ::recv(fd, &greeting, 1, 0) != 1)
+            return 1;
+        ::send(fd, &report_question, 1, MSG_NOSIGNAL);
+        std::size_t answered = 0;
+        char buffer[4096];
+        for (ssize_t got; (got = ::recv(fd, buffer, sizeof buffer, 0)) > 0;)
+            answered += std::size_t(got);
+        std::printf("answered %zu\n", answered);
+        return 0;
     }
     if (mode == "listen" || mode == "bind") {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);

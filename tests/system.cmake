@@ -8,6 +8,9 @@ vyrn_add_test(test_delay
 vyrn_add_test(test_instance_guard
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_instance_guard.cpp
   LIBS vyrn_system)
+if(NOT WIN32)
+  add_dependencies(test_instance_guard guard_abuser)
+endif()
 
 # The sleep and shutdown lock and the wake-up watch, against a private bus
 # daemon and a stand-in for logind; both test helpers serve other tests too.

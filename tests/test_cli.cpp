@@ -9,6 +9,7 @@
 #include "firmware_image.h"
 #include "image_builder.h"
 #include "json_lines.h"
+#include "output_queue.h"
 #include "sim_library.h"
 #include "stop_signals.h"
 #include "test_support.h"
@@ -17,10 +18,13 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QJsonArray>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(instance_claim)
 
@@ -828,6 +832,76 @@ private slots:
     }
 
     // A script reading JSON cannot answer, so --json never asks, even with a terminal there.
+    void output_nobody_can_take_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("full_disk"); // stdout on /dev/full; else a pipe whose reader closed it
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("warned");
+
+        const QStringList info{"info", "--json"};
+        const QStringList flash{"flash", "--yes", "--json"};
+        QTest::newRow("info, its reader gone") << info << false << 0 << false;
+        QTest::newRow("info into a full disk") << info << true << 74 << true;
+        QTest::newRow("flash, its reader gone") << flash << false << 0 << false;
+        QTest::newRow("flash into a full disk") << flash << true << 0 << true;
+    }
+
+    // Through the program's own writer: a reader that went away wanted no
+    // more (no word, the command's own code); output that cannot be written
+    // is said on stderr and fails a command that only tells, never a flash
+    // that finished the mouse.
+    void output_nobody_can_take()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, full_disk);
+        QFETCH(int, code);
+        QFETCH(bool, warned);
+        if (full_disk && !QFileInfo::exists(QStringLiteral("/dev/full")))
+            QSKIP("no /dev/full here");
+        QVERIFY(put_image(valid_image()));
+        QVERIFY(sim.configure(QStringLiteral("boot_delay_ms=0;restart_delay_ms=0")));
+        int out_fd = -1;
+        if (full_disk) {
+            out_fd = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+        } else {
+            int ends[2];
+            QCOMPARE(::pipe2(ends, O_CLOEXEC), 0);
+            ::close(ends[0]);
+            out_fd = ends[1];
+        }
+        QVERIFY(out_fd >= 0);
+        const auto close_out = qScopeGuard([out_fd] { ::close(out_fd); });
+        QTemporaryFile err_file;
+        QVERIFY(err_file.open());
+
+        int ended = -1;
+        {
+            stop_signals stops; // SIGPIPE is ignored meanwhile, as in the program
+            output_queue queue(out_fd, err_file.handle());
+            queued_stream out(queue, output_queue::stream::out);
+            queued_stream err(queue, output_queue::stream::err);
+            reader_watch out_reader(queue, out_fd);
+            cli_streams streams;
+            streams.out = &out;
+            streams.err = &err;
+            streams.queue = &queue;
+            streams.out_reader = &out_reader;
+            cli_hooks hooks;
+            hooks.wait = [](int, const update_session::tick_function &) {};
+            hooks.claim = [](QString *) { return instance_claim::claimed; };
+            hooks.stops = &stops;
+            ended = run_command(QStringList{"vyrn-update"} + arguments + QStringList{"--image", image_path()}, streams,
+                                hooks);
+            QVERIFY(queue.drain());
+        }
+        err_file.seek(0);
+        const QByteArray said = err_file.readAll();
+        QCOMPARE(ended, code);
+        QVERIFY2(said.contains("could not be written") == warned, said.constData());
+        QCOMPARE(sim.calls().contains(QStringLiteral("dcIDWrite")), arguments.first() == QLatin1String("flash"));
+    }
+
     void json_never_asks()
     {
         QVERIFY(put_image(valid_image()));

@@ -3,6 +3,7 @@
 // folders that are not the account's own), its bound, the mark of a run that
 // did not finish, and that writers at once lose nothing.
 #include "firmware_records.h"
+#include "test_support.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -387,7 +388,7 @@ private slots:
     // its mouse as not known to this computer and write it again.
     void system_record_is_read_by_every_account()
     {
-        const char *const other_account = "vyrn-test-other";
+        const char *const other_account = other_account_name;
         if (geteuid() != 0)
             QSKIP("only root writes the system's record");
         if (!getpwnam(other_account))
@@ -406,7 +407,13 @@ private slots:
         const QString identity = QStringLiteral("KTL-VRN-ROOT-%1").arg(QCoreApplication::applicationPid());
         firmware_records store(system, {system});
         QString why;
-        QVERIFY2(store.add(record_of(identity, 1), &why), qPrintable(why));
+        // Every test that flashes as root writes this build tree's system
+        // record too, some of them at this very moment: a few turns for the lock.
+        constexpr int lock_turns = 5;
+        bool added = false;
+        for (int turn = 0; turn < lock_turns && !added; ++turn)
+            added = store.add(record_of(identity, 1), &why);
+        QVERIFY2(added, qPrintable(why));
         if (as_other({"test", "-x", QFileInfo(system).absolutePath()}) != 0)
             QSKIP("the other account cannot reach this build tree's system folder");
 

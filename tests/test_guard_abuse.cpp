@@ -25,8 +25,6 @@
 #include <unistd.h>
 
 namespace {
-// setup.sh makes this account (as root) for the rows that need another one.
-const char *const other_account_name = "vyrn-test-other";
 constexpr int abuse_ms = 3000;
 constexpr int sample_ms = 50;
 constexpr int ready_wait_ms = 10000;
@@ -51,21 +49,6 @@ QString program(const char *name)
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name);
 }
 
-// The command prefix that runs a program as the other account, or why not.
-QStringList as_other_account(QString *why)
-{
-    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-    const passwd *account = ::getpwnam(other_account_name);
-    if (::geteuid() != 0 || setpriv.isEmpty())
-        *why = QStringLiteral("needs root and setpriv to run the abuser as another account");
-    else if (!account)
-        *why = QStringLiteral("the account %1 is missing: run scripts/setup.sh test as root").arg(other_account_name);
-    else
-        return {setpriv, QStringLiteral("--reuid=%1").arg(account->pw_uid),
-                QStringLiteral("--regid=%1").arg(account->pw_gid), QStringLiteral("--clear-groups"),
-                QStringLiteral("--")};
-    return {};
-}
 } // namespace
 
 class test_guard_abuse : public QObject {

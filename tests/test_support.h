@@ -8,7 +8,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QObject>
+#include <QStandardPaths>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtGlobal>
@@ -17,6 +19,11 @@
 
 #include <array>
 #include <ctime>
+
+#if !defined(Q_OS_WIN)
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 // A named child of a window (or any object), found the way the form names it.
 template <typename T> T *child(const QObject &parent, const char *name)
@@ -153,3 +160,24 @@ inline bool row_in_this_part()
     static int row = 0;
     return row++ % mine.parts == mine.part - 1;
 }
+
+#if !defined(Q_OS_WIN)
+// setup.sh test makes this account (as root) for the rows that need another one.
+inline const char *const other_account_name = "vyrn-test-other";
+
+// The command prefix that runs a program as the other account, or empty with why not.
+inline QStringList as_other_account(QString *why)
+{
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    const passwd *account = ::getpwnam(other_account_name);
+    if (::geteuid() != 0 || setpriv.isEmpty())
+        *why = QStringLiteral("needs root and setpriv to run a program as another account");
+    else if (!account)
+        *why = QStringLiteral("the account %1 is missing: run scripts/setup.sh test as root").arg(other_account_name);
+    else
+        return {setpriv, QStringLiteral("--reuid=%1").arg(account->pw_uid),
+                QStringLiteral("--regid=%1").arg(account->pw_gid), QStringLiteral("--clear-groups"),
+                QStringLiteral("--")};
+    return {};
+}
+#endif
