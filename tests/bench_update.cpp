@@ -3,10 +3,10 @@
 // A benchmark, not a test: run it through scripts/bench.sh.
 #include "delay.h"
 #include "devices_handler.h"
-#include "firmware_updater.h"
 #include "image_builder.h"
 #include "sim_library.h"
 #include "test_support.h"
+#include "update_run.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -37,34 +37,34 @@ int main(int argc, char *argv[])
     }
 
     devices_handler handler;
-    firmware_updater updater(nullptr, path);
-    updater.set_handler(&handler);
-    updater.set_identity_settings(QStringLiteral("KTL-VRN-"), QStringLiteral("KTL-VRN-V1.0.0.0"));
+    const loaded_image image = image_source::load(path);
+    run_setup setup;
+    setup.handler = &handler;
+    setup.image = &image;
+    setup.deviceid = QStringLiteral("KTL-VRN-");
+    setup.fversion = QStringLiteral("KTL-VRN-V1.0.0.0");
     // As the tool runs it: waits that tick the progress, a log file of the run.
-    updater.set_log_folder(dir.filePath(QStringLiteral("logs")));
+    setup.log_folder = dir.filePath(QStringLiteral("logs"));
     qint64 mandated_ms = 0;
-    updater.set_wait([&mandated_ms](int ms, const firmware_updater::tick_function &tick) {
+    setup.wait = [&mandated_ms](int ms, const update_wait::tick_function &tick) {
         mandated_ms += ms;
-        delay_ms(ms, firmware_updater::tick_interval_ms, tick);
-    });
+        delay_ms(ms, update_wait::tick_interval_ms, tick);
+    };
     int progress_reports = 0;
     // (time since the start, estimated ms left) once the bootloader is there.
     std::vector<std::pair<qint64, double>> estimates;
     QElapsedTimer wall;
-    QObject::connect(&updater, &firmware_updater::progress_changed,
-                     [&progress_reports, &estimates, &wall](const update_progress &p) {
-                         ++progress_reports;
-                         if (p.phase != update_phase::switching_to_bootloader
-                             && p.phase != update_phase::waiting_for_bootloader && p.phase != update_phase::finished)
-                             estimates.emplace_back(wall.elapsed(), p.seconds_left * 1000.0);
-                     });
-    bool ok = false;
-    QObject::connect(&updater, &firmware_updater::finished,
-                     [&ok](const update_outcome &outcome) { ok = outcome.succeeded(); });
+    run_events events;
+    events.progress_changed = [&progress_reports, &estimates, &wall](const update_progress &p) {
+        ++progress_reports;
+        if (p.phase != update_phase::switching_to_bootloader && p.phase != update_phase::waiting_for_bootloader
+            && p.phase != update_phase::finished)
+            estimates.emplace_back(wall.elapsed(), p.seconds_left * 1000.0);
+    };
 
     const double cpu_start = cpu_seconds();
     wall.start();
-    updater.run_update();
+    const bool ok = update_run(setup, events).run().succeeded();
     const double wall_s = double(wall.nsecsElapsed()) / 1e9;
     const double cpu_s = cpu_seconds() - cpu_start;
     const double mandated_s = double(mandated_ms) / 1000.0;

@@ -2,9 +2,9 @@
 // stamp only counts when both fields come back from the mouse as written.
 
 #include "devices_handler.h"
-#include "firmware_updater.h"
 #include "identity_stamp.h"
 #include "sim_library.h"
+#include "update_run.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -35,6 +35,20 @@ class test_identity_stamp : public QObject {
 
     sim_library sim;
     std::unique_ptr<devices_handler> handler;
+
+    // The stamp of a run, alone, against the mouse as the sim has it now.
+    static bool stamp(devices_handler *device, const QString &deviceid, const QString &fversion)
+    {
+        const loaded_image image;
+        run_setup setup;
+        setup.handler = device;
+        setup.image = &image;
+        setup.deviceid = deviceid;
+        setup.fversion = fversion;
+        update_run run(setup, run_events());
+        update_run::failure failed;
+        return run.stamp_identity(failed);
+    }
 
 private slots:
     void initTestCase()
@@ -84,7 +98,7 @@ private slots:
         const int group_end[5] = {8, 12, 16, 20, 32};
         QSet<QString> seen;
         for (int i = 0; i < 300; ++i) {
-            const QString text = firmware_updater::make_guid_text();
+            const QString text = identity_stamp::fresh_guid_text();
             QVERIFY2(form.match(text).hasMatch(), qPrintable(text));
             QVERIFY2(!seen.contains(text), qPrintable(text));
             seen.insert(text);
@@ -167,12 +181,9 @@ private slots:
         QFETCH(int, id_writes);
         QFETCH(bool, read_back);
 
-        firmware_updater updater;
-        updater.set_handler(handler.get());
-        updater.set_identity_settings(deviceid, fversion);
         QVERIFY(sim.configure(config));
 
-        QCOMPARE(updater.stamp_identity(), ok);
+        QCOMPARE(stamp(handler.get(), deviceid, fversion), ok);
         const QStringList calls = sim.calls();
         QCOMPARE(calls.count(QStringLiteral("dcIDWrite")), id_writes);
         QCOMPARE(calls.contains(QStringLiteral("dcAsk")), read_back);
@@ -191,10 +202,8 @@ private slots:
 
     void no_handler()
     {
-        firmware_updater updater;
-        updater.set_identity_settings(default_deviceid, default_fversion);
         QVERIFY(sim.configure(QString()));
-        QVERIFY(!updater.stamp_identity());
+        QVERIFY(!stamp(nullptr, default_deviceid, default_fversion));
         QVERIFY(sim.calls().isEmpty());
     }
 };

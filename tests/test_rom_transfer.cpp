@@ -3,9 +3,9 @@
 // and stopping at the first refused block.
 
 #include "devices_handler.h"
-#include "firmware_updater.h"
 #include "sim_library.h"
 #include "update_image_file.h"
+#include "update_run.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -39,12 +39,22 @@ class test_rom_transfer : public QObject {
 
     // The loader fills the area even for lengths it refuses, which lets the
     // transfer's own limits be tried.
-    void load(firmware_updater &updater, const test_image::file &image)
+    loaded_image load(const test_image::file &image) const
     {
-        QVERIFY(image.write(path()));
-        updater.load_update_image();
-        updater.set_wait([this](int ms) { waits.append(ms); });
+        return image.write(path()) ? image_source::load(path()) : loaded_image();
+    }
+
+    // The block transfer of a run, alone, its waits recorded.
+    bool write_blocks(const loaded_image &image, devices_handler *device)
+    {
+        run_setup setup;
+        setup.handler = device;
+        setup.image = &image;
+        setup.wait = update_wait::plain([this](int ms) { waits.append(ms); });
         waits.clear();
+        update_run run(setup, run_events());
+        update_run::failure failed;
+        return run.write_blocks(failed);
     }
 
 private slots:
@@ -71,15 +81,15 @@ private slots:
     {
         QFETCH(qint64, length);
         QFETCH(bool, ok);
-        firmware_updater updater(nullptr, path());
         // Non-zero bytes run on past the ROM's end, so a block that carries
         // more than its share shows as a dirty tail.
         const test_image::file image(length);
-        load(updater, image);
+        const loaded_image loaded = load(image);
+        QVERIFY(loaded.was_read());
         QVERIFY(sim.configure(boot_config));
         const QByteArray rom_before = sim.rom();
 
-        QCOMPARE(updater.write_rom_blocks(handler.get()), ok);
+        QCOMPARE(write_blocks(loaded, handler.get()), ok);
 
         QStringList expected;
         if (ok) {
@@ -116,11 +126,11 @@ private slots:
         QFETCH(QString, config);
         QFETCH(int, sent);
         QFETCH(int, refused_rc);
-        firmware_updater updater(nullptr, path());
-        load(updater, test_image::file(4001));
+        const loaded_image loaded = load(test_image::file(4001));
+        QVERIFY(loaded.was_read());
         QVERIFY(sim.configure(config));
 
-        QVERIFY(!updater.write_rom_blocks(handler.get()));
+        QVERIFY(!write_blocks(loaded, handler.get()));
         const int lengths[] = {2000, 2000, 1};
         QStringList expected;
         for (int i = 0; i < sent; ++i)
@@ -132,10 +142,12 @@ private slots:
 
     void no_handler()
     {
-        firmware_updater updater(nullptr, path());
-        load(updater, test_image::file(4001));
-        QVERIFY(!updater.write_rom_blocks(nullptr));
+        const loaded_image loaded = load(test_image::file(4001));
+        QVERIFY(loaded.was_read());
+        QVERIFY(sim.configure(boot_config));
+        QVERIFY(!write_blocks(loaded, nullptr));
         QVERIFY(waits.isEmpty());
+        QVERIFY(sim.log().isEmpty());
     }
 };
 

@@ -2,13 +2,13 @@
 // mouse: progress that tracks time, a reason naming the failing call, the
 // log file of a run, and how the window shows them.
 #include "devices_handler.h"
-#include "firmware_updater.h"
 #include "image_builder.h"
 #include "sim_library.h"
 #include "test_support.h"
 #include "tools.h"
 #include "update_outcomes.h"
 #include "update_report.h"
+#include "update_run.h"
 #include "update_session.h"
 
 #include <QClipboard>
@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <memory>
 #include <vector>
 
 #include <sys/stat.h>
@@ -52,20 +53,20 @@ class test_update_feedback : public QObject, image_folder {
 
     // Waits cost no time here; a long wait ticks in virtual time as the real
     // one does in real time.
-    static void fake_wait(firmware_updater &updater, run_record &record, update_outcomes::trace_recorder &trace)
+    static update_wait::wait_function fake_wait(run_record &record, update_outcomes::trace_recorder &trace)
     {
-        updater.set_wait([&record, &trace](int ms, const firmware_updater::tick_function &tick) {
+        return [&record, &trace](int ms, const update_wait::tick_function &tick) {
             trace.wait(ms);
             const double left = record.reports.empty() ? -1.0 : record.reports.back().seconds_left;
             const update_phase phase =
                 record.reports.empty() ? update_phase::switching_to_bootloader : record.reports.back().phase;
             const std::size_t before = record.reports.size();
             if (tick) {
-                for (int t = firmware_updater::tick_interval_ms; t < ms; t += firmware_updater::tick_interval_ms)
+                for (int t = update_wait::tick_interval_ms; t < ms; t += update_wait::tick_interval_ms)
                     tick(t);
             }
             record.waits.push_back({ms, phase, left, int(record.reports.size() - before)});
-        });
+        };
     }
 
     QString library_path(update_outcomes::library_kind kind) const
@@ -91,19 +92,24 @@ class test_update_feedback : public QObject, image_folder {
         if (!sim.configure(config))
             return record;
         devices_handler handler(nullptr, library);
-        firmware_updater updater(nullptr, image_path());
-        updater.set_handler(&handler);
-        updater.set_identity_settings(QStringLiteral("KTL-VRN-"), QStringLiteral("KTL-VRN-V1.0.0.0"));
-        updater.set_log_folder(folder);
-        if (!record_file.isEmpty())
-            updater.set_record_files(record_file, {record_file});
+        const loaded_image image = image_source::load(image_path());
+        run_setup setup;
+        setup.handler = &handler;
+        setup.image = &image;
+        setup.deviceid = QStringLiteral("KTL-VRN-");
+        setup.fversion = QStringLiteral("KTL-VRN-V1.0.0.0");
+        setup.log_folder = folder;
+        if (!record_file.isEmpty()) {
+            setup.record_file = record_file;
+            setup.record_read_files = QStringList{record_file};
+        }
         update_outcomes::trace_recorder trace(sim);
         if (!real_waits)
-            fake_wait(updater, record, trace);
-        connect(&updater, &firmware_updater::progress_changed, this,
-                [&record](const update_progress &p) { record.reports.push_back(p); });
-        updater.run_update();
-        record.outcome = updater.last_outcome();
+            setup.wait = fake_wait(record, trace);
+        run_events events;
+        events.progress_changed = [&record](const update_progress &p) { record.reports.push_back(p); };
+        update_run run(setup, events);
+        record.outcome = run.run();
         record.trace = trace.trace();
         return record;
     }
@@ -193,7 +199,7 @@ private slots:
         QVERIFY2(elapsed_ms >= mandated_ms, qPrintable(QStringLiteral("%1 ms").arg(elapsed_ms)));
         QVERIFY2(elapsed_ms < mandated_ms + margin_ms, qPrintable(QStringLiteral("%1 ms").arg(elapsed_ms)));
         // The two long waits tick in real time too (half of their ticks, for a loaded machine).
-        const int ticks = 2 * 1000 / firmware_updater::tick_interval_ms / 2;
+        const int ticks = 2 * 1000 / update_wait::tick_interval_ms / 2;
         QVERIFY2(int(r.reports.size()) >= ticks, qPrintable(QString::number(r.reports.size())));
     }
 
@@ -205,7 +211,7 @@ private slots:
         for (const wait_record &w : r.waits) {
             if (w.ms == 14000)
                 QVERIFY2(w.reports_during >= 100, qPrintable(QString::number(w.reports_during)));
-            else if (w.ms >= firmware_updater::tick_threshold_ms)
+            else if (w.ms >= update_wait::tick_threshold_ms)
                 QVERIFY2(w.reports_during >= w.ms / 100,
                          qPrintable(QStringLiteral("%1 in %2 ms").arg(w.reports_during).arg(w.ms)));
         }
@@ -387,7 +393,7 @@ private slots:
         QString tooltip_seen;
         QStringList hints;
         auto *hint = w.findChild<QLabel *>(QStringLiteral("lb_next_step"));
-        w.session()->set_options(session_options::with_wait([&](int, const firmware_updater::tick_function &) {
+        w.session()->set_options(session_options::with_wait([&](int, const update_wait::tick_function &) {
             values.push_back(bar->value());
             visible.push_back(bar->isVisible());
             tooltip_seen = bar->toolTip();
@@ -500,20 +506,106 @@ private slots:
         QVERIFY(write_image(valid_image(4001)));
         QVERIFY(sim.configure(quick));
         devices_handler handler;
-        firmware_updater updater(nullptr, image_path());
-        updater.set_handler(&handler);
-        updater.set_identity_settings(QStringLiteral("KTL-VRN-"), QStringLiteral("KTL-VRN-V1.0.0.0"));
-        updater.set_wait([](int) {});
-        updater.set_guid_maker([] { return QString(); });
+        const loaded_image image = image_source::load(image_path());
+        run_setup setup;
+        setup.handler = &handler;
+        setup.image = &image;
+        setup.deviceid = QStringLiteral("KTL-VRN-");
+        setup.fversion = QStringLiteral("KTL-VRN-V1.0.0.0");
+        setup.wait = update_wait::plain([](int) {});
+        setup.guid_maker = [] { return QString(); };
         const QByteArray identity_before = sim.identity();
         const int before = sim.log().size();
-        updater.run_update();
+        const update_outcome outcome = update_run(setup, run_events()).run();
 
-        QCOMPARE(updater.last_outcome().status.written(), QStringLiteral("Write FWVer Failed..."));
-        QVERIFY2(updater.last_outcome().reason.written().contains(QStringLiteral("no GUID")),
-                 qPrintable(updater.last_outcome().reason.written()));
+        QCOMPARE(outcome.status.written(), QStringLiteral("Write FWVer Failed..."));
+        QVERIFY2(outcome.reason.written().contains(QStringLiteral("no GUID")), qPrintable(outcome.reason.written()));
         QVERIFY(!sim.calls().mid(before).contains(QStringLiteral("dcIDWrite")));
         QCOMPARE(sim.identity(), identity_before);
+    }
+
+    // What a run was given stays as it was until its outcome: a second start
+    // and every change asked for meanwhile are refused.
+    void a_run_refuses_changes_while_it_lives()
+    {
+        QVERIFY(write_image(valid_image(4001)));
+        QVERIFY(sim.configure(quick));
+        devices_handler handler;
+        devices_handler other;
+        update_session session;
+        int finished = 0;
+        connect(&session, &update_session::finished, this, [&finished] { ++finished; });
+        bool tried = false;
+        QStringList accepted;
+        session_options options = session_options::with_wait([&](int) {
+            if (tried)
+                return;
+            tried = true;
+            session.start_update();
+            if (session.set_handler(&other))
+                accepted << QStringLiteral("handler");
+            if (session.set_image_path(dir.filePath(QStringLiteral("other.bin"))))
+                accepted << QStringLiteral("image");
+            if (session.set_image_reload(false))
+                accepted << QStringLiteral("reload");
+            if (session.set_extra_log_file(dir.filePath(QStringLiteral("extra.log"))))
+                accepted << QStringLiteral("extra log");
+            if (session.set_options(session_options()))
+                accepted << QStringLiteral("options");
+        });
+        options.log_folder.clear();
+        QVERIFY(session.set_options(options));
+        QVERIFY(session.set_handler(&handler));
+        QVERIFY(session.set_image_path(image_path()));
+        const int before = sim.log().size();
+        session.start_update();
+
+        QVERIFY(tried);
+        QCOMPARE(accepted, QStringList());
+        QCOMPARE(finished, 1);
+        QVERIFY2(session.last_outcome().succeeded(), qPrintable(session.last_outcome().reason.written()));
+        QCOMPARE(sim.calls().mid(before).count(QStringLiteral("dcEraseRom")), 1);
+        QCOMPARE(session.image_path(), image_path());
+        QVERIFY(session.set_handler(&other));
+    }
+
+    // A handler deleted while the run waits (the window's close slot does
+    // that) is never called again: the run fails there.
+    void a_handler_gone_mid_run_fails_the_run_data()
+    {
+        QTest::addColumn<int>("at_wait");
+        QTest::newRow("waiting for the bootloader") << update_waits::after_switch_ms;
+        QTest::newRow("between blocks") << update_waits::after_block_ms;
+        QTest::newRow("before the stamp") << update_waits::after_restart_ms;
+    }
+
+    void a_handler_gone_mid_run_fails_the_run()
+    {
+        QFETCH(int, at_wait);
+        QVERIFY(write_image(valid_image(4001)));
+        QVERIFY(sim.configure(quick));
+        auto handler = std::make_unique<devices_handler>();
+        update_session session;
+        int calls_when_gone = -1;
+        session_options options = session_options::with_wait([&](int ms) {
+            if (ms == at_wait && handler) {
+                handler.reset();
+                calls_when_gone = sim.log().size();
+            }
+        });
+        options.log_folder.clear();
+        QVERIFY(session.set_options(options));
+        QVERIFY(session.set_handler(handler.get()));
+        QVERIFY(session.set_image_path(image_path()));
+        session.start_update();
+
+        QVERIFY(!handler);
+        QCOMPARE(sim.log().size(), calls_when_gone);
+        const update_outcome &outcome = session.last_outcome();
+        QCOMPARE(outcome.kind, outcome_kind::device_failed);
+        QVERIFY(outcome.mouse_changed);
+        QVERIFY2(outcome.reason.written().contains(QStringLiteral("no device library")),
+                 qPrintable(outcome.reason.written()));
     }
 
     void every_control_has_an_accessible_name()
@@ -540,7 +632,7 @@ private slots:
         bool closed_during_update = false;
         QString said;
         auto *next_step = w.findChild<QLabel *>(QStringLiteral("lb_next_step"));
-        w.session()->set_options(session_options::with_wait([&](int, const firmware_updater::tick_function &) {
+        w.session()->set_options(session_options::with_wait([&](int, const update_wait::tick_function &) {
             QTest::keyClick(&w, Qt::Key_Escape);
             closed_during_update = closed_during_update || w.close();
             handler_during_update = w.device_handler() != nullptr;

@@ -2,8 +2,8 @@
 // version label shows, and that damaged files never read or write outside the
 // image area (the test build runs under AddressSanitizer).
 
-#include "firmware_updater.h"
 #include "update_image_file.h"
+#include "update_session.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -19,9 +19,9 @@ Q_DECLARE_METATYPE(test_image::file)
 
 namespace {
 
-QByteArray area_bytes(const firmware_updater &updater)
+QByteArray area_bytes(const update_session &updater)
 {
-    const auto &area = updater.update_image();
+    const auto &area = updater.image().area;
     return QByteArray(reinterpret_cast<const char *>(area.data()), int(area.size()));
 }
 
@@ -61,7 +61,7 @@ class test_update_image : public QObject {
     QString path() const { return dir.filePath(QStringLiteral("update.bin")); }
 
     // Leaves a non-zero area behind so a load that forgets to clear it shows.
-    void load_dirty_area(firmware_updater &updater)
+    void load_dirty_area(update_session &updater)
     {
         QVERIFY(test_image::file::write_raw(path(), QByteArray(test_image::full_size, char(0xAA))));
         updater.load_update_image();
@@ -145,7 +145,8 @@ private slots:
         QFETCH(QString, expected_status);
         QFETCH(QString, expected_reason);
         const QString file = dir.filePath(name);
-        firmware_updater updater(nullptr, file);
+        update_session updater;
+        updater.set_image_path(file);
         QVERIFY(test_image::file().write(file));
         QVERIFY(updater.load_update_image());
         const QByteArray before = area_bytes(updater);
@@ -153,13 +154,13 @@ private slots:
         if (folder_in_place)
             QVERIFY(QDir().mkpath(file));
 
-        QSignalSpy status(&updater, &firmware_updater::status_text_changed);
-        QSignalSpy label(&updater, &firmware_updater::version_label_changed);
+        QSignalSpy status(&updater, &update_session::status_text_changed);
+        QSignalSpy label(&updater, &update_session::version_label_changed);
         QVERIFY(!updater.load_update_image());
         QCOMPARE(status.count(), 1);
         QCOMPARE(status.at(0).at(0).value<user_text>().written(), expected_status);
-        QVERIFY2(updater.loaded().refusal.written().startsWith(expected_reason + file),
-                 qPrintable(updater.loaded().refusal.written()));
+        QVERIFY2(updater.image().refusal.written().startsWith(expected_reason + file),
+                 qPrintable(updater.image().refusal.written()));
         QCOMPARE(label.count(), 0);
         QCOMPARE(area_bytes(updater), before);
     }
@@ -214,12 +215,13 @@ private slots:
         QFETCH(QByteArray, raw);
         QFETCH(bool, accepted);
 
-        firmware_updater updater(nullptr, path());
+        update_session updater;
+        updater.set_image_path(path());
         load_dirty_area(updater);
         QVERIFY(test_image::file::write_raw(path(), raw));
 
-        QSignalSpy status(&updater, &firmware_updater::status_text_changed);
-        QSignalSpy label(&updater, &firmware_updater::version_label_changed);
+        QSignalSpy status(&updater, &update_session::status_text_changed);
+        QSignalSpy label(&updater, &update_session::version_label_changed);
         QCOMPARE(updater.load_update_image(), accepted);
         QCOMPARE(status.count(), 0);
         // The label shows what the file claims, usable or not.
@@ -274,9 +276,10 @@ private slots:
         QFETCH(test_image::file, image);
         QFETCH(QString, expected);
 
-        firmware_updater updater(nullptr, path());
+        update_session updater;
+        updater.set_image_path(path());
         QVERIFY(image.write(path()));
-        QSignalSpy label(&updater, &firmware_updater::version_label_changed);
+        QSignalSpy label(&updater, &update_session::version_label_changed);
         updater.load_update_image();
         QCOMPARE(label.count(), 1);
         QCOMPARE(label.at(0).at(0).toString(), expected);
@@ -299,8 +302,9 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(quint32, seed);
         QRandomGenerator random(seed);
-        firmware_updater updater(nullptr, path());
-        QSignalSpy label(&updater, &firmware_updater::version_label_changed);
+        update_session updater;
+        updater.set_image_path(path());
+        QSignalSpy label(&updater, &update_session::version_label_changed);
 
         for (int round = 0; round < 40; ++round) {
             QByteArray raw;

@@ -3,9 +3,9 @@
 // end, against a private bus daemon with a logind stand-in on it.
 #include "dbus_test_bus.h"
 #include "devices_handler.h"
-#include "firmware_updater.h"
 #include "image_builder.h"
 #include "sim_library.h"
+#include "update_run.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -73,22 +73,25 @@ private slots:
 
         QVERIFY(sim.configure(config));
         devices_handler handler;
-        firmware_updater updater(nullptr, image);
-        updater.set_handler(&handler);
-        updater.set_identity_settings(QStringLiteral("KTL-VRN-"), QStringLiteral("KTL-VRN-V1.0.0.0"));
-        updater.set_inhibit_sleep(true);
+        const loaded_image loaded = image_source::load(image);
+        run_setup setup;
+        setup.handler = &handler;
+        setup.image = &loaded;
+        setup.deviceid = QStringLiteral("KTL-VRN-");
+        setup.fversion = QStringLiteral("KTL-VRN-V1.0.0.0");
+        setup.inhibit_sleep = true;
 
         // At every wait the lock is held and not yet given back.
         int waits = 0;
         bool held_at_every_wait = true;
-        updater.set_wait([&](int) {
+        setup.wait = update_wait::plain([&](int) {
             ++waits;
             held_at_every_wait = held_at_every_wait && logind->wait_for(QStringLiteral("inhibit"))
                                  && logind->seen(QStringLiteral("released")).isEmpty();
         });
         int calls_at_phase_start = -1;
-        connect(&updater, &firmware_updater::device_phase_started, this,
-                [&] { calls_at_phase_start = sim.log().size(); });
+        run_events events;
+        events.device_phase_started = [&] { calls_at_phase_start = sim.log().size(); };
         // The lock comes before the first device call.
         int device_calls = 0;
         bool held_at_first_call = false;
@@ -97,7 +100,7 @@ private slots:
                 held_at_first_call = logind->wait_for(QStringLiteral("inhibit"));
         });
         const int calls_before = sim.log().size();
-        updater.run_update();
+        update_run(setup, events).run();
         QVERIFY(held_at_every_wait);
 
         if (!locked) {
@@ -139,16 +142,19 @@ private slots:
         }
         QVERIFY(sim.configure(QStringLiteral("boot_delay_ms=0;restart_delay_ms=0")));
         devices_handler handler;
-        firmware_updater updater(nullptr, image_path());
-        updater.set_handler(&handler);
-        updater.set_identity_settings(QStringLiteral("KTL-VRN-"), QStringLiteral("KTL-VRN-V1.0.0.0"));
-        updater.set_inhibit_sleep(true);
-        updater.set_log_folder(dir.filePath(QStringLiteral("logs")));
-        updater.set_wait([](int) {});
-        updater.run_update();
-        QVERIFY(updater.last_outcome().succeeded());
+        const loaded_image loaded = image_source::load(image_path());
+        run_setup setup;
+        setup.handler = &handler;
+        setup.image = &loaded;
+        setup.deviceid = QStringLiteral("KTL-VRN-");
+        setup.fversion = QStringLiteral("KTL-VRN-V1.0.0.0");
+        setup.inhibit_sleep = true;
+        setup.log_folder = dir.filePath(QStringLiteral("logs"));
+        setup.wait = update_wait::plain([](int) {});
+        update_run run(setup, run_events());
+        QVERIFY(run.run().succeeded());
 
-        QFile log(updater.last_log_file());
+        QFile log(run.log_file());
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(log.readAll());
         QVERIFY2(text.contains(why), qPrintable(text));

@@ -4,10 +4,10 @@
 // file, as a user would). Only the mouse that was switched may be written and
 // stamped; anything else ends as a failure that says so.
 #include "devices_handler.h"
-#include "firmware_updater.h"
 #include "image_builder.h"
 #include "sim_library.h"
 #include "update_report.h"
+#include "update_run.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -150,11 +150,14 @@ private slots:
         QVERIFY2(sim.configure(config + QStringLiteral("state=") + state_file()), qPrintable(sim.error_string()));
 
         devices_handler handler;
-        firmware_updater updater(nullptr, image_path());
-        updater.set_handler(&handler);
-        updater.set_identity_settings(QStringLiteral("KTL-VRN-"), QStringLiteral("KTL-VRN-V1.0.0.0"));
+        const loaded_image image = image_source::load(image_path());
+        run_setup run_with;
+        run_with.handler = &handler;
+        run_with.image = &image;
+        run_with.deviceid = QStringLiteral("KTL-VRN-");
+        run_with.fversion = QStringLiteral("KTL-VRN-V1.0.0.0");
         bool acted = action.isEmpty();
-        updater.set_wait([&](int ms) {
+        run_with.wait = update_wait::plain([&](int ms) {
             if (acted || ms != at_wait)
                 return;
             acted = true;
@@ -163,10 +166,9 @@ private slots:
             QVERIFY(QTest::qWaitFor([&] { return sim.mice() == plugged; }, follow_ms));
         });
         const int before = sim.log().size();
-        updater.run_update();
+        const update_outcome outcome = update_run(run_with, run_events()).run();
 
         QVERIFY(acted);
-        const update_outcome &outcome = updater.last_outcome();
         QCOMPARE(reached(sim.log().mid(before)), calls);
         QCOMPARE(int(outcome.kind), kind);
         QVERIFY2(outcome.reason.written().contains(reason), qPrintable(outcome.reason.written()));

@@ -1,5 +1,7 @@
 #include "identity_stamp.h"
 
+#include "guid.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +15,14 @@ QString format_guid_text(std::uint32_t data1, std::uint16_t data2, std::uint16_t
                   unsigned(data2), unsigned(data3), data4[0], data4[1], data4[2], data4[3], data4[4], data4[5],
                   data4[6], data4[7]);
     return QString::fromUtf8(buffer);
+}
+
+QString fresh_guid_text()
+{
+    guid_parts guid;
+    if (!make_guid(guid))
+        return QString();
+    return format_guid_text(guid.data1, guid.data2, guid.data3, guid.data4);
 }
 
 QString read_back_text(const std::uint8_t *field, int size)

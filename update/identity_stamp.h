@@ -12,6 +12,8 @@ namespace identity_stamp {
 // 32 hex digits; the third group in lower case, every other in upper case,
 // the form the device's identity records have always had.
 QString format_guid_text(std::uint32_t data1, std::uint16_t data2, std::uint16_t data3, const std::uint8_t data4[8]);
+// A fresh GUID from the platform in that form; empty when none could be made.
+QString fresh_guid_text();
 
 // A field's bytes up to its first zero byte (or all of them), as UTF-8.
 QString read_back_text(const std::uint8_t *field, int size);

@@ -4,13 +4,13 @@
 #include "delay.h"
 #include "devices_handler.h"
 #include "firmware_records.h"
-#include "firmware_updater.h"
 #include "identity_stamp.h"
 #include "image_source.h"
 #include "library_mark.h"
 #include "presence_watch.h"
 #include "resume_watch.h"
 #include "update_log.h"
+#include "update_run.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -46,28 +46,12 @@ QString describe_for_log(const mouse_report &report, bool inspected)
 }
 } // namespace
 
-update_session::update_session(QObject *parent)
-    : QObject(parent), sequence(new firmware_updater(this, image_source::default_path())),
-      presence(new presence_watch(this))
+update_session::update_session(QObject *parent) : QObject(parent), presence(new presence_watch(this))
 {
     qRegisterMetaType<mouse_report>();
-    sequence->set_log_folder(options.log_folder);
-    sequence->set_inhibit_sleep(true);
-    // A run may read the image again: the mouse is compared with what it wrote.
-    connect(sequence, &firmware_updater::finished, this, [this] { compared_image = sequence->loaded(); });
-    connect(sequence, &firmware_updater::status_text_changed, this, &update_session::status_text_changed);
-    connect(sequence, &firmware_updater::version_label_changed, this, &update_session::version_label_changed);
-    connect(sequence, &firmware_updater::device_phase_started, this, &update_session::device_phase_started);
-    connect(sequence, &firmware_updater::about_to_change_device, this, &update_session::about_to_change_device);
-    connect(sequence, &firmware_updater::progress_changed, this, &update_session::progress_changed);
-    connect(sequence, &firmware_updater::finished, this, &update_session::finished);
+    qRegisterMetaType<update_progress>();
+    qRegisterMetaType<update_outcome>();
     connect(presence, &presence_watch::due, this, &update_session::inspect_for_presence);
-    // What a second copy that asks is told.
-    connect(sequence, &firmware_updater::progress_changed, this, [this](const update_progress &progress) {
-        last_progress = progress;
-        has_progress = true;
-    });
-    connect(sequence, &firmware_updater::finished, this, [this] { has_progress = false; });
 }
 
 update_session::~update_session() = default;
@@ -91,13 +75,12 @@ QString session_options::default_log_folder()
     return update_log::default_folder();
 }
 
-void update_session::set_options(const session_options &chosen)
+bool update_session::set_options(const session_options &chosen)
 {
+    if (run)
+        return false;
     options = chosen;
-    sequence->set_wait(options.wait ? options.wait : firmware_updater::real_wait());
-    sequence->set_log_folder(options.log_folder);
-    sequence->set_record_files(options.record_file, options.record_read_files);
-    sequence->set_guid_maker(options.guid_maker);
+    return true;
 }
 
 void update_session::pause(int milliseconds)
@@ -138,8 +121,10 @@ instance_claim update_session::claim_instance(instance_role role, QString *why)
         report.updating = is_running();
         report.mouse_seen = inspections > 0;
         report.mouse = last_report;
-        report.has_progress = report.updating && has_progress;
-        report.progress = last_progress;
+        const update_progress *progress = run ? run->last_progress() : nullptr;
+        report.has_progress = report.updating && progress;
+        if (progress)
+            report.progress = *progress;
         return encode_copy_report(report);
     });
     const instance_claim claim = made->claim(why);
@@ -162,17 +147,18 @@ bool update_session::read_settings()
 {
     if (!settings_read) {
         settings_read = read_identity_settings(identity);
-        sequence->set_identity_settings(identity.deviceid, identity.fversion);
     }
     return settings_read;
 }
 
-void update_session::set_handler(devices_handler *device_handler)
+bool update_session::set_handler(devices_handler *device_handler)
 {
+    if (run)
+        return false;
     handler = device_handler;
-    sequence->set_handler(device_handler);
     if (device_handler)
         connect(device_handler, &devices_handler::device_event, this, &update_session::on_device_event);
+    return true;
 }
 
 QString update_session::library_path() const
@@ -182,14 +168,17 @@ QString update_session::library_path() const
     return options.library_path.isEmpty() ? devices_handler::default_library_path() : options.library_path;
 }
 
-void update_session::set_image_path(const QString &path)
+bool update_session::set_image_path(const QString &path)
 {
-    sequence->set_image_path(path);
+    if (run)
+        return false;
+    image_file = path;
+    return true;
 }
 
 QString update_session::image_path() const
 {
-    return sequence->image_path();
+    return image_file;
 }
 
 QString update_session::default_image_path()
@@ -197,19 +186,26 @@ QString update_session::default_image_path()
     return image_source::default_path();
 }
 
-void update_session::set_image_reload(bool reload)
+bool update_session::set_image_reload(bool reload)
 {
-    sequence->set_image_reload(reload);
+    if (run)
+        return false;
+    reload_image = reload;
+    return true;
 }
 
 void update_session::stop_before_change()
 {
-    sequence->stop_before_change();
+    if (run)
+        run->stop_before_change();
 }
 
-void update_session::set_extra_log_file(const QString &file_path)
+bool update_session::set_extra_log_file(const QString &file_path)
 {
-    sequence->set_extra_log_file(file_path);
+    if (run)
+        return false;
+    extra_log_file = file_path;
+    return true;
 }
 
 library_check update_session::check_library()
@@ -217,18 +213,35 @@ library_check update_session::check_library()
     return ::check_library(handler, library_path());
 }
 
+void update_session::read_image_file()
+{
+    image_loaded = true;
+    loaded_image fresh = image_source::load(image_file);
+    // A file that cannot be read leaves the last image's bytes in place.
+    if (!fresh.was_read())
+        fresh.area = loaded.area;
+    loaded = std::move(fresh);
+    if (loaded.was_read())
+        emit version_label_changed(image::version_label(image::version_text(loaded.area)));
+    else
+        emit status_text_changed(loaded.status);
+}
+
 bool update_session::load_update_image()
 {
-    const bool loaded = sequence->load_update_image();
-    compared_image = sequence->loaded();
+    if (run)
+        return loaded.writable();
+    read_image_file();
+    looked_at.reset();
     compare_with_image(last_report);
-    return loaded;
+    return loaded.writable();
 }
 
 void update_session::compare_with_image(mouse_report &report) const
 {
     // The ROM's own bytes: a length and a CRC-32 are easily matched by another ROM.
-    const QString rom = compared_image.writable() ? image::rom_sha256(compared_image.area) : QString();
+    const loaded_image &compared = compared_image();
+    const QString rom = compared.writable() ? image::rom_sha256(compared.area) : QString();
     report.up_to_date =
         !report.being_written && report.firmware.known && !rom.isEmpty() && report.firmware.rom_sha256 == rom;
 }
@@ -238,7 +251,7 @@ void update_session::look_up_firmware(mouse_report &report) const
     report.firmware = firmware_facts();
     if (report.state != mouse_state::normal || !report.identity_read)
         return;
-    const record_lookup found = sequence->records().find(report.identity);
+    const record_lookup found = records().find(report.identity);
     report.firmware.records_problem = found.problem;
     if (!found.record)
         return;
@@ -265,25 +278,26 @@ void update_session::judge(mouse_report &report) const
 
 const loaded_image &update_session::image() const
 {
-    return sequence->loaded();
+    return loaded;
 }
 
 image_report update_session::inspect_image()
 {
-    compared_image = image_source::load(image_path());
+    looked_at = std::make_unique<loaded_image>(image_source::load(image_path()));
+    const loaded_image &compared = *looked_at;
     image_report report;
     report.path = image_path();
-    report.writable = compared_image.writable();
-    report.problem = compared_image.refusal;
+    report.writable = compared.writable();
+    report.problem = compared.refusal;
     const QFileInfo file(report.path);
     report.is_file = file.isFile();
     if (!report.is_file)
         return report;
     report.size = file.size();
     // A file that could not be read has no fields to tell.
-    if (!compared_image.was_read())
+    if (!compared.was_read())
         return report;
-    const image::area &area = compared_image.area;
+    const image::area &area = compared.area;
     const auto reaches = [&report](int offset, int length) { return report.size >= qint64(offset) + length; };
     if (reaches(0, 4))
         report.product = image::product_code(area);
@@ -300,7 +314,7 @@ image_report update_session::inspect_image()
 
 mouse_report update_session::inspect_mouse()
 {
-    if (sequence->is_running())
+    if (run)
         return last_report;
     ++inspections;
     read_settings();
@@ -333,7 +347,7 @@ mouse_report update_session::inspect_mouse()
                 report.version = identity_stamp::read_back_text(read.version, dc::version_field_length);
                 judge(report);
             } else {
-                report.read_problem = firmware_updater::describe_call(asked.call);
+                report.read_problem = update_run::describe_call(asked.call);
             }
         } else {
             report.bootloader = device->device_exists(dc::boot_device_id).ok;
@@ -348,37 +362,50 @@ mouse_report update_session::inspect_mouse()
 
 void update_session::start_update()
 {
-    if (sequence->is_running())
+    if (run)
         return;
     read_settings();
     presence->set_busy(true);
-    sequence->set_mouse_before(describe_for_log(last_report, inspections > 0));
+    if (reload_image || !image_loaded)
+        read_image_file();
+
+    run_setup setup;
+    setup.handler = handler;
+    setup.image = &loaded;
+    setup.deviceid = identity.deviceid;
+    setup.fversion = identity.fversion;
+    setup.wait = options.wait;
+    setup.guid_maker = options.guid_maker;
+    setup.record_file = options.record_file;
+    setup.record_read_files = options.record_read_files;
+    setup.log_folder = options.log_folder;
+    setup.extra_log_file = extra_log_file;
+    setup.mouse_before = describe_for_log(last_report, inspections > 0);
     const bool identity_known =
         inspections > 0 && last_report.state == mouse_state::normal && last_report.identity_read;
-    sequence->set_identity_before(identity_known ? last_report.identity : QString());
-    sequence->run_update();
+    setup.identity_before = identity_known ? last_report.identity : QString();
+    setup.inhibit_sleep = true;
+    run_events events;
+    events.status_text_changed = [this](const user_text &text) { emit status_text_changed(text); };
+    events.device_phase_started = [this] { emit device_phase_started(); };
+    events.about_to_change_device = [this] { emit about_to_change_device(); };
+    events.progress_changed = [this](const update_progress &progress) { emit progress_changed(progress); };
+    run = std::make_unique<update_run>(setup, std::move(events));
+    outcome = run->run();
+    log_file = run->log_file();
+    count = run->device_count();
+    run.reset();
+    // The mouse is compared with what the run wrote.
+    looked_at.reset();
+    emit finished(outcome);
     // The watch looks at the mouse again once the outcome is shown.
     presence->set_busy(false);
 }
 
-bool update_session::is_running() const
+firmware_records update_session::records() const
 {
-    return sequence->is_running();
-}
-
-const update_outcome &update_session::last_outcome() const
-{
-    return sequence->last_outcome();
-}
-
-QString update_session::last_log_file() const
-{
-    return sequence->last_log_file();
-}
-
-int update_session::device_count() const
-{
-    return sequence->device_count();
+    return options.record_file.isEmpty() ? firmware_records()
+                                         : firmware_records(options.record_file, options.record_read_files);
 }
 
 void update_session::watch_presence(bool on)

@@ -8,8 +8,10 @@
 //   any device call;
 // - inspect_mouse() / inspect_image(): what is plugged in and what would be
 //   written, changing nothing;
-// - start_update(): the whole update; it returns once finished(outcome) was
-//   emitted (its waits keep the event loop running meanwhile);
+// - start_update(): the whole update, as a run built from what the session
+//   holds (update_run); it returns once finished(outcome) was emitted (its
+//   waits keep the event loop running meanwhile). While the run lives the
+//   session refuses a second start and any change of what the run uses;
 // - presence: with watch_presence(true) it inspects again when the library
 //   reports plugging or unplugging, after every update and after the machine
 //   wakes, and reports each inspection through mouse_inspected.
@@ -22,6 +24,7 @@
 #include "library_check.h"
 #include "single_instance.h"
 #include "update_report.h"
+#include "update_wait.h"
 
 #include <QObject>
 #include <QPointer>
@@ -31,19 +34,20 @@
 #include <memory>
 
 class devices_handler;
-class firmware_updater;
+class firmware_records;
 class presence_watch;
+class update_run;
 class resume_watch;
 
 // What tests and benchmarks replace; as it comes, the session works as the
 // window and the command line need it.
 struct session_options {
-    using tick_function = std::function<void(int waited_ms)>;
-    using wait_function = std::function<void(int milliseconds, const tick_function &tick)>;
-    using plain_wait_function = std::function<void(int milliseconds)>;
+    using tick_function = update_wait::tick_function;
+    using wait_function = update_wait::wait_function;
+    using plain_wait_function = update_wait::plain_wait_function;
 
     // Every pause of the update and of flash --wait goes through this
-    // (see firmware_updater); empty: the real waits.
+    // (see update_wait); empty: the real waits.
     wait_function wait;
     // Where the device library is looked for (the one-copy name and the
     // library check, before a handler is handed); empty: beside the program.
@@ -73,8 +77,9 @@ public:
     explicit update_session(QObject *parent = nullptr);
     ~update_session() override;
 
-    // Before the claim and the first look: the seams all at once.
-    void set_options(const session_options &options);
+    // Before the claim and the first look: the seams all at once. Refused
+    // (false), like every other change below, while a run lives.
+    bool set_options(const session_options &options);
     // A pause through the options' wait (flash --wait's retries).
     void pause(int milliseconds);
 
@@ -95,24 +100,24 @@ public:
     // The front end's handler, made by it from library_path() and kept by
     // it until after the session's last call; the session uses it, never
     // deletes it, and sees when it is gone.
-    void set_handler(devices_handler *handler);
+    bool set_handler(devices_handler *handler);
     QString library_path() const;
 
-    void set_image_path(const QString &path);
+    bool set_image_path(const QString &path);
     QString image_path() const;
     static QString default_image_path();
 
     // A further file that receives the lines of each run's log (--log).
-    void set_extra_log_file(const QString &file_path);
+    bool set_extra_log_file(const QString &file_path);
 
     library_check check_library();
     // true (the window): every update reads the file again at its start.
     // false (the command line): it writes the bytes of the last load, the
     // ones that were shown and confirmed.
-    void set_image_reload(bool reload);
+    bool set_image_reload(bool reload);
     // Reads the image a run writes again (the version label follows, or the
     // status line says why it could not be read); the last mouse report is
-    // compared with it again.
+    // compared with it again. While a run lives its image stays.
     bool load_update_image();
     // What that load found: the bytes, the file's size, why it is refused.
     const loaded_image &image() const;
@@ -128,14 +133,17 @@ public:
     // gave, or one made before the image was looked at again, is judged here.
     void judge(mouse_report &report) const;
 
+    // Nothing happens while a run lives.
     void start_update();
     // From a slot of about_to_change_device: the update ends there, before
     // its first change of the mouse, with outcome `stopped`.
     void stop_before_change();
-    bool is_running() const;
-    const update_outcome &last_outcome() const;
-    QString last_log_file() const;
-    int device_count() const;
+    bool is_running() const { return run != nullptr; }
+    const update_outcome &last_outcome() const { return outcome; }
+    // The log file of the last run, empty when none was kept.
+    QString last_log_file() const { return log_file; }
+    // The mice the last run's listing found.
+    int device_count() const { return count; }
 
     // Presence on or off (the window: while shown; status --watch: always).
     void watch_presence(bool on);
@@ -168,19 +176,34 @@ private:
     // Whether what the mouse holds is the image last loaded or looked at.
     void compare_with_image(mouse_report &report) const;
     void look_up_firmware(mouse_report &report) const;
-    loaded_image compared_image;
+    // The image the mouse is compared with: the last one looked at, else
+    // the one a run writes.
+    const loaded_image &compared_image() const { return looked_at ? *looked_at : loaded; }
+    void read_image_file();
+    firmware_records records() const;
 
     // First, so that it is released last: after the library is unloaded.
     std::unique_ptr<single_instance> guard;
-    firmware_updater *sequence;
     presence_watch *presence;
     resume_watch *resume = nullptr;
     QPointer<devices_handler> handler;
     session_options options;
     identity_settings identity;
     bool settings_read = false;
+    QString image_file = image_source::default_path();
+    QString extra_log_file;
+    // What a run writes: read at each start (reload), or the bytes of the
+    // last load, the ones that were shown and confirmed.
+    loaded_image loaded;
+    bool image_loaded = false;
+    bool reload_image = true;
+    // A look at the file since, when it was read again (inspect_image).
+    std::unique_ptr<loaded_image> looked_at;
     mouse_report last_report;
-    update_progress last_progress;
-    bool has_progress = false;
     int inspections = 0;
+    // Lives from start_update until its outcome.
+    std::unique_ptr<update_run> run;
+    update_outcome outcome;
+    QString log_file;
+    int count = 0;
 };

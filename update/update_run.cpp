@@ -1,24 +1,15 @@
-#include "firmware_updater.h"
+#include "update_run.h"
 
 #include "delay.h"
-#include "devices_handler.h"
-#include "firmware_records.h"
 #include "identity_stamp.h"
 #include "library_check.h"
 #include "rom_transfer.h"
 #include "sleep_inhibitor.h"
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
-#include <QUuid>
 
-#include <cstdio>
 #include <cstring>
-
-#if defined(Q_OS_WIN)
-#include <objbase.h>
-#endif
 
 using namespace update_waits;
 
@@ -53,81 +44,53 @@ user_text status_words(const QString &status_text)
 }
 } // namespace
 
-firmware_updater::firmware_updater(QObject *parent, const QString &image_path)
-    : QObject(parent), path(image_path), wait(real_wait()),
-      estimate([this](const update_progress &progress) { emit progress_changed(progress); })
+update_wait::wait_function update_wait::real()
+{
+    return [](int milliseconds, const tick_function &tick) { delay_ms(milliseconds, tick_interval_ms, tick); };
+}
+
+update_wait::wait_function update_wait::plain(plain_wait_function wait)
+{
+    return [wait](int milliseconds, const tick_function &) { wait(milliseconds); };
+}
+
+update_run::update_run(const run_setup &run_setup, run_events run_events)
+    : setup(run_setup), image(*run_setup.image), events(std::move(run_events)),
+      wait(setup.wait ? setup.wait : update_wait::real()), handler(setup.handler),
+      estimate([this](const update_progress &told) {
+          progress = told;
+          has_progress = true;
+          if (events.progress_changed)
+              events.progress_changed(told);
+      })
 {
     qRegisterMetaType<update_progress>();
     qRegisterMetaType<update_outcome>();
 }
 
-firmware_updater::~firmware_updater() = default;
+update_run::~update_run() = default;
 
-void firmware_updater::set_identity_settings(const QString &id_prefix, const QString &version)
+update_outcome update_run::run()
 {
-    deviceid = id_prefix;
-    fversion = version;
-}
-
-firmware_updater::wait_function firmware_updater::real_wait()
-{
-    return [](int milliseconds, const tick_function &tick) { delay_ms(milliseconds, tick_interval_ms, tick); };
-}
-
-void firmware_updater::set_wait(plain_wait_function plain_wait)
-{
-    wait = [plain_wait](int milliseconds, const tick_function &) { plain_wait(milliseconds); };
-}
-
-bool firmware_updater::load_update_image()
-{
-    image_loaded = true;
-    loaded_image fresh = image_source::load(path);
-    // A file that cannot be read leaves the last image's bytes in place.
-    if (!fresh.was_read())
-        fresh.area = image.area;
-    image = std::move(fresh);
-    if (image.was_read())
-        emit version_label_changed(image::version_label(image::version_text(image.area)));
-    else
-        emit status_text_changed(image.status);
-    return image.writable();
-}
-
-void firmware_updater::run_update()
-{
-    if (running)
-        return;
-    log.start(log_folder, extra_log_file);
+    log.start(setup.log_folder, setup.extra_log_file);
     log.header(!handler              ? QStringLiteral("none")
                : handler->is_bound() ? handler->library_path()
                                      : QStringLiteral("%1 (not loaded)").arg(handler->library_path()));
-    stop_requested = false;
-    change_started = false;
-    switched_id.clear();
-    switched_sub_id.clear();
-    other_mouse_listed = false;
-    listed_after_restart = -1;
-    set_aside_problem.clear();
-    recorded = false;
-    record_problem.clear();
-    note(QStringLiteral("image %1").arg(path));
-    const bool image_ok = reload_image || !image_loaded ? load_update_image() : image.refusal.isEmpty();
+    note(QStringLiteral("image %1").arg(image.path));
     if (image.was_read())
         log.image_facts(image);
-    if (!mouse_before.isEmpty())
-        note(QStringLiteral("mouse before the update: %1").arg(mouse_before));
-    if (!image_ok) {
+    if (!setup.mouse_before.isEmpty())
+        note(QStringLiteral("mouse before the update: %1").arg(setup.mouse_before));
+    if (!image.writable()) {
         const failure refused{outcome_kind::image_refused, failed_text, image.refusal, image.next_step};
-        finish(&refused);
-        return;
+        return finish(&refused);
     }
 
-    running = true;
-    emit device_phase_started();
+    if (events.device_phase_started)
+        events.device_phase_started();
     // Held until the run's outcome; released before it is announced.
     sleep_inhibitor inhibitor;
-    if (inhibit_sleep) {
+    if (setup.inhibit_sleep) {
         if (inhibitor.acquire())
             note(QStringLiteral("holding off sleep and shutdown until the end"));
         else
@@ -144,22 +107,21 @@ void firmware_updater::run_update()
         failed = {outcome_kind::library_missing, text,
                   user_text::as_is(QStringLiteral("%1 %2")).arg(status_words(text), library.problem)};
     } else {
-        const QMetaObject::Connection calls = connect(handler, &devices_handler::call_logged, this,
-                                                      [this](const QString &line) { log.device_line(line); });
-        stamped_identity.clear();
-        ok = run_device_phase(*handler, failed);
-        disconnect(calls);
+        const QMetaObject::Connection calls = QObject::connect(handler, &devices_handler::call_logged,
+                                                               [this](const QString &line) { log.device_line(line); });
+        ok = run_device_phase(failed);
+        QObject::disconnect(calls);
     }
     if (ok)
         keep_record();
     if (inhibitor.release())
         note(QStringLiteral("sleep and shutdown allowed again"));
-    running = false;
-    finish(ok ? nullptr : &failed);
+    return finish(ok ? nullptr : &failed);
 }
 
-void firmware_updater::finish(const failure *failed)
+update_outcome update_run::finish(const failure *failed)
 {
+    update_outcome outcome;
     if (failed) {
         outcome = {failed->kind,   status_words(failed->text),
                    failed->reason, next_step_for(*failed),
@@ -170,7 +132,7 @@ void firmware_updater::finish(const failure *failed)
             outcome.record_problem =
                 QStringLiteral("the earlier record of identity %1 could not be set aside (%2); it may still claim "
                                "what the mouse holds")
-                    .arg(identity_before, set_aside_problem);
+                    .arg(setup.identity_before, set_aside_problem);
     } else {
         outcome = {outcome_kind::success,
                    status_words(QStringLiteral(QT_TRANSLATE_NOOP("status", "Update Success。。。"))),
@@ -189,10 +151,10 @@ void firmware_updater::finish(const failure *failed)
     if (!outcome.next_step.isEmpty())
         note(QStringLiteral("next step: %1").arg(outcome.next_step.written()));
     outcome.log_cut = log.finish();
-    emit finished(outcome);
+    return outcome;
 }
 
-user_text firmware_updater::next_step_for(const failure &failed) const
+user_text update_run::next_step_for(const failure &failed) const
 {
     if (!failed.next_step.isEmpty())
         return failed.next_step;
@@ -222,7 +184,7 @@ user_text firmware_updater::next_step_for(const failure &failed) const
     return next_step_text(QT_TRANSLATE_NOOP("next_step", "Keep the mouse plugged in and update again."));
 }
 
-user_text firmware_updater::describe_call(const device_call &record)
+user_text update_run::describe_call(const device_call &record)
 {
     const QString name = QString::fromLatin1(record.name);
     if (!record.resolved)
@@ -230,29 +192,31 @@ user_text firmware_updater::describe_call(const device_call &record)
     return reason_text(QT_TRANSLATE_NOOP("reason", "%1 returned %2")).arg(name, record.result);
 }
 
-bool firmware_updater::run_device_phase(devices_handler &device, failure &failed)
+bool update_run::run_device_phase(failure &failed)
 {
     set_status(QStringLiteral(QT_TRANSLATE_NOOP("status", "Updating。。。")));
     set_status(QStringLiteral(QT_TRANSLATE_NOOP("status", "Find update device...")));
+    // Checked as usable just before: the listing needs no check of its own.
     // Held until the end: the bootloader switch is handed addresses inside it.
-    const device_reply<dc::device_list> listing = device.list_devices();
+    const device_reply<dc::device_list> listing = handler->list_devices();
     bool via_switch = false;
-    if (!choose_route(device, listing, via_switch, failed))
+    if (!choose_route(listing, via_switch, failed))
         return false;
-    if (via_switch && !(switch_to_bootloader(device, listing.value, failed) && wait_for_bootloader(device, failed)))
+    if (via_switch && !(switch_to_bootloader(listing.value, failed) && wait_for_bootloader(failed)))
         return false;
-    return erase(device, failed) && write_blocks(device, failed) && check(device, failed) && restart(device, failed)
-           && stamp_restarted(failed);
+    return erase(failed) && write_blocks(failed) && check(failed) && restart(failed) && stamp_identity(failed);
 }
 
-bool firmware_updater::choose_route(devices_handler &device, const device_reply<dc::device_list> &listing,
-                                    bool &via_switch, failure &failed)
+bool update_run::choose_route(const device_reply<dc::device_list> &listing, bool &via_switch, failure &failed)
 {
+    devices_handler *device = this->device(failed.reason);
+    if (!device)
+        return false;
     count = device_count_of(listing.value);
     if (count == 0) {
         // A mouse left in its bootloader by an interrupted update cannot be
         // listed; it can only be recovered by writing it again.
-        const device_call boot_test = device.device_exists(boot_id);
+        const device_call boot_test = device->device_exists(boot_id);
         if (!boot_test) {
             failed = {
                 outcome_kind::no_device, not_connected_text,
@@ -271,7 +235,7 @@ bool firmware_updater::choose_route(devices_handler &device, const device_reply<
     } else {
         // A bootloader already there would take the erase and the blocks meant
         // for the mouse about to be switched: two devices, whatever the listing says.
-        const device_call boot_test = device.device_exists(boot_id);
+        const device_call boot_test = device->device_exists(boot_id);
         if (boot_test) {
             failed = {
                 outcome_kind::several_devices, failed_text,
@@ -293,22 +257,26 @@ bool firmware_updater::choose_route(devices_handler &device, const device_reply<
     return true;
 }
 
-bool firmware_updater::switch_to_bootloader(devices_handler &device, const dc::device_list &list, failure &failed)
+bool update_run::switch_to_bootloader(const dc::device_list &list, failure &failed)
 {
+    devices_handler *device = this->device(failed.reason);
+    if (!device)
+        return false;
     note(QStringLiteral("Switch to bootloader mode..."));
     step(update_phase::switching_to_bootloader);
     switched_id = first_device_id_text(list);
     switched_sub_id = first_device_sub_id_text(list);
-    const device_call switched = call(device.enter_bootloader(first_device_id(list), first_device_sub_id(list)));
+    const device_call switched = call(device->enter_bootloader(first_device_id(list), first_device_sub_id(list)));
     if (!switched)
         failed.reason = reason_text(QT_TRANSLATE_NOOP("reason", "Failed to switch to bootloader mode! %1"))
                             .arg(describe_call(switched));
     return switched.ok;
 }
 
-bool firmware_updater::may_change_device(failure &failed)
+bool update_run::may_change_device(failure &failed)
 {
-    emit about_to_change_device();
+    if (events.about_to_change_device)
+        events.about_to_change_device();
     if (!stop_requested) {
         set_aside_record();
         change_started = true;
@@ -319,7 +287,7 @@ bool firmware_updater::may_change_device(failure &failed)
     return false;
 }
 
-bool firmware_updater::wait_for_bootloader(devices_handler &device, failure &failed)
+bool update_run::wait_for_bootloader(failure &failed)
 {
     step(update_phase::waiting_for_bootloader);
     pause(after_switch_ms);
@@ -328,22 +296,28 @@ bool firmware_updater::wait_for_bootloader(devices_handler &device, failure &fai
         o->bootloader_search_started();
     int tests_made = 0;
     device_call last_test;
+    // Each test after a pause: the handler may have gone during it.
     const auto present = [&] {
+        devices_handler *device = this->device(failed.reason);
+        if (!device)
+            return false;
         ++tests_made;
-        last_test = call(device.device_exists(boot_id));
+        last_test = call(device->device_exists(boot_id));
         return last_test.ok;
     };
     // A first test at once (one that answers is asked again), a second after
     // two pauses, a third after one more.
-    if (!present()) {
+    if (!present() && handler) {
         pause(before_second_test_ms);
         pause(before_second_test_ms);
     }
     bool answered = present();
-    if (!answered) {
+    if (!answered && handler) {
         pause(before_third_test_ms);
         answered = present();
     }
+    if (!handler)
+        return false;
     if (answered) {
         for (update_steps_observer *o : observers())
             o->bootloader_answered();
@@ -357,11 +331,14 @@ bool firmware_updater::wait_for_bootloader(devices_handler &device, failure &fai
     return false;
 }
 
-bool firmware_updater::erase(devices_handler &device, failure &failed)
+bool update_run::erase(failure &failed)
 {
+    devices_handler *device = this->device(failed.reason);
+    if (!device)
+        return false;
     set_status(QStringLiteral(QT_TRANSLATE_NOOP("status", "Initializing the device...")));
     step(update_phase::erasing);
-    const device_call erased = call(device.erase_rom(boot_id));
+    const device_call erased = call(device->erase_rom(boot_id));
     if (!erased) {
         failed.reason =
             reason_text(QT_TRANSLATE_NOOP("reason", "Clean the Rom failed... %1")).arg(describe_call(erased));
@@ -371,19 +348,22 @@ bool firmware_updater::erase(devices_handler &device, failure &failed)
     return true;
 }
 
-bool firmware_updater::write_blocks(devices_handler &device, failure &failed)
+bool update_run::write_blocks(failure &failed)
 {
     set_status(QStringLiteral(QT_TRANSLATE_NOOP("status", "Writing to the device...")));
-    return transfer_blocks(device, &failed.reason);
+    return transfer_blocks(failed.reason);
 }
 
-bool firmware_updater::check(devices_handler &device, failure &failed)
+bool update_run::check(failure &failed)
 {
+    devices_handler *device = this->device(failed.reason);
+    if (!device)
+        return false;
     set_status(QStringLiteral(QT_TRANSLATE_NOOP("status", "Start checking Rom...")));
     step(update_phase::checking);
     const quint32 rom_length = quint32(image::rom_length(image.area));
     const quint32 check_value = image::check_value(image.area);
-    const device_call checked = call(device.check_rom(boot_id, rom_length, check_value));
+    const device_call checked = call(device->check_rom(boot_id, rom_length, check_value));
     if (!checked) {
         failed.reason =
             reason_text(QT_TRANSLATE_NOOP("reason", "Check Rom failure! %1 for ROM length %2, check value 0x%3"))
@@ -395,11 +375,14 @@ bool firmware_updater::check(devices_handler &device, failure &failed)
     return true;
 }
 
-bool firmware_updater::restart(devices_handler &device, failure &failed)
+bool update_run::restart(failure &failed)
 {
+    devices_handler *device = this->device(failed.reason);
+    if (!device)
+        return false;
     set_status(QStringLiteral(QT_TRANSLATE_NOOP("status", "Restarting the device......")));
     step(update_phase::restarting);
-    const device_call restarted = call(device.finish_update(boot_id));
+    const device_call restarted = call(device->finish_update(boot_id));
     if (!restarted) {
         failed.text = reboot_failed_text;
         failed.reason =
@@ -410,11 +393,11 @@ bool firmware_updater::restart(devices_handler &device, failure &failed)
     return true;
 }
 
-bool firmware_updater::stamp_restarted(failure &failed)
+bool update_run::stamp_identity(failure &failed)
 {
     step(update_phase::stamping_identity);
     user_text stamp_reason;
-    if (!stamp(&stamp_reason)) {
+    if (!stamp(stamp_reason)) {
         failed.text = stamp_failed_text;
         failed.reason = user_text::as_is(QStringLiteral("%1 %2")).arg(status_words(stamp_failed_text), stamp_reason);
         if (other_mouse_listed || listed_after_restart > 1)
@@ -429,22 +412,15 @@ bool firmware_updater::stamp_restarted(failure &failed)
     return true;
 }
 
-bool firmware_updater::write_rom_blocks(devices_handler *device)
+bool update_run::transfer_blocks(user_text &reason)
 {
-    if (!device)
+    if (!device(reason))
         return false;
-    return transfer_blocks(*device, nullptr);
-}
-
-bool firmware_updater::transfer_blocks(devices_handler &device, user_text *reason)
-{
     const qint64 length = image::rom_length(image.area);
     const int blocks = rom_transfer::block_count(length);
     if (blocks < 0) {
-        if (reason)
-            *reason =
-                reason_text(QT_TRANSLATE_NOOP("reason", "Failed to write Rom... ROM length %1 does not fit the image"))
-                    .arg(length);
+        reason = reason_text(QT_TRANSLATE_NOOP("reason", "Failed to write Rom... ROM length %1 does not fit the image"))
+                     .arg(length);
         return false;
     }
 
@@ -455,18 +431,19 @@ bool firmware_updater::transfer_blocks(devices_handler &device, user_text *reaso
         const int offset = i * rom_transfer::block_size;
         std::memcpy(block.bytes, image.area.data() + image::rom_offset + offset, std::size_t(n));
         step(update_phase::writing, i + 1);
+        // After the last block's pause: the handler may have gone during it.
+        devices_handler *device = this->device(reason);
+        if (!device)
+            return false;
+        const device_call written = call(device->write_rom_block(boot_id, block, n, offset));
         // A refused block leaves a hole in the ROM: stop before writing past it.
-        const device_call written = call(device.write_rom_block(boot_id, block, n, offset));
         if (!written) {
-            if (reason) {
-                *reason =
-                    written.resolved
-                        ? reason_text(QT_TRANSLATE_NOOP("reason",
-                                                        "Failed to write Rom... block %1 of %2, offset %3, result %4"))
-                              .arg(i + 1, blocks, offset, written.result)
-                        : reason_text(QT_TRANSLATE_NOOP("reason", "Failed to write Rom... %1"))
-                              .arg(describe_call(written));
-            }
+            reason =
+                written.resolved
+                    ? reason_text(
+                          QT_TRANSLATE_NOOP("reason", "Failed to write Rom... block %1 of %2, offset %3, result %4"))
+                          .arg(i + 1, blocks, offset, written.result)
+                    : reason_text(QT_TRANSLATE_NOOP("reason", "Failed to write Rom... %1")).arg(describe_call(written));
             return false;
         }
         pause(after_block_ms);
@@ -474,21 +451,16 @@ bool firmware_updater::transfer_blocks(devices_handler &device, user_text *reaso
     return true;
 }
 
-bool firmware_updater::stamp_identity()
+bool update_run::stamp(user_text &reason)
 {
-    return stamp(nullptr);
-}
-
-bool firmware_updater::stamp(user_text *reason)
-{
-    const auto fail = [reason](const user_text &why) {
-        if (reason)
-            *reason = why;
+    const auto fail = [&reason](const user_text &why) {
+        reason = why;
         return false;
     };
-    if (!handler)
-        return fail(reason_text(QT_TRANSLATE_NOOP("reason", "no device library")));
-    const device_reply<dc::device_list> listing = handler->list_devices();
+    devices_handler *device = this->device(reason);
+    if (!device)
+        return false;
+    const device_reply<dc::device_list> listing = device->list_devices();
     const dc::device_list &list = listing.value;
     const int listed = device_count_of(list);
     listed_after_restart = listed;
@@ -507,29 +479,28 @@ bool firmware_updater::stamp(user_text *reason)
                         .arg(listed_id, switched_id));
     }
 
-    const QString guid = guid_maker ? guid_maker() : make_guid_text();
+    const QString guid = setup.guid_maker ? setup.guid_maker() : identity_stamp::fresh_guid_text();
     // Without a GUID the identity would be the bare prefix: not fresh, yet it
     // would read back fine.
     if (guid.isEmpty())
         return fail(reason_text(
             QT_TRANSLATE_NOOP("reason", "no GUID could be created for a fresh identity; nothing was written")));
-    const QString identity = deviceid + guid;
+    const QString identity = setup.deviceid + guid;
     const QByteArray identity_utf8 = identity.toUtf8();
-    const QByteArray version_utf8 = fversion.toUtf8();
+    const QByteArray version_utf8 = setup.fversion.toUtf8();
     const dc::text id = first_device_id(list);
     const dc::text sub_id = first_device_sub_id(list);
-    const device_call written =
-        handler->write_identity(id, sub_id, identity_utf8.constData(), version_utf8.constData());
+    const device_call written = device->write_identity(id, sub_id, identity_utf8.constData(), version_utf8.constData());
     if (!written)
         return fail(reason_text(QT_TRANSLATE_NOOP("reason", "writing the identity: %1")).arg(describe_call(written)));
 
-    const device_reply<dc::device_identity> asked = handler->read_identity(id, sub_id);
+    const device_reply<dc::device_identity> asked = device->read_identity(id, sub_id);
     const dc::device_identity &read_back = asked.value;
     if (!asked.call)
         return fail(
             reason_text(QT_TRANSLATE_NOOP("reason", "reading the identity back: %1")).arg(describe_call(asked.call)));
-    if (identity_stamp::read_back_matches(read_back, identity, fversion)) {
-        note(QStringLiteral("identity %1, version %2").arg(identity, fversion));
+    if (identity_stamp::read_back_matches(read_back, identity, setup.fversion)) {
+        note(QStringLiteral("identity %1, version %2").arg(identity, setup.fversion));
         stamped_identity = identity;
         return true;
     }
@@ -538,69 +509,56 @@ bool firmware_updater::stamp(user_text *reason)
         return fail(reason_text(QT_TRANSLATE_NOOP("reason", "the identity read back as \"%1\", written \"%2\""))
                         .arg(identity_back, identity));
     return fail(reason_text(QT_TRANSLATE_NOOP("reason", "the version read back as \"%1\", written \"%2\""))
-                    .arg(identity_stamp::read_back_text(read_back.version, dc::version_field_length), fversion));
+                    .arg(identity_stamp::read_back_text(read_back.version, dc::version_field_length), setup.fversion));
 }
 
-QString firmware_updater::make_guid_text()
+devices_handler *update_run::device(user_text &reason) const
 {
-#if defined(Q_OS_WIN)
-    GUID guid;
-    if (CoCreateGuid(&guid) != S_OK) {
-        std::fputs("create guid error\n", stderr);
-        return QString();
-    }
-    return identity_stamp::format_guid_text(guid.Data1, guid.Data2, guid.Data3, guid.Data4);
-#else
-    const QUuid uuid = QUuid::createUuid();
-    return identity_stamp::format_guid_text(uuid.data1, uuid.data2, uuid.data3, uuid.data4);
-#endif
+    if (!handler)
+        reason = reason_text(QT_TRANSLATE_NOOP("reason", "no device library"));
+    return handler;
 }
 
-void firmware_updater::pause(int milliseconds)
+void update_run::pause(int milliseconds)
 {
     for (update_steps_observer *o : observers())
         o->wait_starts(milliseconds);
-    const tick_function tick = [this, milliseconds](int waited_ms) {
+    const update_wait::tick_function tick = [this, milliseconds](int waited_ms) {
         for (update_steps_observer *o : observers())
             o->waiting(milliseconds, waited_ms);
     };
-    wait(milliseconds, milliseconds >= tick_threshold_ms ? tick : tick_function());
+    wait(milliseconds, milliseconds >= update_wait::tick_threshold_ms ? tick : update_wait::tick_function());
     for (update_steps_observer *o : observers())
         o->waited(milliseconds);
 }
 
-const device_call &firmware_updater::call(const device_call &made)
+const device_call &update_run::call(const device_call &made)
 {
     for (update_steps_observer *o : observers())
         o->called();
     return made;
 }
 
-void firmware_updater::step(update_phase phase, int block)
+void update_run::step(update_phase phase, int block)
 {
     current_phase = phase;
     for (update_steps_observer *o : observers())
         o->step(phase, block);
 }
 
-void firmware_updater::note(const QString &text)
+void update_run::note(const QString &text)
 {
     for (update_steps_observer *o : observers())
         o->note(text);
 }
 
-firmware_records firmware_updater::records() const
+firmware_records update_run::records() const
 {
-    return record_file.isEmpty() ? firmware_records() : firmware_records(record_file, record_read_files);
+    return setup.record_file.isEmpty() ? firmware_records()
+                                       : firmware_records(setup.record_file, setup.record_read_files);
 }
 
-void firmware_updater::set_record_files(const QString &write_file, const QStringList &read_files)
-{
-    record_file = write_file;
-    record_read_files = read_files;
-}
-
-void firmware_updater::keep_record()
+void update_run::keep_record()
 {
     if (stamped_identity.isEmpty())
         return;
@@ -628,20 +586,22 @@ void firmware_updater::keep_record()
     }
 }
 
-void firmware_updater::set_aside_record()
+void update_run::set_aside_record()
 {
-    if (identity_before.isEmpty())
+    if (setup.identity_before.isEmpty())
         return;
     firmware_records store = records();
-    if (store.mark_unfinished(identity_before, &set_aside_problem))
-        note(QStringLiteral("identity %1 marked as being written in %2").arg(identity_before, store.write_file()));
+    if (store.mark_unfinished(setup.identity_before, &set_aside_problem))
+        note(
+            QStringLiteral("identity %1 marked as being written in %2").arg(setup.identity_before, store.write_file()));
     else
         note(QStringLiteral("identity %1 could not be marked as being written: %2")
-                 .arg(identity_before, set_aside_problem));
+                 .arg(setup.identity_before, set_aside_problem));
 }
 
-void firmware_updater::set_status(const QString &text)
+void update_run::set_status(const QString &text)
 {
     note(text);
-    emit status_text_changed(status_words(text));
+    if (events.status_text_changed)
+        events.status_text_changed(status_words(text));
 }
