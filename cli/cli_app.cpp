@@ -273,6 +273,9 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
     session_options options;
     options.library_path = hooks.library_path;
     options.wait = hooks.wait;
+    options.extra_log_file = line.log_file;
+    // What the question showed is what gets written.
+    options.image_reload = false;
     engine.set_options(options);
     // Made at the first need of the library, and unloaded before the claim ends.
     std::unique_ptr<devices_handler> handler;
@@ -305,9 +308,6 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
                         .arg(QLatin1String(identity_settings_path)));
 
     engine.set_image_path(line.image_path);
-    engine.set_extra_log_file(line.log_file);
-    // What the question showed is what gets written.
-    engine.set_image_reload(false);
     handler = std::make_unique<devices_handler>(nullptr, engine.library_path());
     engine.set_handler(handler.get());
     const library_check library = engine.check_library();

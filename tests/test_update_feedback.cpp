@@ -546,11 +546,9 @@ private slots:
                 accepted << QStringLiteral("handler");
             if (session.set_image_path(dir.filePath(QStringLiteral("other.bin"))))
                 accepted << QStringLiteral("image");
-            if (session.set_image_reload(false))
-                accepted << QStringLiteral("reload");
-            if (session.set_extra_log_file(dir.filePath(QStringLiteral("extra.log"))))
-                accepted << QStringLiteral("extra log");
-            if (session.set_options(session_options()))
+            session_options others;
+            others.extra_log_file = dir.filePath(QStringLiteral("extra.log"));
+            if (session.set_options(others))
                 accepted << QStringLiteral("options");
         });
         options.log_folder.clear();

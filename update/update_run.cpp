@@ -54,8 +54,8 @@ update_wait::wait_function update_wait::plain(plain_wait_function wait)
     return [wait](int milliseconds, const tick_function &) { wait(milliseconds); };
 }
 
-update_run::update_run(const run_setup &run_setup, run_events run_events)
-    : setup(run_setup), image(*run_setup.image), events(std::move(run_events)),
+update_run::update_run(const run_setup &given, run_events to_tell)
+    : setup(given), image(*given.image), events(std::move(to_tell)),
       wait(setup.wait ? setup.wait : update_wait::real()), handler(setup.handler),
       estimate([this](const update_progress &told) {
           progress = told;

@@ -186,26 +186,10 @@ QString update_session::default_image_path()
     return image_source::default_path();
 }
 
-bool update_session::set_image_reload(bool reload)
-{
-    if (run)
-        return false;
-    reload_image = reload;
-    return true;
-}
-
 void update_session::stop_before_change()
 {
     if (run)
         run->stop_before_change();
-}
-
-bool update_session::set_extra_log_file(const QString &file_path)
-{
-    if (run)
-        return false;
-    extra_log_file = file_path;
-    return true;
 }
 
 library_check update_session::check_library()
@@ -366,7 +350,7 @@ void update_session::start_update()
         return;
     read_settings();
     presence->set_busy(true);
-    if (reload_image || !image_loaded)
+    if (options.image_reload || !image_loaded)
         read_image_file();
 
     run_setup setup;
@@ -379,7 +363,7 @@ void update_session::start_update()
     setup.record_file = options.record_file;
     setup.record_read_files = options.record_read_files;
     setup.log_folder = options.log_folder;
-    setup.extra_log_file = extra_log_file;
+    setup.extra_log_file = options.extra_log_file;
     setup.mouse_before = describe_for_log(last_report, inspections > 0);
     const bool identity_known =
         inspections > 0 && last_report.state == mouse_state::normal && last_report.identity_read;

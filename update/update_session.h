@@ -60,6 +60,12 @@ struct session_options {
     QStringList record_read_files;
     // Makes the GUID of a fresh identity; empty: the platform's.
     std::function<QString()> guid_maker;
+    // A further file that receives the lines of each run's log (--log).
+    QString extra_log_file;
+    // true (the window): every update reads the file again at its start.
+    // false (the command line): it writes the bytes of the last load, the
+    // ones that were shown and confirmed.
+    bool image_reload = true;
 
     // The usual options with other waits (a plain one ticks nothing).
     static session_options with_wait(plain_wait_function plain_wait);
@@ -107,14 +113,7 @@ public:
     QString image_path() const;
     static QString default_image_path();
 
-    // A further file that receives the lines of each run's log (--log).
-    bool set_extra_log_file(const QString &file_path);
-
     library_check check_library();
-    // true (the window): every update reads the file again at its start.
-    // false (the command line): it writes the bytes of the last load, the
-    // ones that were shown and confirmed.
-    bool set_image_reload(bool reload);
     // Reads the image a run writes again (the version label follows, or the
     // status line says why it could not be read); the last mouse report is
     // compared with it again. While a run lives its image stays.
@@ -191,12 +190,10 @@ private:
     identity_settings identity;
     bool settings_read = false;
     QString image_file = image_source::default_path();
-    QString extra_log_file;
     // What a run writes: read at each start (reload), or the bytes of the
     // last load, the ones that were shown and confirmed.
     loaded_image loaded;
     bool image_loaded = false;
-    bool reload_image = true;
     // A look at the file since, when it was read again (inspect_image).
     std::unique_ptr<loaded_image> looked_at;
     mouse_report last_report;
