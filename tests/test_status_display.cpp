@@ -14,6 +14,7 @@ const QColor at_rest = status_display::at_rest_colour;
 
 const QString keep_plugged_in = QStringLiteral("Keep the mouse plugged in until the update has finished.");
 const QString closing_refused = QStringLiteral("The mouse is being written: the window closes only after the update.");
+const QString held_again = QStringLiteral("The mouse now holds this file. UPDATE writes the same file again.");
 const QString not_known = QStringLiteral("Mouse connected; its firmware is not known to this computer");
 const QString stamp_not_known = QStringLiteral(
     "Stamp: identity KTL-VRN-1, version KTL-VRN-V1.0.0.0\nFirmware not known to this computer: it was written "
@@ -180,8 +181,10 @@ private slots:
             << "the next step";
 
         QTest::newRow("success") << run + QStringList{"status Update Complete!", "success"}
-                                 << "Update Success\u3002\u3002\u3002" << green << "the reason"
-                                 << "";
+                                 << "Update Success\u3002\u3002\u3002" << green << "the reason" << held_again;
+        QTest::newRow("success kept through the same mouse")
+            << run + QStringList{"status Update Complete!", "success", "mouse one", "mouse one"}
+            << "Update Success\u3002\u3002\u3002" << green << "the reason" << held_again;
         QTest::newRow("failure") << run + QStringList{"device failed"} << "Device is not connected!" << red
                                  << "the reason"
                                  << "the next step";

@@ -637,10 +637,14 @@ private slots:
             QTest::newRow(qPrintable(code + QStringLiteral(": ") + keep_plugged_in))
                 << name << "lb_next_step"
                 << "progress" << keep_plugged_in << QStringList() << 0;
-            const QString simulated = QStringLiteral("Simulated mouse library, not a real mouse");
-            QTest::newRow(qPrintable(code + QStringLiteral(": ") + simulated))
-                << name << "lb_next_step"
-                << "tools" << simulated << QStringList() << 0;
+            for (const QString &hint :
+                 {QStringLiteral("Simulated mouse library, not a real mouse"),
+                  QStringLiteral("The mouse now holds this file. UPDATE writes the same file again."),
+                  QStringLiteral("Put update.bin beside the program, or drop an image file on the window."),
+                  QStringLiteral("Check the file's name, or drop another image file on the window."),
+                  QStringLiteral("Drop a readable image file on the window.")})
+                QTest::newRow(qPrintable(code + QStringLiteral(": ") + hint)) << name << "lb_next_step"
+                                                                              << "tools" << hint << QStringList() << 0;
             for (const QString &source : sources_of(QStringLiteral("status")))
                 QTest::newRow(qPrintable(code + QStringLiteral(": ") + source))
                     << name << "lb_progress"

@@ -1,6 +1,7 @@
 // The UPDATE button against the simulated mouse: every way an update can end,
 // what the user sees, and which device calls and waits were made up to the end.
 #include "image_builder.h"
+#include "modal.h"
 #include "sim_library.h"
 #include "test_support.h"
 #include "tools.h"
@@ -8,6 +9,7 @@
 #include "update_session.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -147,6 +149,34 @@ private slots:
         run(w, seen);
         QCOMPARE(at_load, QColor(Qt::white));
         QCOMPARE(w.session()->device_count(), 0);
+    }
+
+    // After a success the hint says what a second UPDATE does, and that
+    // UPDATE still is a write: the same file again, with no question.
+    void update_again_after_success()
+    {
+        QVERIFY(write_image(image_105(2500)));
+        QVERIFY(sim.configure(update_outcomes::quick));
+        tools w(nullptr, image_path());
+        w.show();
+        std::vector<wait_seen> seen;
+        run(w, seen);
+        QCOMPARE(child<QLabel>(w, "lb_progress")->text(), success_text);
+        auto *hint = child<QLabel>(w, "lb_next_step");
+        QVERIFY(hint->isVisible());
+        QCOMPARE(hint->text(), QStringLiteral("The mouse now holds this file. UPDATE writes the same file again."));
+
+        int boxes = 0;
+        modal::set_test_hook([&boxes](QMessageBox &) {
+            ++boxes;
+            return int(QMessageBox::Cancel);
+        });
+        const int erases = sim.log().filter(QStringLiteral("dcEraseRom(")).size();
+        run(w, seen);
+        modal::set_test_hook(nullptr);
+        QCOMPARE(boxes, 0);
+        QCOMPARE(sim.log().filter(QStringLiteral("dcEraseRom(")).size(), erases + 1);
+        QCOMPARE(child<QLabel>(w, "lb_progress")->text(), success_text);
     }
 
     void rom_check_gets_the_image_fields()

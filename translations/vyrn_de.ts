@@ -1095,6 +1095,10 @@ Update läuft bis zum Ende.</translation>
         <source>Check the file&apos;s name, or drop another image file on the window.</source>
         <translation>Dateinamen prüfen oder eine andere Datei auf das Fenster ziehen.</translation>
     </message>
+    <message>
+        <source>The mouse now holds this file. UPDATE writes the same file again.</source>
+        <translation>Die Maus hat jetzt diese Datei. UPDATE schreibt dieselbe Datei erneut.</translation>
+    </message>
 </context>
 <context>
     <name>toolsClass</name>

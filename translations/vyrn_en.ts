@@ -1095,6 +1095,10 @@ update goes on to its end.</translation>
         <source>Check the file&apos;s name, or drop another image file on the window.</source>
         <translation>Check the file&apos;s name, or drop another image file on the window.</translation>
     </message>
+    <message>
+        <source>The mouse now holds this file. UPDATE writes the same file again.</source>
+        <translation>The mouse now holds this file. UPDATE writes the same file again.</translation>
+    </message>
 </context>
 <context>
     <name>toolsClass</name>

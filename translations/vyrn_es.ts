@@ -1096,6 +1096,10 @@ hasta el final.</translation>
         <source>Check the file&apos;s name, or drop another image file on the window.</source>
         <translation>Compruebe el nombre del archivo, o arrastre otro a la ventana.</translation>
     </message>
+    <message>
+        <source>The mouse now holds this file. UPDATE writes the same file again.</source>
+        <translation>El ratón ya tiene este archivo. INSTALAR vuelve a grabar el mismo archivo.</translation>
+    </message>
 </context>
 <context>
     <name>toolsClass</name>

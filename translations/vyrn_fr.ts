@@ -1098,6 +1098,10 @@ la mise à jour va jusqu&apos;au bout.</translation>
         <source>Check the file&apos;s name, or drop another image file on the window.</source>
         <translation>Vérifiez le nom du fichier, ou déposez-en un autre sur la fenêtre.</translation>
     </message>
+    <message>
+        <source>The mouse now holds this file. UPDATE writes the same file again.</source>
+        <translation>La souris contient maintenant ce fichier. INSTALLER écrit à nouveau le même fichier.</translation>
+    </message>
 </context>
 <context>
     <name>toolsClass</name>

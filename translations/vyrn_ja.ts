@@ -1095,6 +1095,10 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
         <source>Check the file&apos;s name, or drop another image file on the window.</source>
         <translation>ファイル名を確認するか、別のイメージ ファイルをウィンドウにドロップしてください。</translation>
     </message>
+    <message>
+        <source>The mouse now holds this file. UPDATE writes the same file again.</source>
+        <translation>マウスは今このファイルです。「更新」を押すと同じファイルをもう一度書き込みます。</translation>
+    </message>
 </context>
 <context>
     <name>toolsClass</name>

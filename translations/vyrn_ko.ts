@@ -1094,6 +1094,10 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
         <source>Check the file&apos;s name, or drop another image file on the window.</source>
         <translation>파일 이름을 확인하거나 다른 이미지 파일을 창에 끌어다 놓으세요.</translation>
     </message>
+    <message>
+        <source>The mouse now holds this file. UPDATE writes the same file again.</source>
+        <translation>이제 마우스에 이 파일이 있습니다. [업데이트]를 누르면 같은 파일을 다시 씁니다.</translation>
+    </message>
 </context>
 <context>
     <name>toolsClass</name>

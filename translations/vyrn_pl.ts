@@ -1094,6 +1094,10 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
         <source>Check the file&apos;s name, or drop another image file on the window.</source>
         <translation>Sprawdź nazwę pliku albo przeciągnij inny plik obrazu na okno.</translation>
     </message>
+    <message>
+        <source>The mouse now holds this file. UPDATE writes the same file again.</source>
+        <translation>Mysz ma teraz ten plik. WGRAJ zapisze ten sam plik ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>toolsClass</name>

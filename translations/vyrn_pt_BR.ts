@@ -1095,6 +1095,10 @@ atualização vai até o fim.</translation>
         <source>Check the file&apos;s name, or drop another image file on the window.</source>
         <translation>Verifique o nome do arquivo, ou arraste outro para a janela.</translation>
     </message>
+    <message>
+        <source>The mouse now holds this file. UPDATE writes the same file again.</source>
+        <translation>O mouse agora tem este arquivo. ATUALIZAR grava o mesmo arquivo de novo.</translation>
+    </message>
 </context>
 <context>
     <name>toolsClass</name>

@@ -1096,6 +1096,10 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
         <source>Check the file&apos;s name, or drop another image file on the window.</source>
         <translation>Проверьте имя файла или перетащите в окно другой образ.</translation>
     </message>
+    <message>
+        <source>The mouse now holds this file. UPDATE writes the same file again.</source>
+        <translation>Теперь в мыши этот файл. ОБНОВИТЬ запишет тот же файл ещё раз.</translation>
+    </message>
 </context>
 <context>
     <name>toolsClass</name>

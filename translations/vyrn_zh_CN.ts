@@ -1093,6 +1093,10 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
         <source>Check the file&apos;s name, or drop another image file on the window.</source>
         <translation>请检查文件名，或将其他映像文件拖放到窗口上。</translation>
     </message>
+    <message>
+        <source>The mouse now holds this file. UPDATE writes the same file again.</source>
+        <translation>鼠标现在已是此文件。按“更新”会再次写入同一文件。</translation>
+    </message>
 </context>
 <context>
     <name>toolsClass</name>

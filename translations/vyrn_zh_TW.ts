@@ -1093,6 +1093,10 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
         <source>Check the file&apos;s name, or drop another image file on the window.</source>
         <translation>請檢查檔名，或將其他映像檔拖放到視窗上。</translation>
     </message>
+    <message>
+        <source>The mouse now holds this file. UPDATE writes the same file again.</source>
+        <translation>滑鼠現在已是此檔案。按「更新」會再次寫入同一檔案。</translation>
+    </message>
 </context>
 <context>
     <name>toolsClass</name>

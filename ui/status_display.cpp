@@ -152,6 +152,10 @@ void status_display::succeeded()
 {
     shown.text = QCoreApplication::translate("status", "Update Success。。。");
     shown.colour = succeeded_colour;
+    // UPDATE stays what it is, a write; pressed again it would write the same
+    // file for the whole update's length, so that is said before it is pressed.
+    shown.hint =
+        QCoreApplication::translate("tools", "The mouse now holds this file. UPDATE writes the same file again.");
 }
 
 bool status_display::mouse_seen(const mouse_report &report, const QString &file_version, bool running)
