@@ -1,8 +1,9 @@
 # The command line: its commands in-process against the simulated mouse, and
 # the built program itself where only a separate process shows the behaviour
 # (terminal, signals, the real guard, linked libraries).
+# Its status --watch rows wait for the presence watch's looks: three parts at once.
 vyrn_add_test(test_cli SOURCES test_cli.cpp json_lines.h update_outcomes.h
-  LIBS vyrn_cli vyrn_resources vyrn_sim_testlib vyrn_image_builder)
+  LIBS vyrn_cli vyrn_resources vyrn_sim_testlib vyrn_image_builder PARTS 3)
 add_dependencies(test_cli dc)
 # Any loadable library without the device entry points.
 target_compile_definitions(test_cli PRIVATE VYRN_FOREIGN_LIBRARY="$<TARGET_FILE:ZLIB::ZLIB>"
@@ -26,7 +27,7 @@ if(UNIX AND Python3_Interpreter_FOUND)
   add_test(NAME test_json_schema
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/test_json_schema.py
             ${CMAKE_BINARY_DIR}/bin ${CMAKE_SOURCE_DIR}/docs/vyrn-update.schema.json ${VYRN_JSON_CAPTURE_DIR})
-  set(schema_after test_cli)
+  set(schema_after test_cli_part1 test_cli_part2 test_cli_part3)
   foreach(part 1 2 3 4)
     list(APPEND schema_after test_cli_process_part${part})
   endforeach()

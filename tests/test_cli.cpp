@@ -180,6 +180,13 @@ class test_cli : public QObject, image_folder {
     }
 
 private slots:
+    // Each part of this test (VYRN_TEST_PART) runs its own share of the cases.
+    void init()
+    {
+        if (!row_in_this_part())
+            QSKIP("run by another part of this test");
+    }
+
     void initTestCase()
     {
         QVERIFY(dir.isValid());
