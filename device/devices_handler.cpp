@@ -49,6 +49,12 @@ QString unaligned_text(const void *at, std::size_t max_units)
 // The longest device text a log line shows; the library's own are far shorter.
 constexpr std::size_t max_logged_text_units = 512;
 
+// The bootloader's calls: its id, the empty sub id, the product.
+std::vector<std::string> bootloader_arguments(dc::text device_id)
+{
+    return {dc_record::text(device_id), dc_record::text(empty_text), dc_record::number(dc::product_code)};
+}
+
 QString plain_text(dc::text text)
 {
     return text ? unaligned_text(text, max_logged_text_units) : QString();
@@ -143,8 +149,9 @@ template <typename F> void devices_handler::resolve(F &slot, const char *name)
     slot = reinterpret_cast<F>(library.resolve(name));
 }
 
-template <typename F, typename... Args>
-device_call devices_handler::call(F entry, const char *name, const QString &arguments, Args... args)
+template <typename F, typename R, typename... Args>
+device_call devices_handler::call_returning(F entry, const char *name, const QString &arguments,
+                                            const std::vector<std::string> &recorded, R reply, Args... args)
 {
     if (!entry)
         return missing(name);
@@ -156,7 +163,20 @@ device_call devices_handler::call(F entry, const char *name, const QString &argu
         QStringLiteral("%1(%2) = %3 in %4 ms").arg(QLatin1String(name), arguments).arg(result).arg(ms, 0, 'f', 2);
     qCDebug(lc_device).noquote() << line;
     emit call_logged(line);
+    std::string record = dc_record::call(name, recorded) + " = " + std::to_string(result);
+    const std::string returned = reply();
+    if (!returned.empty())
+        record += " -> " + returned;
+    emit call_recorded(QString::fromStdString(record));
     return {name, true, result, result == 0};
+}
+
+template <typename F, typename... Args>
+device_call devices_handler::call(F entry, const char *name, const QString &arguments,
+                                  const std::vector<std::string> &recorded, Args... args)
+{
+    return call_returning(
+        entry, name, arguments, recorded, [] { return std::string(); }, args...);
 }
 
 device_call devices_handler::missing(const char *name)
@@ -169,7 +189,7 @@ device_call devices_handler::missing(const char *name)
 
 device_call devices_handler::device_exists(dc::text device_id)
 {
-    return call(DC_ENTRY(dcDeviceExist), plain_text(device_id), device_id);
+    return call(DC_ENTRY(dcDeviceExist), plain_text(device_id), {dc_record::text(device_id)}, device_id);
 }
 
 device_reply<dc::device_list> devices_handler::list_devices()
@@ -181,8 +201,11 @@ device_reply<dc::device_list> devices_handler::list_devices()
     std::memset(&filter, 0, sizeof filter);
     filter.entries[0] = {vendor_usage, command_usage_page};
     filter.entries[1] = {vendor_usage, report_usage_page};
-    reply.call = call(DC_ENTRY(dcDevices), QStringLiteral("room for %1 bytes").arg(dc::device_list_size), filter,
-                      static_cast<void *>(&list), std::int32_t(dc::device_list_size));
+    reply.call = call_returning(
+        DC_ENTRY(dcDevices), QStringLiteral("room for %1 bytes").arg(dc::device_list_size),
+        {dc_record::filter(filter), dc_record::number(dc::device_list_size)},
+        [&list] { return dc_record::listing(list); }, filter, static_cast<void *>(&list),
+        std::int32_t(dc::device_list_size));
     const int listed = device_count_of(list);
     if (listed != 0)
         emit call_logged(QStringLiteral("listed %1: %2").arg(listed).arg(first_device_id_text(list)));
@@ -190,8 +213,10 @@ device_reply<dc::device_list> devices_handler::list_devices()
     if (listed != 0 && dconDeviceData) {
         dc::data_callback callback = &devices_handler::on_device_data;
         // The listing is what a caller asks about, not the registration.
-        call(DC_ENTRY(dconDeviceData), first_device_id_text(list), first_device_id(list), first_device_sub_id(list),
-             dc::product_code, &callback);
+        call(DC_ENTRY(dconDeviceData), first_device_id_text(list),
+             {dc_record::text(first_device_id(list)), dc_record::text(first_device_sub_id(list)),
+              dc_record::number(dc::product_code)},
+             first_device_id(list), first_device_sub_id(list), dc::product_code, &callback);
     }
     return reply;
 }
@@ -201,35 +226,46 @@ device_call devices_handler::enter_bootloader(dc::text device_id, dc::text devic
     std::uint8_t result = 0;
     // The reset's own status is not trustworthy: the device drops off the bus
     // while answering, so the presence tests that follow decide.
-    device_call reset = call(DC_ENTRY(dcReset), plain_text(device_id), device_id, device_sub_id, dc::product_code,
-                             to_bootloader, &result, std::int32_t(0));
+    device_call reset =
+        call(DC_ENTRY(dcReset), plain_text(device_id),
+             {dc_record::text(device_id), dc_record::text(device_sub_id), dc_record::number(dc::product_code),
+              dc_record::number(to_bootloader.bytes[0]) + ' ' + dc_record::number(to_bootloader.bytes[1]),
+              dc_record::number(0)},
+             device_id, device_sub_id, dc::product_code, to_bootloader, &result, std::int32_t(0));
     reset.ok = reset.resolved;
     return reset;
 }
 
 device_call devices_handler::erase_rom(dc::text device_id)
 {
-    return call(DC_ENTRY(dcEraseRom), plain_text(device_id), device_id, empty_text, dc::product_code);
+    return call(DC_ENTRY(dcEraseRom), plain_text(device_id), bootloader_arguments(device_id), device_id, empty_text,
+                dc::product_code);
 }
 
 device_call devices_handler::write_rom_block(dc::text device_id, const dc::rom_block &block, int length, int offset)
 {
     dc::rom_block copy = block;
-    return call(DC_ENTRY(dcBornRom), QStringLiteral("offset %1, length %2").arg(offset).arg(length), device_id,
-                empty_text, dc::product_code, static_cast<const void *>(copy.bytes), std::int32_t(length),
+    std::vector<std::string> recorded = bootloader_arguments(device_id);
+    recorded.insert(recorded.end(),
+                    {dc_record::block(copy.bytes), dc_record::number(length), dc_record::number(offset)});
+    return call(DC_ENTRY(dcBornRom), QStringLiteral("offset %1, length %2").arg(offset).arg(length), recorded,
+                device_id, empty_text, dc::product_code, static_cast<const void *>(copy.bytes), std::int32_t(length),
                 std::int32_t(offset));
 }
 
 device_call devices_handler::check_rom(dc::text device_id, quint32 rom_length, quint32 check_value)
 {
+    std::vector<std::string> recorded = bootloader_arguments(device_id);
+    recorded.insert(recorded.end(), {dc_record::number(rom_length), dc_record::number(check_value)});
     return call(DC_ENTRY(dcCheckRom),
                 QStringLiteral("length %1, check value 0x%2").arg(rom_length).arg(check_value, 8, 16, QLatin1Char('0')),
-                device_id, empty_text, dc::product_code, rom_length, check_value);
+                recorded, device_id, empty_text, dc::product_code, rom_length, check_value);
 }
 
 device_call devices_handler::finish_update(dc::text device_id)
 {
-    return call(DC_ENTRY(dcFinishUpdateRom), plain_text(device_id), device_id, empty_text, dc::product_code);
+    return call(DC_ENTRY(dcFinishUpdateRom), plain_text(device_id), bootloader_arguments(device_id), device_id,
+                empty_text, dc::product_code);
 }
 
 device_call devices_handler::write_identity(dc::text device_id, dc::text device_sub_id, const char *identity_text,
@@ -243,8 +279,10 @@ device_call devices_handler::write_identity(dc::text device_id, dc::text device_
             std::memcpy(buffer, text, qMin(std::strlen(text), limit));
     };
     const auto write_field = [&](std::int32_t field, const void *data, std::int32_t length) {
-        return call(DC_ENTRY(dcIDWrite), QStringLiteral("field %1, %2 bytes").arg(field).arg(length), device_id,
-                    device_sub_id, dc::product_code, field, data, length);
+        return call(DC_ENTRY(dcIDWrite), QStringLiteral("field %1, %2 bytes").arg(field).arg(length),
+                    {dc_record::text(device_id), dc_record::text(device_sub_id), dc_record::number(dc::product_code),
+                     dc_record::number(field), dc_record::hex(data, std::size_t(length)), dc_record::number(length)},
+                    device_id, device_sub_id, dc::product_code, field, data, length);
     };
 
     fill(identity_text, dc::identity_field_length);
@@ -264,9 +302,13 @@ device_reply<dc::device_identity> devices_handler::read_identity(dc::text device
 {
     device_reply<dc::device_identity> reply;
     std::memset(&reply.value, 0, sizeof reply.value);
-    reply.call = call(DC_ENTRY(dcAsk), QStringLiteral("room for %1 bytes").arg(dc::device_identity_size), device_id,
-                      device_sub_id, dc::product_code, static_cast<void *>(&reply.value),
-                      std::int32_t(dc::device_identity_size));
+    dc::device_identity &record = reply.value;
+    reply.call = call_returning(
+        DC_ENTRY(dcAsk), QStringLiteral("room for %1 bytes").arg(dc::device_identity_size),
+        {dc_record::text(device_id), dc_record::text(device_sub_id), dc_record::number(dc::product_code),
+         dc_record::number(dc::device_identity_size)},
+        [&record] { return dc_record::hex(&record, sizeof record); }, device_id, device_sub_id, dc::product_code,
+        static_cast<void *>(&record), std::int32_t(dc::device_identity_size));
     return reply;
 }
 

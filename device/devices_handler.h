@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dc_api.h"
+#include "dc_call_record.h"
 
 #include <QLibrary>
 #include <QLoggingCategory>
@@ -78,6 +79,9 @@ public:
 signals:
     // One line per library call: "dcBornRom(offset 2000, length 2000) = 0 in 0.12 ms".
     void call_logged(const QString &line);
+    // The same call for the run's recording (dc_call_record.h):
+    // "dcAsk(<id>, <sub id>, 4118, 73) = 0 -> <the 73 bytes in hex>".
+    void call_recorded(const QString &line);
     // A device event from the library, on the thread the handler lives on;
     // only the low 16 bits of the code are kept.
     void device_event(quint16 code);
@@ -85,7 +89,13 @@ signals:
 private:
     // A missing entry point is logged as such and not called.
     template <typename F, typename... Args>
-    device_call call(F entry, const char *name, const QString &arguments, Args... args);
+    device_call call(F entry, const char *name, const QString &arguments, const std::vector<std::string> &recorded,
+                     Args... args);
+    // `recorded`: the arguments as the recording writes them; `reply`, called
+    // after the call, what it returned ("" when it returns no record).
+    template <typename F, typename R, typename... Args>
+    device_call call_returning(F entry, const char *name, const QString &arguments,
+                               const std::vector<std::string> &recorded, R reply, Args... args);
     device_call missing(const char *name);
     const void *entry_point(const char *name) const;
 

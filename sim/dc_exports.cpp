@@ -2,21 +2,27 @@
 // arguments and result, and honours an injected fault before it touches the
 // mouse, so a failing call changes nothing.
 #include "dc_api.h"
+#include "dc_call_record.h"
 #include "sim_control_api.h"
 #include "sim_mouse.h"
+#include "sim_replay.h"
 #include "sim_text.h"
 #include "sim_worker.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #if defined(_WIN32)
 // MinGW's C++ library defines NOMINMAX already.
@@ -42,6 +48,7 @@ struct sim_state {
 
     std::mutex mutex;
     sim_mouse mouse;
+    sim_replay replay;
     std::map<std::string, int> call_counts;
     std::deque<std::string> log;
     std::string log_text;
@@ -74,6 +81,14 @@ std::int32_t configure(sim_state &s, const char *text)
         std::string ignored;
         s.mouse.configure(sim_config{}, ignored);
         warn(error);
+    }
+    s.replay.clear();
+    if (ok && !s.mouse.config().replay_file.empty()
+        && !s.replay.load(s.mouse.config().replay_file, s.mouse.config().replay_speed, error)) {
+        std::string ignored;
+        s.mouse.configure(sim_config{}, ignored);
+        warn(error);
+        return dc_sim::rc_refused;
     }
     s.call_counts.clear();
     s.log.clear();
@@ -185,6 +200,38 @@ public:
     entry_call &arg(const char16_t *text) { return raw(to_utf8(text)); }
     entry_call &arg(long long number) { return raw(std::to_string(number)); }
 
+    // An argument as the recording writes it.
+    entry_call &rec(const std::string &text)
+    {
+        recorded_.push_back(text);
+        return *this;
+    }
+
+    bool replaying() const { return s_.replay.active(); }
+
+    // Answers from the recording; `apply` puts a returned record in place.
+    std::int32_t replayed(const std::function<void(const std::string &reply)> &apply = nullptr)
+    {
+        const long long now =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+        const replay_answer answer = s_.replay.take(name_, recorded_, now);
+        if (!answer.difference.empty()) {
+            const std::string message = "replay: " + answer.difference;
+            warn(message);
+            s_.log.push_back(message);
+            return done(dc_sim::rc_replay_differs);
+        }
+        if (apply && !answer.reply.empty())
+            apply(answer.reply);
+        for (const auto &[delay_ms, code] : answer.events) {
+            sim_state *owner = &s_;
+            const std::uint32_t event_code = code;
+            s_.worker.post(static_cast<int>(delay_ms), [owner, event_code] { deliver_event(*owner, event_code); });
+        }
+        return done(answer.rc);
+    }
+
     entry_call &raw(const std::string &text)
     {
         if (args_++)
@@ -225,6 +272,7 @@ private:
     std::string name_;
     std::string line_;
     int args_ = 0;
+    std::vector<std::string> recorded_;
 };
 
 std::string hex32(std::uint32_t value)
@@ -263,6 +311,54 @@ std::string tail_text(const void *block, std::int32_t length)
     return "tail=zero";
 }
 
+// A recorded listing, "count=N id=<text> sub_id=<text>", put where dcDevices
+// puts it; nothing at or past `size`.
+void put_listing(const std::string &reply, void *buffer, std::int32_t size)
+{
+    if (!buffer || size <= 0)
+        return;
+    std::vector<std::uint8_t> list(dc::device_list_size, 0);
+    const auto put_text = [&list](std::size_t offset, const std::string &escaped) {
+        std::u16string text;
+        if (!dc_record::unescape(escaped, text))
+            return;
+        for (std::size_t i = 0; i < text.size() && offset + 2 * i + 1 < list.size(); ++i) {
+            list[offset + 2 * i] = static_cast<std::uint8_t>(text[i] & 0xFF);
+            list[offset + 2 * i + 1] = static_cast<std::uint8_t>(text[i] >> 8);
+        }
+    };
+    std::size_t start = 0;
+    while (start < reply.size()) {
+        std::size_t end = reply.find(' ', start);
+        if (end == std::string::npos)
+            end = reply.size();
+        const std::string item = reply.substr(start, end - start);
+        const std::size_t eq = item.find('=');
+        const std::string key = item.substr(0, eq);
+        const std::string value = eq == std::string::npos ? std::string() : item.substr(eq + 1);
+        if (key == "count") {
+            const unsigned long count = std::strtoul(value.c_str(), nullptr, 10);
+            list[0] = static_cast<std::uint8_t>(count & 0xFF);
+            list[1] = static_cast<std::uint8_t>((count >> 8) & 0xFF);
+        } else if (key == "id") {
+            put_text(dc::device_list_id_offset, value);
+        } else if (key == "sub_id") {
+            put_text(dc::device_list_sub_id_offset, value);
+        }
+        start = end + 1;
+    }
+    std::memcpy(buffer, list.data(), std::min<std::size_t>(list.size(), static_cast<std::size_t>(size)));
+}
+
+// Recorded bytes in hex, put in the caller's buffer; nothing past `size`.
+void put_bytes(const std::string &reply, void *buffer, std::int32_t size)
+{
+    std::vector<std::uint8_t> bytes;
+    if (!buffer || size <= 0 || !dc_record::from_hex(reply, bytes))
+        return;
+    std::memcpy(buffer, bytes.data(), std::min<std::size_t>(bytes.size(), static_cast<std::size_t>(size)));
+}
+
 std::int32_t unused_entry(const char *name)
 {
     entry_call call(sim(), name);
@@ -285,7 +381,9 @@ DC_ENTRY_POINTS(DC_DECLARE_ENTRY)
 DC_EXPORT std::int32_t DC_CALL dcDeviceExist(dc::text device_id)
 {
     entry_call call(sim(), "dcDeviceExist");
-    call.arg(device_id);
+    call.arg(device_id).rec(dc_record::text(device_id));
+    if (call.replaying())
+        return call.replayed();
     if (call.injected())
         return call.done(dc_sim::rc_injected);
     return call.done(call.mouse().device_exist(device_id));
@@ -295,6 +393,9 @@ DC_EXPORT std::int32_t DC_CALL dcDevices(dc::device_filter filter, void *buffer,
 {
     entry_call call(sim(), "dcDevices");
     call.raw(filter_text(filter)).arg(size);
+    call.rec(dc_record::filter(filter)).rec(dc_record::number(size));
+    if (call.replaying())
+        return call.replayed([buffer, size](const std::string &reply) { put_listing(reply, buffer, size); });
     if (call.injected())
         return call.done(dc_sim::rc_injected);
     return call.done(call.mouse().devices(filter, buffer, size));
@@ -335,6 +436,12 @@ DC_EXPORT std::int32_t DC_CALL dconDeviceData(dc::text device_id, dc::text devic
 {
     entry_call call(sim(), "dconDeviceData");
     call.arg(device_id).arg(device_sub_id).arg(product);
+    call.rec(dc_record::text(device_id)).rec(dc_record::text(device_sub_id)).rec(dc_record::number(product));
+    if (call.replaying()) {
+        if (callback)
+            call.owner().on_data = *callback;
+        return call.replayed();
+    }
     if (call.injected())
         return call.done(dc_sim::rc_injected);
     if (!callback || !call.mouse().is_listed_mouse(device_id, device_sub_id, product))
@@ -353,6 +460,10 @@ DC_EXPORT std::int32_t DC_CALL dcAsk(dc::text device_id, dc::text device_sub_id,
 {
     entry_call call(sim(), "dcAsk");
     call.arg(device_id).arg(device_sub_id).arg(product).arg(size);
+    call.rec(dc_record::text(device_id)).rec(dc_record::text(device_sub_id)).rec(dc_record::number(product));
+    call.rec(dc_record::number(size));
+    if (call.replaying())
+        return call.replayed([buffer, size](const std::string &reply) { put_bytes(reply, buffer, size); });
     if (call.injected())
         return call.done(dc_sim::rc_injected);
     return call.done(call.mouse().ask(device_id, device_sub_id, product, buffer, size));
@@ -364,6 +475,14 @@ DC_EXPORT std::int32_t DC_CALL dcReset(dc::text device_id, dc::text device_sub_i
     entry_call call(sim(), "dcReset");
     call.arg(device_id).arg(device_sub_id).arg(product);
     call.raw(std::to_string(mode.bytes[0]) + ' ' + std::to_string(mode.bytes[1])).arg(reserved);
+    call.rec(dc_record::text(device_id)).rec(dc_record::text(device_sub_id)).rec(dc_record::number(product));
+    call.rec(dc_record::number(mode.bytes[0]) + ' ' + dc_record::number(mode.bytes[1]));
+    call.rec(dc_record::number(reserved));
+    if (call.replaying()) {
+        if (result)
+            *result = 0;
+        return call.replayed();
+    }
     if (call.injected())
         return call.done(dc_sim::rc_injected);
     return call.done(call.mouse().reset(device_id, device_sub_id, product, result));
@@ -380,6 +499,15 @@ DC_EXPORT std::int32_t DC_CALL dcIDWrite(dc::text device_id, dc::text device_sub
         call.raw("?");
     else
         call.raw(to_hex(static_cast<const std::uint8_t *>(data), static_cast<std::size_t>(length)));
+    call.rec(dc_record::text(device_id)).rec(dc_record::text(device_sub_id)).rec(dc_record::number(product));
+    call.rec(dc_record::number(field));
+    call.rec(!data ? std::string("(null)")
+             : length < 0 || length > dc::device_identity_size
+                 ? std::string("?")
+                 : dc_record::hex(data, static_cast<std::size_t>(length)));
+    call.rec(dc_record::number(length));
+    if (call.replaying())
+        return call.replayed();
     if (call.injected())
         return call.done(dc_sim::rc_injected);
     return call.done(call.mouse().id_write(device_id, device_sub_id, product, field, data, length));
@@ -389,6 +517,9 @@ DC_EXPORT std::int32_t DC_CALL dcEraseRom(dc::text device_id, dc::text device_su
 {
     entry_call call(sim(), "dcEraseRom");
     call.arg(device_id).arg(device_sub_id).arg(product);
+    call.rec(dc_record::text(device_id)).rec(dc_record::text(device_sub_id)).rec(dc_record::number(product));
+    if (call.replaying())
+        return call.replayed();
     if (call.injected())
         return call.done(dc_sim::rc_injected);
     return call.done(call.mouse().erase_rom(device_id, device_sub_id, product));
@@ -399,6 +530,10 @@ DC_EXPORT std::int32_t DC_CALL dcBornRom(dc::text device_id, dc::text device_sub
 {
     entry_call call(sim(), "dcBornRom");
     call.arg(device_id).arg(device_sub_id).arg(product).arg(length).arg(offset).raw(tail_text(block, length));
+    call.rec(dc_record::text(device_id)).rec(dc_record::text(device_sub_id)).rec(dc_record::number(product));
+    call.rec(dc_record::block(block)).rec(dc_record::number(length)).rec(dc_record::number(offset));
+    if (call.replaying())
+        return call.replayed();
     if (call.injected())
         return call.done(dc_sim::rc_injected);
     return call.done(call.mouse().born_rom(device_id, device_sub_id, product, block, length, offset));
@@ -409,6 +544,10 @@ DC_EXPORT std::int32_t DC_CALL dcCheckRom(dc::text device_id, dc::text device_su
 {
     entry_call call(sim(), "dcCheckRom");
     call.arg(device_id).arg(device_sub_id).arg(product).arg(rom_length).raw(hex32(check_value));
+    call.rec(dc_record::text(device_id)).rec(dc_record::text(device_sub_id)).rec(dc_record::number(product));
+    call.rec(dc_record::number(rom_length)).rec(dc_record::number(check_value));
+    if (call.replaying())
+        return call.replayed();
     if (call.injected())
         return call.done(dc_sim::rc_injected);
     return call.done(call.mouse().check_rom(device_id, device_sub_id, product, rom_length, check_value));
@@ -418,6 +557,9 @@ DC_EXPORT std::int32_t DC_CALL dcFinishUpdateRom(dc::text device_id, dc::text de
 {
     entry_call call(sim(), "dcFinishUpdateRom");
     call.arg(device_id).arg(device_sub_id).arg(product);
+    call.rec(dc_record::text(device_id)).rec(dc_record::text(device_sub_id)).rec(dc_record::number(product));
+    if (call.replaying())
+        return call.replayed();
     if (call.injected())
         return call.done(dc_sim::rc_injected);
     return call.done(call.mouse().finish_update(device_id, device_sub_id, product));
@@ -500,6 +642,10 @@ DC_SIM_API std::int32_t DC_CALL dcSimPeek(const char *what, void *buffer, std::i
     }
     if (name == "mice")
         return s.mouse.mice();
+    if (name == "replay")
+        return s.replay.progress();
+    if (name == "replay_calls")
+        return s.replay.calls();
     const std::uint8_t *bytes = nullptr;
     std::size_t count = 0;
     if (name == "rom") {

@@ -24,6 +24,7 @@ endif()
 add_library(vyrn_sim_core OBJECT
   ${vyrn_sim_dir}/sim_config.cpp ${vyrn_sim_dir}/sim_config.h
   ${vyrn_sim_dir}/sim_mouse.cpp ${vyrn_sim_dir}/sim_mouse.h
+  ${vyrn_sim_dir}/sim_replay.cpp ${vyrn_sim_dir}/sim_replay.h
   ${vyrn_sim_dir}/sim_state_file.cpp ${vyrn_sim_dir}/sim_state_file.h
   ${vyrn_sim_dir}/sim_text.cpp ${vyrn_sim_dir}/sim_text.h
   ${vyrn_sim_dir}/sim_worker.cpp ${vyrn_sim_dir}/sim_worker.h)

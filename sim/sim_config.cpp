@@ -11,6 +11,8 @@ namespace vyrn_sim {
 namespace {
 
 constexpr int max_delay_ms = 24 * 3600 * 1000;
+// Beyond this a compressed 20 ms pause between blocks is below the clock's grain.
+constexpr int max_replay_speed = 10000;
 constexpr int max_rom_size = 16 * 1024 * 1024;
 
 std::string trimmed(const std::string &s)
@@ -149,6 +151,11 @@ bool parse_config(const std::string &text, sim_config &config, std::string &erro
         } else if (key == "state") {
             ok = !value.empty();
             config.state_file = value;
+        } else if (key == "replay") {
+            ok = !value.empty();
+            config.replay_file = value;
+        } else if (key == "speed") {
+            ok = parse_int(value, 1, max_replay_speed, config.replay_speed);
         } else if (key == "trace") {
             ok = value == "0" || value == "1";
             config.trace = value == "1";

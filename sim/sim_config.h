@@ -31,6 +31,10 @@ struct sim_config {
     unsigned corrupt = 0;
     std::string state_file;
     bool trace = false;
+    // Answer every call from this recording (a run's log) instead.
+    std::string replay_file;
+    // How much faster than recorded the replayed time runs.
+    int replay_speed = 1;
 };
 
 // Fills `config` (which should start at its defaults) or returns false with a

@@ -25,7 +25,8 @@ DC_SIM_API const char *DC_CALL dcSimLog(void);
 // "rom" or "identity": copies the bytes and returns their number (with a null
 // buffer, only returns it), or -1 when `size` is too small. "mode": returns
 // 0 normal, 1 bootloader (or waiting for it), 2 restarting. "mice": the mice
-// plugged in, 0 to 2. -1 for anything else.
+// plugged in, 0 to 2. "replay": the recorded calls answered in order so far,
+// -1 once one differed; "replay_calls": the recording's calls. -1 for anything else.
 DC_SIM_API std::int32_t DC_CALL dcSimPeek(const char *what, void *buffer, std::int32_t size);
 
 // Delivers `code` through the registered event callback on the library's own
@@ -50,6 +51,9 @@ constexpr const char16_t *boot_device_id = u"HID\\Vid_258a&Pid_ff12";
 // or arguments), and a failure injected with the `fail` key.
 constexpr std::int32_t rc_refused = 1;
 constexpr std::int32_t rc_injected = 99;
+// Replaying a recording: the call differs from the recorded one (or comes
+// after such a call).
+constexpr std::int32_t rc_replay_differs = 97;
 
 // Event codes delivered when the mouse leaves and comes back (restart into the
 // bootloader, restart after an update). The high half is set on purpose:

@@ -16,3 +16,10 @@ if(NOT WIN32)
     LIBS vyrn_sim_testlib vyrn_image_builder)
   add_dependencies(test_sim vyrn-image)
 endif()
+
+# The recordings of tests/recordings/ replayed through the engine and the
+# command line; a recording from a real mouse joins the table in the source.
+vyrn_add_test(test_replay SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_replay.cpp
+  LIBS vyrn_replay_run vyrn_cli vyrn_resources vyrn_sim_testlib)
+add_dependencies(test_replay vyrn-image)
+target_compile_definitions(test_replay PRIVATE VYRN_RECORDINGS_DIR="${CMAKE_CURRENT_LIST_DIR}/recordings")

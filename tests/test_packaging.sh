@@ -88,6 +88,7 @@ if grep -q 'libdc\.so' <<<"$main_files"; then
   fail "vyrn-updater must not carry a device library"
 fi
 for path in ./$private_dir/libdc.so ./usr/bin/vyrn-image ./usr/bin/vyrn-sim ./usr/share/man/man1/vyrn-sim.1.gz \
+    ./$private_dir/vyrn-replay ./usr/bin/vyrn-replay ./usr/share/man/man1/vyrn-replay.1.gz \
     ./usr/share/vyrn-updater/update.bin; do
   grep -qxF "$path" <<<"$sim_files" || fail "vyrn-updater-sim lacks $path"
 done
@@ -161,6 +162,9 @@ env -u LD_LIBRARY_PATH "$root/usr/bin/vyrn-image" -o "$work/image.bin" || fail "
 [ "$(stat -c %s "$work/image.bin")" = "$(stat -c %s "$sample")" ] || fail "the sample isn't an image vyrn-image makes"
 env -u LD_LIBRARY_PATH "$root/usr/bin/vyrn-sim" --state "$work/mouse.state" unplug || fail "unpacked vyrn-sim"
 grep -qx 'mice=0' "$work/mouse.state" || fail "vyrn-sim did not unplug the mouse in its state file"
+replayed=$(env -u LD_LIBRARY_PATH "$root/usr/bin/vyrn-replay" --image "$sample" "$source_dir/tests/recordings/success.log") \
+  || fail "unpacked vyrn-replay: $replayed"
+grep -qx 'same calls, same outcome' <<<"$replayed" || fail "unpacked vyrn-replay said: $replayed"
 # The window answers --help and --version on the terminal, with no display to open.
 grep -qF "vyrn-updater $version" <<<"$(env -u LD_LIBRARY_PATH -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/vyrn-updater" --version)" \
   || fail "vyrn-updater --version doesn't print $version without a display"

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 QByteArray contents(const QString &path)
 {
@@ -49,7 +51,11 @@ private slots:
         QCOMPARE(log.finish(), QString());
         const QByteArray whole = contents(log.file_path());
         QCOMPARE(contents(extra), whole);
-        const QList<QByteArray> lines = whole.trimmed().split('\n');
+        QList<QByteArray> lines = whole.trimmed().split('\n');
+        // The recording's lines (its format, the wait) stand apart from these.
+        lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                   [](const QByteArray &line) { return line.contains("\tvyrn.recording\t"); }),
+                    lines.end());
         QCOMPARE(lines.size(), 3);
         QVERIFY2(lines[0].endsWith("\tvyrn.update\tWriting to the device..."), lines[0].constData());
         QVERIFY2(lines[1].endsWith("\tvyrn.device\tdcBornRom -> 0"), lines[1].constData());

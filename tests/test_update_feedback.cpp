@@ -239,11 +239,19 @@ private slots:
                  qPrintable(files[0]));
         QFile file(QDir(log_folder()).filePath(files[0]));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QVERIFY(lines.size() > 10);
-        const QRegularExpression shape(QStringLiteral("^ *\\d+\\t(vyrn\\.update|vyrn\\.device)\\t.+$"));
+        const QRegularExpression shape(
+            QStringLiteral("^ *\\d+\\t(vyrn\\.update|vyrn\\.device|vyrn\\.recording)\\t.+$"));
         for (const QString &line : lines)
             QVERIFY2(shape.match(line).hasMatch(), qPrintable(line));
+        // The recording's lines for a replay run beside those for people; the
+        // people's read as they did before there was a recording.
+        const QStringList recording = lines.filter(QStringLiteral("\tvyrn.recording\t"));
+        QVERIFY(recording.first().endsWith(QStringLiteral("\tformat 1")));
+        QVERIFY(recording.last().endsWith(QStringLiteral("\toutcome device_failed")));
+        for (const QString &line : recording)
+            lines.removeOne(line);
 
         // A header for whoever reads it later, the image, then the run, then how it ended.
         const QRegularExpression header[] = {

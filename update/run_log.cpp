@@ -1,10 +1,12 @@
 #include "run_log.h"
 
+#include "dc_call_record.h"
 #include "firmware_image.h"
 #include "image_source.h"
 #include "update_log.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QLoggingCategory>
 #include <QSysInfo>
@@ -16,6 +18,7 @@ Q_LOGGING_CATEGORY(lc_update, "vyrn.update", QtWarningMsg)
 namespace {
 const char *const category_update = "vyrn.update";
 const char *const category_device = "vyrn.device";
+const char *const category_recording = dc_record::log_category;
 } // namespace
 
 run_log::run_log() = default;
@@ -37,6 +40,7 @@ void run_log::start(const QString &log_folder, const QString &extra_file)
         extra_log = std::make_unique<update_log>(QString());
         extra_log->start_file(extra_file);
     }
+    add(category_recording, QStringLiteral("format %1").arg(dc_record::format_version));
 }
 
 void run_log::header(const QString &library)
@@ -63,11 +67,33 @@ void run_log::image_facts(const loaded_image &image)
              .arg(image::rom_length(image.area))
              .arg(image::version_text(image.area))
              .arg(image::check_value(image.area), 8, 16, QLatin1Char('0')));
+    // A replay needs these very bytes: the recording names them.
+    const int file_bytes = int(qBound<qint64>(0, image.file_size, qint64(image.area.size())));
+    const QByteArray digest =
+        QCryptographicHash::hash(QByteArray::fromRawData(reinterpret_cast<const char *>(image.area.data()), file_bytes),
+                                 QCryptographicHash::Sha256);
+    add(category_recording,
+        QStringLiteral("image %1 sha256=%2").arg(image.file_size).arg(QString::fromLatin1(digest.toHex())));
 }
 
 void run_log::device_line(const QString &line)
 {
     add(category_device, line);
+}
+
+void run_log::recorded_call(const QString &line)
+{
+    add(category_recording, QStringLiteral("call ") + line);
+}
+
+void run_log::device_event(quint16 code)
+{
+    add(category_recording, QStringLiteral("event %1").arg(code));
+}
+
+void run_log::recorded_outcome(const QString &outcome_name)
+{
+    add(category_recording, QStringLiteral("outcome ") + outcome_name);
 }
 
 QString run_log::finish()
@@ -89,6 +115,7 @@ void run_log::note(const QString &text)
 void run_log::wait_starts(int milliseconds)
 {
     note(QStringLiteral("wait %1 ms").arg(milliseconds));
+    add(category_recording, QStringLiteral("wait %1").arg(milliseconds));
     // Writing here, never between blocks, keeps the log out of the
     // transfer's rhythm.
     if (milliseconds < update_waits::long_wait_ms)

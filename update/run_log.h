@@ -29,6 +29,11 @@ public:
     void image_facts(const loaded_image &image);
     // A line the device binding logged about a call.
     void device_line(const QString &line);
+    // The recording a replay runs on (docs/recording.md): each device call as
+    // the binding recorded it, each library event, each wait, the outcome.
+    void recorded_call(const QString &line);
+    void device_event(quint16 code);
+    void recorded_outcome(const QString &outcome_name);
     // After the last line: the files are complete. Returns why the folder's
     // file stops short of the run's end; empty when it is whole or none was kept.
     QString finish();

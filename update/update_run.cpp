@@ -109,8 +109,14 @@ update_outcome update_run::run()
     } else {
         const QMetaObject::Connection calls = QObject::connect(handler, &devices_handler::call_logged,
                                                                [this](const QString &line) { log.device_line(line); });
+        const QMetaObject::Connection recorded_calls = QObject::connect(
+            handler, &devices_handler::call_recorded, [this](const QString &line) { log.recorded_call(line); });
+        const QMetaObject::Connection library_events =
+            QObject::connect(handler, &devices_handler::device_event, [this](quint16 code) { log.device_event(code); });
         ok = run_device_phase(failed);
         QObject::disconnect(calls);
+        QObject::disconnect(recorded_calls);
+        QObject::disconnect(library_events);
     }
     if (ok)
         keep_record();
@@ -146,6 +152,7 @@ update_outcome update_run::finish(const failure *failed)
             o->succeeded();
     }
     note(QStringLiteral("outcome: %1").arg(QLatin1String(outcome_name(outcome.kind))));
+    log.recorded_outcome(QLatin1String(outcome_name(outcome.kind)));
     if (!outcome.reason.isEmpty())
         note(QStringLiteral("reason: %1").arg(outcome.reason.written()));
     if (!outcome.next_step.isEmpty())

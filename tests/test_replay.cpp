@@ -1,0 +1,195 @@
+// Recordings of runs (tests/recordings/, one per outcome) replayed against the
+// simulated library: through the engine as vyrn-replay runs it, through the
+// command line, and with the engine changed or the recording tampered with,
+// where the replay must name the first difference.
+#include "cli_app.h"
+#include "replay_run.h"
+#include "sim_library.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+// The waits run this many times faster than recorded.
+constexpr int speed = 100;
+constexpr int restart_wait_ms = 14000;
+
+QString recording_path(const QString &name)
+{
+    return QStringLiteral(VYRN_RECORDINGS_DIR "/%1.log").arg(name);
+}
+
+// The sample image every build makes; the recordings were made with it.
+QString sample_image()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/update.bin");
+}
+
+QString describe(const replay_result &r)
+{
+    return QStringLiteral("problem \"%1\", outcome %2 -> %3, step %4: \"%5\" / \"%6\", library: %7")
+        .arg(r.problem, r.outcome, r.replayed_outcome)
+        .arg(r.difference_index)
+        .arg(r.expected, r.got, r.library_said);
+}
+
+replay_options options_for_test()
+{
+    replay_options options;
+    options.speed = speed;
+    options.library_path = sim_library::default_path();
+    options.image_path = sample_image();
+    return options;
+}
+} // namespace
+
+class test_replay : public QObject {
+    Q_OBJECT
+
+    sim_library sim;
+
+private slots:
+    void initTestCase() { QVERIFY(sim.load()); }
+    void cleanup() { QVERIFY(sim.configure()); }
+
+    // Each outcome of an update, and what the command line ends with for it.
+    void recordings_replay_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<int>("exit_code");
+        const auto row = [](const char *name, const char *outcome, int code) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(outcome) << code;
+        };
+        row("success", "success", 0);
+        row("found-in-bootloader", "success", 0);
+        row("bootloader-late", "success", 0);
+        row("no-mouse", "no_device", 69);
+        row("two-mice", "several_devices", 69);
+        row("bootloader-never", "device_failed", 74);
+        row("switch-refused", "device_failed", 74);
+        row("erase-failed", "device_failed", 74);
+        row("write-failed", "device_failed", 74);
+        row("check-failed", "device_failed", 74);
+        row("restart-failed", "device_failed", 74);
+        row("restart-never-ends", "device_failed", 74);
+        row("identity-refused", "device_failed", 74);
+        row("read-back-failed", "device_failed", 74);
+        row("read-back-wrong", "device_failed", 74);
+    }
+
+    void recordings_replay()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, outcome);
+        const replay_result r = replay_recording(recording_path(name), options_for_test());
+        QVERIFY2(r.same(), qPrintable(describe(r)));
+        QCOMPARE(r.outcome, outcome);
+        QCOMPARE(r.replayed_calls, r.calls);
+        QVERIFY(r.library_said.isEmpty());
+    }
+
+    // The command line as a user runs it, its device calls answered from the
+    // recording by the library alone (the engine's own fresh identity included).
+    void command_line_replays_data() { recordings_replay_data(); }
+
+    void command_line_replays()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, exit_code);
+        QTemporaryDir state;
+        qputenv("XDG_STATE_HOME", state.path().toUtf8());
+        QVERIFY(sim.configure(QStringLiteral("replay=%1;speed=%2").arg(recording_path(name)).arg(speed)));
+        QBuffer out;
+        QBuffer err;
+        out.open(QIODevice::WriteOnly);
+        err.open(QIODevice::WriteOnly);
+        cli_streams streams;
+        streams.out = &out;
+        streams.err = &err;
+        cli_hooks hooks;
+        hooks.wait = [](int ms, const update_session::tick_function &) { QTest::qWait(ms / speed); };
+        hooks.library_path = sim_library::default_path();
+        hooks.claim = [](QString *) { return instance_claim::claimed; };
+        const int code = run_command({"vyrn-update", "flash", "--yes", "--image", sample_image()}, streams, hooks);
+        QVERIFY2(code == exit_code, out.data() + err.data());
+        const auto peek = sim.entry<dc_sim::fn_peek>("dcSimPeek");
+        const QStringList differences = sim.log().filter(QRegularExpression(QStringLiteral("^replay: ")));
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
+        QCOMPARE(peek("replay", nullptr, 0), peek("replay_calls", nullptr, 0));
+    }
+
+    // An engine that no longer gives the restarted mouse its 14 s stamps too
+    // early: the library refuses the stamp's first call and names it.
+    void engine_that_stamps_too_early_fails_at_the_stamp()
+    {
+        replay_options options = options_for_test();
+        options.wait = [](int ms) { QTest::qWait(ms == restart_wait_ms ? 0 : ms / speed); };
+        const replay_result r = replay_recording(recording_path(QStringLiteral("success")), options);
+        QVERIFY(!r.same());
+        QVERIFY(!r.same_calls);
+        QCOMPARE(r.replayed_outcome, QStringLiteral("device_failed"));
+        QVERIFY2(r.library_said.startsWith(QStringLiteral("call 43 dcDevices(")), qPrintable(r.library_said));
+        QVERIFY2(r.library_said.contains(QStringLiteral("the recording waited 1400")), qPrintable(r.library_said));
+        QVERIFY2(r.got.startsWith(QStringLiteral("call dcDevices(")) && r.got.contains(QStringLiteral(" = 97")),
+                 qPrintable(r.got));
+    }
+
+    // A recording changed by hand: the replay finds the first difference, or
+    // says why it cannot replay at all.
+    void tampered_recordings_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QString>("library_said"); // empty: none
+        QTest::addColumn<QString>("problem");      // empty: the replay runs
+        QTest::newRow("another block")
+            << QByteArray("crc32=ecad77bc") << QByteArray("crc32=ecad77bd")
+            << "call 9 dcBornRom(HID\\Vid_258a&Pid_ff12, , 4118, crc32=ecad77bc, 2000, 2000) differs from the "
+               "recording, which expected dcBornRom(HID\\Vid_258a&Pid_ff12, , 4118, crc32=ecad77bd, 2000, 2000)"
+            << QString();
+        QTest::newRow("another check value")
+            << QByteArray("4118, 65536, 379729501)") << QByteArray("4118, 65536, 379729502)")
+            << "call 41 dcCheckRom(HID\\Vid_258a&Pid_ff12, , 4118, 65536, 379729501) differs" << QString();
+        QTest::newRow("a call the recording lacks")
+            << QByteArray("\tvyrn.recording\tcall dcAsk(") << QByteArray("\tvyrn.recording\tgone dcAsk(")
+            << "call 48 dcAsk(" << QString();
+        QTest::newRow("newer format") << QByteArray("\tformat 1\n") << QByteArray("\tformat 2\n") << QString()
+                                      << "the recording is of format 2; this vyrn-replay reads formats 1 to 1";
+        QTest::newRow("no recording") << QByteArray("\tvyrn.recording\t") << QByteArray("\tvyrn.update\t") << QString()
+                                      << "no recording in this log";
+    }
+
+    void tampered_recordings()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QString, library_said);
+        QFETCH(QString, problem);
+        QFile original(recording_path(QStringLiteral("success")));
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QByteArray bytes = original.readAll();
+        QVERIFY(bytes.contains(from));
+        bytes.replace(from, to);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tampered.log"));
+        QFile tampered(path);
+        QVERIFY(tampered.open(QIODevice::WriteOnly) && tampered.write(bytes) == bytes.size());
+        tampered.close();
+
+        const replay_result r = replay_recording(path, options_for_test());
+        QVERIFY(!r.same());
+        if (!problem.isEmpty()) {
+            QVERIFY2(r.problem.startsWith(problem), qPrintable(r.problem));
+            return;
+        }
+        QVERIFY2(r.problem.isEmpty(), qPrintable(r.problem));
+        QVERIFY2(r.library_said.startsWith(library_said), qPrintable(r.library_said));
+        QVERIFY(r.difference_index > 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(test_replay)
+#include "test_replay.moc"
