@@ -1,5 +1,6 @@
 #include "firmware_records.h"
 
+#include "tool_folders.h"
 #include "update_log.h"
 
 #include <QDir>
@@ -25,10 +26,6 @@
 #include <unistd.h>
 #endif
 
-#if !defined(VYRN_SYSTEM_STATE_FOLDER)
-#define VYRN_SYSTEM_STATE_FOLDER "/var/lib/vyrn-updater"
-#endif
-
 namespace {
 const QString file_name = QStringLiteral("firmware-records.jsonl");
 // Marks our lines, so that anything else in the file is passed over.
@@ -43,31 +40,19 @@ constexpr double max_check_value = 4294967295.0;
 
 bool is_root()
 {
-#if defined(Q_OS_WIN)
-    return false;
-#else
-    return geteuid() == 0;
-#endif
+    return tool_folders::is_machine_account();
 }
 
 QString system_file()
 {
-#if defined(Q_OS_WIN)
-    return QString();
-#else
-    return QStringLiteral(VYRN_SYSTEM_STATE_FOLDER "/") + file_name;
-#endif
+    const QString folder = tool_folders::machine_records();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + file_name;
 }
 
 QString user_file()
 {
-#if defined(Q_OS_WIN)
-    const QString local = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return local.isEmpty() ? QString() : local + QStringLiteral("/vyrn-updater/") + file_name;
-#else
-    const QString folder = update_log::default_folder();
+    const QString folder = tool_folders::records();
     return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + file_name;
-#endif
 }
 
 bool is_hex_digest(const QString &text)
