@@ -276,6 +276,8 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
     options.extra_log_file = line.log_file;
     // What the question showed is what gets written.
     options.image_reload = false;
+    options.record_file = hooks.record_file;
+    options.record_read_files = hooks.record_read_files;
     engine.set_options(options);
     // Made at the first need of the library, and unloaded before the claim ends.
     std::unique_ptr<devices_handler> handler;

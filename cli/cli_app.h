@@ -49,6 +49,9 @@ struct cli_hooks {
     std::function<running_copy(instance_question)> ask;
     // Ctrl+C and SIGTERM; null: no stop request is watched.
     stop_signals *stops = nullptr;
+    // Empty: the account's own records and the system's (firmware_records).
+    QString record_file;
+    QStringList record_read_files;
 };
 
 // Runs one command line (arguments[0] is the program) and returns its exit code.

@@ -309,6 +309,9 @@ int run_info(update_session &session, cli_output &output)
                                          firmware.written_at.toLocalTime().toString(Qt::ISODate))
                               : tr_cli(QT_TRANSLATE_NOOP("cli", "not known to this computer")));
             }
+            if (!mouse.firmware.records_problem.isEmpty())
+                table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "records")),
+                          tr_cli(QT_TRANSLATE_NOOP("cli", "not used: %1")).arg(mouse.firmware.records_problem));
             if (mouse.up_to_date)
                 table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "up to date")),
                           tr_cli(QT_TRANSLATE_NOOP("cli", "yes: it holds this image")));

@@ -2,7 +2,7 @@
 # the built program itself where only a separate process shows the behaviour
 # (terminal, signals, the real guard, linked libraries).
 # Its status --watch rows wait for the presence watch's looks: three parts at once.
-vyrn_add_test(test_cli SOURCES test_cli.cpp json_lines.h update_outcomes.h
+vyrn_add_test(test_cli SOURCES test_cli.cpp json_lines.h update_outcomes.h verdict_cases.h
   LIBS vyrn_cli vyrn_resources vyrn_sim_testlib vyrn_image_builder PARTS 3)
 add_dependencies(test_cli dc)
 # Any loadable library without the device entry points.

@@ -6,7 +6,7 @@ if(NOT WIN32)
   add_dependencies(test_end_to_end dc)
   # A whole update with real waits.
   set_tests_properties(test_end_to_end PROPERTIES TIMEOUT 300)
-  vyrn_add_test(test_update_feedback SOURCES test_update_feedback.cpp update_outcomes.h LIBS vyrn_ui vyrn_resources vyrn_sim_testlib vyrn_image_builder)
+  vyrn_add_test(test_update_feedback SOURCES test_update_feedback.cpp update_outcomes.h verdict_cases.h LIBS vyrn_ui vyrn_resources vyrn_sim_testlib vyrn_image_builder)
   add_dependencies(test_update_feedback dc)
   # Any loadable library without the device entry points.
   target_compile_definitions(test_update_feedback PRIVATE VYRN_FOREIGN_LIBRARY="$<TARGET_FILE:ZLIB::ZLIB>")

@@ -14,6 +14,7 @@
 #include "stop_signals.h"
 #include "test_support.h"
 #include "update_outcomes.h"
+#include "verdict_cases.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -24,6 +25,10 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <unistd.h>
+
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(instance_claim)
@@ -118,6 +123,9 @@ class test_cli : public QObject, image_folder {
 
     sim_library sim;
     bool stdin_is_terminal = false;
+    // Empty: the records a user's run keeps.
+    QString record_file;
+    QStringList record_read_files;
 
     // No bytes: no file.
     bool put_image(const QByteArray &bytes)
@@ -156,6 +164,8 @@ class test_cli : public QObject, image_folder {
         hooks.library_path = library;
         hooks.claim = claim ? claim : [](QString *) { return instance_claim::claimed; };
         hooks.ask = ask;
+        hooks.record_file = record_file;
+        hooks.record_read_files = record_read_files;
         run_result result;
         result.code = run_command(QStringList{"vyrn-update"} + arguments, streams, hooks);
         result.out = out.data();
@@ -653,6 +663,141 @@ private slots:
             QCOMPARE(mouse.value("being_written"), QJsonValue(updating));
             QCOMPARE(mouse.value("firmware").toObject().value("known"), QJsonValue(true));
         }
+    }
+
+    void verdicts_of_the_command_line_data() { verdict_cases::add_rows(); }
+
+    // "Up to date" as info says it (beside a copy that updates: as that copy's
+    // report is judged here), and what flash --if-needed then does.
+    void verdicts_of_the_command_line()
+    {
+        QFETCH(int, index);
+        const verdict_cases::verdict_case &c = verdict_cases::cases()[std::size_t(index)];
+        const QString folder = dir.filePath(QStringLiteral("verdicts/cli-%1").arg(index));
+        const verdict_cases::record_files files = verdict_cases::files_in(folder);
+        const QString mouse = quick + QStringLiteral("state=") + folder + QStringLiteral("/mouse.state;");
+        const auto records_back = qScopeGuard([this] {
+            record_file.clear();
+            record_read_files.clear();
+        });
+        verdict_cases::runner front;
+        front.flash = [&](const QByteArray &image, const QString &settings, const QString &file) {
+            if (!put_image(image) || !sim.configure(mouse + settings))
+                return -1;
+            record_file = file;
+            record_read_files = QStringList{file};
+            return run({"flash", "--yes", "--image", image_path()}).code;
+        };
+        front.judge = [&](const QByteArray &image, bool busy) {
+            verdict_cases::runner::verdict seen;
+            if (!put_image(image) || !sim.configure(mouse))
+                return seen;
+            record_file = files.own;
+            record_read_files = files.read();
+            copy_report told;
+            told.updating = true;
+            told.mouse_seen = true;
+            told.mouse.state = mouse_state::normal;
+            told.mouse.listed = 1;
+            told.mouse.identity_read = true;
+            told.mouse.identity = verdict_cases::identity_of(sim);
+            const run_result r = busy ? run(
+                                     {"info", "--json", "--image", image_path()}, QString(), false,
+                                     [](QString *) { return instance_claim::other_copy_running; }, 0,
+                                     [&](instance_question) {
+                                         running_copy copy;
+                                         copy.answered = true;
+                                         copy.same_user = true;
+                                         copy.report = encode_copy_report(told);
+                                         return copy;
+                                     })
+                                      : run({"info", "--json", "--image", image_path()});
+            const QJsonObject line = json_lines(r.out).last();
+            const QJsonObject mouse_json = line.value("mouse").toObject();
+            seen.known = mouse_json.value("firmware").toObject().value("known").toBool();
+            seen.up_to_date = mouse_json.value("up_to_date").toBool();
+            seen.busy = line.value("busy").toBool();
+            return seen;
+        };
+        QString why;
+        if (!verdict_cases::prepare(c, sim, files, front, &why)) {
+            if (why.startsWith(QLatin1String("skip: ")))
+                QSKIP(qPrintable(why));
+            QFAIL(qPrintable(why));
+        }
+        const bool busy = c.extra == verdict_cases::twist::busy;
+        const verdict_cases::runner::verdict seen = front.judge(verdict_cases::image_bytes(QStringLiteral("A")), busy);
+        QCOMPARE(seen.known, c.known);
+        QCOMPARE(seen.up_to_date, c.up_to_date);
+        QCOMPARE(seen.busy, busy);
+        if (busy)
+            return;
+        // What --if-needed does with that verdict; the ROM is the witness.
+        const run_result flashed = run({"flash", "--if-needed", "--yes", "--json", "--image", image_path()});
+        QCOMPARE(flashed.code, 0);
+        QCOMPARE(json_lines(flashed.out).last().value("changed"), QJsonValue(!c.up_to_date));
+        const QByteArray rom = verdict_cases::image_bytes(QStringLiteral("A")).mid(vyrn_image::rom_offset, 4001);
+        QCOMPARE(sim.rom().left(rom.size()), rom);
+    }
+
+    void unrecorded_run_says_so_data()
+    {
+        QTest::addColumn<QString>("odd"); // what is where the records or their lock should be
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a FIFO as the lock") << "fifo lock"
+                                            << "is not a regular file";
+        QTest::newRow("a FIFO as the records") << "fifo records"
+                                               << "is not a regular file";
+        QTest::newRow("another account's folder") << "foreign folder"
+                                                  << "belongs to another account";
+    }
+
+    // A whole update whose record cannot be kept ends at once with its
+    // outcome, and says so there, in JSON and in words; the next
+    // --if-needed writes the mouse again.
+    void unrecorded_run_says_so()
+    {
+        QFETCH(QString, odd);
+        QFETCH(QString, said);
+        const QString folder = dir.filePath(QStringLiteral("unrecorded/%1").arg(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(folder));
+        const QString records = folder + QStringLiteral("/firmware-records.jsonl");
+        if (odd == QLatin1String("fifo lock"))
+            QCOMPARE(::mkfifo(QFile::encodeName(records + QStringLiteral(".lock")).constData(), 0600), 0);
+        if (odd == QLatin1String("fifo records"))
+            QCOMPARE(::mkfifo(QFile::encodeName(records).constData(), 0600), 0);
+        if (odd == QLatin1String("foreign folder")) {
+            const passwd *other = ::getpwnam("vyrn-test-other");
+            if (::geteuid() != 0 || !other)
+                QSKIP("needs root and the account vyrn-test-other");
+            QCOMPARE(::chown(QFile::encodeName(folder).constData(), other->pw_uid, other->pw_gid), 0);
+        }
+        const auto records_back = qScopeGuard([this] {
+            record_file.clear();
+            record_read_files.clear();
+        });
+        record_file = records;
+        record_read_files = QStringList{records};
+        QVERIFY(put_image(valid_image()));
+        const QString mouse = quick + QStringLiteral("state=") + folder + QStringLiteral("/mouse.state");
+        QVERIFY(sim.configure(mouse));
+
+        QElapsedTimer took;
+        took.start();
+        const run_result json = run({"flash", "--yes", "--json", "--image", image_path()});
+        QVERIFY2(took.elapsed() < 2000, qPrintable(QString::number(took.elapsed())));
+        QCOMPARE(json.code, 0);
+        const QJsonObject end = json_lines(json.out).last();
+        QCOMPARE(end.value("recorded"), QJsonValue(false));
+        QVERIFY2(end.value("record_problem").toString().contains(said),
+                 qPrintable(end.value("record_problem").toString()));
+        const run_result human = run({"flash", "--yes", "--image", image_path()});
+        QCOMPARE(human.code, 0);
+        QCOMPARE(human.err.count("what this run wrote is not recorded: "), 1);
+        QVERIFY2(human.err.contains(said.toUtf8()), human.err.constData());
+
+        const run_result again = run({"flash", "--if-needed", "--yes", "--json", "--image", image_path()});
+        QCOMPARE(json_lines(again.out).last().value("changed"), QJsonValue(true));
     }
 
     void flash_if_needed_data()

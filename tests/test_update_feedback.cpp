@@ -1,6 +1,7 @@
 // What the update tells besides the status line, against the simulated
 // mouse: progress that tracks time, a reason naming the failing call, the
 // log file of a run, and how the window shows them.
+#include "copy_report.h"
 #include "devices_handler.h"
 #include "image_builder.h"
 #include "sim_library.h"
@@ -10,6 +11,7 @@
 #include "update_report.h"
 #include "update_run.h"
 #include "update_session.h"
+#include "verdict_cases.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -382,6 +384,156 @@ private slots:
         QFile log(QDir(log_folder()).filePath(files[0]));
         QVERIFY(log.open(QIODevice::ReadOnly));
         QVERIFY(log.readAll().contains("what was written is not recorded: cannot make the folder"));
+    }
+
+    // The session a front end builds, with this row's records and no real waits or logs.
+    static session_options verdict_options(const QString &record_file, const QStringList &read_files)
+    {
+        session_options options = session_options::with_wait([](int) {});
+        options.log_folder = QString();
+        options.record_file = record_file;
+        options.record_read_files = read_files;
+        return options;
+    }
+
+    void verdicts_of_the_engine_data() { verdict_cases::add_rows(); }
+
+    // "Up to date" through the engine's front door, as each front end looks
+    // before a run and after it.
+    void verdicts_of_the_engine()
+    {
+        QFETCH(int, index);
+        const verdict_cases::verdict_case &c = verdict_cases::cases()[std::size_t(index)];
+        const QString folder = dir.filePath(QStringLiteral("verdicts/engine-%1").arg(index));
+        const verdict_cases::record_files files = verdict_cases::files_in(folder);
+        const QString mouse = quick + QStringLiteral("state=") + folder + QStringLiteral("/mouse.state;");
+        verdict_cases::runner run;
+        run.flash = [&](const QByteArray &image, const QString &settings, const QString &record_file) {
+            if (!write_image(image) || !sim.configure(mouse + settings))
+                return -1;
+            devices_handler handler(nullptr, devices_handler::default_library_path());
+            update_session session;
+            session.set_options(verdict_options(record_file, {record_file}));
+            session.set_handler(&handler);
+            session.set_image_path(image_path());
+            session.inspect_mouse();
+            session.start_update();
+            return session.last_outcome().succeeded() ? 0 : 74;
+        };
+        run.judge = [&](const QByteArray &image, bool busy) {
+            verdict_cases::runner::verdict seen;
+            if (!write_image(image) || !sim.configure(mouse))
+                return seen;
+            devices_handler handler(nullptr, devices_handler::default_library_path());
+            update_session session;
+            session.set_options(verdict_options(files.own, files.read()));
+            session.set_handler(&handler);
+            session.set_image_path(image_path());
+            session.inspect_image();
+            mouse_report report = session.inspect_mouse();
+            if (busy) {
+                // What a copy that is updating the mouse tells, judged here.
+                copy_report told;
+                told.updating = true;
+                told.mouse_seen = true;
+                told.mouse = report;
+                copy_report heard;
+                if (!decode_copy_report(encode_copy_report(told), heard))
+                    return seen;
+                report = heard.mouse;
+                session.judge(report);
+            }
+            seen.known = report.firmware.known;
+            seen.up_to_date = report.up_to_date;
+            return seen;
+        };
+        QString why;
+        if (!verdict_cases::prepare(c, sim, files, run, &why)) {
+            if (why.startsWith(QLatin1String("skip: ")))
+                QSKIP(qPrintable(why));
+            QFAIL(qPrintable(why));
+        }
+        const verdict_cases::runner::verdict seen =
+            run.judge(verdict_cases::image_bytes(QStringLiteral("A")), c.extra == verdict_cases::twist::busy);
+        QCOMPARE(seen.known, c.known);
+        QCOMPARE(seen.up_to_date, c.up_to_date);
+    }
+
+    void verdicts_of_the_window_data() { verdict_cases::add_rows(); }
+
+    // The same through the window: UPDATE clicked after its look at the
+    // mouse, then a window opened afresh says whether the mouse holds the file.
+    void verdicts_of_the_window()
+    {
+        QFETCH(int, index);
+        const verdict_cases::verdict_case &c = verdict_cases::cases()[std::size_t(index)];
+        // The window holds the mouse itself: no other copy can be updating it.
+        if (c.extra == verdict_cases::twist::busy)
+            QSKIP("the window is the copy that holds the mouse");
+        const QString folder = dir.filePath(QStringLiteral("verdicts/window-%1").arg(index));
+        const verdict_cases::record_files files = verdict_cases::files_in(folder);
+        const QString mouse = quick + QStringLiteral("state=") + folder + QStringLiteral("/mouse.state;");
+        verdict_cases::runner run;
+        run.flash = [&](const QByteArray &image, const QString &settings, const QString &record_file) {
+            if (!write_image(image) || !sim.configure(mouse + settings))
+                return -1;
+            tools w(nullptr, image_path());
+            w.session()->set_options(verdict_options(record_file, {record_file}));
+            // The look the window has taken when UPDATE is clicked (presence keeps it).
+            w.session()->inspect_mouse();
+            QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("pb_update")), Qt::LeftButton);
+            return w.session()->last_outcome().succeeded() ? 0 : 74;
+        };
+        run.judge = [&](const QByteArray &image, bool) {
+            verdict_cases::runner::verdict seen;
+            if (!write_image(image) || !sim.configure(mouse))
+                return seen;
+            tools w(nullptr, image_path());
+            w.session()->set_options(verdict_options(files.own, files.read()));
+            w.session()->load_update_image();
+            seen.known = w.session()->inspect_mouse().firmware.known;
+            const QString line = w.findChild<QLabel *>(QStringLiteral("lb_progress"))->text();
+            seen.up_to_date = line.startsWith(QStringLiteral("The mouse already holds this file"));
+            return seen;
+        };
+        QString why;
+        if (!verdict_cases::prepare(c, sim, files, run, &why)) {
+            if (why.startsWith(QLatin1String("skip: ")))
+                QSKIP(qPrintable(why));
+            QFAIL(qPrintable(why));
+        }
+        const verdict_cases::runner::verdict seen = run.judge(verdict_cases::image_bytes(QStringLiteral("A")), false);
+        QCOMPARE(seen.known, c.known);
+        QCOMPARE(seen.up_to_date, c.up_to_date);
+    }
+
+    // UPDATE again before the window looked at the mouse after a good run:
+    // the identity that run stamped is the one set aside, so a second run
+    // that fails at its stamp leaves a mouse not known here.
+    void update_again_before_the_next_look()
+    {
+        const QString folder = dir.filePath(QStringLiteral("again"));
+        const verdict_cases::record_files files = verdict_cases::files_in(folder);
+        const QString mouse = quick + QStringLiteral("state=") + folder + QStringLiteral("/mouse.state;");
+        QVERIFY(write_image(verdict_cases::image_bytes(QStringLiteral("A"))));
+        QVERIFY(sim.configure(mouse));
+        tools w(nullptr, image_path());
+        w.session()->set_options(verdict_options(files.own, {files.own}));
+        w.session()->inspect_mouse();
+        auto *update = w.findChild<QPushButton *>(QStringLiteral("pb_update"));
+        QTest::mouseClick(update, Qt::LeftButton);
+        QVERIFY(w.session()->last_outcome().succeeded());
+        QVERIFY(write_image(verdict_cases::image_bytes(QStringLiteral("B"))));
+        QVERIFY(sim.configure(mouse + QStringLiteral("fail=dcIDWrite")));
+        QTest::mouseClick(update, Qt::LeftButton);
+        QCOMPARE(int(w.session()->last_outcome().kind), int(outcome_kind::device_failed));
+
+        QVERIFY(write_image(verdict_cases::image_bytes(QStringLiteral("A"))));
+        QVERIFY(sim.configure(mouse));
+        w.session()->load_update_image();
+        const mouse_report seen = w.session()->inspect_mouse();
+        QVERIFY(seen.firmware.unfinished);
+        QVERIFY(!seen.up_to_date);
     }
 
     void window_shows_progress_and_reason()

@@ -465,6 +465,14 @@ Update läuft bis zum Ende.</translation>
         <source>%1 needs a value</source>
         <translation>%1 braucht einen Wert</translation>
     </message>
+    <message>
+        <source>records</source>
+        <translation>Aufzeichnungen</translation>
+    </message>
+    <message>
+        <source>not used: %1</source>
+        <translation>nicht verwendet: %1</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -1098,6 +1106,14 @@ Update läuft bis zum Ende.</translation>
     <message>
         <source>The mouse now holds this file. UPDATE writes the same file again.</source>
         <translation>Die Maus hat jetzt diese Datei. UPDATE schreibt dieselbe Datei erneut.</translation>
+    </message>
+    <message>
+        <source>Firmware not known to this computer: the last update here did not finish</source>
+        <translation>Firmware diesem Computer nicht bekannt: das letzte Update hier wurde nicht beendet</translation>
+    </message>
+    <message>
+        <source>Records: %1</source>
+        <translation>Aufzeichnungen: %1</translation>
     </message>
 </context>
 <context>

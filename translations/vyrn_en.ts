@@ -465,6 +465,14 @@ update goes on to its end.</translation>
         <source>%1 needs a value</source>
         <translation>%1 needs a value</translation>
     </message>
+    <message>
+        <source>records</source>
+        <translation>records</translation>
+    </message>
+    <message>
+        <source>not used: %1</source>
+        <translation>not used: %1</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -1098,6 +1106,14 @@ update goes on to its end.</translation>
     <message>
         <source>The mouse now holds this file. UPDATE writes the same file again.</source>
         <translation>The mouse now holds this file. UPDATE writes the same file again.</translation>
+    </message>
+    <message>
+        <source>Firmware not known to this computer: the last update here did not finish</source>
+        <translation>Firmware not known to this computer: the last update here did not finish</translation>
+    </message>
+    <message>
+        <source>Records: %1</source>
+        <translation>Records: %1</translation>
     </message>
 </context>
 <context>

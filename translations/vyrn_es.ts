@@ -466,6 +466,14 @@ hasta el final.</translation>
         <source>%1 needs a value</source>
         <translation>%1 necesita un valor</translation>
     </message>
+    <message>
+        <source>records</source>
+        <translation>registros</translation>
+    </message>
+    <message>
+        <source>not used: %1</source>
+        <translation>no se usan: %1</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -1099,6 +1107,14 @@ hasta el final.</translation>
     <message>
         <source>The mouse now holds this file. UPDATE writes the same file again.</source>
         <translation>El ratón ya tiene este archivo. INSTALAR vuelve a grabar el mismo archivo.</translation>
+    </message>
+    <message>
+        <source>Firmware not known to this computer: the last update here did not finish</source>
+        <translation>Firmware desconocido para este equipo: la última actualización aquí no terminó</translation>
+    </message>
+    <message>
+        <source>Records: %1</source>
+        <translation>Registros: %1</translation>
     </message>
 </context>
 <context>

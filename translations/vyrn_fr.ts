@@ -468,6 +468,14 @@ la mise à jour va jusqu&apos;au bout.</translation>
         <source>%1 needs a value</source>
         <translation>%1 exige une valeur</translation>
     </message>
+    <message>
+        <source>records</source>
+        <translation>registres</translation>
+    </message>
+    <message>
+        <source>not used: %1</source>
+        <translation>non utilisés : %1</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -1101,6 +1109,14 @@ la mise à jour va jusqu&apos;au bout.</translation>
     <message>
         <source>The mouse now holds this file. UPDATE writes the same file again.</source>
         <translation>La souris contient maintenant ce fichier. INSTALLER écrit à nouveau le même fichier.</translation>
+    </message>
+    <message>
+        <source>Firmware not known to this computer: the last update here did not finish</source>
+        <translation>Micrologiciel inconnu de cet ordinateur : la dernière mise à jour ici n'a pas abouti</translation>
+    </message>
+    <message>
+        <source>Records: %1</source>
+        <translation>Registres : %1</translation>
     </message>
 </context>
 <context>

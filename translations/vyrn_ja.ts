@@ -465,6 +465,14 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
         <source>%1 needs a value</source>
         <translation>%1 には値が必要です</translation>
     </message>
+    <message>
+        <source>records</source>
+        <translation>記録</translation>
+    </message>
+    <message>
+        <source>not used: %1</source>
+        <translation>使用しません: %1</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -1098,6 +1106,14 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
     <message>
         <source>The mouse now holds this file. UPDATE writes the same file again.</source>
         <translation>マウスは今このファイルです。「更新」を押すと同じファイルをもう一度書き込みます。</translation>
+    </message>
+    <message>
+        <source>Firmware not known to this computer: the last update here did not finish</source>
+        <translation>このコンピューターはファームウェアを知りません: ここでの前回の更新が完了していません</translation>
+    </message>
+    <message>
+        <source>Records: %1</source>
+        <translation>記録: %1</translation>
     </message>
 </context>
 <context>

@@ -464,6 +464,14 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
         <source>%1 needs a value</source>
         <translation>%1에는 값이 필요합니다</translation>
     </message>
+    <message>
+        <source>records</source>
+        <translation>기록</translation>
+    </message>
+    <message>
+        <source>not used: %1</source>
+        <translation>사용하지 않음: %1</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -1097,6 +1105,14 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
     <message>
         <source>The mouse now holds this file. UPDATE writes the same file again.</source>
         <translation>이제 마우스에 이 파일이 있습니다. [업데이트]를 누르면 같은 파일을 다시 씁니다.</translation>
+    </message>
+    <message>
+        <source>Firmware not known to this computer: the last update here did not finish</source>
+        <translation>이 컴퓨터가 모르는 펌웨어: 여기서의 마지막 업데이트가 끝나지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Records: %1</source>
+        <translation>기록: %1</translation>
     </message>
 </context>
 <context>

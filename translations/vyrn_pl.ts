@@ -464,6 +464,14 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
         <source>%1 needs a value</source>
         <translation>%1 wymaga wartości</translation>
     </message>
+    <message>
+        <source>records</source>
+        <translation>rejestr</translation>
+    </message>
+    <message>
+        <source>not used: %1</source>
+        <translation>nieużywany: %1</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -1097,6 +1105,14 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
     <message>
         <source>The mouse now holds this file. UPDATE writes the same file again.</source>
         <translation>Mysz ma teraz ten plik. WGRAJ zapisze ten sam plik ponownie.</translation>
+    </message>
+    <message>
+        <source>Firmware not known to this computer: the last update here did not finish</source>
+        <translation>Oprogramowanie nieznane temu komputerowi: ostatnia aktualizacja tutaj nie dobiegła końca</translation>
+    </message>
+    <message>
+        <source>Records: %1</source>
+        <translation>Rejestr: %1</translation>
     </message>
 </context>
 <context>

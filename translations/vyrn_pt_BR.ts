@@ -465,6 +465,14 @@ atualização vai até o fim.</translation>
         <source>%1 needs a value</source>
         <translation>%1 exige um valor</translation>
     </message>
+    <message>
+        <source>records</source>
+        <translation>registros</translation>
+    </message>
+    <message>
+        <source>not used: %1</source>
+        <translation>não usados: %1</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -1098,6 +1106,14 @@ atualização vai até o fim.</translation>
     <message>
         <source>The mouse now holds this file. UPDATE writes the same file again.</source>
         <translation>O mouse agora tem este arquivo. ATUALIZAR grava o mesmo arquivo de novo.</translation>
+    </message>
+    <message>
+        <source>Firmware not known to this computer: the last update here did not finish</source>
+        <translation>Firmware desconhecido para este computador: a última atualização aqui não terminou</translation>
+    </message>
+    <message>
+        <source>Records: %1</source>
+        <translation>Registros: %1</translation>
     </message>
 </context>
 <context>

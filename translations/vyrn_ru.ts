@@ -466,6 +466,14 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
         <source>%1 needs a value</source>
         <translation>для %1 нужно значение</translation>
     </message>
+    <message>
+        <source>records</source>
+        <translation>записи</translation>
+    </message>
+    <message>
+        <source>not used: %1</source>
+        <translation>не используются: %1</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -1099,6 +1107,14 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
     <message>
         <source>The mouse now holds this file. UPDATE writes the same file again.</source>
         <translation>Теперь в мыши этот файл. ОБНОВИТЬ запишет тот же файл ещё раз.</translation>
+    </message>
+    <message>
+        <source>Firmware not known to this computer: the last update here did not finish</source>
+        <translation>Прошивка неизвестна этому компьютеру: последнее обновление здесь не завершилось</translation>
+    </message>
+    <message>
+        <source>Records: %1</source>
+        <translation>Записи: %1</translation>
     </message>
 </context>
 <context>

@@ -463,6 +463,14 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
         <source>%1 needs a value</source>
         <translation>%1 需要一个值</translation>
     </message>
+    <message>
+        <source>records</source>
+        <translation>记录</translation>
+    </message>
+    <message>
+        <source>not used: %1</source>
+        <translation>未使用：%1</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -1096,6 +1104,14 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
     <message>
         <source>The mouse now holds this file. UPDATE writes the same file again.</source>
         <translation>鼠标现在已是此文件。按“更新”会再次写入同一文件。</translation>
+    </message>
+    <message>
+        <source>Firmware not known to this computer: the last update here did not finish</source>
+        <translation>本机不知道其固件：在本机上的上次更新未完成</translation>
+    </message>
+    <message>
+        <source>Records: %1</source>
+        <translation>记录：%1</translation>
     </message>
 </context>
 <context>

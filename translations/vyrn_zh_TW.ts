@@ -463,6 +463,14 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
         <source>%1 needs a value</source>
         <translation>%1 需要一個值</translation>
     </message>
+    <message>
+        <source>records</source>
+        <translation>記錄</translation>
+    </message>
+    <message>
+        <source>not used: %1</source>
+        <translation>未使用：%1</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -1096,6 +1104,14 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
     <message>
         <source>The mouse now holds this file. UPDATE writes the same file again.</source>
         <translation>滑鼠現在已是此檔案。按「更新」會再次寫入同一檔案。</translation>
+    </message>
+    <message>
+        <source>Firmware not known to this computer: the last update here did not finish</source>
+        <translation>本機不知道其韌體：在本機上的上次更新未完成</translation>
+    </message>
+    <message>
+        <source>Records: %1</source>
+        <translation>記錄：%1</translation>
     </message>
 </context>
 <context>

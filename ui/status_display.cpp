@@ -81,7 +81,10 @@ QString mouse_details(const mouse_report &report)
                    .arg(report.identity.isEmpty() ? QCoreApplication::translate("tools", "none") : report.identity,
                         report.version.isEmpty() ? QCoreApplication::translate("tools", "none") : report.version)
                + QLatin1Char('\n')
-               + (report.firmware.known
+               + (report.firmware.unfinished
+                      ? QCoreApplication::translate("tools", "Firmware not known to this computer: the last update "
+                                                             "here did not finish")
+                  : report.firmware.known
                       ? QCoreApplication::translate("tools", "Firmware %1, check value 0x%2, written here on %3")
                             .arg(report.firmware.version)
                             .arg(report.firmware.check_value, 8, 16, QLatin1Char('0'))

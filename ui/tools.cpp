@@ -387,6 +387,12 @@ QString tools::details_text() const
                       : engine->last_outcome().log_cut.isEmpty()
                           ? engine->last_log_file()
                           : tr("%1 (incomplete: %2)").arg(engine->last_log_file(), engine->last_outcome().log_cut));
+    // Why --if-needed will write this mouse again though it may hold this file.
+    for (const QString &problem :
+         {engine->last_outcome().record_problem, engine->last_mouse_report().firmware.records_problem}) {
+        if (!problem.isEmpty())
+            lines << tr("Records: %1").arg(problem);
+    }
     return lines.join(QLatin1Char('\n'));
 }
 

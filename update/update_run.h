@@ -91,6 +91,8 @@ public:
     const update_progress *last_progress() const { return has_progress ? &progress : nullptr; }
     // The run's log file, empty when none is kept.
     QString log_file() const { return log.file_path(); }
+    // The identity the run stamped and read back; empty when it did not.
+    QString stamped() const { return stamped_identity; }
 
     // The steps run() takes, in its order, each false with `failed` filled
     // in; a step may also be run alone on a fresh run against a mouse in the

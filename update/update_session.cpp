@@ -301,6 +301,7 @@ mouse_report update_session::inspect_mouse()
     if (run)
         return last_report;
     ++inspections;
+    inspected_since_run = true;
     read_settings();
     mouse_report report;
     report.tool_version = identity.fversion;
@@ -365,9 +366,12 @@ void update_session::start_update()
     setup.log_folder = options.log_folder;
     setup.extra_log_file = options.extra_log_file;
     setup.mouse_before = describe_for_log(last_report, inspections > 0);
-    const bool identity_known =
-        inspections > 0 && last_report.state == mouse_state::normal && last_report.identity_read;
-    setup.identity_before = identity_known ? last_report.identity : QString();
+    // The mouse's newest identity: from the look before this run, or, when
+    // UPDATE comes again before the look after the last run, what that run stamped.
+    const bool identity_seen = inspections > 0 && last_report.state == mouse_state::normal && last_report.identity_read;
+    setup.identity_before = identity_seen ? last_report.identity : QString();
+    if (!inspected_since_run && !run_identity.isEmpty())
+        setup.identity_before = run_identity;
     setup.inhibit_sleep = true;
     run_events events;
     events.status_text_changed = [this](const user_text &text) { emit status_text_changed(text); };
@@ -378,6 +382,8 @@ void update_session::start_update()
     outcome = run->run();
     log_file = run->log_file();
     count = run->device_count();
+    run_identity = run->stamped();
+    inspected_since_run = false;
     run.reset();
     // The mouse is compared with what the run wrote.
     looked_at.reset();

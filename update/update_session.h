@@ -197,6 +197,10 @@ private:
     // A look at the file since, when it was read again (inspect_image).
     std::unique_ptr<loaded_image> looked_at;
     mouse_report last_report;
+    // Whether last_report was taken after the last run; if not, the identity
+    // that run stamped is the mouse's newest.
+    bool inspected_since_run = true;
+    QString run_identity;
     int inspections = 0;
     // Lives from start_update until its outcome.
     std::unique_ptr<update_run> run;
