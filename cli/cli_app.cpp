@@ -10,6 +10,7 @@
 #include "image_digest.h"
 #include "inspect_commands.h"
 #include "output_queue.h"
+#include "stop_policy.h"
 #include "stop_signals.h"
 #include "terminal.h"
 
@@ -90,7 +91,51 @@ int stopped(cli_output &output, int signal_number)
                     .arg(stop_request_name(signal_number)));
 }
 
-int run_flash(update_session &engine, const command_line &line, const cli_streams &streams, stop_signals *stops,
+// Every stop request of one command, from its start to its end, through one
+// policy: a wait that processes events reports a request while nobody else
+// listens, and it must still end the command at the next check.
+class command_stops {
+public:
+    command_stops(stop_signals *watched, cli_output &output) : stops(watched)
+    {
+        if (!stops)
+            return;
+        connection = QObject::connect(stops, &stop_signals::arrived, [this, &output](int number) {
+            if (policy.arrived(number))
+                output.warning(QCoreApplication::translate("cli",
+                                                           "the mouse is being written; stopping now could leave it "
+                                                           "unusable, so the update goes on to its end"));
+        });
+    }
+    ~command_stops() { QObject::disconnect(connection); }
+    command_stops(const command_stops &) = delete;
+    command_stops &operator=(const command_stops &) = delete;
+
+    // The request that ends the command here, or 0; requests not yet
+    // reported are taken up first.
+    int asked()
+    {
+        if (stops)
+            stops->take_pending();
+        return policy.stop_signal();
+    }
+    stop_policy::step before_change()
+    {
+        if (stops) {
+            stops->set_holding(true);
+            stops->take_pending();
+        }
+        return policy.before_change();
+    }
+    stop_signals *signals_watched() const { return stops; }
+
+private:
+    stop_signals *stops;
+    stop_policy policy;
+    QMetaObject::Connection connection;
+};
+
+int run_flash(update_session &engine, const command_line &line, const cli_streams &streams, command_stops &stops,
               cli_output &output)
 {
     // A refused image is left to the run below, which reports it exactly as
@@ -109,6 +154,8 @@ int run_flash(update_session &engine, const command_line &line, const cli_stream
     // Only calls that change nothing: the question and the log then say what
     // is plugged in and what it holds.
     const mouse_report before = image_ok ? engine.inspect_mouse() : mouse_report();
+    if (const int number = stops.asked())
+        return stopped(output, number);
     if (image_ok && line.if_needed && before.up_to_date) {
         update_outcome unchanged;
         const QString version = image::version_text(engine.image().area);
@@ -130,19 +177,16 @@ int run_flash(update_session &engine, const command_line &line, const cli_stream
             ask_on_terminal(*streams.err,
                             QCoreApplication::translate("cli", "Write %1 (%2) from %3 into the mouse? [y/N] ")
                                 .arg(version, image::version_label(version), engine.image_path()),
-                            stops);
+                            stops.signals_watched());
         if (answer.signal_number != 0)
             return stopped(output, answer.signal_number);
         if (!answer.yes)
             return fail(output, exit_code::usage,
                         QCoreApplication::translate("cli", "not confirmed; nothing was changed"));
     }
-    if (stops) {
-        if (const int number = stops->take_pending())
-            return stopped(output, number);
-    }
+    if (const int number = stops.asked())
+        return stopped(output, number);
 
-    flash_stop_policy stop_policy;
     const QMetaObject::Connection connections[] = {
         QObject::connect(&engine, &update_session::status_text_changed, &engine,
                          [&output](const user_text &text) { output.status(text); }),
@@ -150,27 +194,17 @@ int run_flash(update_session &engine, const command_line &line, const cli_stream
                          [&output](const update_progress &progress) { output.progress(progress); }),
         QObject::connect(&engine, &update_session::about_to_change_device, &engine,
                          [&] {
-                             if (stops)
-                                 stops->set_holding(true);
-                             switch (stop_policy.before_change([stops] { return stops ? stops->take_pending() : 0; })) {
-                             case flash_stop_policy::step::stop:
+                             switch (stops.before_change()) {
+                             case stop_policy::step::stop:
                                  engine.stop_before_change();
                                  break;
-                             case flash_stop_policy::step::keep_plugged_in:
+                             case stop_policy::step::keep_plugged_in:
                                  output.aside(keep_plugged_in_text());
                                  break;
-                             case flash_stop_policy::step::go_on:
+                             case stop_policy::step::go_on:
                                  break;
                              }
                          }),
-        stops ? QObject::connect(stops, &stop_signals::arrived, &engine,
-                                 [&](int number) {
-                                     if (stop_policy.arrived(number))
-                                         output.warning(QCoreApplication::translate(
-                                             "cli", "the mouse is being written; stopping now could leave it "
-                                                    "unusable, so the update goes on to its end"));
-                                 })
-              : QMetaObject::Connection(),
     };
 
     engine.start_update();
@@ -180,7 +214,7 @@ int run_flash(update_session &engine, const command_line &line, const cli_stream
     // Still held: a stop now would only lose the outcome's exit code.
     const update_outcome &result = engine.last_outcome();
     if (result.kind == outcome_kind::stopped)
-        return stopped(output, stop_policy.stop_signal());
+        return stopped(output, stops.asked());
     const int code = exit_code_for(result.kind);
     output.outcome(result, code, engine.last_log_file());
     return code;
@@ -189,7 +223,7 @@ int run_flash(update_session &engine, const command_line &line, const cli_stream
 // flash --wait: tries the guard again until it is taken or `seconds` are
 // over. Ends early on a stop request, giving its signal number (else 0).
 template <typename C>
-int wait_for_guard(update_session &engine, int seconds, const cli_hooks &hooks, const C &claim, instance_claim &claimed)
+int wait_for_guard(update_session &engine, int seconds, command_stops &stops, const C &claim, instance_claim &claimed)
 {
     QElapsedTimer waited;
     waited.start();
@@ -200,10 +234,8 @@ int wait_for_guard(update_session &engine, int seconds, const cli_hooks &hooks, 
         const int pause = int(std::min<qint64>(claim_retry_ms, wait_ms - std::max(waited.elapsed(), retried_ms)));
         engine.pause(pause);
         retried_ms += pause;
-        if (hooks.stops) {
-            if (const int number = hooks.stops->take_pending())
-                return number;
-        }
+        if (const int number = stops.asked())
+            return number;
         claimed = claim();
     }
     return 0;
@@ -234,6 +266,7 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
         streams.resize ? QObject::connect(streams.resize, &terminal_resize::resized, [&output] { output.refit(); })
                        : QMetaObject::Connection();
     const auto forget_refit = qScopeGuard([&refit] { QObject::disconnect(refit); });
+    command_stops stops(hooks.stops, output);
     switch (parsed.what) {
     case parsed_command_line::action::refused:
         return fail(output, parsed.code, parsed.text);
@@ -256,10 +289,8 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
     if (!line.sha256.isEmpty()) {
         const QString mismatch = image_digest::sha256_mismatch(line.image_path, line.sha256);
         // A stop asked for while the file was read wins over what was found.
-        if (hooks.stops) {
-            if (const int number = hooks.stops->take_pending())
-                return stopped(output, number);
-        }
+        if (const int number = stops.asked())
+            return stopped(output, number);
         if (!mismatch.isEmpty())
             return fail(output, exit_code::image_refused,
                         mismatch + QCoreApplication::translate("cli", "; nothing was changed"));
@@ -291,7 +322,7 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
                            "cli", "another copy of the tool is running (%1); waiting up to %2 s for it to end")
                            .arg(running_copy_text(engine.ask_running_copy(instance_question::identify)))
                            .arg(line.wait_seconds));
-        if (const int number = wait_for_guard(engine, line.wait_seconds, hooks, claim, claimed))
+        if (const int number = wait_for_guard(engine, line.wait_seconds, stops, claim, claimed))
             return stopped(output, number);
     }
     switch (claimed) {
@@ -316,10 +347,8 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
 
     // Loading a real library can take a moment; a stop asked for meanwhile
     // is taken up here, before any device call.
-    if (hooks.stops) {
-        if (const int number = hooks.stops->take_pending())
-            return stopped(output, number);
-    }
+    if (const int number = stops.asked())
+        return stopped(output, number);
     if (line.command == command_info)
         return run_info(engine, output);
     if (line.command == command_status)
@@ -328,7 +357,7 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
     // Refused before the engine, which would refuse it too: one code for both.
     if (!library.usable())
         return fail(output, exit_code_for(outcome_kind::library_missing), library.problem.shown());
-    return run_flash(engine, line, streams, hooks.stops, output);
+    return run_flash(engine, line, streams, stops, output);
 }
 } // namespace
 

@@ -126,6 +126,8 @@ int stop_signals::take_pending()
 #elif defined(Q_OS_WIN)
     first = pending_request.exchange(0);
 #endif
+    if (first != 0)
+        emit arrived(first);
     return first;
 }
 
@@ -141,29 +143,5 @@ void stop_signals::set_holding(bool on)
 
 void stop_signals::report_pending()
 {
-    if (const int number = take_pending())
-        emit arrived(number);
-}
-
-bool flash_stop_policy::arrived(int signal_number)
-{
-    if (!changing) {
-        if (asked == 0)
-            asked = signal_number;
-        return false;
-    }
-    if (warned)
-        return false;
-    warned = true;
-    return true;
-}
-
-flash_stop_policy::step flash_stop_policy::decide()
-{
-    if (asked != 0)
-        return step::stop;
-    if (changing)
-        return step::go_on;
-    changing = true;
-    return step::keep_plugged_in;
+    take_pending();
 }

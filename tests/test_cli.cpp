@@ -483,6 +483,96 @@ private slots:
         }
     }
 
+    // A real stop signal at each phase of a flash, raised inside one of its
+    // waits as a user's would come: a wait processes events, so the request
+    // is reported there, while the command does something else. Before the
+    // first change it ends the command with the signal's code and nothing
+    // written; from that change on it is held off, said once, and the mouse
+    // is finished.
+    void a_stop_at_each_phase_data()
+    {
+        QTest::addColumn<int>("wait_ms"); // the first wait this long takes the request
+        QTest::addColumn<int>("signal_number");
+        QTest::addColumn<bool>("stops");
+
+        const struct {
+            const char *phase;
+            int wait_ms;
+            bool stops;
+        } phases[] = {
+            {"waiting for another copy", 500, true},
+            {"waiting for the bootloader", 1000, false},
+            {"writing", 20, false},
+            {"checking", 100, false},
+            {"the restart wait", 14000, false},
+        };
+        const struct {
+            const char *name;
+            int number;
+        } signals_sent[] = {
+            {"Ctrl+C", SIGINT}, {"SIGTERM", SIGTERM}, {"closed terminal", SIGHUP}, {"Ctrl+\\", SIGQUIT}};
+        for (const auto &phase : phases) {
+            for (const auto &sent : signals_sent)
+                QTest::addRow("%s, %s", phase.phase, sent.name) << phase.wait_ms << sent.number << phase.stops;
+        }
+    }
+
+    void a_stop_at_each_phase()
+    {
+        QFETCH(int, wait_ms);
+        QFETCH(int, signal_number);
+        QFETCH(bool, stops);
+
+        QVERIFY(put_image(valid_image()));
+        QVERIFY(sim.configure(QStringLiteral("boot_delay_ms=0;restart_delay_ms=0")));
+        QBuffer out;
+        QBuffer err;
+        out.open(QIODevice::WriteOnly);
+        err.open(QIODevice::WriteOnly);
+        cli_streams streams;
+        streams.out = &out;
+        streams.err = &err;
+        update_outcomes::trace_recorder trace(sim);
+        stop_signals requests;
+        bool raised = false;
+        cli_hooks hooks;
+        hooks.stops = &requests;
+        hooks.wait = [&](int ms, const update_session::tick_function &tick) {
+            trace.wait(ms);
+            if (ms == wait_ms && !raised) {
+                raised = true;
+                ::raise(signal_number);
+            }
+            // As the real waits do.
+            QCoreApplication::processEvents();
+            if (tick)
+                tick(ms);
+        };
+        int claims = 0;
+        hooks.claim = [&claims](QString *) {
+            return ++claims > 2 ? instance_claim::claimed : instance_claim::other_copy_running;
+        };
+        const int code = run_command(
+            {"vyrn-update", "flash", "--yes", "--json", "--wait", "5", "--image", image_path()}, streams, hooks);
+        QVERIFY(raised);
+        const QStringList calls = sim.calls();
+        const json_lines json(out.data());
+        QVERIFY2(json.problem.isEmpty(), qPrintable(json.problem));
+        const QByteArray held_off = "the mouse is being written";
+        if (stops) {
+            QCOMPARE(code, 128 + signal_number);
+            QCOMPARE(json.last().value("event").toString(), QStringLiteral("error"));
+            QVERIFY2(err.data().contains("nothing was changed"), err.data().constData());
+            for (const QString &call : writing_calls)
+                QVERIFY2(!calls.contains(call), qPrintable(trace.trace().join(QLatin1Char(' '))));
+        } else {
+            QVERIFY2(code == 0, err.data().constData());
+            QCOMPARE(json.last().value("outcome").toString(), QStringLiteral("success"));
+            QCOMPARE(err.data().count(held_off), 1);
+            QVERIFY(sim.identity().startsWith("KTL-VRN-"));
+        }
+    }
+
     void looking_while_another_copy_runs_data()
     {
         QTest::addColumn<QString>("command");

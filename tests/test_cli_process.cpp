@@ -466,6 +466,8 @@ private slots:
         QTest::newRow("end of input") << QByteArray("\x04") << 0 << 64 << "not confirmed" << listed;
         QTest::newRow("Ctrl+C") << QByteArray("\x03") << 0 << 130 << "nothing was changed" << listed;
         QTest::newRow("SIGTERM") << QByteArray() << SIGTERM << 143 << "nothing was changed" << listed;
+        QTest::newRow("closed terminal") << QByteArray() << SIGHUP << 129 << "nothing was changed" << listed;
+        QTest::newRow("Ctrl+\\") << QByteArray("\x1c") << 0 << 131 << "nothing was changed" << listed;
     }
 
     void question_on_a_terminal()
@@ -622,10 +624,58 @@ private slots:
         }
     }
 
+    // flash --wait, as the Ansible module runs it: a stop while it waits for
+    // another copy ends it there with the signal's code, and the mouse is
+    // not written once that copy has gone.
+    void a_stop_while_waiting_for_another_copy_data()
+    {
+        QTest::addColumn<int>("signal_number");
+        QTest::newRow("Ctrl+C") << SIGINT;
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("closed terminal") << SIGHUP;
+        QTest::newRow("Ctrl+\\") << SIGQUIT;
+    }
+
+    void a_stop_while_waiting_for_another_copy()
+    {
+        QFETCH(int, signal_number);
+        QVERIFY(put_image(vyrn_image::pseudo_random_rom(4001, 9), QStringLiteral("V303_1.05")));
+        // Held here as the window holds it.
+        auto guard = std::make_unique<single_instance>(instance_role::window);
+        QString why;
+        instance_claim claimed = instance_claim::other_copy_running;
+        for (int attempt = 0; attempt < guard_attempts && claimed == instance_claim::other_copy_running; ++attempt) {
+            claimed = guard->claim(&why);
+            if (claimed == instance_claim::other_copy_running)
+                QThread::msleep(guard_retry_ms);
+        }
+        if (claimed != instance_claim::claimed)
+            QSKIP(qPrintable(QStringLiteral("the guard cannot be held here: ") + why));
+
+        QProcess flash;
+        QByteArray err;
+        connect(&flash, &QProcess::readyReadStandardError, this, [&] { err += flash.readAllStandardError(); });
+        start(flash, {"flash", "--yes", "--wait", "60", "--image", image_path()},
+              QStringLiteral("trace=1;boot_delay_ms=0;restart_delay_ms=0"));
+        // Events go on meanwhile, so that the guard answers as a running copy does.
+        QTRY_VERIFY_WITH_TIMEOUT(err.contains("waiting up to 60 s"), quick_ms);
+        ::kill(pid_t(flash.processId()), signal_number);
+        // Past a few of its retries, then the other copy ends.
+        QTest::qWait(1500);
+        guard.reset();
+
+        QTRY_VERIFY_WITH_TIMEOUT(flash.state() == QProcess::NotRunning, quick_ms);
+        err += flash.readAllStandardError();
+        QCOMPARE(flash.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(flash.exitCode() == 128 + signal_number, err.constData());
+        QVERIFY2(err.contains("nothing was changed"), err.constData());
+        QCOMPARE(device_calls(err), QStringList());
+    }
+
     // The one whole update with real waits, through the program as a user
     // runs it: a stop request while the mouse is being written (SIGTERM,
-    // then Ctrl+C's SIGINT) is held off, said so once, and the update goes on
-    // to its end. Every other outcome is run in-process with recorded waits.
+    // then Ctrl+C's SIGINT, and SIGHUP in the restart wait) is held off, said
+    // so once, and the update goes on to its end. Every other outcome is run in-process with recorded waits.
     void whole_update_in_real_time()
     {
         const QByteArray rom = vyrn_image::pseudo_random_rom(65536, 21);
@@ -649,8 +699,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(out.contains("Initializing the device..."), quick_ms);
         ::kill(pid_t(flash.processId()), SIGTERM);
         QTRY_VERIFY_WITH_TIMEOUT(err.contains(held_off_warning.toUtf8()), quick_ms);
-        for (const int later : {SIGINT, SIGQUIT, SIGHUP})
+        for (const int later : {SIGINT, SIGQUIT})
             ::kill(pid_t(flash.processId()), later);
+        // The restart's long wait holds them off as well (a logout's SIGHUP).
+        QTRY_VERIFY_WITH_TIMEOUT(out.contains("Restarting the device......"), whole_update_ms);
+        ::kill(pid_t(flash.processId()), SIGHUP);
         QVERIFY(flash.waitForFinished(whole_update_ms));
         out += flash.readAllStandardOutput();
         err += flash.readAllStandardError();

@@ -2,7 +2,7 @@
 // command line asks for or why it is refused, and what stop requests do to a
 // flash before and after the first change of the mouse.
 #include "command_line.h"
-#include "stop_signals.h"
+#include "stop_policy.h"
 #include "update_session.h"
 
 #include <QtTest>
@@ -147,10 +147,9 @@ private slots:
         }
     }
 
-    // Events: "stop N" (a request arrives), "change" (the first change of
-    // the mouse is next), "change, N pending" (a request not yet reported).
-    // What each did: "-", "warn" (said that it is held off), "stop", "keep
-    // plugged in", "go on", and "N left" when a pending request was not asked for.
+    // Events: "stop N" (a request arrives), "change" (a change of the mouse
+    // is next). What each did: "-", "warn" (said that it is held off),
+    // "stop", "keep plugged in", "go on".
     void stops_during_a_flash_data()
     {
         QTest::addColumn<QStringList>("events");
@@ -159,13 +158,14 @@ private slots:
 
         QTest::newRow("no stop") << QStringList{"change"} << QStringList{"keep plugged in"} << 0;
         QTest::newRow("a stop before the change") << QStringList{"stop 2", "change"} << QStringList{"-", "stop"} << 2;
-        QTest::newRow("a stop pending at the change") << QStringList{"change, 15 pending"} << QStringList{"stop"} << 15;
         QTest::newRow("the first stop names the code")
-            << QStringList{"stop 2", "stop 15", "change, 3 pending"} << QStringList{"-", "-", "stop, 3 left"} << 2;
+            << QStringList{"stop 2", "stop 15", "change"} << QStringList{"-", "-", "stop"} << 2;
         QTest::newRow("stops after the change are held off, said once")
             << QStringList{"change", "stop 2", "stop 15"} << QStringList{"keep plugged in", "warn", "-"} << 0;
         QTest::newRow("a later change goes on")
             << QStringList{"change", "change"} << QStringList{"keep plugged in", "go on"} << 0;
+        QTest::newRow("a stop after the change never stops a later one")
+            << QStringList{"change", "stop 1", "change"} << QStringList{"keep plugged in", "warn", "go on"} << 0;
     }
 
     void stops_during_a_flash()
@@ -173,7 +173,7 @@ private slots:
         QFETCH(QStringList, events);
         QFETCH(QStringList, did);
         QFETCH(int, stop_signal);
-        flash_stop_policy policy;
+        stop_policy policy;
         QStringList done;
         for (const QString &event : events) {
             if (event.startsWith(QLatin1String("stop "))) {
@@ -181,15 +181,10 @@ private slots:
                                                                                     : QStringLiteral("-"));
                 continue;
             }
-            int pending = event.section(QLatin1Char(' '), 1, 1).toInt();
-            const int given = pending;
-            const flash_stop_policy::step step = policy.before_change([&pending] { return std::exchange(pending, 0); });
-            QString what = step == flash_stop_policy::step::stop              ? QStringLiteral("stop")
-                           : step == flash_stop_policy::step::keep_plugged_in ? QStringLiteral("keep plugged in")
-                                                                              : QStringLiteral("go on");
-            if (given != 0 && pending != 0)
-                what += QStringLiteral(", %1 left").arg(pending);
-            done << what;
+            const stop_policy::step step = policy.before_change();
+            done << (step == stop_policy::step::stop              ? QStringLiteral("stop")
+                     : step == stop_policy::step::keep_plugged_in ? QStringLiteral("keep plugged in")
+                                                                  : QStringLiteral("go on"));
         }
         QCOMPARE(done, did);
         QCOMPARE(policy.stop_signal(), stop_signal);
