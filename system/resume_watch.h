@@ -51,7 +51,12 @@ private slots:
     void on_woke();
 
 private:
+    // The platform's part (resume_watch_<platform>.cpp).
+    void start_listening();
+    void stop_listening();
     void give_up_on_connect();
+    // After the listener's failure report: its thread ends right after it.
+    void join_listener();
 
     std::shared_ptr<resume_listener> listener;
     QTimer connect_limit;

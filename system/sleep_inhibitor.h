@@ -36,6 +36,11 @@ public:
     QString error() const { return reason; }
 
 private:
+    // The platform's part (sleep_inhibitor_<platform>.cpp): false with
+    // `reason` set; true when a hold in force was given back.
+    bool take();
+    bool give_back();
+
 #if !defined(Q_OS_WIN)
     // logind keeps the lock until every copy of this descriptor is closed.
     int lock_fd = -1;

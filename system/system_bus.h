@@ -1,4 +1,4 @@
-// The system bus through libdbus, for the sleep lock and the wake-up watch.
+// The system bus through libdbus, for the Linux sleep lock and wake-up watch.
 // Not QtDBus: it connects on a process-wide thread without a time limit, which
 // a bus that accepts and never answers holds for ever (and the program's exit
 // with it). Here every wait after the connect has a deadline, and the bus is
@@ -11,9 +11,6 @@
 
 #include "bus_deadline.h"
 
-#include <QtGlobal>
-
-#if !defined(Q_OS_WIN)
 #include <QByteArray>
 #include <QString>
 
@@ -93,4 +90,3 @@ QString error_text(DBusMessage *answer);
 int start_thread(pthread_t &thread, void *(*run)(void *), void *argument);
 
 } // namespace system_bus
-#endif

@@ -1,6 +1,5 @@
 #include "system_bus.h"
 
-#if !defined(Q_OS_WIN)
 #include <algorithm>
 #include <atomic>
 #include <csignal>
@@ -146,4 +145,3 @@ int start_thread(pthread_t &thread, void *(*run)(void *), void *argument)
 }
 
 } // namespace system_bus
-#endif
