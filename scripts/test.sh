@@ -8,7 +8,7 @@ source scripts/cmake_tree.sh
 # Clang: it reads precompiled headers lazily, where GCC loads all of Qt's for
 # every source, so this tree builds in under half GCC's time; and lld, which
 # links the 29 programs in half the time of the default linker. GCC still
-# builds the product in the package check, and MinGW-w64's GCC checks the
+# builds the product and the tests in the package check, and MinGW-w64's GCC checks the
 # Windows code.
 lld=-fuse-ld=lld
 vyrn_configure build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \

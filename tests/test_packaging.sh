@@ -38,10 +38,13 @@ root=$work/root            # both packages, as installed together
 root_main=$work/root-main  # vyrn-updater alone: no device library
 
 step "configure and build (Release)"
-# Ninja configures the tree again by itself when a CMake file changed.
-if [ ! -f "$build/build.ninja" ]; then
+# Ninja configures the tree again by itself when a CMake file changed. The
+# tests are built here too: this is the one GCC tree the tests have (the
+# sanitizer tree is Clang's, which reads precompiled headers lazily and so
+# hides a header a target cannot include), and they are not packaged.
+if [ ! -f "$build/build.ninja" ] || ! grep -qx 'BUILD_TESTING:BOOL=ON' "$build/CMakeCache.txt"; then
   rm -rf "$build"
-  cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVYRN_WERROR=ON >/dev/null
+  cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DVYRN_WERROR=ON >/dev/null
 fi
 cmake --build "$build" -j"$(nproc)" >"$work/build.log" 2>&1 || { cat "$work/build.log"; fail "build"; }
 
@@ -95,6 +98,37 @@ done
 
 grep -qxF ./usr/share/vyrn-updater/vyrn-update.schema.json <<<"$main_files" ||
   fail "vyrn-updater lacks the JSON schema of vyrn-update"
+
+step "purge removes root's records, and nothing else"
+scripts=$work/control-main
+dpkg-deb -e "$main_deb" "$scripts"
+[ -x "$scripts/postrm" ] || fail "vyrn-updater has no postrm to purge root's records"
+state=/var/lib/vyrn-updater
+purged=$work/purged
+mkdir -p "$purged$state" "$purged/elsewhere"
+for made in firmware-records.jsonl firmware-records.jsonl.lock firmware-records.jsonl.Ab12Cd; do
+  echo '{}' >"$purged$state/$made"
+done
+DPKG_ROOT=$purged sh "$scripts/postrm" purge || fail "postrm purge failed"
+[ ! -e "$purged$state" ] || fail "purge left $state: $(ls -A "$purged$state")"
+# Someone else's file stays, and so does the folder holding it; remove and
+# upgrade keep the records.
+mkdir -p "$purged$state"
+echo '{}' >"$purged$state/firmware-records.jsonl"
+echo mine >"$purged$state/notes.txt"
+for action in remove upgrade; do
+  DPKG_ROOT=$purged sh "$scripts/postrm" "$action" || fail "postrm $action failed"
+  [ -f "$purged$state/firmware-records.jsonl" ] || fail "postrm $action removed root's records"
+done
+DPKG_ROOT=$purged sh "$scripts/postrm" purge || fail "postrm purge failed"
+[ -f "$purged$state/notes.txt" ] && [ ! -e "$purged$state/firmware-records.jsonl" ] ||
+  fail "purge must remove the records and keep notes.txt: $(ls -A "$purged$state")"
+# A link in the folder's place is not followed.
+rm -rf "${purged:?}$state"
+echo '{}' >"$purged/elsewhere/firmware-records.jsonl"
+ln -s "$purged/elsewhere" "$purged$state"
+DPKG_ROOT=$purged sh "$scripts/postrm" purge || fail "postrm purge failed"
+[ -f "$purged/elsewhere/firmware-records.jsonl" ] || fail "purge followed a link in the state folder's place"
 
 step "lintian"
 # Kept warning: CPack calls ldconfig for any library below /usr/lib, although

@@ -291,9 +291,9 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<quint32>("seed");
-        for (const char *kind : {"random", "truncated", "bit flips", "random header fields"}) {
+        for (const QString &kind : QStringList{"random", "truncated", "bit flips", "random header fields"}) {
             for (quint32 seed : {1u, 2u, 3u})
-                QTest::addRow("%s, seed %u", kind, seed) << QString::fromLatin1(kind) << seed;
+                QTest::newRow(qPrintable(QStringLiteral("%1, seed %2").arg(kind).arg(seed))) << kind << seed;
         }
     }
 

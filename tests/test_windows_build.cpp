@@ -167,7 +167,7 @@ private slots:
                                          "setupapi.dll", "cfgmgr32.dll", "comctl32.dll", "d3d11.dll",    "dxgi.dll"};
         QDir bin(t.bin);
         QStringList files = bin.entryList({"*.exe", "*.dll"}, QDir::Files);
-        for (const QString &folder : {"platforms", "styles", "imageformats"}) {
+        for (const QString &folder : QStringList{"platforms", "styles", "imageformats"}) {
             for (const QString &plugin : QDir(bin.filePath(folder)).entryList({"*.dll"}, QDir::Files))
                 files << folder + QLatin1Char('/') + plugin;
         }

@@ -120,8 +120,8 @@ private slots:
         QCOMPARE(wine(setup), 0);
 
         for (const QString &name :
-             {"vyrn-updater.exe", "vyrn-update.exe", "update.bin", "Qt5Core.dll", "platforms/qwindows.dll",
-              "uninstall.exe", "licenses/qt/LICENSE.LGPL3", "licenses/liberation-fonts.txt"})
+             QStringList{"vyrn-updater.exe", "vyrn-update.exe", "update.bin", "Qt5Core.dll", "platforms/qwindows.dll",
+                         "uninstall.exe", "licenses/qt/LICENSE.LGPL3", "licenses/liberation-fonts.txt"})
             QVERIFY2(QFileInfo::exists(folder + QLatin1Char('/') + name), qPrintable(name));
         QCOMPARE(QFileInfo::exists(folder + QStringLiteral("/vyrn-sim.exe")), simulation);
         QVERIFY(shortcut_exists());
