@@ -15,6 +15,7 @@
 #include "terminal.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QScopeGuard>
@@ -173,11 +174,11 @@ int run_flash(update_session &engine, const command_line &line, const cli_stream
         streams.err->write(
             (printable(QCoreApplication::translate("cli", "Mouse: %1").arg(mouse_line(before))) + QLatin1Char('\n'))
                 .toUtf8());
-        const terminal_answer answer =
-            ask_on_terminal(*streams.err,
-                            QCoreApplication::translate("cli", "Write %1 (%2) from %3 into the mouse? [y/N] ")
-                                .arg(version, image::version_label(version), engine.image_path()),
-                            stops.signals_watched());
+        const terminal_answer answer = ask_on_terminal(
+            *streams.err,
+            QCoreApplication::translate("cli", "Write %1 (%2) from %3 into the mouse? [y/N] ")
+                .arg(version, image::version_label(version), QDir::toNativeSeparators(engine.image_path())),
+            stops.signals_watched());
         if (answer.signal_number != 0)
             return stopped(output, answer.signal_number);
         if (!answer.yes)

@@ -5,6 +5,7 @@
 #include "terminal.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -226,8 +227,9 @@ int cli_output::line_columns() const
     return width > last_column_unused ? width - last_column_unused : 0;
 }
 
-void cli_output::outcome(const update_outcome &result, int code, const QString &log_file)
+void cli_output::outcome(const update_outcome &result, int code, const QString &log_path)
 {
+    const QString log_file = QDir::toNativeSeparators(log_path);
     if (json) {
         QJsonObject line{{QStringLiteral("event"), QStringLiteral("outcome")},
                          {QStringLiteral("outcome"), QLatin1String(outcome_name(result.kind))},

@@ -10,6 +10,7 @@
 #include "update_session.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -80,7 +81,7 @@ private:
 
 QJsonObject image_json(const image_report &image)
 {
-    QJsonObject json{{QStringLiteral("path"), image.path},
+    QJsonObject json{{QStringLiteral("path"), QDir::toNativeSeparators(image.path)},
                      {QStringLiteral("writable"), image.writable},
                      {QStringLiteral("problem"), image.problem.written()}};
     if (image.is_file)
@@ -127,7 +128,7 @@ QJsonObject firmware_json(const firmware_facts &firmware)
 QJsonObject mouse_json(const mouse_report &mouse)
 {
     QJsonObject json{{QStringLiteral("state"), QLatin1String(mouse_state_name(mouse.state))},
-                     {QStringLiteral("library"), mouse.library.path},
+                     {QStringLiteral("library"), QDir::toNativeSeparators(mouse.library.path)},
                      {QStringLiteral("library_loaded"), mouse.library.loaded},
                      {QStringLiteral("simulated"), mouse.simulated}};
     if (mouse.state == mouse_state::library_missing) {
@@ -157,13 +158,14 @@ QJsonObject mouse_json(const mouse_report &mouse)
 QString image_line(const image_report &image, const mouse_report &mouse)
 {
     if (!image.writable)
-        return QCoreApplication::translate("cli", "%1 refused: %2").arg(image.path, image.problem.shown());
+        return QCoreApplication::translate("cli", "%1 refused: %2")
+            .arg(QDir::toNativeSeparators(image.path), image.problem.shown());
     const QString version = image.version.value_or(QString());
     if (mouse.up_to_date)
         return QCoreApplication::translate("cli", "%1 (%2) in %3, already in the mouse")
-            .arg(version, image::version_label(version), image.path);
+            .arg(version, image::version_label(version), QDir::toNativeSeparators(image.path));
     return QCoreApplication::translate("cli", "%1 (%2) in %3, would be written")
-        .arg(version, image::version_label(version), image.path);
+        .arg(version, image::version_label(version), QDir::toNativeSeparators(image.path));
 }
 
 } // namespace
@@ -264,7 +266,7 @@ int run_info(update_session &session, cli_output &output)
     const mouse_report mouse = session.inspect_mouse();
 
     info_table table;
-    table.heading(tr_cli(QT_TRANSLATE_NOOP("cli", "Image")), image.path);
+    table.heading(tr_cli(QT_TRANSLATE_NOOP("cli", "Image")), QDir::toNativeSeparators(image.path));
     const QString bytes = tr_cli(QT_TRANSLATE_NOOP("cli", "%1 bytes"));
     if (image.is_file)
         table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "size")), bytes.arg(image.size));
@@ -284,7 +286,7 @@ int run_info(update_session &session, cli_output &output)
                   : tr_cli(QT_TRANSLATE_NOOP("cli", "would be written")));
 
     table.heading(tr_cli(QT_TRANSLATE_NOOP("cli", "Mouse")));
-    table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "library")), mouse.library.path);
+    table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "library")), QDir::toNativeSeparators(mouse.library.path));
     if (mouse.simulated)
         table.row(tr_cli(QT_TRANSLATE_NOOP("cli", "simulated")),
                   tr_cli(QT_TRANSLATE_NOOP("cli", "yes: our simulated library, not a real mouse")));

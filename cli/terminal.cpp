@@ -16,12 +16,26 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 #elif defined(Q_OS_WIN)
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
 #include <io.h>
+#include <windows.h>
 #endif
 
 namespace {
 // An answer is a word; a longer line is read in pieces of this size.
 constexpr int answer_chunk = 256;
+#if defined(Q_OS_WIN)
+// How often the question looks whether the line or a stop has come, and how
+// long a stop may lag behind the read it ended.
+constexpr int answer_poll_ms = 20;
+constexpr int stop_after_read_ms = 300;
+#endif
 
 bool says_yes(const QByteArray &line)
 {
@@ -192,9 +206,52 @@ terminal_answer ask_on_terminal(QIODevice &prompt_out, const QString &question, 
         answer.signal_number = stops->take_pending();
     answer.yes = answer.signal_number == 0 && says_yes(line.left(line.indexOf('\n')));
 #else
-    // The console ends the program on Ctrl+C before the device phase.
-    char line[answer_chunk];
-    answer.yes = std::fgets(line, sizeof line, stdin) && says_yes(QByteArray(line));
+    // The line is read on a thread of its own and the event loop waits, so
+    // that Ctrl+C ends the question at once and is said, as on Linux; the
+    // console's own handler, which would end the program without a word, is
+    // held off meanwhile. A reader still blocked then ends with the program.
+    struct reading {
+        QByteArray line;
+        std::atomic<bool> done{false};
+    };
+    const auto state = std::make_shared<reading>();
+    std::thread([state] {
+        const HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
+        char chunk[answer_chunk];
+        DWORD n = 0;
+        while (ReadFile(in, chunk, sizeof chunk, &n, nullptr) && n > 0) {
+            state->line.append(chunk, int(n));
+            if (state->line.contains('\n'))
+                break;
+        }
+        state->done.store(true);
+    }).detach();
+    if (stops)
+        stops->set_holding(true);
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (state->done.load())
+            loop.quit();
+    });
+    poll.start(answer_poll_ms);
+    if (stops)
+        QObject::connect(stops, &stop_signals::arrived, &loop, [&](int number) {
+            answer.signal_number = number;
+            loop.quit();
+        });
+    loop.exec();
+    // Ctrl+C also ends the console's read: its request may come a moment after.
+    for (int waited = 0; stops && answer.signal_number == 0 && waited < stop_after_read_ms; waited += answer_poll_ms) {
+        answer.signal_number = stops->take_pending();
+        if (answer.signal_number != 0 || (state->done.load() && state->line.contains('\n')))
+            break;
+        QThread::msleep(answer_poll_ms);
+    }
+    if (stops)
+        stops->set_holding(false);
+    answer.yes =
+        answer.signal_number == 0 && state->done.load() && says_yes(state->line.left(state->line.indexOf('\n')));
 #endif
     if (answer.signal_number != 0)
         prompt_out.write("\n");

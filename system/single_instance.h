@@ -16,8 +16,9 @@
 // costs more than a bounded share of a core or any descriptor the update needs.
 //
 // Windows: the named object the tool has always used. A running window also
-// answers a message of the same name sent to the desktop's windows, and a
-// second window's start brings it to the front.
+// answers a message of the same name sent to the desktop's windows: a second
+// window's start brings it to the front, and a command line of the same
+// account gets its report through a memory block only that account may open.
 #pragma once
 
 #include <QByteArray>

@@ -82,11 +82,13 @@ QByteArray dll(quint16 machine, const QStringList &names, bool is_dll = true,
     return QByteArray(bytes, dll_size);
 }
 
+#if !defined(Q_OS_WIN)
 QByteArray file_contents(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+#endif
 } // namespace
 
 class test_library_check : public QObject {

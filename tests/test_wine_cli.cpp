@@ -33,6 +33,8 @@ constexpr int exit_ok = 0;
 constexpr int exit_no_single_mouse = 69;
 constexpr int exit_unusable_library = 70;
 constexpr int exit_device_failed = 74;
+// 128 + SIGINT, as a shell reports a program Ctrl+C ended.
+constexpr int exit_stopped_by_ctrl_c = 130;
 constexpr int rom_size = 65536;
 constexpr unsigned short terminal_rows = 60;
 constexpr unsigned short terminal_columns = 200;
@@ -80,8 +82,10 @@ run_result run_tool(const QString &bin, const QStringList &arguments, const QStr
 }
 
 // The program on a pseudo-terminal, as from a terminal window: Wine then
-// gives it a console. Returns everything it showed.
-QByteArray run_on_terminal(const QStringList &arguments, int *exit_code)
+// gives it a console. Once it has shown `wait_for`, it is typed `keys`.
+// Returns everything it showed.
+QByteArray run_on_terminal(const QStringList &arguments, int *exit_code, const QByteArray &wait_for = QByteArray(),
+                           const QByteArray &keys = QByteArray())
 {
     std::vector<QByteArray> argv_bytes{"wine", (windows_bin + QStringLiteral("/vyrn-update.exe")).toLocal8Bit()};
     for (const QString &a : arguments)
@@ -109,6 +113,7 @@ QByteArray run_on_terminal(const QStringList &arguments, int *exit_code)
         _exit(127);
     }
     QByteArray seen;
+    bool typed = false;
     QDeadlineTimer deadline(quick_ms);
     while (!deadline.hasExpired()) {
         pollfd p{master, POLLIN, 0};
@@ -117,6 +122,9 @@ QByteArray run_on_terminal(const QStringList &arguments, int *exit_code)
             const ssize_t n = ::read(master, buffer, sizeof buffer);
             if (n > 0) {
                 seen.append(buffer, int(n));
+                if (!keys.isEmpty() && !typed && seen.contains(wait_for)) {
+                    typed = ::write(master, keys.constData(), size_t(keys.size())) == keys.size();
+                }
                 continue;
             }
             if (n < 0 && errno == EINTR)
@@ -267,6 +275,23 @@ private slots:
         QVERIFY2(result.exit_code == exit_unusable_library, result.out.constData());
         QVERIFY2(result.out.contains("\"state\":\"library_missing\""), result.out.constData());
         QVERIFY2(result.out.contains("libdc.dll is a 32-bit library; this program is 64-bit"), result.out.constData());
+    }
+
+    // Ctrl+C at flash's question, on a console: the tool says it stopped with
+    // nothing changed and ends as a stop by Ctrl+C does (130).
+    void ctrl_c_at_the_question()
+    {
+        if (!row_in_this_part())
+            QSKIP("another part runs this row");
+        int exit_code = -1;
+        const QByteArray shown =
+            run_on_terminal({"flash", "--image", windows_path(image_path())}, &exit_code, "[y/N]", "\x03");
+        QVERIFY2(exit_code == exit_stopped_by_ctrl_c,
+                 qPrintable(QStringLiteral("exit %1: %2").arg(exit_code).arg(QString::fromUtf8(shown))));
+        // Wine's console breaks long lines at its width.
+        QByteArray joined = shown;
+        joined.replace("\r", "").replace("\n", "");
+        QVERIFY2(joined.contains("nothing was changed"), shown.constData());
     }
 
     // On a console every language reads as on a pipe (UTF-8 there), not as

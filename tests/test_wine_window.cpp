@@ -200,6 +200,28 @@ class test_wine_window : public QObject {
         }
     }
 
+    // vyrn-update.exe beside the window, as its user runs it: exit code and output.
+    int command_line(const QStringList &arguments, QByteArray *out)
+    {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("WINEPREFIX"), wine_prefix);
+        environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
+        environment.insert(QStringLiteral("WINEDLLOVERRIDES"), QStringLiteral("mscoree,mshtml="));
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral("wine"),
+                      QStringList{windows_bin + QStringLiteral("/vyrn-update.exe")} + arguments);
+        program.closeWriteChannel();
+        if (!program.waitForFinished(window_up_ms)) {
+            program.kill();
+            program.waitForFinished();
+            return -1;
+        }
+        *out = program.readAllStandardOutput() + program.readAllStandardError();
+        return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    }
+
     placed_window wait_for_window(QProcess &program)
     {
         QElapsedTimer clock;
@@ -248,6 +270,10 @@ private slots:
         QTest::qWait(settle_ms);
         QVERIFY2(window.state() == QProcess::Running, "the window closed mid-flash");
         QVERIFY(find_window(display, window.processId()).found());
+        // The command line beside it is answered by the window, as on Linux.
+        QByteArray during;
+        QCOMPARE(command_line({"status", "--json"}, &during), 0);
+        QVERIFY2(during.contains("\"updating\":true") && during.contains("\"progress\""), during.constData());
 
         QElapsedTimer clock;
         clock.start();
@@ -268,6 +294,30 @@ private slots:
         // Over, it closes.
         click(display, w.at + close_button);
         QVERIFY(window.waitForFinished(30000));
+    }
+
+    // status and info beside the window end with 0 and say what the window
+    // knows, paths in Windows' own form.
+    void command_line_beside_the_window_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("status") << QStringList{"status", "--json"} << QStringLiteral("\"updating\":false");
+        QTest::newRow("info") << QStringList{"info", "--json"} << QStringLiteral("\"state\":\"normal\"");
+    }
+    void command_line_beside_the_window()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, shown);
+        QProcess window;
+        start(window, true, QString());
+        QVERIFY(wait_for_window(window).found());
+        QByteArray out;
+        const int code = command_line(arguments, &out);
+        stop(window);
+        QVERIFY2(code == 0, qPrintable(QStringLiteral("exit %1: %2").arg(code).arg(QString::fromUtf8(out))));
+        QVERIFY2(out.contains("\"other_copy\"") && out.contains(shown.toUtf8()), out.constData());
+        QVERIFY2(out.contains("\"library\":\"Z:\\\\") && !out.contains("Z:/"), out.constData());
     }
 
     // A second copy gives way and brings the first to the front.

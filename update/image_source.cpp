@@ -1,6 +1,7 @@
 #include "image_source.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -21,8 +22,9 @@ void refuse_missing(loaded_image &loaded)
     const bool default_path = loaded.path == searched.first();
     // Named by its own name: a file chosen by the user need not be update.bin.
     const QString name = QFileInfo(loaded.path).fileName();
-    loaded.refusal = user_text("image", QT_TRANSLATE_NOOP("image", "Not find %1! No file at %2"))
-                         .arg(name, default_path ? searched.join(QStringLiteral(", ")) : loaded.path);
+    loaded.refusal =
+        user_text("image", QT_TRANSLATE_NOOP("image", "Not find %1! No file at %2"))
+            .arg(name, QDir::toNativeSeparators(default_path ? searched.join(QStringLiteral(", ")) : loaded.path));
     loaded.next_step =
         default_path
             ? next_step_text(QT_TRANSLATE_NOOP("next_step", "Put update.bin beside the program or in "
