@@ -536,6 +536,32 @@ private slots:
         QVERIFY(!seen.up_to_date);
     }
 
+    // Why the next --if-needed would write this mouse again is in Copy
+    // details; nothing is said when the record was kept.
+    void window_names_a_record_not_kept()
+    {
+        QVERIFY(write_image(valid_image()));
+        QVERIFY(sim.configure(quick));
+        QFile blocker(dir.filePath(QStringLiteral("plain_file_not_a_folder")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString good = dir.filePath(QStringLiteral("kept/firmware-records.jsonl"));
+        for (const QString &records : {blocker.fileName() + QStringLiteral("/firmware-records.jsonl"), good}) {
+            tools w(nullptr, image_path());
+            w.session()->set_options(verdict_options(records, {records}));
+            w.session()->inspect_mouse();
+            QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("pb_update")), Qt::LeftButton);
+            QVERIFY(w.session()->last_outcome().succeeded());
+            QScopedPointer<QMenu> menu(w.make_context_menu());
+            menu->actions().value(0)->trigger();
+            const QString details = QGuiApplication::clipboard()->text();
+            if (records == good)
+                QVERIFY2(!details.contains(QStringLiteral("Records:")), qPrintable(details));
+            else
+                QVERIFY2(details.contains(QStringLiteral("\nRecords: cannot make the folder ")), qPrintable(details));
+        }
+    }
+
     void window_shows_progress_and_reason()
     {
         QVERIFY(write_image(valid_image(4001)));
