@@ -278,6 +278,11 @@ private slots:
         QVERIFY(QFileInfo(log.file_path()).isFile());
         QVERIFY(log.active());
         QVERIFY(warnings.isEmpty());
+#if !defined(Q_OS_WIN)
+        // The account's own, as its records are, whatever the umask.
+        QCOMPARE(QFileInfo(log.file_path()).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+#endif
     }
 
     void runs_in_the_same_second_get_their_own_files()

@@ -115,6 +115,14 @@ bool update_log::start(const QDateTime &now)
         file.setFileName(dir.filePath(name));
         // NewOnly: never clobber a file, even one another instance creates at this moment.
         if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+            // A log names the mouse's identity and the computer's folders:
+            // the account's own, as its records are. Still empty here.
+            if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+                give_up(QStringLiteral("No update log is kept: cannot make %1 private: %2")
+                            .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+                file.remove();
+                return false;
+            }
             path = file.fileName();
             buffer.reserve(buffer_reserve);
             prune_old_logs();
