@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -16,24 +17,50 @@ constexpr int exit_ok = 0;
 constexpr int exit_usage = 64;
 constexpr int exit_failed = 74;
 constexpr int most_mice = 2;
+// "  64    usage error": the codes in a column, as vyrn-update lays them out.
+constexpr int code_column = 6;
+constexpr int help_line_size = 128;
 
-const char *const usage_text = "Usage: vyrn-sim --state FILE plug|unplug|mice N|mode normal|boot\n"
-                               "Changes the simulated VYRN 303 mouse kept in FILE, the state file of a program\n"
-                               "started with VYRN_SIM='state=FILE'; that program's library notices within 200 ms\n"
-                               "and reports the mouse arriving or leaving, as a real one would.\n"
-                               "\n"
-                               "  plug           one mouse plugged in\n"
-                               "  unplug         no mouse\n"
-                               "  mice N         N mice plugged in (0, 1 or 2)\n"
-                               "  mode normal    the mouse runs its firmware\n"
-                               "  mode boot      the mouse waits in its bootloader, as after an interrupted update\n"
-                               "\n"
-                               "A missing FILE is made with a mouse as the library starts it.\n"
-                               "Exit codes: 0 done, 64 usage error, 74 the state file cannot be read or written.\n";
+// Laid out as vyrn-update's --help: usage, description, items in a column.
+std::string help_text()
+{
+    std::string text = "Usage: vyrn-sim --state FILE plug|unplug|mice N|mode normal|boot\n"
+                       "\n"
+                       "Changes the simulated VYRN 303 mouse kept in FILE, the state file of a\n"
+                       "program started with VYRN_SIM='state=FILE'; that program's library notices\n"
+                       "within 200 ms and reports the mouse arriving or leaving, as a real one would.\n"
+                       "A missing FILE is made with a mouse as the library starts it.\n"
+                       "\n"
+                       "Commands:\n"
+                       "  plug         One mouse plugged in.\n"
+                       "  unplug       No mouse.\n"
+                       "  mice N       N mice plugged in (0, 1 or 2).\n"
+                       "  mode normal  The mouse runs its firmware.\n"
+                       "  mode boot    The mouse waits in its bootloader, as after an interrupted\n"
+                       "               update.\n"
+                       "\n"
+                       "Exit codes:\n";
+    const std::pair<int, const char *> codes[] = {
+        {exit_ok, "done"},
+        {exit_usage, "usage error"},
+        {exit_failed, "the state file cannot be read or written"},
+    };
+    for (const auto &code : codes) {
+        char line[help_line_size];
+        std::snprintf(line, sizeof line, "  %-*d%s\n", code_column, code.first, code.second);
+        text += line;
+    }
+    text += "\n"
+            "Options:\n"
+            "  --state <file>  The state file of the program whose mouse changes.\n"
+            "  -h, --help      Shows this help.\n"
+            "  --version       Shows the version.\n";
+    return text;
+}
 
 int usage_error(const std::string &message)
 {
-    std::fprintf(stderr, "vyrn-sim: %s\n%s", message.c_str(), usage_text);
+    std::fprintf(stderr, "vyrn-sim: %s (see --help)\n", message.c_str());
     return exit_usage;
 }
 
@@ -47,8 +74,8 @@ int failed(const std::string &message)
 
 int main(int argc, char *argv[])
 {
-    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-        std::fputs(usage_text, stdout);
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(help_text().c_str(), stdout);
         return exit_ok;
     }
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {

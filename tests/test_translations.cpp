@@ -746,6 +746,36 @@ private slots:
             QVERIFY2(!text.contains(QStringLiteral("Shows the version.")), "the help is not translated");
     }
 
+    // The simulation's tools speak as vyrn-update does: its help's layout and
+    // exit codes, its way of refusing a command line.
+    void sim_tools_speak_like_the_command_line_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("vyrn-image") << QStringLiteral(VYRN_IMAGE_TOOL_PATH);
+        QTest::newRow("vyrn-sim") << QStringLiteral(VYRN_SIM_TOOL_PATH);
+    }
+
+    void sim_tools_speak_like_the_command_line()
+    {
+        QFETCH(QString, program);
+        const QString name = QFileInfo(program).fileName();
+        const run_result help = run_program(program, {QStringLiteral("--help")});
+        QCOMPARE(help.exit_code, 0);
+        const QString text = QString::fromUtf8(help.standard_output);
+        QVERIFY2(text.startsWith(QStringLiteral("Usage: ") + name + QLatin1Char(' ')), qPrintable(text));
+        for (const QString &part :
+             {QStringLiteral("\n\nExit codes:\n  0     "), QStringLiteral("\n  64    usage error"),
+              QStringLiteral("\n\nOptions:\n"), QStringLiteral("-h, --help")})
+            QVERIFY2(text.contains(part), qPrintable(part));
+        QVERIFY2(!text.contains(QStringLiteral("--help-all")), qPrintable(text));
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            QVERIFY2(terminal_columns(line) < 80, qPrintable(line));
+        const run_result refused = run_program(program, {QStringLiteral("--bogus")});
+        QCOMPARE(refused.exit_code, 64);
+        QVERIFY2(refused.output.startsWith(name + QStringLiteral(": ")), qPrintable(refused.output));
+        QVERIFY2(refused.output.endsWith(QStringLiteral(" (see --help)\n")), qPrintable(refused.output));
+    }
+
     // The help promises the schema the JSON lines carry, in every language:
     // a translation that kept an old number, or a number written into the
     // text, fails here.

@@ -9,5 +9,7 @@ target_compile_definitions(test_translations PRIVATE
   VYRN_LUPDATE="$<TARGET_FILE:Qt5::lupdate>"
   VYRN_CLI_PATH="$<TARGET_FILE:vyrn-update>"
   VYRN_WINDOW_PATH="$<TARGET_FILE:vyrn-updater>"
+  VYRN_IMAGE_TOOL_PATH="$<TARGET_FILE:vyrn-image>"
+  VYRN_SIM_TOOL_PATH="$<TARGET_FILE:vyrn-sim>"
   VYRN_LANGUAGES="${languages}")
-add_dependencies(test_translations vyrn-update vyrn-updater vyrn-image dc)
+add_dependencies(test_translations vyrn-update vyrn-updater vyrn-image vyrn-sim dc)
