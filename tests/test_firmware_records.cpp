@@ -236,6 +236,9 @@ private slots:
         QTest::newRow("just over a line's bound") << firmware_records::max_line_bytes + 1 << true;
         QTest::newRow("a record's size") << 300 << true;
         QTest::newRow("2 MiB at the end, unterminated") << 2 * 1024 * 1024 << false;
+        // Past what a look reads: the look misses the records before it, the next write keeps them.
+        QTest::newRow("more than a look reads, at the end")
+            << int(firmware_records::max_read_bytes) + 1024 * 1024 << false;
     }
 
     void long_damaged_lines_cost_only_themselves()
@@ -262,14 +265,16 @@ private slots:
             QVERIFY(file.open(QIODevice::Append));
             file.write(damaged);
         }
+        const bool past_a_look = damaged_bytes > firmware_records::max_read_bytes;
         for (int i = 0; i < good; ++i) {
-            QVERIFY(store.find(QStringLiteral("KTL-VRN-B%1").arg(i)).record);
+            QCOMPARE(bool(store.find(QStringLiteral("KTL-VRN-B%1").arg(i)).record), !past_a_look);
             if (line_break_after)
                 QVERIFY(store.find(QStringLiteral("KTL-VRN-A%1").arg(i)).record);
         }
         QString why;
         QVERIFY2(store.add(record_of(QStringLiteral("KTL-VRN-END"), 59), &why), qPrintable(why));
         QCOMPARE(lines_of(own).size(), written + 1);
+        QVERIFY(store.find(QStringLiteral("KTL-VRN-B0")).record);
     }
 
     // Where a records file or its lock should be, something that is not a

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstring>
 #include <deque>
+#include <limits>
 #include <thread>
 
 #if defined(Q_OS_WIN)
@@ -206,25 +207,35 @@ QString file_problem(int fd, const QString &path)
 }
 #endif
 
-// The records of one file, oldest first; only its end when it is large.
-// `problem` says why a file that is there was not read.
-std::deque<firmware_record> read_records(const QString &path, QString *problem)
+// How much of a file a read takes: a look at the mouse reads only the end
+// of a large file; a rewrite reads it all, so that no damage before the
+// newest records, however long, costs them.
+enum class read_span { end, whole };
+
+// The records of one file, oldest first. `problem` says why a file that is
+// there was not read.
+std::deque<firmware_record> read_records(const QString &path, QString *problem, read_span span = read_span::end)
 {
     line_reader reader;
     if (path.isEmpty())
         return reader.finish();
+    qint64 left = span == read_span::whole ? std::numeric_limits<qint64>::max() : firmware_records::max_read_bytes;
 #if defined(Q_OS_WIN)
+    Q_UNUSED(problem)
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return reader.finish();
-    const qint64 size = file.size();
-    if (size > firmware_records::max_read_bytes) {
-        file.seek(size - firmware_records::max_read_bytes);
+    if (file.size() > left) {
+        file.seek(file.size() - left);
         reader.skip_first_line();
     }
-    const QByteArray bytes = file.read(firmware_records::max_read_bytes);
-    reader.feed(bytes.constData(), bytes.size());
-    Q_UNUSED(problem)
+    while (left > 0) {
+        const QByteArray bytes = file.read(qMin<qint64>(left, read_chunk_bytes));
+        if (bytes.isEmpty())
+            break;
+        reader.feed(bytes.constData(), bytes.size());
+        left -= bytes.size();
+    }
     return reader.finish();
 #else
     const QString folder = QFileInfo(path).absolutePath();
@@ -245,12 +256,11 @@ std::deque<firmware_record> read_records(const QString &path, QString *problem)
     }
     struct stat entry {};
     ::fstat(fd, &entry);
-    if (entry.st_size > firmware_records::max_read_bytes) {
-        ::lseek(fd, entry.st_size - firmware_records::max_read_bytes, SEEK_SET);
+    if (entry.st_size > left) {
+        ::lseek(fd, entry.st_size - left, SEEK_SET);
         reader.skip_first_line();
     }
     QByteArray chunk(read_chunk_bytes, Qt::Uninitialized);
-    qint64 left = firmware_records::max_read_bytes;
     while (left > 0) {
         const ssize_t got = ::read(fd, chunk.data(), std::size_t(qMin<qint64>(left, chunk.size())));
         if (got < 0 && errno == EINTR)
@@ -421,7 +431,7 @@ bool firmware_records::rewrite(const firmware_record &added, QString *why)
         return fail(locked);
 
     QString unreadable;
-    std::deque<firmware_record> records = read_records(own, &unreadable);
+    std::deque<firmware_record> records = read_records(own, &unreadable, read_span::whole);
     // A FIFO, a link to another account's file: replacing it would hide what it is.
     if (!unreadable.isEmpty())
         return fail(unreadable);

@@ -47,7 +47,8 @@ class firmware_records {
 public:
     // The newest ones are kept; older ones go when a record is added.
     static constexpr int kept_records = 1000;
-    // More than kept_records lines ever take: of a larger file only the end is read.
+    // More than kept_records lines ever take: a look reads only the end of a
+    // larger file (a rewrite reads it all, and keeps the newest records).
     static constexpr qint64 max_read_bytes = 8 * 1024 * 1024;
     // Far more than any record line; a longer line is passed over unread.
     static constexpr int max_line_bytes = 64 * 1024;
