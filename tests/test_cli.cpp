@@ -372,6 +372,27 @@ private slots:
         QCOMPARE(mouse.value("up_to_date"), QJsonValue(true));
     }
 
+    void missing_image_is_named_by_its_name_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("update.bin") << "update.bin";
+        QTest::newRow("a name of its own") << "firmware-106.bin";
+    }
+
+    // The refusal names the file that was asked for, not the default's name.
+    void missing_image_is_named_by_its_name()
+    {
+        QFETCH(QString, name);
+        const QString path = dir.filePath(name);
+        QFile::remove(path);
+        QVERIFY(sim.configure());
+        const run_result r = run({"flash", "--yes", "--json", "--image", path});
+        QCOMPARE(r.code, 65);
+        const json_lines json(r.out);
+        QVERIFY2(json.problem.isEmpty(), qPrintable(json.problem));
+        QCOMPARE(json.last().value("reason").toString(), QStringLiteral("Not find %1! No file at %2").arg(name, path));
+    }
+
     void refusals_before_any_device_call_data()
     {
         QTest::addColumn<QStringList>("arguments");
