@@ -18,10 +18,12 @@
 #include <thread>
 #include <vector>
 
+#if !defined(Q_OS_WIN)
 #include <pwd.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 firmware_record record_of(const QString &identity, int minute, const QString &version = QStringLiteral("V303_1.05"))
@@ -277,6 +279,8 @@ private slots:
         QVERIFY(store.find(QStringLiteral("KTL-VRN-B0")).record);
     }
 
+#if !defined(Q_OS_WIN)
+    // FIFOs, links, accounts and mounts: the POSIX side of the rules.
     // Where a records file or its lock should be, something that is not a
     // regular file of this account: refused at once, with why; never waited on.
     void refuses_what_is_not_a_regular_file_data()
@@ -387,7 +391,6 @@ private slots:
         QVERIFY(store.find(QStringLiteral("KTL-VRN-9")).record);
     }
 
-#if !defined(Q_OS_WIN)
     // What root writes (an update by root, or by a fleet's tool) is the
     // system's record: every desktop account must read it, or each would see
     // its mouse as not known to this computer and write it again.
