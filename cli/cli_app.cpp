@@ -2,6 +2,8 @@
 
 #include "cli_output.h"
 #include "command_line.h"
+#include "command_stops.h"
+#include "commands.h"
 #include "copy_report.h"
 #include "devices_handler.h"
 #include "exit_codes.h"
@@ -28,10 +30,6 @@
 namespace {
 // flash --wait: how often the guard is tried again.
 constexpr int claim_retry_ms = 500;
-
-const QString command_info = QStringLiteral("info");
-const QString command_status = QStringLiteral("status");
-const QString command_flash = QStringLiteral("flash");
 
 // The trace of the logging categories with -v. Without it, bare qDebug
 // lines (the device library's event notes) stay off stderr, which is for
@@ -92,53 +90,18 @@ int stopped(cli_output &output, int signal_number)
                     .arg(stop_request_name(signal_number)));
 }
 
-// Every stop request of one command, from its start to its end, through one
-// policy: a wait that processes events reports a request while nobody else
-// listens, and it must still end the command at the next check.
-class command_stops {
-public:
-    command_stops(stop_signals *watched, cli_output &output) : stops(watched)
-    {
-        if (!stops)
-            return;
-        connection = QObject::connect(stops, &stop_signals::arrived, [this, &output](int number) {
-            if (policy.arrived(number))
-                output.warning(QCoreApplication::translate("cli",
-                                                           "the mouse is being written; stopping now could leave it "
-                                                           "unusable, so the update goes on to its end"));
-        });
-    }
-    ~command_stops() { QObject::disconnect(connection); }
-    command_stops(const command_stops &) = delete;
-    command_stops &operator=(const command_stops &) = delete;
+} // namespace
 
-    // The request that ends the command here, or 0; requests not yet
-    // reported are taken up first.
-    int asked()
-    {
-        if (stops)
-            stops->take_pending();
-        return policy.stop_signal();
-    }
-    stop_policy::step before_change()
-    {
-        if (stops) {
-            stops->set_holding(true);
-            stops->take_pending();
-        }
-        return policy.before_change();
-    }
-    stop_signals *signals_watched() const { return stops; }
-
-private:
-    stop_signals *stops;
-    stop_policy policy;
-    QMetaObject::Connection connection;
-};
-
-int run_flash(update_session &engine, const command_line &line, const cli_streams &streams, command_stops &stops,
-              cli_output &output)
+int run_flash(const command_run &run)
 {
+    update_session &engine = run.engine;
+    const command_line &line = run.line;
+    const cli_streams &streams = run.streams;
+    command_stops &stops = run.stops;
+    cli_output &output = run.output;
+    // Refused before the engine, which would refuse it too: one code for both.
+    if (!run.library.usable())
+        return fail(output, exit_code_for(outcome_kind::library_missing), run.library.problem.shown());
     // A refused image is left to the run below, which reports it exactly as
     // the window does without touching the mouse; only a good one is asked about.
     const bool image_ok = engine.load_update_image();
@@ -221,6 +184,8 @@ int run_flash(update_session &engine, const command_line &line, const cli_stream
     return code;
 }
 
+namespace {
+
 // flash --wait: tries the guard again until it is taken or `seconds` are
 // over. Ends early on a stop request, giving its signal number (else 0).
 template <typename C>
@@ -246,14 +211,15 @@ int wait_for_guard(update_session &engine, int seconds, command_stops &stops, co
 // mouse; flash, or a copy that does not answer, is refused.
 int another_copy_runs(update_session &engine, const command_line &line, const cli_hooks &hooks, cli_output &output)
 {
-    const bool looking = line.command == command_info || line.command == command_status;
+    const command_entry *command = find_command(line.command);
+    const bool looking = command && command->beside_other_copy;
     const instance_question question = looking ? instance_question::report : instance_question::identify;
     const running_copy copy = hooks.ask ? hooks.ask(question) : engine.ask_running_copy(question);
     copy_report report;
     if (looking && copy.answered && decode_copy_report(copy.report, report)) {
         engine.read_settings();
         engine.set_image_path(line.image_path);
-        return report_other_copy(engine, output, line.command == command_info, running_copy_text(copy), report);
+        return command->beside_other_copy(engine, output, running_copy_text(copy), report);
     }
     return fail(output, exit_code::other_copy, other_copy_message(copy));
 }
@@ -286,7 +252,8 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
     case parsed_command_line::action::run:
         break;
     }
-    flashing = line.command == command_flash;
+    const command_entry *command = find_command(line.command);
+    flashing = command->changes_mouse;
     if (!line.sha256.isEmpty()) {
         const QString mismatch = image_digest::sha256_mismatch(line.image_path, line.sha256);
         // A stop asked for while the file was read wins over what was found.
@@ -350,15 +317,7 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
     // is taken up here, before any device call.
     if (const int number = stops.asked())
         return stopped(output, number);
-    if (line.command == command_info)
-        return run_info(engine, output);
-    if (line.command == command_status)
-        return run_status(engine, output, line.watch, hooks.stops, streams.out_reader);
-
-    // Refused before the engine, which would refuse it too: one code for both.
-    if (!library.usable())
-        return fail(output, exit_code_for(outcome_kind::library_missing), library.problem.shown());
-    return run_flash(engine, line, streams, stops, output);
+    return command->run({engine, line, streams, output, stops, library});
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "cli_output.h"
+#include "commands.h"
 #include "exit_codes.h"
 #include "help_text.h"
 #include "image_digest.h"
@@ -17,10 +18,6 @@ namespace {
 // mistake, not a plan).
 constexpr int longest_wait_seconds = 86400;
 
-const QString command_info = QStringLiteral("info");
-const QString command_status = QStringLiteral("status");
-const QString command_flash = QStringLiteral("flash");
-
 // The help's description, translated paragraph by paragraph.
 const char *const description[] = {
     QT_TRANSLATE_NOOP("cli",
@@ -28,15 +25,7 @@ const char *const description[] = {
                       "vyrn-updater. The device library is taken from the program's own folder. Without --image,\n"
                       "update.bin is looked for beside the program, then as vyrn-updater/update.bin in\n"
                       "~/.local/share, /usr/local/share and /usr/share (XDG_DATA_HOME and XDG_DATA_DIRS)."),
-    QT_TRANSLATE_NOOP("cli", "Commands:\n"
-                             "  info    Shows the image (and whether it would be written) and the mouse: how many are\n"
-                             "          listed, whether a bootloader answers, and the identity and version it holds.\n"
-                             "  status  The image and the mouse in one report (a JSON object with --json): no\n"
-                             "          mouse, one in normal mode, one in its bootloader, several, or no library.\n"
-                             "          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).\n"
-                             "  flash   The whole update, as the window's UPDATE button runs it, including the\n"
-                             "          recovery of a mouse left in its bootloader. Asks first when standard input is\n"
-                             "          a terminal; without a terminal --yes is required."),
+    nullptr, // the commands, from their table
     // %1: the schema number the JSON objects carry.
     QT_TRANSLATE_NOOP("cli", "--json never asks: flash --json needs --yes. Every JSON object carries \"schema\":%1."),
     QT_TRANSLATE_NOOP("cli",
@@ -48,7 +37,8 @@ const char *const description[] = {
                       "nothing changed; from that change on they are held off (and said so once) and the\n"
                       "update goes on to its end."),
 };
-// The paragraphs above that take a number.
+// The paragraphs above that take a number, and the commands' place.
+constexpr int commands_place = 1;
 constexpr int json_paragraph = 2;
 constexpr int guard_paragraph = 3;
 } // namespace
@@ -60,7 +50,7 @@ parsed_command_line parse_command_line(const QStringList &arguments, bool in_is_
     // promise another schema or exit code than the program gives.
     QStringList paragraphs;
     for (int i = 0; i < int(std::size(description)); ++i) {
-        QString text = QCoreApplication::translate("cli", description[i]);
+        QString text = i == commands_place ? commands_paragraph() : QCoreApplication::translate("cli", description[i]);
         if (i == json_paragraph)
             text = text.arg(json_schema);
         else if (i == guard_paragraph)
@@ -70,7 +60,8 @@ parsed_command_line parse_command_line(const QStringList &arguments, bool in_is_
     paragraphs << exit_code::help_paragraph();
     parser.setApplicationDescription(paragraphs.join(QStringLiteral("\n\n")));
     const QString command_description = QCoreApplication::translate("cli", "info, status or flash.");
-    parser.addPositionalArgument(QStringLiteral("command"), command_description, QStringLiteral("info|status|flash"));
+    const QString command_syntax = command_names(QStringLiteral("|"));
+    parser.addPositionalArgument(QStringLiteral("command"), command_description, command_syntax);
     const QCommandLineOption help_option({QStringLiteral("h"), QStringLiteral("help")},
                                          QCoreApplication::translate("help", "Shows this help."));
     const QCommandLineOption version_option(QStringLiteral("version"),
@@ -136,7 +127,7 @@ parsed_command_line parse_command_line(const QStringList &arguments, bool in_is_
         return usage_error(help_text::parse_error(parser, arguments));
     if (parser.isSet(help_option)) {
         result.what = parsed_command_line::action::help;
-        result.text = help_text::layout(QStringLiteral("vyrn-update [options] info|status|flash"), paragraphs, options,
+        result.text = help_text::layout(QStringLiteral("vyrn-update [options] ") + command_syntax, paragraphs, options,
                                         {{QStringLiteral("command"), command_description}});
         return result;
     }
@@ -146,8 +137,8 @@ parsed_command_line parse_command_line(const QStringList &arguments, bool in_is_
     }
 
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() == 1 && positional[0] != command_info && positional[0] != command_status
-        && positional[0] != command_flash)
+    const command_entry *command = positional.size() == 1 ? find_command(positional[0]) : nullptr;
+    if (positional.size() == 1 && !command)
         return usage_error(
             QCoreApplication::translate("cli", "unknown command \"%1\": %2")
                 .arg(positional[0], QCoreApplication::translate("cli", "name one command: info, status or flash")));
@@ -162,12 +153,14 @@ parsed_command_line parse_command_line(const QStringList &arguments, bool in_is_
     line.if_needed = parser.isSet(if_needed_option);
     line.sha256 = parser.value(sha256_option);
     line.watch = parser.isSet(watch_option);
-    if (line.command != command_flash && (line.yes || parser.isSet(log_option) || line.if_needed))
+    const auto takes = [command](unsigned option) { return (command->options & option) != 0; };
+    if ((line.yes && !takes(command_option::yes)) || (parser.isSet(log_option) && !takes(command_option::log))
+        || (line.if_needed && !takes(command_option::if_needed)))
         return usage_error(QCoreApplication::translate("cli", "--yes, --log and --if-needed belong to flash"));
-    if (line.command != command_status && line.watch)
+    if (line.watch && !takes(command_option::watch))
         return usage_error(QCoreApplication::translate("cli", "--watch belongs to status"));
     if (parser.isSet(wait_option)) {
-        if (line.command != command_flash)
+        if (!takes(command_option::wait))
             return usage_error(QCoreApplication::translate("cli", "--wait belongs to flash"));
         bool number = false;
         line.wait_seconds = parser.value(wait_option).toInt(&number);
@@ -179,12 +172,13 @@ parsed_command_line parse_command_line(const QStringList &arguments, bool in_is_
         return usage_error(QCoreApplication::translate("cli", "an empty file name"));
     if (parser.isSet(sha256_option) && !image_digest::is_sha256_text(line.sha256))
         return usage_error(QCoreApplication::translate("cli", "--sha256 takes 64 hex digits"));
-    if (line.command == command_flash && !line.yes && !in_is_terminal)
+    // A command that may be asked first takes --yes.
+    if (takes(command_option::yes) && !line.yes && !in_is_terminal)
         return refuse(exit_code::usage,
                       QCoreApplication::translate("cli", "no terminal to confirm on: add --yes to write the mouse "
                                                          "without asking; nothing was changed"));
     // A script reading JSON cannot answer a question.
-    if (line.command == command_flash && !line.yes && line.json)
+    if (takes(command_option::yes) && !line.yes && line.json)
         return refuse(exit_code::usage,
                       QStringLiteral("--json never asks: add --yes to write the mouse; nothing was changed"));
     return result;

@@ -398,22 +398,28 @@ wird update.bin neben dem Programm gesucht, dann als vyrn-updater/update.bin in
         <translation>eine Maus; ihr letztes Update hier wurde nicht beendet, daher ist unbekannt, was sie enthält</translation>
     </message>
     <message>
-        <source>Commands:
-  info    Shows the image (and whether it would be written) and the mouse: how many are
-          listed, whether a bootloader answers, and the identity and version it holds.
-  status  The image and the mouse in one report (a JSON object with --json): no
+        <source>Commands:</source>
+        <translation>Befehle:</translation>
+    </message>
+    <message>
+        <source>Shows the image (and whether it would be written) and the mouse: how many are
+          listed, whether a bootloader answers, and the identity and version it holds.</source>
+        <translation>Zeigt die Datei (und ob sie geschrieben würde) und die Maus: wie viele gelistet
+          sind, ob ein Bootloader antwortet und welche Kennung und Version sie trägt.</translation>
+    </message>
+    <message>
+        <source>The image and the mouse in one report (a JSON object with --json): no
           mouse, one in normal mode, one in its bootloader, several, or no library.
-          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
-  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
+          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).</source>
+        <translation>Datei und Maus in einem Bericht (ein JSON-Objekt mit --json): keine Maus,
+          eine im normalen Modus, eine im Bootloader, mehrere oder keine Bibliothek.
+          Mit --watch ein Bericht bei jeder Änderung bis Ctrl+C oder SIGTERM (Exit 0).</translation>
+    </message>
+    <message>
+        <source>The whole update, as the window&apos;s UPDATE button runs it, including the
           recovery of a mouse left in its bootloader. Asks first when standard input is
           a terminal; without a terminal --yes is required.</source>
-        <translation>Befehle:
-  info    Zeigt die Datei (und ob sie geschrieben würde) und die Maus: wie viele gelistet
-          sind, ob ein Bootloader antwortet und welche Kennung und Version sie trägt.
-  status  Datei und Maus in einem Bericht (ein JSON-Objekt mit --json): keine Maus,
-          eine im normalen Modus, eine im Bootloader, mehrere oder keine Bibliothek.
-          Mit --watch ein Bericht bei jeder Änderung bis Ctrl+C oder SIGTERM (Exit 0).
-  flash   Das ganze Update, wie die Schaltfläche UPDATE des Fensters es ausführt,
+        <translation>Das ganze Update, wie die Schaltfläche UPDATE des Fensters es ausführt,
           einschließlich der Reparatur einer im Bootloader gebliebenen Maus. Fragt zuerst,
           wenn die Standardeingabe ein Terminal ist; ohne Terminal ist --yes nötig.</translation>
     </message>

@@ -398,22 +398,28 @@ update.bin is looked for beside the program, then as vyrn-updater/update.bin in
         <translation>one mouse; its last update here did not finish, so what it holds is not known</translation>
     </message>
     <message>
-        <source>Commands:
-  info    Shows the image (and whether it would be written) and the mouse: how many are
-          listed, whether a bootloader answers, and the identity and version it holds.
-  status  The image and the mouse in one report (a JSON object with --json): no
+        <source>Commands:</source>
+        <translation>Commands:</translation>
+    </message>
+    <message>
+        <source>Shows the image (and whether it would be written) and the mouse: how many are
+          listed, whether a bootloader answers, and the identity and version it holds.</source>
+        <translation>Shows the image (and whether it would be written) and the mouse: how many are
+          listed, whether a bootloader answers, and the identity and version it holds.</translation>
+    </message>
+    <message>
+        <source>The image and the mouse in one report (a JSON object with --json): no
           mouse, one in normal mode, one in its bootloader, several, or no library.
-          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
-  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
+          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).</source>
+        <translation>The image and the mouse in one report (a JSON object with --json): no
+          mouse, one in normal mode, one in its bootloader, several, or no library.
+          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).</translation>
+    </message>
+    <message>
+        <source>The whole update, as the window&apos;s UPDATE button runs it, including the
           recovery of a mouse left in its bootloader. Asks first when standard input is
           a terminal; without a terminal --yes is required.</source>
-        <translation>Commands:
-  info    Shows the image (and whether it would be written) and the mouse: how many are
-          listed, whether a bootloader answers, and the identity and version it holds.
-  status  The image and the mouse in one report (a JSON object with --json): no
-          mouse, one in normal mode, one in its bootloader, several, or no library.
-          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
-  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
+        <translation>The whole update, as the window&apos;s UPDATE button runs it, including the
           recovery of a mouse left in its bootloader. Asks first when standard input is
           a terminal; without a terminal --yes is required.</translation>
     </message>

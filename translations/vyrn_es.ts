@@ -398,22 +398,28 @@ vyrn-updater. La biblioteca del dispositivo se toma de la carpeta del propio pro
         <translation>un ratón; su última actualización aquí no terminó, así que no se sabe qué contiene</translation>
     </message>
     <message>
-        <source>Commands:
-  info    Shows the image (and whether it would be written) and the mouse: how many are
-          listed, whether a bootloader answers, and the identity and version it holds.
-  status  The image and the mouse in one report (a JSON object with --json): no
+        <source>Commands:</source>
+        <translation>Comandos:</translation>
+    </message>
+    <message>
+        <source>Shows the image (and whether it would be written) and the mouse: how many are
+          listed, whether a bootloader answers, and the identity and version it holds.</source>
+        <translation>Muestra la imagen (y si se grabaría) y el ratón: cuántos hay listados, si
+          responde un cargador de arranque, y la identidad y la versión que tiene.</translation>
+    </message>
+    <message>
+        <source>The image and the mouse in one report (a JSON object with --json): no
           mouse, one in normal mode, one in its bootloader, several, or no library.
-          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
-  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
+          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).</source>
+        <translation>La imagen y el ratón en un solo informe (un objeto JSON con --json): ningún
+          ratón, uno en modo normal, uno en su cargador de arranque, varios o ninguna
+          biblioteca. Con --watch, un informe en cada cambio hasta Ctrl+C o SIGTERM (0).</translation>
+    </message>
+    <message>
+        <source>The whole update, as the window&apos;s UPDATE button runs it, including the
           recovery of a mouse left in its bootloader. Asks first when standard input is
           a terminal; without a terminal --yes is required.</source>
-        <translation>Comandos:
-  info    Muestra la imagen (y si se grabaría) y el ratón: cuántos hay listados, si
-          responde un cargador de arranque, y la identidad y la versión que tiene.
-  status  La imagen y el ratón en un solo informe (un objeto JSON con --json): ningún
-          ratón, uno en modo normal, uno en su cargador de arranque, varios o ninguna
-          biblioteca. Con --watch, un informe en cada cambio hasta Ctrl+C o SIGTERM (0).
-  flash   La actualización completa, como la ejecuta el botón INSTALAR de la ventana,
+        <translation>La actualización completa, como la ejecuta el botón INSTALAR de la ventana,
           incluida la recuperación de un ratón que quedó en su cargador de arranque.
           Pregunta antes si la entrada estándar es un terminal; sin terminal hace falta
           --yes.</translation>

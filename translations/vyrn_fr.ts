@@ -399,23 +399,29 @@ vyrn-updater/update.bin dans ~/.local/share, /usr/local/share et /usr/share
         <translation>une souris ; sa dernière mise à jour ici n&apos;a pas abouti, son contenu n&apos;est donc pas connu</translation>
     </message>
     <message>
-        <source>Commands:
-  info    Shows the image (and whether it would be written) and the mouse: how many are
-          listed, whether a bootloader answers, and the identity and version it holds.
-  status  The image and the mouse in one report (a JSON object with --json): no
+        <source>Commands:</source>
+        <translation>Commandes :</translation>
+    </message>
+    <message>
+        <source>Shows the image (and whether it would be written) and the mouse: how many are
+          listed, whether a bootloader answers, and the identity and version it holds.</source>
+        <translation>Affiche l&apos;image (et si elle serait écrite) et la souris : combien sont listées,
+          si un bootloader répond, et l&apos;identifiant et la version qu&apos;elle porte.</translation>
+    </message>
+    <message>
+        <source>The image and the mouse in one report (a JSON object with --json): no
           mouse, one in normal mode, one in its bootloader, several, or no library.
-          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
-  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
-          recovery of a mouse left in its bootloader. Asks first when standard input is
-          a terminal; without a terminal --yes is required.</source>
-        <translation>Commandes :
-  info    Affiche l&apos;image (et si elle serait écrite) et la souris : combien sont listées,
-          si un bootloader répond, et l&apos;identifiant et la version qu&apos;elle porte.
-  status  L&apos;image et la souris en un seul rapport (un objet JSON avec --json) : aucune
+          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).</source>
+        <translation>L&apos;image et la souris en un seul rapport (un objet JSON avec --json) : aucune
           souris, une en mode normal, une dans son bootloader, plusieurs, ou pas de
           bibliothèque. Avec --watch, un rapport à chaque changement jusqu&apos;à Ctrl+C ou
-          SIGTERM (code 0).
-  flash   La mise à jour complète, comme la lance le bouton INSTALLER de la fenêtre, y
+          SIGTERM (code 0).</translation>
+    </message>
+    <message>
+        <source>The whole update, as the window&apos;s UPDATE button runs it, including the
+          recovery of a mouse left in its bootloader. Asks first when standard input is
+          a terminal; without a terminal --yes is required.</source>
+        <translation>La mise à jour complète, comme la lance le bouton INSTALLER de la fenêtre, y
           compris la réparation d&apos;une souris restée dans son bootloader. Demande d&apos;abord
           si l&apos;entrée standard est un terminal ; sans terminal, --yes est obligatoire.</translation>
     </message>
@@ -1112,7 +1118,7 @@ la mise à jour va jusqu&apos;au bout.</translation>
     </message>
     <message>
         <source>Firmware not known to this computer: the last update here did not finish</source>
-        <translation>Micrologiciel inconnu de cet ordinateur : la dernière mise à jour ici n'a pas abouti</translation>
+        <translation>Micrologiciel inconnu de cet ordinateur : la dernière mise à jour ici n&apos;a pas abouti</translation>
     </message>
     <message>
         <source>Records: %1</source>

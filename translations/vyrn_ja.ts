@@ -399,22 +399,28 @@ update.bin is looked for beside the program, then as vyrn-updater/update.bin in
         <translation>マウス 1 台。このコンピューターでの前回の更新が完了していないため、中身は不明です</translation>
     </message>
     <message>
-        <source>Commands:
-  info    Shows the image (and whether it would be written) and the mouse: how many are
-          listed, whether a bootloader answers, and the identity and version it holds.
-  status  The image and the mouse in one report (a JSON object with --json): no
+        <source>Commands:</source>
+        <translation>コマンド:</translation>
+    </message>
+    <message>
+        <source>Shows the image (and whether it would be written) and the mouse: how many are
+          listed, whether a bootloader answers, and the identity and version it holds.</source>
+        <translation>イメージ (と書き込まれるかどうか) とマウスを表示します: 一覧にある台数、
+          ブートローダーが応答するか、マウスの識別情報とバージョン。</translation>
+    </message>
+    <message>
+        <source>The image and the mouse in one report (a JSON object with --json): no
           mouse, one in normal mode, one in its bootloader, several, or no library.
-          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
-  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
+          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).</source>
+        <translation>イメージとマウスを 1 つの報告で示します (--json では JSON オブジェクト 1 つ):
+          マウスなし、通常モードで 1 台、ブートローダーで 1 台、複数台、ライブラリなし。
+          --watch では、Ctrl+C か SIGTERM まで変化のたびに報告します (終了コード 0)。</translation>
+    </message>
+    <message>
+        <source>The whole update, as the window&apos;s UPDATE button runs it, including the
           recovery of a mouse left in its bootloader. Asks first when standard input is
           a terminal; without a terminal --yes is required.</source>
-        <translation>コマンド:
-  info    イメージ (と書き込まれるかどうか) とマウスを表示します: 一覧にある台数、
-          ブートローダーが応答するか、マウスの識別情報とバージョン。
-  status  イメージとマウスを 1 つの報告で示します (--json では JSON オブジェクト 1 つ):
-          マウスなし、通常モードで 1 台、ブートローダーで 1 台、複数台、ライブラリなし。
-          --watch では、Ctrl+C か SIGTERM まで変化のたびに報告します (終了コード 0)。
-  flash   ウィンドウの「更新」ボタンと同じ更新全体。ブートローダーに残ったマウスの
+        <translation>ウィンドウの「更新」ボタンと同じ更新全体。ブートローダーに残ったマウスの
           修復も含みます。標準入力が端末なら先に確認し、端末がなければ --yes が必要です。</translation>
     </message>
     <message>

@@ -398,22 +398,28 @@ update.bin을 먼저 프로그램 옆에서 찾고, 그다음 ~/.local/share, /u
         <translation>마우스 1개, 이 컴퓨터에서의 마지막 업데이트가 끝나지 않아 담긴 내용을 알 수 없습니다</translation>
     </message>
     <message>
-        <source>Commands:
-  info    Shows the image (and whether it would be written) and the mouse: how many are
-          listed, whether a bootloader answers, and the identity and version it holds.
-  status  The image and the mouse in one report (a JSON object with --json): no
+        <source>Commands:</source>
+        <translation>명령:</translation>
+    </message>
+    <message>
+        <source>Shows the image (and whether it would be written) and the mouse: how many are
+          listed, whether a bootloader answers, and the identity and version it holds.</source>
+        <translation>이미지(기록될지 여부 포함)와 마우스를 보여 줍니다: 나열된 수, 부트로더 응답
+          여부, 마우스의 식별 정보와 버전.</translation>
+    </message>
+    <message>
+        <source>The image and the mouse in one report (a JSON object with --json): no
           mouse, one in normal mode, one in its bootloader, several, or no library.
-          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
-  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
+          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).</source>
+        <translation>이미지와 마우스를 한 보고로 알립니다(--json이면 JSON 객체 하나): 마우스 없음,
+          일반 모드 1개, 부트로더 1개, 여러 개, 라이브러리 없음.
+          --watch이면 Ctrl+C나 SIGTERM까지 바뀔 때마다 보고합니다(종료 코드 0).</translation>
+    </message>
+    <message>
+        <source>The whole update, as the window&apos;s UPDATE button runs it, including the
           recovery of a mouse left in its bootloader. Asks first when standard input is
           a terminal; without a terminal --yes is required.</source>
-        <translation>명령:
-  info    이미지(기록될지 여부 포함)와 마우스를 보여 줍니다: 나열된 수, 부트로더 응답
-          여부, 마우스의 식별 정보와 버전.
-  status  이미지와 마우스를 한 보고로 알립니다(--json이면 JSON 객체 하나): 마우스 없음,
-          일반 모드 1개, 부트로더 1개, 여러 개, 라이브러리 없음.
-          --watch이면 Ctrl+C나 SIGTERM까지 바뀔 때마다 보고합니다(종료 코드 0).
-  flash   창의 [업데이트] 버튼과 같은 전체 업데이트로, 부트로더에 남은 마우스의 복구도
+        <translation>창의 [업데이트] 버튼과 같은 전체 업데이트로, 부트로더에 남은 마우스의 복구도
           포함합니다. 표준 입력이 터미널이면 먼저 묻고, 터미널이 없으면 --yes가 필요합니다.</translation>
     </message>
     <message>

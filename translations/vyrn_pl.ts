@@ -398,22 +398,28 @@ update.bin jest szukany obok programu, a potem jako vyrn-updater/update.bin w
         <translation>jedna mysz; jej ostatnia aktualizacja tutaj nie dobiegła końca, więc nie wiadomo, co zawiera</translation>
     </message>
     <message>
-        <source>Commands:
-  info    Shows the image (and whether it would be written) and the mouse: how many are
-          listed, whether a bootloader answers, and the identity and version it holds.
-  status  The image and the mouse in one report (a JSON object with --json): no
+        <source>Commands:</source>
+        <translation>Polecenia:</translation>
+    </message>
+    <message>
+        <source>Shows the image (and whether it would be written) and the mouse: how many are
+          listed, whether a bootloader answers, and the identity and version it holds.</source>
+        <translation>Pokazuje obraz (i czy zostałby zapisany) oraz mysz: ile jest wykrytych, czy
+          odpowiada program rozruchowy, jaki ma identyfikator i wersję.</translation>
+    </message>
+    <message>
+        <source>The image and the mouse in one report (a JSON object with --json): no
           mouse, one in normal mode, one in its bootloader, several, or no library.
-          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
-  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
+          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).</source>
+        <translation>Obraz i mysz w jednym raporcie (z --json jeden obiekt JSON): brak myszy, jedna
+          w trybie zwykłym, jedna w programie rozruchowym, kilka lub brak biblioteki.
+          Z --watch raport przy każdej zmianie aż do Ctrl+C lub SIGTERM (kod 0).</translation>
+    </message>
+    <message>
+        <source>The whole update, as the window&apos;s UPDATE button runs it, including the
           recovery of a mouse left in its bootloader. Asks first when standard input is
           a terminal; without a terminal --yes is required.</source>
-        <translation>Polecenia:
-  info    Pokazuje obraz (i czy zostałby zapisany) oraz mysz: ile jest wykrytych, czy
-          odpowiada program rozruchowy, jaki ma identyfikator i wersję.
-  status  Obraz i mysz w jednym raporcie (z --json jeden obiekt JSON): brak myszy, jedna
-          w trybie zwykłym, jedna w programie rozruchowym, kilka lub brak biblioteki.
-          Z --watch raport przy każdej zmianie aż do Ctrl+C lub SIGTERM (kod 0).
-  flash   Cała aktualizacja, tak jak wykonuje ją przycisk WGRAJ w oknie, łącznie z
+        <translation>Cała aktualizacja, tak jak wykonuje ją przycisk WGRAJ w oknie, łącznie z
           naprawą myszy pozostawionej w programie rozruchowym. Najpierw pyta, gdy
           standardowe wejście jest terminalem; bez terminala wymagane jest --yes.</translation>
     </message>

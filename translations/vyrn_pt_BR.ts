@@ -398,22 +398,28 @@ update.bin é procurado junto ao programa e depois como vyrn-updater/update.bin 
         <translation>um mouse; sua última atualização aqui não terminou, então não se sabe o que ele contém</translation>
     </message>
     <message>
-        <source>Commands:
-  info    Shows the image (and whether it would be written) and the mouse: how many are
-          listed, whether a bootloader answers, and the identity and version it holds.
-  status  The image and the mouse in one report (a JSON object with --json): no
+        <source>Commands:</source>
+        <translation>Comandos:</translation>
+    </message>
+    <message>
+        <source>Shows the image (and whether it would be written) and the mouse: how many are
+          listed, whether a bootloader answers, and the identity and version it holds.</source>
+        <translation>Mostra a imagem (e se ela seria gravada) e o mouse: quantos estão listados,
+          se um bootloader responde, e a identidade e a versão que ele tem.</translation>
+    </message>
+    <message>
+        <source>The image and the mouse in one report (a JSON object with --json): no
           mouse, one in normal mode, one in its bootloader, several, or no library.
-          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
-  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
+          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).</source>
+        <translation>A imagem e o mouse num só relatório (um objeto JSON com --json): nenhum
+          mouse, um em modo normal, um no bootloader, vários ou nenhuma biblioteca.
+          Com --watch, um relatório a cada mudança até Ctrl+C ou SIGTERM (saída 0).</translation>
+    </message>
+    <message>
+        <source>The whole update, as the window&apos;s UPDATE button runs it, including the
           recovery of a mouse left in its bootloader. Asks first when standard input is
           a terminal; without a terminal --yes is required.</source>
-        <translation>Comandos:
-  info    Mostra a imagem (e se ela seria gravada) e o mouse: quantos estão listados,
-          se um bootloader responde, e a identidade e a versão que ele tem.
-  status  A imagem e o mouse num só relatório (um objeto JSON com --json): nenhum
-          mouse, um em modo normal, um no bootloader, vários ou nenhuma biblioteca.
-          Com --watch, um relatório a cada mudança até Ctrl+C ou SIGTERM (saída 0).
-  flash   A atualização completa, como o botão ATUALIZAR da janela a executa, incluindo
+        <translation>A atualização completa, como o botão ATUALIZAR da janela a executa, incluindo
           a recuperação de um mouse deixado no bootloader. Pergunta antes quando a
           entrada padrão é um terminal; sem terminal, --yes é obrigatório.</translation>
     </message>

@@ -398,22 +398,28 @@ update.bin ищется рядом с программой, затем как vy
         <translation>одна мышь; её последнее обновление здесь не завершилось, поэтому неизвестно, что в ней</translation>
     </message>
     <message>
-        <source>Commands:
-  info    Shows the image (and whether it would be written) and the mouse: how many are
-          listed, whether a bootloader answers, and the identity and version it holds.
-  status  The image and the mouse in one report (a JSON object with --json): no
+        <source>Commands:</source>
+        <translation>Команды:</translation>
+    </message>
+    <message>
+        <source>Shows the image (and whether it would be written) and the mouse: how many are
+          listed, whether a bootloader answers, and the identity and version it holds.</source>
+        <translation>Показывает образ (и будет ли он записан) и мышь: сколько их в списке,
+          отвечает ли загрузчик, какие у мыши идентификатор и версия.</translation>
+    </message>
+    <message>
+        <source>The image and the mouse in one report (a JSON object with --json): no
           mouse, one in normal mode, one in its bootloader, several, or no library.
-          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
-  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
+          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).</source>
+        <translation>Образ и мышь в одном отчёте (с --json — один объект JSON): мыши нет, одна
+          в обычном режиме, одна в загрузчике, несколько или нет библиотеки.
+          С --watch — отчёт при каждом изменении до Ctrl+C или SIGTERM (код 0).</translation>
+    </message>
+    <message>
+        <source>The whole update, as the window&apos;s UPDATE button runs it, including the
           recovery of a mouse left in its bootloader. Asks first when standard input is
           a terminal; without a terminal --yes is required.</source>
-        <translation>Команды:
-  info    Показывает образ (и будет ли он записан) и мышь: сколько их в списке,
-          отвечает ли загрузчик, какие у мыши идентификатор и версия.
-  status  Образ и мышь в одном отчёте (с --json — один объект JSON): мыши нет, одна
-          в обычном режиме, одна в загрузчике, несколько или нет библиотеки.
-          С --watch — отчёт при каждом изменении до Ctrl+C или SIGTERM (код 0).
-  flash   Всё обновление, как его выполняет кнопка ОБНОВИТЬ в окне, включая
+        <translation>Всё обновление, как его выполняет кнопка ОБНОВИТЬ в окне, включая
           восстановление мыши, оставшейся в загрузчике. Сначала спрашивает, если
           стандартный ввод — терминал; без терминала нужен --yes.</translation>
     </message>

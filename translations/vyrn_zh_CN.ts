@@ -398,22 +398,28 @@ update.bin is looked for beside the program, then as vyrn-updater/update.bin in
         <translation>一个鼠标；它在本机上的上次更新未完成，因此不知道其中的固件</translation>
     </message>
     <message>
-        <source>Commands:
-  info    Shows the image (and whether it would be written) and the mouse: how many are
-          listed, whether a bootloader answers, and the identity and version it holds.
-  status  The image and the mouse in one report (a JSON object with --json): no
+        <source>Commands:</source>
+        <translation>命令：</translation>
+    </message>
+    <message>
+        <source>Shows the image (and whether it would be written) and the mouse: how many are
+          listed, whether a bootloader answers, and the identity and version it holds.</source>
+        <translation>显示映像（以及是否会被写入）和鼠标：列出了几只、引导程序是否应答，
+          以及鼠标中的标识和版本。</translation>
+    </message>
+    <message>
+        <source>The image and the mouse in one report (a JSON object with --json): no
           mouse, one in normal mode, one in its bootloader, several, or no library.
-          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
-  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
+          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).</source>
+        <translation>用一份报告给出映像和鼠标（使用 --json 时为一个 JSON 对象）：没有鼠标、
+          一只处于正常模式、一只处于引导程序中、多只，或没有设备库。
+          使用 --watch 时，每次变化都报告一次，直到 Ctrl+C 或 SIGTERM（退出码 0）。</translation>
+    </message>
+    <message>
+        <source>The whole update, as the window&apos;s UPDATE button runs it, including the
           recovery of a mouse left in its bootloader. Asks first when standard input is
           a terminal; without a terminal --yes is required.</source>
-        <translation>命令：
-  info    显示映像（以及是否会被写入）和鼠标：列出了几只、引导程序是否应答，
-          以及鼠标中的标识和版本。
-  status  用一份报告给出映像和鼠标（使用 --json 时为一个 JSON 对象）：没有鼠标、
-          一只处于正常模式、一只处于引导程序中、多只，或没有设备库。
-          使用 --watch 时，每次变化都报告一次，直到 Ctrl+C 或 SIGTERM（退出码 0）。
-  flash   完整的更新，与窗口中的“更新”按钮相同，包括修复停留在引导程序中的鼠标。
+        <translation>完整的更新，与窗口中的“更新”按钮相同，包括修复停留在引导程序中的鼠标。
           标准输入是终端时会先询问；没有终端时必须使用 --yes。</translation>
     </message>
     <message>

@@ -398,22 +398,28 @@ update.bin is looked for beside the program, then as vyrn-updater/update.bin in
         <translation>一個滑鼠；它在本機上的上次更新未完成，因此不知道其中的韌體</translation>
     </message>
     <message>
-        <source>Commands:
-  info    Shows the image (and whether it would be written) and the mouse: how many are
-          listed, whether a bootloader answers, and the identity and version it holds.
-  status  The image and the mouse in one report (a JSON object with --json): no
+        <source>Commands:</source>
+        <translation>命令：</translation>
+    </message>
+    <message>
+        <source>Shows the image (and whether it would be written) and the mouse: how many are
+          listed, whether a bootloader answers, and the identity and version it holds.</source>
+        <translation>顯示映像（以及是否會被寫入）和滑鼠：列出了幾隻、開機載入程式是否回應，
+          以及滑鼠中的識別碼和版本。</translation>
+    </message>
+    <message>
+        <source>The image and the mouse in one report (a JSON object with --json): no
           mouse, one in normal mode, one in its bootloader, several, or no library.
-          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).
-  flash   The whole update, as the window&apos;s UPDATE button runs it, including the
+          With --watch, a report on every change until Ctrl+C or SIGTERM (exit 0).</source>
+        <translation>以一份報告列出映像和滑鼠（使用 --json 時為一個 JSON 物件）：沒有滑鼠、
+          一隻在一般模式、一隻在開機載入程式中、多隻，或沒有裝置程式庫。
+          使用 --watch 時，每次變化都報告一次，直到 Ctrl+C 或 SIGTERM（結束代碼 0）。</translation>
+    </message>
+    <message>
+        <source>The whole update, as the window&apos;s UPDATE button runs it, including the
           recovery of a mouse left in its bootloader. Asks first when standard input is
           a terminal; without a terminal --yes is required.</source>
-        <translation>命令：
-  info    顯示映像（以及是否會被寫入）和滑鼠：列出了幾隻、開機載入程式是否回應，
-          以及滑鼠中的識別碼和版本。
-  status  以一份報告列出映像和滑鼠（使用 --json 時為一個 JSON 物件）：沒有滑鼠、
-          一隻在一般模式、一隻在開機載入程式中、多隻，或沒有裝置程式庫。
-          使用 --watch 時，每次變化都報告一次，直到 Ctrl+C 或 SIGTERM（結束代碼 0）。
-  flash   完整的更新，與視窗中的「更新」按鈕相同，包括修復停留在開機載入程式中的滑鼠。
+        <translation>完整的更新，與視窗中的「更新」按鈕相同，包括修復停留在開機載入程式中的滑鼠。
           標準輸入是終端機時會先詢問；沒有終端機時必須使用 --yes。</translation>
     </message>
     <message>
