@@ -108,9 +108,8 @@ int run_flash(const command_run &run)
     // The digest was taken from the file before; what is written is what was
     // read now, so that must be what the digest named.
     if (image_ok && !line.sha256.isEmpty()) {
-        const QByteArray loaded(reinterpret_cast<const char *>(engine.image().area.data()),
-                                int(engine.image().file_size));
-        const QString mismatch = image_digest::sha256_mismatch(engine.image_path(), loaded, line.sha256);
+        const QString mismatch =
+            image_digest::sha256_mismatch(engine.image_path(), engine.image().file_sha256(), line.sha256);
         if (!mismatch.isEmpty())
             return fail(output, exit_code::image_refused,
                         mismatch + QCoreApplication::translate("cli", "; nothing was changed"));
@@ -120,20 +119,12 @@ int run_flash(const command_run &run)
     const mouse_report before = image_ok ? engine.inspect_mouse() : mouse_report();
     if (const int number = stops.asked())
         return stopped(output, number);
-    if (image_ok && line.if_needed && before.up_to_date) {
-        update_outcome unchanged;
-        const QString version = image::version_text(engine.image().area);
-        unchanged.status = user_text::as_is(
-            QCoreApplication::translate("cli", "Up to date: the mouse already holds %1 (%2); nothing was written")
-                .arg(version, image::version_label(version)));
-        unchanged.reason =
-            user_text::as_is(QStringLiteral("--if-needed: this computer wrote this image into the mouse (identity %1)")
-                                 .arg(before.identity));
-        output.outcome(unchanged, exit_code::success, QString());
+    if (const auto unchanged = line.if_needed ? engine.outcome_if_not_needed(before) : std::nullopt) {
+        output.outcome(*unchanged, exit_code::success, QString());
         return exit_code::success;
     }
     if (image_ok && !line.yes) {
-        const QString version = image::version_text(engine.image().area);
+        const QString version = engine.image().version();
         streams.err->write(
             (printable(QCoreApplication::translate("cli", "Mouse: %1").arg(mouse_line(before))) + QLatin1Char('\n'))
                 .toUtf8());
@@ -209,12 +200,12 @@ int wait_for_guard(update_session &engine, int seconds, command_stops &stops, co
 
 // Another copy holds the guard: those that only look ask it instead of the
 // mouse; flash, or a copy that does not answer, is refused.
-int another_copy_runs(update_session &engine, const command_line &line, const cli_hooks &hooks, cli_output &output)
+int another_copy_runs(update_session &engine, const command_line &line, cli_output &output)
 {
     const command_entry *command = find_command(line.command);
     const bool looking = command && command->beside_other_copy;
     const instance_question question = looking ? instance_question::report : instance_question::identify;
-    const running_copy copy = hooks.ask ? hooks.ask(question) : engine.ask_running_copy(question);
+    const running_copy copy = engine.ask_running_copy(question);
     copy_report report;
     if (looking && copy.answered && decode_copy_report(copy.report, report)) {
         engine.read_settings();
@@ -269,21 +260,15 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
     // Its claim ends only after the library is unloaded.
     update_session engine;
     // Before the claim: which library lies there decides the guard's name.
-    session_options options;
-    options.library_path = hooks.library_path;
-    options.wait = hooks.wait;
+    session_options options = hooks.session;
     options.extra_log_file = line.log_file;
     // What the question showed is what gets written.
     options.image_reload = false;
-    options.record_file = hooks.record_file;
-    options.record_read_files = hooks.record_read_files;
     engine.set_options(options);
     // Made at the first need of the library, and unloaded before the claim ends.
     std::unique_ptr<devices_handler> handler;
     QString why;
-    const auto claim = [&] {
-        return hooks.claim ? hooks.claim(&why) : engine.claim_instance(instance_role::command_line, &why);
-    };
+    const auto claim = [&] { return engine.claim_instance(instance_role::command_line, &why); };
     instance_claim claimed = claim();
     if (claimed == instance_claim::other_copy_running && line.wait_seconds > 0) {
         output.warning(QCoreApplication::translate(
@@ -297,7 +282,7 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
     case instance_claim::claimed:
         break;
     case instance_claim::other_copy_running:
-        return another_copy_runs(engine, line, hooks, output);
+        return another_copy_runs(engine, line, output);
     case instance_claim::failed:
         return fail(output, exit_code::cannot_work,
                     QCoreApplication::translate("cli", "cannot make sure only one copy runs: %1").arg(why));

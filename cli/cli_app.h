@@ -39,19 +39,11 @@ struct cli_streams {
 };
 
 struct cli_hooks {
-    // Empty: the engine's own waits, which keep processing events.
-    update_session::wait_function wait;
-    // Empty: beside the program, as the window.
-    QString library_path;
-    // Empty: the session's claim, the guard the window takes too.
-    std::function<instance_claim(QString *why)> claim;
-    // Empty: the session asks the copy that holds the guard.
-    std::function<running_copy(instance_question)> ask;
+    // The session's seams (the waits, the library's place, the records, the
+    // guard); the command line sets its log file and the image's reload itself.
+    session_options session;
     // Ctrl+C and SIGTERM; null: no stop request is watched.
     stop_signals *stops = nullptr;
-    // Empty: the account's own records and the system's (firmware_records).
-    QString record_file;
-    QStringList record_read_files;
 };
 
 // Runs one command line (arguments[0] is the program) and returns its exit code.

@@ -10,9 +10,8 @@
 
 namespace image_digest {
 namespace {
-QString compared(const QString &path, const QByteArray &digest, const QString &expected)
+QString compared(const QString &path, const QString &actual, const QString &expected)
 {
-    const QString actual = QString::fromLatin1(digest.toHex());
     if (actual.compare(expected, Qt::CaseInsensitive) == 0)
         return QString();
     return QCoreApplication::translate("cli", "image %1 refused: its SHA-256 is %2, not the expected %3")
@@ -45,12 +44,13 @@ QString sha256_mismatch(const QString &path, const QString &expected)
             .arg(path, file.errorString());
     if (bytes.size() > image::size)
         return QString();
-    return compared(path, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256), expected);
+    return compared(path, QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()),
+                    expected);
 }
 
-QString sha256_mismatch(const QString &path, const QByteArray &bytes, const QString &expected)
+QString sha256_mismatch(const QString &path, const QString &actual, const QString &expected)
 {
-    return compared(path, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256), expected);
+    return compared(path, actual, expected);
 }
 
 } // namespace image_digest

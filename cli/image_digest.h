@@ -15,7 +15,7 @@ bool is_sha256_text(const QString &text);
 // their words, without reading more than an image holds.
 QString sha256_mismatch(const QString &path, const QString &expected);
 
-// The same for bytes already read from `path`.
-QString sha256_mismatch(const QString &path, const QByteArray &bytes, const QString &expected);
+// The same for the digest (hex) of what was already read from `path`.
+QString sha256_mismatch(const QString &path, const QString &actual, const QString &expected);
 
 } // namespace image_digest

@@ -154,18 +154,18 @@ class test_cli : public QObject, image_folder {
             streams.out_columns = [columns] { return columns; };
         update_outcomes::trace_recorder trace(sim);
         cli_hooks hooks;
-        hooks.wait = [&trace](int ms, const update_session::tick_function &tick) {
+        hooks.session.wait = [&trace](int ms, const update_session::tick_function &tick) {
             trace.wait(ms);
             if (tick) {
                 tick(ms / 2);
                 tick(ms);
             }
         };
-        hooks.library_path = library;
-        hooks.claim = claim ? claim : [](QString *) { return instance_claim::claimed; };
-        hooks.ask = ask;
-        hooks.record_file = record_file;
-        hooks.record_read_files = record_read_files;
+        hooks.session.library_path = library;
+        hooks.session.claim = claim ? claim : [](QString *) { return instance_claim::claimed; };
+        hooks.session.ask = ask;
+        hooks.session.record_file = record_file;
+        hooks.session.record_read_files = record_read_files;
         run_result result;
         result.code = run_command(QStringList{"vyrn-update"} + arguments, streams, hooks);
         result.out = out.data();
@@ -558,7 +558,7 @@ private slots:
         bool raised = false;
         cli_hooks hooks;
         hooks.stops = &requests;
-        hooks.wait = [&](int ms, const update_session::tick_function &tick) {
+        hooks.session.wait = [&](int ms, const update_session::tick_function &tick) {
             trace.wait(ms);
             if (ms == wait_ms && !raised) {
                 raised = true;
@@ -570,7 +570,7 @@ private slots:
                 tick(ms);
         };
         int claims = 0;
-        hooks.claim = [&claims](QString *) {
+        hooks.session.claim = [&claims](QString *) {
             return ++claims > 2 ? instance_claim::claimed : instance_claim::other_copy_running;
         };
         const int code = run_command(
@@ -1151,8 +1151,8 @@ private slots:
             streams.queue = &queue;
             streams.out_reader = &out_reader;
             cli_hooks hooks;
-            hooks.wait = [](int, const update_session::tick_function &) {};
-            hooks.claim = [](QString *) { return instance_claim::claimed; };
+            hooks.session.wait = [](int, const update_session::tick_function &) {};
+            hooks.session.claim = [](QString *) { return instance_claim::claimed; };
             hooks.stops = &stops;
             ended = run_command(QStringList{"vyrn-update"} + arguments + QStringList{"--image", image_path()}, streams,
                                 hooks);
@@ -1326,7 +1326,7 @@ private slots:
         streams.err = &err;
         stop_signals stops;
         cli_hooks hooks;
-        hooks.claim = [](QString *) { return instance_claim::claimed; };
+        hooks.session.claim = [](QString *) { return instance_claim::claimed; };
         hooks.stops = &stops;
         QTimer::singleShot(watch_unplug_ms, [this] {
             sim.configure(QStringLiteral("mice=0"));
@@ -1361,7 +1361,7 @@ private slots:
         streams.err = &err;
         stop_signals stops;
         cli_hooks hooks;
-        hooks.claim = [](QString *) { return instance_claim::claimed; };
+        hooks.session.claim = [](QString *) { return instance_claim::claimed; };
         hooks.stops = &stops;
         QTimer::singleShot(watch_unplug_ms, [this] {
             QVERIFY(put_image(valid_image(4001, 6, QStringLiteral("V303_1.06"))));

@@ -110,9 +110,9 @@ private slots:
         streams.out = &out;
         streams.err = &err;
         cli_hooks hooks;
-        hooks.wait = [](int ms, const update_session::tick_function &) { QTest::qWait(ms / speed); };
-        hooks.library_path = sim_library::default_path();
-        hooks.claim = [](QString *) { return instance_claim::claimed; };
+        hooks.session.wait = [](int ms, const update_session::tick_function &) { QTest::qWait(ms / speed); };
+        hooks.session.library_path = sim_library::default_path();
+        hooks.session.claim = [](QString *) { return instance_claim::claimed; };
         const int code = run_command({"vyrn-update", "flash", "--yes", "--image", sample_image()}, streams, hooks);
         QVERIFY2(code == exit_code, out.data() + err.data());
         const auto peek = sim.entry<dc_sim::fn_peek>("dcSimPeek");

@@ -1,6 +1,7 @@
 #include "image_source.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,6 +66,20 @@ QString image_source::find(const QString &program_folder)
             return candidate;
     }
     return paths.first();
+}
+
+QString loaded_image::version() const
+{
+    return image::version_text(area);
+}
+
+QString loaded_image::file_sha256() const
+{
+    const int file_bytes = int(qBound<qint64>(0, file_size, qint64(area.size())));
+    return QString::fromLatin1(
+        QCryptographicHash::hash(QByteArray::fromRawData(reinterpret_cast<const char *>(area.data()), file_bytes),
+                                 QCryptographicHash::Sha256)
+            .toHex());
 }
 
 loaded_image image_source::load(const QString &path)

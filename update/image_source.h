@@ -24,6 +24,10 @@ struct loaded_image {
 
     bool was_read() const { return file_size >= 0; }
     bool writable() const { return was_read() && refusal.isEmpty(); }
+    // The version text the image carries.
+    QString version() const;
+    // The SHA-256 of the bytes read from the file, in lower-case hex.
+    QString file_sha256() const;
 };
 
 namespace image_source {

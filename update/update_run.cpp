@@ -6,7 +6,6 @@
 #include "rom_transfer.h"
 #include "sleep_inhibitor.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 
 #include <cstring>
@@ -571,15 +570,11 @@ void update_run::keep_record()
         return;
     firmware_record record;
     record.identity = stamped_identity;
-    record.version = image::version_text(image.area);
+    record.version = image.version();
     record.rom_length = image::rom_length(image.area);
     record.check_value = image::check_value(image.area);
     record.rom_sha256 = image::rom_sha256(image.area);
-    const int file_bytes = int(qBound<qint64>(0, image.file_size, qint64(image.area.size())));
-    record.sha256 = QString::fromLatin1(
-        QCryptographicHash::hash(QByteArray::fromRawData(reinterpret_cast<const char *>(image.area.data()), file_bytes),
-                                 QCryptographicHash::Sha256)
-            .toHex());
+    record.sha256 = image.file_sha256();
     record.written_at = QDateTime::currentDateTimeUtc();
     record.tool_version = QStringLiteral(VYRN_VERSION);
     firmware_records store = records();

@@ -12,6 +12,7 @@
 #include "update_log.h"
 #include "update_run.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLoggingCategory>
 
@@ -112,6 +113,8 @@ bool update_session::name_setting_applies() const
 
 instance_claim update_session::claim_instance(instance_role role, QString *why)
 {
+    if (options.claim)
+        return options.claim(why);
     if (guard)
         return instance_claim::claimed;
     auto made = std::make_unique<single_instance>(role);
@@ -138,6 +141,8 @@ instance_claim update_session::claim_instance(instance_role role, QString *why)
 
 running_copy update_session::ask_running_copy(instance_question question) const
 {
+    if (options.ask)
+        return options.ask(question);
     single_instance asker(instance_role::command_line);
     asker.set_name_setting_honoured(name_setting_applies());
     return asker.ask_running_copy(question);
@@ -390,6 +395,21 @@ void update_session::start_update()
     emit finished(outcome);
     // The watch looks at the mouse again once the outcome is shown.
     presence->set_busy(false);
+}
+
+std::optional<update_outcome> update_session::outcome_if_not_needed(const mouse_report &before) const
+{
+    if (!loaded.writable() || !before.up_to_date)
+        return std::nullopt;
+    update_outcome unchanged;
+    const QString version = loaded.version();
+    unchanged.status = user_text::as_is(
+        QCoreApplication::translate("cli", "Up to date: the mouse already holds %1 (%2); nothing was written")
+            .arg(version, image::version_label(version)));
+    unchanged.reason =
+        user_text::as_is(QStringLiteral("--if-needed: this computer wrote this image into the mouse (identity %1)")
+                             .arg(before.identity));
+    return unchanged;
 }
 
 firmware_records update_session::records() const

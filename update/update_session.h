@@ -32,6 +32,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class devices_handler;
 class firmware_records;
@@ -66,6 +67,10 @@ struct session_options {
     // false (the command line): it writes the bytes of the last load, the
     // ones that were shown and confirmed.
     bool image_reload = true;
+    // Stand-ins for the one-copy guard: the claim, and the question to the
+    // copy that holds it; empty: the guard's own.
+    std::function<instance_claim(QString *why)> claim;
+    std::function<running_copy(instance_question question)> ask;
 
     // The usual options with other waits (a plain one ticks nothing).
     static session_options with_wait(plain_wait_function plain_wait);
@@ -131,6 +136,11 @@ public:
     // that is the image last loaded or looked at: a report another copy
     // gave, or one made before the image was looked at again, is judged here.
     void judge(mouse_report &report) const;
+
+    // flash --if-needed: when `before` says the mouse holds the image last
+    // loaded, the outcome of the update that is not needed (it writes
+    // nothing); otherwise none.
+    std::optional<update_outcome> outcome_if_not_needed(const mouse_report &before) const;
 
     // Nothing happens while a run lives.
     void start_update();
