@@ -59,7 +59,7 @@ parsed_command_line parse_command_line(const QStringList &arguments, bool in_is_
     }
     paragraphs << exit_code::help_paragraph();
     parser.setApplicationDescription(paragraphs.join(QStringLiteral("\n\n")));
-    const QString command_description = QCoreApplication::translate("cli", "info, status or flash.");
+    const QString command_description = QCoreApplication::translate("cli", "info, status, flash or report.");
     const QString command_syntax = command_names(QStringLiteral("|"));
     parser.addPositionalArgument(QStringLiteral("command"), command_description, command_syntax);
     const QCommandLineOption help_option({QStringLiteral("h"), QStringLiteral("help")},
@@ -101,14 +101,21 @@ parsed_command_line parse_command_line(const QStringList &arguments, bool in_is_
     const QCommandLineOption watch_option(
         QStringLiteral("watch"),
         QCoreApplication::translate("cli", "status: report again on every change until stopped."));
+    const QCommandLineOption output_option(
+        {QStringLiteral("o"), QStringLiteral("output")},
+        QCoreApplication::translate("cli", "report: write it into this file instead of standard output."),
+        QStringLiteral("file"));
+    const QCommandLineOption redact_option(
+        QStringLiteral("redact"),
+        QCoreApplication::translate("cli", "report: mask identities, device instance paths and the home folder."));
     // Taken by main before the parser runs; here so that it is known and listed.
     const QCommandLineOption lang_option(
         QStringLiteral("lang"),
         QCoreApplication::translate("help", "The language of the messages: de, en, pt_BR, ... (C: as written)."),
         QStringLiteral("code"));
-    const QList<QCommandLineOption> options{help_option,   version_option, image_option, yes_option,
-                                            json_option,   verbose_option, log_option,   if_needed_option,
-                                            sha256_option, wait_option,    watch_option, lang_option};
+    const QList<QCommandLineOption> options{
+        help_option,      version_option, image_option, yes_option,   json_option,   verbose_option, log_option,
+        if_needed_option, sha256_option,  wait_option,  watch_option, output_option, redact_option,  lang_option};
     parser.addOptions(options);
 
     const bool parsed = parser.parse(arguments);
@@ -139,11 +146,11 @@ parsed_command_line parse_command_line(const QStringList &arguments, bool in_is_
     const QStringList positional = parser.positionalArguments();
     const command_entry *command = positional.size() == 1 ? find_command(positional[0]) : nullptr;
     if (positional.size() == 1 && !command)
-        return usage_error(
-            QCoreApplication::translate("cli", "unknown command \"%1\": %2")
-                .arg(positional[0], QCoreApplication::translate("cli", "name one command: info, status or flash")));
+        return usage_error(QCoreApplication::translate("cli", "unknown command \"%1\": %2")
+                               .arg(positional[0], QCoreApplication::translate(
+                                                       "cli", "name one command: info, status, flash or report")));
     if (positional.size() != 1)
-        return usage_error(QCoreApplication::translate("cli", "name one command: info, status or flash"));
+        return usage_error(QCoreApplication::translate("cli", "name one command: info, status, flash or report"));
     command_line &line = result.line;
     line.command = positional[0];
     line.image_path = parser.isSet(image_option) ? parser.value(image_option) : update_session::default_image_path();
@@ -153,10 +160,20 @@ parsed_command_line parse_command_line(const QStringList &arguments, bool in_is_
     line.if_needed = parser.isSet(if_needed_option);
     line.sha256 = parser.value(sha256_option);
     line.watch = parser.isSet(watch_option);
+    line.output_file = parser.value(output_option);
+    line.redact = parser.isSet(redact_option);
     const auto takes = [command](unsigned option) { return (command->options & option) != 0; };
     if ((line.yes && !takes(command_option::yes)) || (parser.isSet(log_option) && !takes(command_option::log))
         || (line.if_needed && !takes(command_option::if_needed)))
         return usage_error(QCoreApplication::translate("cli", "--yes, --log and --if-needed belong to flash"));
+    if ((parser.isSet(output_option) && !takes(command_option::output))
+        || (line.redact && !takes(command_option::redact)))
+        return usage_error(QCoreApplication::translate("cli", "--output and --redact belong to report"));
+    // A file for people and for vyrn-replay, not a JSON object.
+    if (takes(command_option::output) && line.json)
+        return usage_error(QCoreApplication::translate("cli", "report writes a file, not JSON"));
+    if (parser.isSet(output_option) && line.output_file.isEmpty())
+        return usage_error(QCoreApplication::translate("cli", "an empty file name"));
     if (line.watch && !takes(command_option::watch))
         return usage_error(QCoreApplication::translate("cli", "--watch belongs to status"));
     if (parser.isSet(wait_option)) {

@@ -6,10 +6,13 @@
 #include <QStringList>
 
 struct command_line {
-    QString command; // "info", "status" or "flash"
+    QString command; // "info", "status", "flash" or "report"
     QString image_path;
     QString log_file;
     QString sha256;
+    // report: where it goes (empty: standard output), and whether masked.
+    QString output_file;
+    bool redact = false;
     bool json = false;
     bool yes = false;
     bool if_needed = false;

@@ -52,6 +52,15 @@ const command_entry table[] = {
                        "          a terminal; without a terminal --yes is required."),
      command_option::yes | command_option::log | command_option::if_needed | command_option::wait, true, run_flash,
      nullptr},
+    // Beside another copy it is refused: the mouse that copy may be writing is not asked.
+    {"report",
+     QT_TRANSLATE_NOOP("cli", "One file for support: the tool and the system, the device library\n"
+                              "          (its size, SHA-256, kind, version record and exports), the image, the\n"
+                              "          mouse as it answers now, the records of what this computer wrote and\n"
+                              "          the last runs' logs, which vyrn-replay replays. --redact masks\n"
+                              "          identities, device instance paths and the home folder, keeping their\n"
+                              "          shape; -o FILE writes it into FILE."),
+     command_option::output | command_option::redact, false, run_report, nullptr},
 };
 } // namespace
 

@@ -31,6 +31,9 @@ constexpr unsigned log = 1u << 1;
 constexpr unsigned if_needed = 1u << 2;
 constexpr unsigned wait = 1u << 3;
 constexpr unsigned watch = 1u << 4;
+// Writes a file for people, not JSON.
+constexpr unsigned output = 1u << 5;
+constexpr unsigned redact = 1u << 6;
 } // namespace command_option
 
 struct command_entry {
@@ -57,3 +60,5 @@ QString commands_paragraph();
 
 // The handler of flash (cli_app.cpp).
 int run_flash(const command_run &run);
+// The handler of report (report_command.cpp).
+int run_report(const command_run &run);

@@ -20,11 +20,11 @@ QString described(const command_line &line)
         parts << QStringLiteral("log=") + line.log_file;
     if (!line.sha256.isEmpty())
         parts << QStringLiteral("sha256=") + line.sha256.left(4);
-    const std::pair<bool, const char *> flags[] = {{line.json, "json"},
-                                                   {line.yes, "yes"},
-                                                   {line.if_needed, "if_needed"},
-                                                   {line.verbose, "verbose"},
-                                                   {line.watch, "watch"}};
+    if (!line.output_file.isEmpty())
+        parts << QStringLiteral("output=") + line.output_file;
+    const std::pair<bool, const char *> flags[] = {{line.json, "json"},           {line.yes, "yes"},
+                                                   {line.if_needed, "if_needed"}, {line.verbose, "verbose"},
+                                                   {line.watch, "watch"},         {line.redact, "redact"}};
     for (const auto &[set, name] : flags) {
         if (set)
             parts << QLatin1String(name);
@@ -65,8 +65,8 @@ private slots:
         QTest::newRow("the longest wait") << QStringList{"flash", "--yes", "--wait", "86400"} << false << action::run
                                           << "flash yes wait=86400" << 0 << false;
         QTest::newRow("help") << QStringList{"info", "--help"} << false << action::help << "Exit codes:" << 0 << false;
-        QTest::newRow("help as JSON") << QStringList{"--json", "-h"} << false << action::help << "info|status|flash"
-                                      << 0 << true;
+        QTest::newRow("help as JSON") << QStringList{"--json", "-h"} << false << action::help
+                                      << "info|status|flash|report" << 0 << true;
         QTest::newRow("version") << QStringList{"--version"} << false << action::version << "" << 0 << false;
 
         QTest::newRow("flash without a terminal")
@@ -76,14 +76,13 @@ private slots:
         QTest::newRow("flash --json asks nothing")
             << QStringList{"flash", "--json"} << true << action::refused
             << "--json never asks: add --yes to write the mouse; nothing was changed" << 64 << true;
-        QTest::newRow("unknown command") << QStringList{"bogus"} << false << action::refused
-                                         << "unknown command \"bogus\": name one command: info, status or flash (see "
-                                            "--help)"
-                                         << 64 << false;
+        QTest::newRow("unknown command")
+            << QStringList{"bogus"} << false << action::refused
+            << "unknown command \"bogus\": name one command: info, status, flash or report (see --help)" << 64 << false;
         QTest::newRow("no command") << QStringList{} << false << action::refused
-                                    << "name one command: info, status or flash (see --help)" << 64 << false;
+                                    << "name one command: info, status, flash or report (see --help)" << 64 << false;
         QTest::newRow("two commands") << QStringList{"info", "flash"} << false << action::refused
-                                      << "name one command: info, status or flash (see --help)" << 64 << false;
+                                      << "name one command: info, status, flash or report (see --help)" << 64 << false;
         QTest::newRow("unknown option, said in JSON")
             << QStringList{"--json", "--frobnicate", "info"} << false << action::refused
             << "unknown option \"--frobnicate\" (see --help)" << 64 << true;
@@ -111,6 +110,15 @@ private slots:
                                              << "an empty file name (see --help)" << 64 << false;
         QTest::newRow("an empty log name") << QStringList{"flash", "--yes", "--log", ""} << false << action::refused
                                            << "an empty file name (see --help)" << 64 << false;
+        QTest::newRow("report, masked, into a file") << QStringList{"report", "--redact", "-o", "/tmp/r.txt"} << false
+                                                     << action::run << "report output=/tmp/r.txt redact" << 0 << false;
+        QTest::newRow("--redact outside report")
+            << QStringList{"info", "--redact"} << false << action::refused
+            << "--output and --redact belong to report (see --help)" << 64 << false;
+        QTest::newRow("report as JSON") << QStringList{"report", "--json"} << false << action::refused
+                                        << "report writes a file, not JSON (see --help)" << 64 << true;
+        QTest::newRow("an empty report name") << QStringList{"report", "-o", ""} << false << action::refused
+                                              << "an empty file name (see --help)" << 64 << false;
         QTest::newRow("a short digest") << QStringList{"info", "--sha256", "abc"} << false << action::refused
                                         << "--sha256 takes 64 hex digits (see --help)" << 64 << false;
         // Usage comes before the terminal: a wrong line is said as such.

@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -49,6 +50,26 @@ class test_replay : public QObject {
     Q_OBJECT
 
     sim_library sim;
+
+    // One command line against the simulated library, its waits shortened.
+    int cli(const QStringList &arguments, QByteArray *said = nullptr)
+    {
+        QBuffer out;
+        QBuffer err;
+        out.open(QIODevice::WriteOnly);
+        err.open(QIODevice::WriteOnly);
+        cli_streams streams;
+        streams.out = &out;
+        streams.err = &err;
+        cli_hooks hooks;
+        hooks.session.wait = [](int ms, const update_session::tick_function &) { QTest::qWait(ms / speed); };
+        hooks.session.library_path = sim_library::default_path();
+        hooks.session.claim = [](QString *) { return instance_claim::claimed; };
+        const int code = run_command(QStringList{"vyrn-update"} + arguments, streams, hooks);
+        if (said)
+            *said = out.data() + err.data();
+        return code;
+    }
 
 private slots:
     void initTestCase() { QVERIFY(sim.load()); }
@@ -102,19 +123,9 @@ private slots:
         QTemporaryDir state;
         qputenv("XDG_STATE_HOME", state.path().toUtf8());
         QVERIFY(sim.configure(QStringLiteral("replay=%1;speed=%2").arg(recording_path(name)).arg(speed)));
-        QBuffer out;
-        QBuffer err;
-        out.open(QIODevice::WriteOnly);
-        err.open(QIODevice::WriteOnly);
-        cli_streams streams;
-        streams.out = &out;
-        streams.err = &err;
-        cli_hooks hooks;
-        hooks.session.wait = [](int ms, const update_session::tick_function &) { QTest::qWait(ms / speed); };
-        hooks.session.library_path = sim_library::default_path();
-        hooks.session.claim = [](QString *) { return instance_claim::claimed; };
-        const int code = run_command({"vyrn-update", "flash", "--yes", "--image", sample_image()}, streams, hooks);
-        QVERIFY2(code == exit_code, out.data() + err.data());
+        QByteArray said;
+        const int code = cli({"flash", "--yes", "--image", sample_image()}, &said);
+        QVERIFY2(code == exit_code, said.constData());
         const auto peek = sim.entry<dc_sim::fn_peek>("dcSimPeek");
         const QStringList differences = sim.log().filter(QRegularExpression(QStringLiteral("^replay: ")));
         QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
@@ -135,6 +146,66 @@ private slots:
         QVERIFY2(r.library_said.contains(QStringLiteral("the recording waited 1400")), qPrintable(r.library_said));
         QVERIFY2(r.got.startsWith(QStringLiteral("call dcDevices(")) && r.got.contains(QStringLiteral(" = 97")),
                  qPrintable(r.got));
+    }
+
+    // The report for support after a whole update: plain, it names the
+    // mouse's identity, its instance path and the account's folders; masked,
+    // none of them, and its last run still replays.
+    void report_for_support_data()
+    {
+        QTest::addColumn<bool>("redact");
+        QTest::newRow("plain") << false;
+        QTest::newRow("redacted") << true;
+    }
+
+    void report_for_support()
+    {
+        QFETCH(bool, redact);
+        QTemporaryDir home;
+        const QByteArray home_before = qgetenv("HOME");
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_STATE_HOME", home.filePath(QStringLiteral("state")).toUtf8());
+        const auto restore = qScopeGuard([&home_before] { qputenv("HOME", home_before); });
+        // The image from the account's folder, so that its path names the account.
+        const QString image = home.filePath(QStringLiteral("update.bin"));
+        QVERIFY(QFile::copy(sample_image(), image));
+        QVERIFY(sim.configure(QStringLiteral("boot_delay_ms=0;restart_delay_ms=0")));
+        QByteArray said;
+        QVERIFY2(cli({"flash", "--yes", "--image", image}, &said) == 0, said.constData());
+        const QByteArray identity = sim.identity().left(dc::identity_field_length);
+        QVERIFY(identity.startsWith("KTL-VRN-"));
+        const QByteArray instance = "2D7F3A1C"; // in the simulated mouse's device texts
+
+        const QString path = home.filePath(QStringLiteral("report.txt"));
+        QStringList arguments{"report", "--image", image, "-o", path};
+        if (redact)
+            arguments << "--redact";
+        QVERIFY2(cli(arguments, &said) == 0, said.constData());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+        const QByteArray report = file.readAll();
+        for (const char *section : {"\n== device library\n", "\nexports ", "\nsha256 ", "\n== mouse now\n",
+                                    "\n== records of what this computer wrote\n", "\n== last runs' logs\n"})
+            QVERIFY2(report.contains(section), section);
+        QCOMPARE(report.contains(identity), !redact);
+        QCOMPARE(report.contains(instance) || report.contains(instance.toLower()), !redact);
+        QCOMPARE(report.contains(home.path().toUtf8()), !redact);
+
+        const replay_result r = replay_recording(path, options_for_test());
+        QVERIFY2(r.same(), qPrintable(describe(r)));
+        QCOMPARE(r.outcome, QStringLiteral("success"));
+        // A link where the file should be is refused, and what it points to kept.
+        const QString target = home.filePath(QStringLiteral("target.txt"));
+        QFile kept(target);
+        QVERIFY(kept.open(QIODevice::WriteOnly) && kept.write("kept") == 4);
+        kept.close();
+        const QString link = home.filePath(QStringLiteral("link.txt"));
+        QVERIFY(QFile::link(target, link));
+        QCOMPARE(cli({"report", "-o", link}, &said), 74);
+        QVERIFY2(said.contains("is a link"), said.constData());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("kept"));
     }
 
     // A recording changed by hand: the replay finds the first difference, or

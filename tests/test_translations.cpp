@@ -409,23 +409,23 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("expected");
         const QString english =
-            QStringLiteral("unknown command \"bogus\": name one command: info, status or flash (see --help)");
+            QStringLiteral("unknown command \"bogus\": name one command: info, status, flash or report (see --help)");
         QTest::newRow("C") << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE="} << QStringList{"bogus"} << english;
         QTest::newRow("LANGUAGE German")
             << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=de"} << QStringList{"bogus"}
-            << "unbekannter Befehl „bogus“: einen Befehl angeben: info, status oder flash (siehe --help)";
+            << "unbekannter Befehl „bogus“: einen Befehl angeben: info, status, flash oder report (siehe --help)";
         QTest::newRow("LANGUAGE list, second has one")
             << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=sv:pt_BR"} << QStringList{"bogus"}
-            << "comando desconhecido \"bogus\": indique um comando: info, status ou flash (veja --help)";
+            << "comando desconhecido \"bogus\": indique um comando: info, status, flash ou report (veja --help)";
         QTest::newRow("LC_ALL Japanese")
             << QStringList{"LC_ALL=ja_JP.UTF-8", "LANGUAGE="} << QStringList{"bogus"}
-            << "不明なコマンド「bogus」: コマンドを 1 つ指定してください: info、status、flash (--help を参照)";
+            << "不明なコマンド「bogus」: コマンドを 1 つ指定してください: info、status、flash、report (--help を参照)";
         QTest::newRow("LANG Traditional Chinese")
             << QStringList{"LC_ALL=", "LC_MESSAGES=", "LANGUAGE=", "LANG=zh_TW.UTF-8"} << QStringList{"bogus"}
-            << "未知的命令「bogus」：請指定一個命令：info、status 或 flash（參見 --help）";
+            << "未知的命令「bogus」：請指定一個命令：info、status、flash 或 report（參見 --help）";
         QTest::newRow("--lang over LANGUAGE")
             << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=de"} << QStringList{"--lang", "pl", "bogus"}
-            << "nieznane polecenie „bogus”: podaj jedno polecenie: info, status lub flash (zobacz --help)";
+            << "nieznane polecenie „bogus”: podaj jedno polecenie: info, status, flash lub report (zobacz --help)";
         QTest::newRow("--lang=C over LANGUAGE")
             << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=de"} << QStringList{"--lang=C", "bogus"} << english;
         QTest::newRow("--json stays as written")

@@ -611,9 +611,10 @@ private slots:
 
         QScopedPointer<QMenu> menu(w.make_context_menu());
         const QList<QAction *> actions = menu->actions();
-        QCOMPARE(actions.size(), 2);
+        QCOMPARE(actions.size(), 3);
         QCOMPARE(actions[0]->text(), QStringLiteral("Copy details"));
         QCOMPARE(actions[1]->text(), QStringLiteral("Open log folder"));
+        QCOMPARE(actions[2]->text(), QStringLiteral("Save a report for support…"));
         actions[0]->trigger();
         const QString details = QGuiApplication::clipboard()->text();
         QVERIFY2(details.contains(status->toolTip()), qPrintable(details));
@@ -637,6 +638,23 @@ private slots:
         QVERIFY(where && where->isVisible());
         QCOMPARE(where->informativeText(), QDir::toNativeSeparators(opened));
         where->close();
+
+        // The report for support holds the run just made, masked.
+        QTemporaryDir reports;
+        const QString report_path = reports.filePath(QStringLiteral("report.txt"));
+        tools::set_report_path_hook([&report_path](const QString &suggested) {
+            return suggested.endsWith(QStringLiteral(".txt")) ? report_path : QString();
+        });
+        actions[2]->trigger();
+        tools::set_report_path_hook({});
+        QFile report(report_path);
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        const QByteArray report_text = report.readAll();
+        QVERIFY(report_text.contains(", redacted: "));
+        QVERIFY(report_text.contains(QFileInfo(w.session()->last_log_file()).fileName().toUtf8()));
+        QVERIFY(report_text.contains("\tvyrn.recording\toutcome device_failed"));
+        // Not while an update runs: its waits would stop behind the file dialog.
+        QVERIFY(!w.findChild<QMessageBox *>(QStringLiteral("report_box")));
 
         // The next run starts a fresh bar and a success fills it.
         QVERIFY(sim.configure(quick));

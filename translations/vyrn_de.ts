@@ -28,10 +28,6 @@
         <translation>die Maus wird gerade beschrieben; ein Abbruch könnte sie unbrauchbar machen, daher läuft das Update bis zum Ende</translation>
     </message>
     <message>
-        <source>info, status or flash.</source>
-        <translation>info, status oder flash.</translation>
-    </message>
-    <message>
         <source>flash: write without asking.</source>
         <translation>flash: ohne Nachfrage schreiben.</translation>
     </message>
@@ -58,10 +54,6 @@
     <message>
         <source>unknown command &quot;%1&quot;: %2</source>
         <translation>unbekannter Befehl „%1“: %2</translation>
-    </message>
-    <message>
-        <source>name one command: info, status or flash</source>
-        <translation>einen Befehl angeben: info, status oder flash</translation>
     </message>
     <message>
         <source>--yes, --log and --if-needed belong to flash</source>
@@ -478,6 +470,56 @@ Update läuft bis zum Ende.</translation>
     <message>
         <source>not used: %1</source>
         <translation>nicht verwendet: %1</translation>
+    </message>
+    <message>
+        <source>info, status, flash or report.</source>
+        <translation>info, status, flash oder report.</translation>
+    </message>
+    <message>
+        <source>report: write it into this file instead of standard output.</source>
+        <translation>report: in diese Datei statt auf die Standardausgabe schreiben.</translation>
+    </message>
+    <message>
+        <source>report: mask identities, device instance paths and the home folder.</source>
+        <translation>report: Kennungen, Instanzpfade von Geräten und den Home-Ordner verdecken.</translation>
+    </message>
+    <message>
+        <source>name one command: info, status, flash or report</source>
+        <translation>einen Befehl angeben: info, status, flash oder report</translation>
+    </message>
+    <message>
+        <source>--output and --redact belong to report</source>
+        <translation>--output und --redact gehören zu report</translation>
+    </message>
+    <message>
+        <source>report writes a file, not JSON</source>
+        <translation>report schreibt eine Datei, kein JSON</translation>
+    </message>
+    <message>
+        <source>One file for support: the tool and the system, the device library
+          (its size, SHA-256, kind, version record and exports), the image, the
+          mouse as it answers now, the records of what this computer wrote and
+          the last runs&apos; logs, which vyrn-replay replays. --redact masks
+          identities, device instance paths and the home folder, keeping their
+          shape; -o FILE writes it into FILE.</source>
+        <translation>Eine Datei für den Support: Werkzeug und System, die Gerätebibliothek
+          (Größe, SHA-256, Art, Versionsangaben und Exporte), die Datei, die Maus,
+          wie sie jetzt antwortet, die Aufzeichnungen dessen, was dieser Computer
+          geschrieben hat, und die Protokolle der letzten Läufe, die vyrn-replay
+          nachspielt. --redact verdeckt Kennungen, Instanzpfade von Geräten und
+          den Home-Ordner in ihrer Form; -o DATEI schreibt in DATEI.</translation>
+    </message>
+    <message>
+        <source>the report could not be written: %1</source>
+        <translation>der Bericht konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>report written to %1 (%2 bytes)</source>
+        <translation>Bericht nach %1 geschrieben (%2 Bytes)</translation>
+    </message>
+    <message>
+        <source>the report could not be written to %1: %2</source>
+        <translation>der Bericht konnte nicht nach %1 geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1162,22 @@ Update läuft bis zum Ende.</translation>
     <message>
         <source>Records: %1</source>
         <translation>Aufzeichnungen: %1</translation>
+    </message>
+    <message>
+        <source>Save a report for support…</source>
+        <translation>Bericht für den Support speichern…</translation>
+    </message>
+    <message>
+        <source>Save a report for support</source>
+        <translation>Bericht für den Support speichern</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved: %1</source>
+        <translation>Der Bericht konnte nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>

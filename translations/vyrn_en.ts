@@ -46,10 +46,6 @@ update.bin is looked for beside the program, then as vyrn-updater/update.bin in
         <translation>the mouse is being written; stopping now could leave it unusable, so the update goes on to its end</translation>
     </message>
     <message>
-        <source>info, status or flash.</source>
-        <translation>info, status or flash.</translation>
-    </message>
-    <message>
         <source>The image to use instead of the update.bin found as above.</source>
         <translation>The image to use instead of the update.bin found as above.</translation>
     </message>
@@ -76,10 +72,6 @@ update.bin is looked for beside the program, then as vyrn-updater/update.bin in
     <message>
         <source>unknown command &quot;%1&quot;: %2</source>
         <translation>unknown command &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
-        <source>name one command: info, status or flash</source>
-        <translation>name one command: info, status or flash</translation>
     </message>
     <message>
         <source>--yes, --log and --if-needed belong to flash</source>
@@ -478,6 +470,56 @@ update goes on to its end.</translation>
     <message>
         <source>not used: %1</source>
         <translation>not used: %1</translation>
+    </message>
+    <message>
+        <source>info, status, flash or report.</source>
+        <translation>info, status, flash or report.</translation>
+    </message>
+    <message>
+        <source>report: write it into this file instead of standard output.</source>
+        <translation>report: write it into this file instead of standard output.</translation>
+    </message>
+    <message>
+        <source>report: mask identities, device instance paths and the home folder.</source>
+        <translation>report: mask identities, device instance paths and the home folder.</translation>
+    </message>
+    <message>
+        <source>name one command: info, status, flash or report</source>
+        <translation>name one command: info, status, flash or report</translation>
+    </message>
+    <message>
+        <source>--output and --redact belong to report</source>
+        <translation>--output and --redact belong to report</translation>
+    </message>
+    <message>
+        <source>report writes a file, not JSON</source>
+        <translation>report writes a file, not JSON</translation>
+    </message>
+    <message>
+        <source>One file for support: the tool and the system, the device library
+          (its size, SHA-256, kind, version record and exports), the image, the
+          mouse as it answers now, the records of what this computer wrote and
+          the last runs&apos; logs, which vyrn-replay replays. --redact masks
+          identities, device instance paths and the home folder, keeping their
+          shape; -o FILE writes it into FILE.</source>
+        <translation>One file for support: the tool and the system, the device library
+          (its size, SHA-256, kind, version record and exports), the image, the
+          mouse as it answers now, the records of what this computer wrote and
+          the last runs&apos; logs, which vyrn-replay replays. --redact masks
+          identities, device instance paths and the home folder, keeping their
+          shape; -o FILE writes it into FILE.</translation>
+    </message>
+    <message>
+        <source>the report could not be written: %1</source>
+        <translation>the report could not be written: %1</translation>
+    </message>
+    <message>
+        <source>report written to %1 (%2 bytes)</source>
+        <translation>report written to %1 (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>the report could not be written to %1: %2</source>
+        <translation>the report could not be written to %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1162,22 @@ update goes on to its end.</translation>
     <message>
         <source>Records: %1</source>
         <translation>Records: %1</translation>
+    </message>
+    <message>
+        <source>Save a report for support…</source>
+        <translation>Save a report for support...</translation>
+    </message>
+    <message>
+        <source>Save a report for support</source>
+        <translation>Save a report for support</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved: %1</source>
+        <translation>The report could not be saved: %1</translation>
     </message>
 </context>
 <context>

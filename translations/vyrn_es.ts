@@ -28,10 +28,6 @@
         <translation>se está grabando el ratón; detenerse ahora podría dejarlo inservible, así que la actualización sigue hasta el final</translation>
     </message>
     <message>
-        <source>info, status or flash.</source>
-        <translation>info, status o flash.</translation>
-    </message>
-    <message>
         <source>flash: write without asking.</source>
         <translation>flash: grabar sin preguntar.</translation>
     </message>
@@ -58,10 +54,6 @@
     <message>
         <source>unknown command &quot;%1&quot;: %2</source>
         <translation>comando desconocido «%1»: %2</translation>
-    </message>
-    <message>
-        <source>name one command: info, status or flash</source>
-        <translation>indique un comando: info, status o flash</translation>
     </message>
     <message>
         <source>--yes, --log and --if-needed belong to flash</source>
@@ -479,6 +471,57 @@ hasta el final.</translation>
     <message>
         <source>not used: %1</source>
         <translation>no se usan: %1</translation>
+    </message>
+    <message>
+        <source>info, status, flash or report.</source>
+        <translation>info, status, flash o report.</translation>
+    </message>
+    <message>
+        <source>report: write it into this file instead of standard output.</source>
+        <translation>report: escribirlo en este archivo en lugar de la salida estándar.</translation>
+    </message>
+    <message>
+        <source>report: mask identities, device instance paths and the home folder.</source>
+        <translation>report: ocultar identidades, rutas de instancia de dispositivos y la carpeta personal.</translation>
+    </message>
+    <message>
+        <source>name one command: info, status, flash or report</source>
+        <translation>indique un comando: info, status, flash o report</translation>
+    </message>
+    <message>
+        <source>--output and --redact belong to report</source>
+        <translation>--output y --redact son de report</translation>
+    </message>
+    <message>
+        <source>report writes a file, not JSON</source>
+        <translation>report escribe un archivo, no JSON</translation>
+    </message>
+    <message>
+        <source>One file for support: the tool and the system, the device library
+          (its size, SHA-256, kind, version record and exports), the image, the
+          mouse as it answers now, the records of what this computer wrote and
+          the last runs&apos; logs, which vyrn-replay replays. --redact masks
+          identities, device instance paths and the home folder, keeping their
+          shape; -o FILE writes it into FILE.</source>
+        <translation>Un archivo para soporte: la herramienta y el sistema, la biblioteca
+          del dispositivo (tamaño, SHA-256, tipo, datos de versión y exportaciones),
+          el archivo, el ratón tal como responde ahora, los registros de lo que
+          este equipo escribió y los registros de las últimas ejecuciones, que
+          vyrn-replay reproduce. --redact oculta identidades, rutas de instancia
+          de dispositivos y la carpeta personal conservando su forma; -o ARCHIVO
+          lo escribe en ARCHIVO.</translation>
+    </message>
+    <message>
+        <source>the report could not be written: %1</source>
+        <translation>no se pudo escribir el informe: %1</translation>
+    </message>
+    <message>
+        <source>report written to %1 (%2 bytes)</source>
+        <translation>informe escrito en %1 (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>the report could not be written to %1: %2</source>
+        <translation>no se pudo escribir el informe en %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1164,22 @@ hasta el final.</translation>
     <message>
         <source>Records: %1</source>
         <translation>Registros: %1</translation>
+    </message>
+    <message>
+        <source>Save a report for support…</source>
+        <translation>Guardar un informe para soporte…</translation>
+    </message>
+    <message>
+        <source>Save a report for support</source>
+        <translation>Guardar un informe para soporte</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Archivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved: %1</source>
+        <translation>No se pudo guardar el informe: %1</translation>
     </message>
 </context>
 <context>

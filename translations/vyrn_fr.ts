@@ -28,10 +28,6 @@
         <translation>la souris est en cours d&apos;écriture ; l&apos;arrêter maintenant pourrait la rendre inutilisable, la mise à jour va donc jusqu&apos;au bout</translation>
     </message>
     <message>
-        <source>info, status or flash.</source>
-        <translation>info, status ou flash.</translation>
-    </message>
-    <message>
         <source>flash: write without asking.</source>
         <translation>flash : écrire sans demander.</translation>
     </message>
@@ -58,10 +54,6 @@
     <message>
         <source>unknown command &quot;%1&quot;: %2</source>
         <translation>commande inconnue « %1 » : %2</translation>
-    </message>
-    <message>
-        <source>name one command: info, status or flash</source>
-        <translation>indiquez une commande : info, status ou flash</translation>
     </message>
     <message>
         <source>--yes, --log and --if-needed belong to flash</source>
@@ -481,6 +473,57 @@ la mise à jour va jusqu&apos;au bout.</translation>
     <message>
         <source>not used: %1</source>
         <translation>non utilisés : %1</translation>
+    </message>
+    <message>
+        <source>info, status, flash or report.</source>
+        <translation>info, status, flash ou report.</translation>
+    </message>
+    <message>
+        <source>report: write it into this file instead of standard output.</source>
+        <translation>report : écrire dans ce fichier au lieu de la sortie standard.</translation>
+    </message>
+    <message>
+        <source>report: mask identities, device instance paths and the home folder.</source>
+        <translation>report : masquer les identités, les chemins d&apos;instance des périphériques et le dossier personnel.</translation>
+    </message>
+    <message>
+        <source>name one command: info, status, flash or report</source>
+        <translation>indiquez une commande : info, status, flash ou report</translation>
+    </message>
+    <message>
+        <source>--output and --redact belong to report</source>
+        <translation>--output et --redact s&apos;emploient avec report</translation>
+    </message>
+    <message>
+        <source>report writes a file, not JSON</source>
+        <translation>report écrit un fichier, pas du JSON</translation>
+    </message>
+    <message>
+        <source>One file for support: the tool and the system, the device library
+          (its size, SHA-256, kind, version record and exports), the image, the
+          mouse as it answers now, the records of what this computer wrote and
+          the last runs&apos; logs, which vyrn-replay replays. --redact masks
+          identities, device instance paths and the home folder, keeping their
+          shape; -o FILE writes it into FILE.</source>
+        <translation>Un fichier pour l&apos;assistance : l&apos;outil et le système, la bibliothèque
+          de périphérique (taille, SHA-256, type, informations de version et
+          exports), le fichier, la souris telle qu&apos;elle répond maintenant, les
+          enregistrements de ce que cet ordinateur a écrit et les journaux des
+          dernières exécutions, que vyrn-replay rejoue. --redact masque les
+          identités, les chemins d&apos;instance des périphériques et le dossier
+          personnel en gardant leur forme ; -o FICHIER écrit dans FICHIER.</translation>
+    </message>
+    <message>
+        <source>the report could not be written: %1</source>
+        <translation>le rapport n&apos;a pas pu être écrit : %1</translation>
+    </message>
+    <message>
+        <source>report written to %1 (%2 bytes)</source>
+        <translation>rapport écrit dans %1 (%2 octets)</translation>
+    </message>
+    <message>
+        <source>the report could not be written to %1: %2</source>
+        <translation>le rapport n&apos;a pas pu être écrit dans %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1123,6 +1166,22 @@ la mise à jour va jusqu&apos;au bout.</translation>
     <message>
         <source>Records: %1</source>
         <translation>Registres : %1</translation>
+    </message>
+    <message>
+        <source>Save a report for support…</source>
+        <translation>Enregistrer un rapport pour l&apos;assistance…</translation>
+    </message>
+    <message>
+        <source>Save a report for support</source>
+        <translation>Enregistrer un rapport pour l&apos;assistance</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved: %1</source>
+        <translation>Le rapport n&apos;a pas pu être enregistré : %1</translation>
     </message>
 </context>
 <context>

@@ -28,10 +28,6 @@
         <translation>マウスに書き込み中です。今止めるとマウスが使えなくなる恐れがあるため、更新は最後まで続けます</translation>
     </message>
     <message>
-        <source>info, status or flash.</source>
-        <translation>info、status、flash のいずれか。</translation>
-    </message>
-    <message>
         <source>flash: write without asking.</source>
         <translation>flash: 確認せずに書き込みます。</translation>
     </message>
@@ -58,10 +54,6 @@
     <message>
         <source>unknown command &quot;%1&quot;: %2</source>
         <translation>不明なコマンド「%1」: %2</translation>
-    </message>
-    <message>
-        <source>name one command: info, status or flash</source>
-        <translation>コマンドを 1 つ指定してください: info、status、flash</translation>
     </message>
     <message>
         <source>--yes, --log and --if-needed belong to flash</source>
@@ -478,6 +470,57 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
     <message>
         <source>not used: %1</source>
         <translation>使用しません: %1</translation>
+    </message>
+    <message>
+        <source>info, status, flash or report.</source>
+        <translation>info、status、flash、report のいずれか。</translation>
+    </message>
+    <message>
+        <source>report: write it into this file instead of standard output.</source>
+        <translation>report: 標準出力の代わりにこのファイルに書き込みます。</translation>
+    </message>
+    <message>
+        <source>report: mask identities, device instance paths and the home folder.</source>
+        <translation>report: ID、デバイスのインスタンスパス、ホームフォルダーを隠します。</translation>
+    </message>
+    <message>
+        <source>name one command: info, status, flash or report</source>
+        <translation>コマンドを 1 つ指定してください: info、status、flash、report</translation>
+    </message>
+    <message>
+        <source>--output and --redact belong to report</source>
+        <translation>--output と --redact は report 用です</translation>
+    </message>
+    <message>
+        <source>report writes a file, not JSON</source>
+        <translation>report はファイルを書き出します。JSON ではありません</translation>
+    </message>
+    <message>
+        <source>One file for support: the tool and the system, the device library
+          (its size, SHA-256, kind, version record and exports), the image, the
+          mouse as it answers now, the records of what this computer wrote and
+          the last runs&apos; logs, which vyrn-replay replays. --redact masks
+          identities, device instance paths and the home folder, keeping their
+          shape; -o FILE writes it into FILE.</source>
+        <translation>サポート用のファイルを 1 つ作ります: ツールとシステム、
+          デバイスライブラリ（サイズ、SHA-256、種類、バージョン情報、
+          エクスポート）、イメージ、現在のマウスの応答、このコン
+          ピューターが書き込んだ記録、最近の実行のログ（vyrn-replay
+          で再生可能）。--redact は ID、デバイスのインスタンスパス、
+          ホームフォルダーを形を保ったまま隠します。-o FILE で FILE
+          に書き込みます。</translation>
+    </message>
+    <message>
+        <source>the report could not be written: %1</source>
+        <translation>レポートを書き出せませんでした: %1</translation>
+    </message>
+    <message>
+        <source>report written to %1 (%2 bytes)</source>
+        <translation>レポートを %1 に書き込みました（%2 バイト）</translation>
+    </message>
+    <message>
+        <source>the report could not be written to %1: %2</source>
+        <translation>レポートを %1 に書き込めませんでした: %2</translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1163,22 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
     <message>
         <source>Records: %1</source>
         <translation>記録: %1</translation>
+    </message>
+    <message>
+        <source>Save a report for support…</source>
+        <translation>サポート用のレポートを保存…</translation>
+    </message>
+    <message>
+        <source>Save a report for support</source>
+        <translation>サポート用のレポートを保存</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>テキストファイル (*.txt)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved: %1</source>
+        <translation>レポートを保存できませんでした: %1</translation>
     </message>
 </context>
 <context>

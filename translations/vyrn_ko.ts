@@ -28,10 +28,6 @@
         <translation>마우스에 쓰는 중입니다. 지금 멈추면 마우스를 쓸 수 없게 될 수 있으므로 업데이트를 끝까지 진행합니다</translation>
     </message>
     <message>
-        <source>info, status or flash.</source>
-        <translation>info, status 또는 flash.</translation>
-    </message>
-    <message>
         <source>flash: write without asking.</source>
         <translation>flash: 묻지 않고 씁니다.</translation>
     </message>
@@ -58,10 +54,6 @@
     <message>
         <source>unknown command &quot;%1&quot;: %2</source>
         <translation>알 수 없는 명령 &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
-        <source>name one command: info, status or flash</source>
-        <translation>명령 하나를 지정하세요: info, status 또는 flash</translation>
     </message>
     <message>
         <source>--yes, --log and --if-needed belong to flash</source>
@@ -477,6 +469,56 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
     <message>
         <source>not used: %1</source>
         <translation>사용하지 않음: %1</translation>
+    </message>
+    <message>
+        <source>info, status, flash or report.</source>
+        <translation>info, status, flash 또는 report.</translation>
+    </message>
+    <message>
+        <source>report: write it into this file instead of standard output.</source>
+        <translation>report: 표준 출력 대신 이 파일에 씁니다.</translation>
+    </message>
+    <message>
+        <source>report: mask identities, device instance paths and the home folder.</source>
+        <translation>report: ID, 장치 인스턴스 경로, 홈 폴더를 가립니다.</translation>
+    </message>
+    <message>
+        <source>name one command: info, status, flash or report</source>
+        <translation>명령 하나를 지정하세요: info, status, flash 또는 report</translation>
+    </message>
+    <message>
+        <source>--output and --redact belong to report</source>
+        <translation>--output과 --redact는 report에만 쓰입니다</translation>
+    </message>
+    <message>
+        <source>report writes a file, not JSON</source>
+        <translation>report는 JSON이 아니라 파일을 씁니다</translation>
+    </message>
+    <message>
+        <source>One file for support: the tool and the system, the device library
+          (its size, SHA-256, kind, version record and exports), the image, the
+          mouse as it answers now, the records of what this computer wrote and
+          the last runs&apos; logs, which vyrn-replay replays. --redact masks
+          identities, device instance paths and the home folder, keeping their
+          shape; -o FILE writes it into FILE.</source>
+        <translation>지원팀에 보낼 파일 하나: 도구와 시스템, 장치 라이브러리
+          (크기, SHA-256, 종류, 버전 정보, 내보내기), 이미지, 지금
+          응답하는 마우스, 이 컴퓨터가 쓴 기록, 최근 실행 로그
+          (vyrn-replay로 재생 가능). --redact는 ID, 장치 인스턴스
+          경로, 홈 폴더를 형태를 유지한 채 가립니다. -o FILE은
+          FILE에 씁니다.</translation>
+    </message>
+    <message>
+        <source>the report could not be written: %1</source>
+        <translation>보고서를 쓸 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>report written to %1 (%2 bytes)</source>
+        <translation>보고서를 %1에 썼습니다(%2바이트)</translation>
+    </message>
+    <message>
+        <source>the report could not be written to %1: %2</source>
+        <translation>보고서를 %1에 쓸 수 없습니다: %2</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1161,22 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
     <message>
         <source>Records: %1</source>
         <translation>기록: %1</translation>
+    </message>
+    <message>
+        <source>Save a report for support…</source>
+        <translation>지원팀용 보고서 저장…</translation>
+    </message>
+    <message>
+        <source>Save a report for support</source>
+        <translation>지원팀용 보고서 저장</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>텍스트 파일 (*.txt)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved: %1</source>
+        <translation>보고서를 저장할 수 없습니다: %1</translation>
     </message>
 </context>
 <context>

@@ -28,10 +28,6 @@
         <translation>trwa zapis myszy; przerwanie teraz mogłoby ją unieruchomić, więc aktualizacja trwa do końca</translation>
     </message>
     <message>
-        <source>info, status or flash.</source>
-        <translation>info, status lub flash.</translation>
-    </message>
-    <message>
         <source>flash: write without asking.</source>
         <translation>flash: zapisz bez pytania.</translation>
     </message>
@@ -58,10 +54,6 @@
     <message>
         <source>unknown command &quot;%1&quot;: %2</source>
         <translation>nieznane polecenie „%1”: %2</translation>
-    </message>
-    <message>
-        <source>name one command: info, status or flash</source>
-        <translation>podaj jedno polecenie: info, status lub flash</translation>
     </message>
     <message>
         <source>--yes, --log and --if-needed belong to flash</source>
@@ -477,6 +469,56 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
     <message>
         <source>not used: %1</source>
         <translation>nieużywany: %1</translation>
+    </message>
+    <message>
+        <source>info, status, flash or report.</source>
+        <translation>info, status, flash lub report.</translation>
+    </message>
+    <message>
+        <source>report: write it into this file instead of standard output.</source>
+        <translation>report: zapisz do tego pliku zamiast na standardowe wyjście.</translation>
+    </message>
+    <message>
+        <source>report: mask identities, device instance paths and the home folder.</source>
+        <translation>report: maskuj identyfikatory, ścieżki instancji urządzeń i folder domowy.</translation>
+    </message>
+    <message>
+        <source>name one command: info, status, flash or report</source>
+        <translation>podaj jedno polecenie: info, status, flash lub report</translation>
+    </message>
+    <message>
+        <source>--output and --redact belong to report</source>
+        <translation>--output i --redact dotyczą report</translation>
+    </message>
+    <message>
+        <source>report writes a file, not JSON</source>
+        <translation>report zapisuje plik, nie JSON</translation>
+    </message>
+    <message>
+        <source>One file for support: the tool and the system, the device library
+          (its size, SHA-256, kind, version record and exports), the image, the
+          mouse as it answers now, the records of what this computer wrote and
+          the last runs&apos; logs, which vyrn-replay replays. --redact masks
+          identities, device instance paths and the home folder, keeping their
+          shape; -o FILE writes it into FILE.</source>
+        <translation>Jeden plik dla pomocy technicznej: narzędzie i system, biblioteka
+          urządzenia (rozmiar, SHA-256, rodzaj, dane wersji i eksporty), plik,
+          mysz tak, jak odpowiada teraz, zapisy tego, co zapisał ten komputer,
+          oraz dzienniki ostatnich uruchomień, które odtwarza vyrn-replay.
+          --redact maskuje identyfikatory, ścieżki instancji urządzeń i folder
+          domowy, zachowując ich kształt; -o PLIK zapisuje do PLIKU.</translation>
+    </message>
+    <message>
+        <source>the report could not be written: %1</source>
+        <translation>nie udało się zapisać raportu: %1</translation>
+    </message>
+    <message>
+        <source>report written to %1 (%2 bytes)</source>
+        <translation>raport zapisano do %1 (%2 bajtów)</translation>
+    </message>
+    <message>
+        <source>the report could not be written to %1: %2</source>
+        <translation>nie udało się zapisać raportu do %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1161,22 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
     <message>
         <source>Records: %1</source>
         <translation>Rejestr: %1</translation>
+    </message>
+    <message>
+        <source>Save a report for support…</source>
+        <translation>Zapisz raport dla pomocy technicznej…</translation>
+    </message>
+    <message>
+        <source>Save a report for support</source>
+        <translation>Zapisz raport dla pomocy technicznej</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Pliki tekstowe (*.txt)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved: %1</source>
+        <translation>Nie udało się zapisać raportu: %1</translation>
     </message>
 </context>
 <context>

@@ -28,10 +28,6 @@
         <translation>o mouse está sendo gravado; parar agora poderia deixá-lo inutilizável, então a atualização segue até o fim</translation>
     </message>
     <message>
-        <source>info, status or flash.</source>
-        <translation>info, status ou flash.</translation>
-    </message>
-    <message>
         <source>flash: write without asking.</source>
         <translation>flash: gravar sem perguntar.</translation>
     </message>
@@ -58,10 +54,6 @@
     <message>
         <source>unknown command &quot;%1&quot;: %2</source>
         <translation>comando desconhecido &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
-        <source>name one command: info, status or flash</source>
-        <translation>indique um comando: info, status ou flash</translation>
     </message>
     <message>
         <source>--yes, --log and --if-needed belong to flash</source>
@@ -478,6 +470,57 @@ atualização vai até o fim.</translation>
     <message>
         <source>not used: %1</source>
         <translation>não usados: %1</translation>
+    </message>
+    <message>
+        <source>info, status, flash or report.</source>
+        <translation>info, status, flash ou report.</translation>
+    </message>
+    <message>
+        <source>report: write it into this file instead of standard output.</source>
+        <translation>report: gravar neste arquivo em vez da saída padrão.</translation>
+    </message>
+    <message>
+        <source>report: mask identities, device instance paths and the home folder.</source>
+        <translation>report: ocultar identidades, caminhos de instância de dispositivos e a pasta pessoal.</translation>
+    </message>
+    <message>
+        <source>name one command: info, status, flash or report</source>
+        <translation>indique um comando: info, status, flash ou report</translation>
+    </message>
+    <message>
+        <source>--output and --redact belong to report</source>
+        <translation>--output e --redact são de report</translation>
+    </message>
+    <message>
+        <source>report writes a file, not JSON</source>
+        <translation>report grava um arquivo, não JSON</translation>
+    </message>
+    <message>
+        <source>One file for support: the tool and the system, the device library
+          (its size, SHA-256, kind, version record and exports), the image, the
+          mouse as it answers now, the records of what this computer wrote and
+          the last runs&apos; logs, which vyrn-replay replays. --redact masks
+          identities, device instance paths and the home folder, keeping their
+          shape; -o FILE writes it into FILE.</source>
+        <translation>Um arquivo para o suporte: a ferramenta e o sistema, a biblioteca do
+          dispositivo (tamanho, SHA-256, tipo, dados de versão e exportações), o
+          arquivo, o mouse como responde agora, os registros do que este
+          computador gravou e os logs das últimas execuções, que o vyrn-replay
+          reproduz. --redact oculta identidades, caminhos de instância de
+          dispositivos e a pasta pessoal mantendo sua forma; -o ARQUIVO grava
+          em ARQUIVO.</translation>
+    </message>
+    <message>
+        <source>the report could not be written: %1</source>
+        <translation>não foi possível gravar o relatório: %1</translation>
+    </message>
+    <message>
+        <source>report written to %1 (%2 bytes)</source>
+        <translation>relatório gravado em %1 (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>the report could not be written to %1: %2</source>
+        <translation>não foi possível gravar o relatório em %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1163,22 @@ atualização vai até o fim.</translation>
     <message>
         <source>Records: %1</source>
         <translation>Registros: %1</translation>
+    </message>
+    <message>
+        <source>Save a report for support…</source>
+        <translation>Salvar um relatório para o suporte…</translation>
+    </message>
+    <message>
+        <source>Save a report for support</source>
+        <translation>Salvar um relatório para o suporte</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Arquivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved: %1</source>
+        <translation>Não foi possível salvar o relatório: %1</translation>
     </message>
 </context>
 <context>

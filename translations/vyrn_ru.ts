@@ -28,10 +28,6 @@
         <translation>идёт запись в мышь; остановка сейчас может сделать её непригодной, поэтому обновление продолжится до конца</translation>
     </message>
     <message>
-        <source>info, status or flash.</source>
-        <translation>info, status или flash.</translation>
-    </message>
-    <message>
         <source>flash: write without asking.</source>
         <translation>flash: записать без вопроса.</translation>
     </message>
@@ -58,10 +54,6 @@
     <message>
         <source>unknown command &quot;%1&quot;: %2</source>
         <translation>неизвестная команда «%1»: %2</translation>
-    </message>
-    <message>
-        <source>name one command: info, status or flash</source>
-        <translation>укажите одну команду: info, status или flash</translation>
     </message>
     <message>
         <source>--yes, --log and --if-needed belong to flash</source>
@@ -479,6 +471,56 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
     <message>
         <source>not used: %1</source>
         <translation>не используются: %1</translation>
+    </message>
+    <message>
+        <source>info, status, flash or report.</source>
+        <translation>info, status, flash или report.</translation>
+    </message>
+    <message>
+        <source>report: write it into this file instead of standard output.</source>
+        <translation>report: записать в этот файл вместо стандартного вывода.</translation>
+    </message>
+    <message>
+        <source>report: mask identities, device instance paths and the home folder.</source>
+        <translation>report: скрыть идентификаторы, пути экземпляров устройств и домашнюю папку.</translation>
+    </message>
+    <message>
+        <source>name one command: info, status, flash or report</source>
+        <translation>укажите одну команду: info, status, flash или report</translation>
+    </message>
+    <message>
+        <source>--output and --redact belong to report</source>
+        <translation>--output и --redact относятся к report</translation>
+    </message>
+    <message>
+        <source>report writes a file, not JSON</source>
+        <translation>report записывает файл, а не JSON</translation>
+    </message>
+    <message>
+        <source>One file for support: the tool and the system, the device library
+          (its size, SHA-256, kind, version record and exports), the image, the
+          mouse as it answers now, the records of what this computer wrote and
+          the last runs&apos; logs, which vyrn-replay replays. --redact masks
+          identities, device instance paths and the home folder, keeping their
+          shape; -o FILE writes it into FILE.</source>
+        <translation>Один файл для поддержки: программа и система, библиотека устройства
+          (размер, SHA-256, тип, сведения о версии и экспорты), файл, мышь, как
+          она отвечает сейчас, записи о том, что записал этот компьютер, и
+          журналы последних запусков, которые воспроизводит vyrn-replay.
+          --redact скрывает идентификаторы, пути экземпляров устройств и
+          домашнюю папку, сохраняя их форму; -o ФАЙЛ записывает в ФАЙЛ.</translation>
+    </message>
+    <message>
+        <source>the report could not be written: %1</source>
+        <translation>не удалось записать отчёт: %1</translation>
+    </message>
+    <message>
+        <source>report written to %1 (%2 bytes)</source>
+        <translation>отчёт записан в %1 (%2 байт)</translation>
+    </message>
+    <message>
+        <source>the report could not be written to %1: %2</source>
+        <translation>не удалось записать отчёт в %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1163,22 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
     <message>
         <source>Records: %1</source>
         <translation>Записи: %1</translation>
+    </message>
+    <message>
+        <source>Save a report for support…</source>
+        <translation>Сохранить отчёт для поддержки…</translation>
+    </message>
+    <message>
+        <source>Save a report for support</source>
+        <translation>Сохранить отчёт для поддержки</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Текстовые файлы (*.txt)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved: %1</source>
+        <translation>Не удалось сохранить отчёт: %1</translation>
     </message>
 </context>
 <context>

@@ -28,10 +28,6 @@
         <translation>正在写入鼠标；此时停止可能导致鼠标无法使用，因此更新将继续到结束</translation>
     </message>
     <message>
-        <source>info, status or flash.</source>
-        <translation>info、status 或 flash。</translation>
-    </message>
-    <message>
         <source>flash: write without asking.</source>
         <translation>flash：不询问直接写入。</translation>
     </message>
@@ -58,10 +54,6 @@
     <message>
         <source>unknown command &quot;%1&quot;: %2</source>
         <translation>未知命令“%1”：%2</translation>
-    </message>
-    <message>
-        <source>name one command: info, status or flash</source>
-        <translation>请指定一个命令：info、status 或 flash</translation>
     </message>
     <message>
         <source>--yes, --log and --if-needed belong to flash</source>
@@ -476,6 +468,55 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
     <message>
         <source>not used: %1</source>
         <translation>未使用：%1</translation>
+    </message>
+    <message>
+        <source>info, status, flash or report.</source>
+        <translation>info、status、flash 或 report。</translation>
+    </message>
+    <message>
+        <source>report: write it into this file instead of standard output.</source>
+        <translation>report：写入此文件，而不是标准输出。</translation>
+    </message>
+    <message>
+        <source>report: mask identities, device instance paths and the home folder.</source>
+        <translation>report：遮盖身份标识、设备实例路径和主文件夹。</translation>
+    </message>
+    <message>
+        <source>name one command: info, status, flash or report</source>
+        <translation>请指定一个命令：info、status、flash 或 report</translation>
+    </message>
+    <message>
+        <source>--output and --redact belong to report</source>
+        <translation>--output 和 --redact 只用于 report</translation>
+    </message>
+    <message>
+        <source>report writes a file, not JSON</source>
+        <translation>report 写出的是文件，而不是 JSON</translation>
+    </message>
+    <message>
+        <source>One file for support: the tool and the system, the device library
+          (its size, SHA-256, kind, version record and exports), the image, the
+          mouse as it answers now, the records of what this computer wrote and
+          the last runs&apos; logs, which vyrn-replay replays. --redact masks
+          identities, device instance paths and the home folder, keeping their
+          shape; -o FILE writes it into FILE.</source>
+        <translation>生成一个供技术支持使用的文件：工具与系统、设备库
+          （大小、SHA-256、类型、版本信息和导出项）、映像文件、
+          鼠标当前的应答、本机写入记录以及最近几次运行的日志，
+          可用 vyrn-replay 重放。--redact 会遮盖身份标识、设备
+          实例路径和主文件夹，并保留其格式；-o 文件 写入该文件。</translation>
+    </message>
+    <message>
+        <source>the report could not be written: %1</source>
+        <translation>无法写出报告：%1</translation>
+    </message>
+    <message>
+        <source>report written to %1 (%2 bytes)</source>
+        <translation>报告已写入 %1（%2 字节）</translation>
+    </message>
+    <message>
+        <source>the report could not be written to %1: %2</source>
+        <translation>无法将报告写入 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -1118,6 +1159,22 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
     <message>
         <source>Records: %1</source>
         <translation>记录：%1</translation>
+    </message>
+    <message>
+        <source>Save a report for support…</source>
+        <translation>保存供技术支持使用的报告…</translation>
+    </message>
+    <message>
+        <source>Save a report for support</source>
+        <translation>保存供技术支持使用的报告</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>文本文件 (*.txt)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved: %1</source>
+        <translation>无法保存报告：%1</translation>
     </message>
 </context>
 <context>

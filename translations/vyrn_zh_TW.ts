@@ -28,10 +28,6 @@
         <translation>正在寫入滑鼠；此時停止可能導致滑鼠無法使用，因此更新將繼續到結束</translation>
     </message>
     <message>
-        <source>info, status or flash.</source>
-        <translation>info、status 或 flash。</translation>
-    </message>
-    <message>
         <source>flash: write without asking.</source>
         <translation>flash：不詢問直接寫入。</translation>
     </message>
@@ -58,10 +54,6 @@
     <message>
         <source>unknown command &quot;%1&quot;: %2</source>
         <translation>未知的命令「%1」：%2</translation>
-    </message>
-    <message>
-        <source>name one command: info, status or flash</source>
-        <translation>請指定一個命令：info、status 或 flash</translation>
     </message>
     <message>
         <source>--yes, --log and --if-needed belong to flash</source>
@@ -476,6 +468,55 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
     <message>
         <source>not used: %1</source>
         <translation>未使用：%1</translation>
+    </message>
+    <message>
+        <source>info, status, flash or report.</source>
+        <translation>info、status、flash 或 report。</translation>
+    </message>
+    <message>
+        <source>report: write it into this file instead of standard output.</source>
+        <translation>report：寫入此檔案，而不是標準輸出。</translation>
+    </message>
+    <message>
+        <source>report: mask identities, device instance paths and the home folder.</source>
+        <translation>report：遮蓋身分識別、裝置執行個體路徑和主資料夾。</translation>
+    </message>
+    <message>
+        <source>name one command: info, status, flash or report</source>
+        <translation>請指定一個命令：info、status、flash 或 report</translation>
+    </message>
+    <message>
+        <source>--output and --redact belong to report</source>
+        <translation>--output 和 --redact 只用於 report</translation>
+    </message>
+    <message>
+        <source>report writes a file, not JSON</source>
+        <translation>report 寫出的是檔案，而不是 JSON</translation>
+    </message>
+    <message>
+        <source>One file for support: the tool and the system, the device library
+          (its size, SHA-256, kind, version record and exports), the image, the
+          mouse as it answers now, the records of what this computer wrote and
+          the last runs&apos; logs, which vyrn-replay replays. --redact masks
+          identities, device instance paths and the home folder, keeping their
+          shape; -o FILE writes it into FILE.</source>
+        <translation>產生一個供技術支援使用的檔案：工具與系統、裝置程式庫
+          （大小、SHA-256、類型、版本資訊和匯出項）、映像檔、
+          滑鼠目前的回應、本機寫入紀錄以及最近幾次執行的記錄檔，
+          可用 vyrn-replay 重播。--redact 會遮蓋身分識別、裝置
+          執行個體路徑和主資料夾，並保留其格式；-o 檔案 寫入該檔案。</translation>
+    </message>
+    <message>
+        <source>the report could not be written: %1</source>
+        <translation>無法寫出報告：%1</translation>
+    </message>
+    <message>
+        <source>report written to %1 (%2 bytes)</source>
+        <translation>報告已寫入 %1（%2 位元組）</translation>
+    </message>
+    <message>
+        <source>the report could not be written to %1: %2</source>
+        <translation>無法將報告寫入 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -1118,6 +1159,22 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
     <message>
         <source>Records: %1</source>
         <translation>記錄：%1</translation>
+    </message>
+    <message>
+        <source>Save a report for support…</source>
+        <translation>儲存供技術支援使用的報告…</translation>
+    </message>
+    <message>
+        <source>Save a report for support</source>
+        <translation>儲存供技術支援使用的報告</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>文字檔 (*.txt)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved: %1</source>
+        <translation>無法儲存報告：%1</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "modal.h"
 #include "scaled_pixmap.h"
 #include "status_display.h"
+#include "support_report.h"
 #include "update_log.h"
 #include "update_report.h"
 #include "update_session.h"
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -90,6 +92,12 @@ void drop_buttonless_slot_warnings(QtMsgType type, const QMessageLogContext &con
 tools::open_folder_hook &folder_hook()
 {
     static tools::open_folder_hook installed;
+    return installed;
+}
+
+tools::report_path_hook &report_hook()
+{
+    static tools::report_path_hook installed;
     return installed;
 }
 } // namespace
@@ -401,6 +409,9 @@ QMenu *tools::make_context_menu()
     auto *menu = new QMenu(this);
     menu->addAction(tr("Copy details"), this, [this] { QGuiApplication::clipboard()->setText(details_text()); });
     menu->addAction(tr("Open log folder"), this, &tools::open_log_folder);
+    // A file dialog is modal: while an update runs its waits would stop behind it.
+    menu->addAction(tr("Save a report for support…"), this, &tools::save_report_for_support)
+        ->setEnabled(!engine->is_running());
     return menu;
 }
 
@@ -414,6 +425,42 @@ void tools::contextMenuEvent(QContextMenuEvent *event)
 void tools::set_open_folder_hook(open_folder_hook hook)
 {
     folder_hook() = std::move(hook);
+}
+
+void tools::set_report_path_hook(report_path_hook hook)
+{
+    report_hook() = std::move(hook);
+}
+
+QString tools::save_support_report(const QString &path)
+{
+    support_report_options options;
+    options.redact = true;
+    const QByteArray report = make_support_report(*engine, options);
+    QString why;
+    return write_report_file(path, report, &why) ? QString() : why;
+}
+
+void tools::save_report_for_support()
+{
+    if (engine->is_running())
+        return;
+    const QString suggested =
+        QDir::home().filePath(QStringLiteral("vyrn-report-%1.txt")
+                                  .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+    const QString path = report_hook() ? report_hook()(suggested)
+                                       : QFileDialog::getSaveFileName(this, tr("Save a report for support"), suggested,
+                                                                      tr("Text files (*.txt)"));
+    if (path.isEmpty())
+        return;
+    const QString problem = save_support_report(path);
+    if (problem.isEmpty())
+        return;
+    auto *box = new QMessageBox(QMessageBox::Warning, product_title,
+                                tr("The report could not be saved: %1").arg(problem), QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("report_box"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void tools::open_log_folder()

@@ -48,6 +48,12 @@ public:
     // say whether a program took it.
     using open_folder_hook = std::function<bool(const QString &folder)>;
     static void set_open_folder_hook(open_folder_hook hook);
+    // Tests name the report's file instead of a file dialog (empty: cancelled).
+    using report_path_hook = std::function<QString(const QString &suggested)>;
+    static void set_report_path_hook(report_path_hook hook);
+    // Writes the report for support (masked: it is meant to be sent) into
+    // `path`; the reason when it could not be written, else empty.
+    QString save_support_report(const QString &path);
 
 protected slots:
     void on_pb_close_clicked();
@@ -87,6 +93,7 @@ private:
     void show_mouse(const mouse_report &report);
     void set_accessible_texts();
     void open_log_folder();
+    void save_report_for_support();
     void make_hint_line();
     // The line under the UPDATE button: what to do next after a failure, or
     // why the window stays open; empty hides it.

@@ -412,6 +412,21 @@ std::optional<update_outcome> update_session::outcome_if_not_needed(const mouse_
     return unchanged;
 }
 
+QStringList update_session::record_files() const
+{
+    if (options.record_file.isEmpty()) {
+        QStringList files = firmware_records::default_read_files();
+        const QString own = firmware_records::own_file();
+        if (!files.contains(own))
+            files.prepend(own);
+        return files;
+    }
+    QStringList files = options.record_read_files;
+    if (!files.contains(options.record_file))
+        files.prepend(options.record_file);
+    return files;
+}
+
 firmware_records update_session::records() const
 {
     return options.record_file.isEmpty() ? firmware_records()

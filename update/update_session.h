@@ -119,6 +119,10 @@ public:
     static QString default_image_path();
 
     library_check check_library();
+    // Where each run leaves its log, and the files of what this computer
+    // wrote (the account's own first), for a report.
+    QString log_folder() const { return options.log_folder; }
+    QStringList record_files() const;
     // Reads the image a run writes again (the version label follows, or the
     // status line says why it could not be read); the last mouse report is
     // compared with it again. While a run lives its image stays.

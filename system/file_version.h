@@ -1,0 +1,10 @@
+// A file's version record, as Windows keeps it in an executable's resources
+// (file and product version, company, description). Other systems keep none.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// "FileVersion 1.2.3.4", "CompanyName ...", one entry per field found; empty
+// when the file has no version record or the system keeps none.
+QStringList file_version_record(const QString &path);
