@@ -23,3 +23,11 @@ vyrn_add_test(test_replay SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_replay.cpp
   LIBS vyrn_replay_run vyrn_cli vyrn_resources vyrn_sim_testlib)
 add_dependencies(test_replay vyrn-image)
 target_compile_definitions(test_replay PRIVATE VYRN_RECORDINGS_DIR="${CMAKE_CURRENT_LIST_DIR}/recordings")
+
+# The same recordings through the window.
+if(NOT WIN32)
+  vyrn_add_test(test_replay_window SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_replay_window.cpp
+    LIBS vyrn_ui vyrn_resources vyrn_sim_testlib)
+  add_dependencies(test_replay_window dc vyrn-image)
+  target_compile_definitions(test_replay_window PRIVATE VYRN_RECORDINGS_DIR="${CMAKE_CURRENT_LIST_DIR}/recordings")
+endif()

@@ -3,6 +3,7 @@
 // command line, and with the engine changed or the recording tampered with,
 // where the replay must name the first difference.
 #include "cli_app.h"
+#include "recording_cases.h"
 #include "replay_run.h"
 #include "sim_library.h"
 
@@ -19,7 +20,7 @@ constexpr int restart_wait_ms = 14000;
 
 QString recording_path(const QString &name)
 {
-    return QStringLiteral(VYRN_RECORDINGS_DIR "/%1.log").arg(name);
+    return recording_cases::path(name);
 }
 
 // The sample image every build makes; the recordings were made with it.
@@ -76,30 +77,7 @@ private slots:
     void cleanup() { QVERIFY(sim.configure()); }
 
     // Each outcome of an update, and what the command line ends with for it.
-    void recordings_replay_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("outcome");
-        QTest::addColumn<int>("exit_code");
-        const auto row = [](const char *name, const char *outcome, int code) {
-            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(outcome) << code;
-        };
-        row("success", "success", 0);
-        row("found-in-bootloader", "success", 0);
-        row("bootloader-late", "success", 0);
-        row("no-mouse", "no_device", 69);
-        row("two-mice", "several_devices", 69);
-        row("bootloader-never", "device_failed", 74);
-        row("switch-refused", "device_failed", 74);
-        row("erase-failed", "device_failed", 74);
-        row("write-failed", "device_failed", 74);
-        row("check-failed", "device_failed", 74);
-        row("restart-failed", "device_failed", 74);
-        row("restart-never-ends", "device_failed", 74);
-        row("identity-refused", "device_failed", 74);
-        row("read-back-failed", "device_failed", 74);
-        row("read-back-wrong", "device_failed", 74);
-    }
+    void recordings_replay_data() { recording_cases::add_rows(); }
 
     void recordings_replay()
     {
