@@ -297,6 +297,9 @@ private slots:
 
     void refuses_what_is_not_a_regular_file()
     {
+#if defined(Q_OS_WIN)
+        QSKIP("FIFOs and links are for Linux");
+#else
         QFETCH(QString, what);
         QFETCH(QString, kind);
         const QString own = path(QStringLiteral("odd/%1.jsonl").arg(QTest::currentDataTag()));
@@ -322,6 +325,7 @@ private slots:
         QVERIFY2(took.elapsed() < 1000, qPrintable(QString::number(took.elapsed())));
         QVERIFY(QFileInfo(odd).isSymLink() || !QFileInfo(odd).isFile());
         QVERIFY(!QFileInfo::exists(target));
+#endif
     }
 
     // Records another account could have written are not believed, and none
@@ -335,6 +339,9 @@ private slots:
 
     void another_accounts_records_are_not_believed()
     {
+#if defined(Q_OS_WIN)
+        QSKIP("accounts and folder owners are for Linux");
+#else
         QFETCH(QString, owned);
         const passwd *other = ::getpwnam("vyrn-test-other");
         if (::geteuid() != 0 || !other)
@@ -353,12 +360,16 @@ private slots:
         QString why;
         QVERIFY(!store.add(record_of(QStringLiteral("KTL-VRN-B"), 2), &why));
         QVERIFY2(why.contains(QLatin1String("belongs to another account")), qPrintable(why));
+#endif
     }
 
     // A full disk: the record is not kept, says why, and the file as it was
     // stays whole.
     void full_file_system_keeps_what_was_there()
     {
+#if defined(Q_OS_WIN)
+        QSKIP("a small tmpfs is for Linux");
+#else
         if (::geteuid() != 0)
             QSKIP("needs root to mount a small tmpfs");
         const QString folder = path(QStringLiteral("small"));
@@ -389,6 +400,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
         QVERIFY(store.find(QStringLiteral("KTL-VRN-9")).record);
+#endif
     }
 
     // What root writes (an update by root, or by a fleet's tool) is the
