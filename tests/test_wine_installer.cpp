@@ -124,6 +124,7 @@ private slots:
                          "uninstall.exe", "licenses/qt/LICENSE.LGPL3", "licenses/liberation-fonts.txt"})
             QVERIFY2(QFileInfo::exists(folder + QLatin1Char('/') + name), qPrintable(name));
         QCOMPARE(QFileInfo::exists(folder + QStringLiteral("/vyrn-sim.exe")), simulation);
+        QCOMPARE(QFileInfo::exists(folder + QStringLiteral("/vyrn-replay.exe")), simulation);
         QVERIFY(shortcut_exists());
         QVERIFY(uninstall_entry_exists());
         // The vendor's library stays in use unless the simulation was chosen.

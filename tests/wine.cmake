@@ -36,8 +36,15 @@ if(NOT WIN32)
     VYRN_WINE_PREFIX="${vyrn_wine_prefix}" VYRN_LINUX_BIN="${CMAKE_BINARY_DIR}/bin")
   add_dependencies(test_wine_window vyrn-updater dc)
 
+  # Recordings made on one platform replayed on the other.
+  vyrn_add_test(test_wine_replay SOURCES test_wine_replay.cpp LIBS vyrn_replay_run vyrn_resources vyrn_sim_testlib
+    LABEL wine TIMEOUT 600 SECONDS 40)
+  target_compile_definitions(test_wine_replay PRIVATE VYRN_WINDOWS_BIN="${vyrn_windows64}/bin"
+    VYRN_WINE_PREFIX="${vyrn_wine_prefix}" VYRN_RECORDINGS_DIR="${CMAKE_CURRENT_SOURCE_DIR}/recordings")
+  add_dependencies(test_wine_replay dc vyrn-image)
+
   # One Wine prefix (one wineserver, one state folder): one test at a time.
-  set_tests_properties(test_wine_cli_part1 test_wine_cli_part2 test_wine_installer test_wine_window
+  set_tests_properties(test_wine_cli_part1 test_wine_cli_part2 test_wine_installer test_wine_window test_wine_replay
     PROPERTIES RESOURCE_LOCK wine_prefix_state)
 
   # The Windows build's own unit tests, as Windows programs under Wine. Those

@@ -67,6 +67,7 @@ VIAddVersionKey "LegalCopyright" "VYRN"
 !macroend
 !macro SIM_FILES DO
   !insertmacro ${DO} "vyrn-sim.exe"
+  !insertmacro ${DO} "vyrn-replay.exe"
   !insertmacro ${DO} "vyrn-image.exe"
 !macroend
 !macro INSTALL_ONE NAME
