@@ -330,6 +330,52 @@ private slots:
 
     // Records another account could have written are not believed, and none
     // are written where it could swap or read them.
+    // A look parses a file once and keeps it while it is unchanged: a change
+    // behind the store's back is seen at the next look, however it is made.
+    void a_change_behind_the_store_is_seen_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("line appended") << "append";
+        QTest::newRow("same size, time put back") << "in place";
+        QTest::newRow("file replaced") << "replace";
+    }
+
+    void a_change_behind_the_store_is_seen()
+    {
+        QFETCH(QString, change);
+        const QString own = path(QStringLiteral("behind-%1/own.jsonl").arg(change));
+        firmware_records store(own, {own});
+        QVERIFY(store.add(record_of(QStringLiteral("KTL-VRN-A"), 1), nullptr));
+        QVERIFY(store.find(QStringLiteral("KTL-VRN-A")).record);
+        QVERIFY(!store.find(QStringLiteral("KTL-VRN-Z")).record);
+        QByteArray line = lines_of(own).value(0);
+        line.replace("KTL-VRN-A", "KTL-VRN-Z");
+        line.append('\n');
+
+        if (change == QLatin1String("append")) {
+            QFile file(own);
+            QVERIFY(file.open(QIODevice::Append));
+            QCOMPARE(file.write(line), qint64(line.size()));
+        } else if (change == QLatin1String("in place")) {
+            const QDateTime modified = QFileInfo(own).lastModified();
+            QFile file(own);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QCOMPARE(file.size(), qint64(line.size()));
+            QCOMPARE(file.write(line), qint64(line.size()));
+            QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+        } else {
+            QFile file(own + QStringLiteral(".new"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(line), qint64(line.size()));
+            file.close();
+            QVERIFY(QFile::remove(own));
+            QVERIFY(file.rename(own));
+        }
+
+        QVERIFY(store.find(QStringLiteral("KTL-VRN-Z")).record);
+        QCOMPARE(bool(store.find(QStringLiteral("KTL-VRN-A")).record), change == QLatin1String("append"));
+    }
+
     void another_accounts_records_are_not_believed_data()
     {
         QTest::addColumn<QString>("owned"); // what belongs to the other account

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <deque>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #if defined(Q_OS_WIN)
@@ -205,6 +207,34 @@ QString file_problem(int fd, const QString &path)
         return QStringLiteral("%1 belongs to another account").arg(path);
     return QString();
 }
+
+// The end of a file as the last look parsed it, kept while the file is the
+// same one, unchanged: a window looks at the mouse every few seconds, and a
+// file of a thousand records need not be read and parsed again each time.
+// The checks of who owns the file and its folder are made at every look.
+struct parsed_file {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    timespec modified{};
+    timespec changed{};
+    std::deque<firmware_record> records;
+
+    bool same(const struct stat &entry) const
+    {
+        return device == entry.st_dev && inode == entry.st_ino && size == entry.st_size
+               && modified.tv_sec == entry.st_mtim.tv_sec && modified.tv_nsec == entry.st_mtim.tv_nsec
+               && changed.tv_sec == entry.st_ctim.tv_sec && changed.tv_nsec == entry.st_ctim.tv_nsec;
+    }
+};
+
+std::mutex parsed_mutex;
+
+std::map<QString, parsed_file> &parsed_files()
+{
+    static std::map<QString, parsed_file> files;
+    return files;
+}
 #endif
 
 // How much of a file a read takes: a look at the mouse reads only the end
@@ -256,6 +286,15 @@ std::deque<firmware_record> read_records(const QString &path, QString *problem, 
     }
     struct stat entry {};
     ::fstat(fd, &entry);
+    const bool keep = span == read_span::end;
+    if (keep) {
+        const std::lock_guard<std::mutex> guard(parsed_mutex);
+        const auto known = parsed_files().find(path);
+        if (known != parsed_files().end() && known->second.same(entry)) {
+            ::close(fd);
+            return known->second.records;
+        }
+    }
     if (entry.st_size > left) {
         ::lseek(fd, entry.st_size - left, SEEK_SET);
         reader.skip_first_line();
@@ -271,7 +310,12 @@ std::deque<firmware_record> read_records(const QString &path, QString *problem, 
         left -= got;
     }
     ::close(fd);
-    return reader.finish();
+    std::deque<firmware_record> records = reader.finish();
+    if (keep) {
+        const std::lock_guard<std::mutex> guard(parsed_mutex);
+        parsed_files()[path] = {entry.st_dev, entry.st_ino, entry.st_size, entry.st_mtim, entry.st_ctim, records};
+    }
+    return records;
 #endif
 }
 
