@@ -221,7 +221,11 @@ private slots:
         const int code = c.exit_code;
         const QString status = before_the_engine ? QString() : c.status;
         const QString &reason = c.reason;
-        const QStringList trace = before_the_engine ? QStringList() : registered + looked_at_first(c) + c.trace;
+        QStringList trace = before_the_engine ? QStringList() : registered + looked_at_first(c) + c.trace;
+        // A look that could not read the identity: the run reads it once
+        // more before the switch, to set its record aside.
+        if (looked_at_first(c).contains(QLatin1String("dcAsk")) && c.config.contains(QLatin1String("fail=dcAsk")))
+            trace.insert(trace.indexOf(QStringLiteral("dcReset")), QStringLiteral("dcAsk"));
 
         QVERIFY(put_image(image));
         QVERIFY2(sim.configure(config), qPrintable(sim.error_string()));
@@ -929,6 +933,9 @@ private slots:
         // The ROM holds B, the identity and its old record still speak of A.
         QTest::newRow("written here, then another image failed at the stamp")
             << QStringList{"A", "B fail=dcIDWrite"} << "" << 0 << true;
+        // Its look could not read the identity: the run reads it once before the switch.
+        QTest::newRow("written here, then another image, unread at the look, failed at the stamp")
+            << QStringList{"A", "B fail=dcAsk@1,dcIDWrite"} << "" << 0 << true;
         QTest::newRow("written here with a ROM of the same length and CRC-32")
             << QStringList{"twin"} << "" << 0 << true;
         // The identity names the write; the stamp's version text says only which tool wrote it.

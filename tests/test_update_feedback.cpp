@@ -321,10 +321,13 @@ private slots:
         session.start_update();
         QVERIFY(session.last_outcome().succeeded());
         // The update's own calls start with its listing, the look for a
-        // bootloader beside the mouse, and the switch.
+        // bootloader beside the mouse, and the switch; when the look before
+        // could not read the identity, the run reads it once, before the switch.
         const QStringList calls = sim.calls().mid(calls_before);
-        QVERIFY2(calls.mid(0, 4) == QStringList({"dcDevices", "dconDeviceData", "dcDeviceExist", "dcReset"}),
-                 qPrintable(calls.join(' ')));
+        QStringList first_calls{"dcDevices", "dconDeviceData", "dcDeviceExist", "dcReset"};
+        if (inspect && !fault.isEmpty())
+            first_calls.insert(3, QStringLiteral("dcAsk"));
+        QVERIFY2(calls.mid(0, first_calls.size()) == first_calls, qPrintable(calls.join(' ')));
         const QStringList files = QDir(log_folder()).entryList(QDir::Files);
         QCOMPARE(files.size(), 1);
         QFile file(QDir(log_folder()).filePath(files[0]));

@@ -65,6 +65,7 @@ update_run::update_run(const run_setup &given, run_events to_tell)
 {
     qRegisterMetaType<update_progress>();
     qRegisterMetaType<update_outcome>();
+    marked_identity = setup.identity_before;
 }
 
 update_run::~update_run() = default;
@@ -137,7 +138,7 @@ update_outcome update_run::finish(const failure *failed)
             outcome.record_problem =
                 QStringLiteral("the earlier record of identity %1 could not be set aside (%2); it may still claim "
                                "what the mouse holds")
-                    .arg(setup.identity_before, set_aside_problem);
+                    .arg(marked_identity, set_aside_problem);
     } else {
         outcome = {outcome_kind::success,
                    status_words(QStringLiteral(QT_TRANSLATE_NOOP("status", "Update Success。。。"))),
@@ -254,6 +255,12 @@ bool update_run::choose_route(const device_reply<dc::device_list> &listing, bool
             return false;
         }
         via_switch = true;
+        if (marked_identity.isEmpty() && setup.identity_unread) {
+            const device_reply<dc::device_identity> asked =
+                device->read_identity(first_device_id(listing.value), first_device_sub_id(listing.value));
+            if (asked.call)
+                marked_identity = identity_stamp::read_back_text(asked.value.identity, dc::identity_field_length);
+        }
     }
     if (!may_change_device(failed))
         return false;
@@ -590,15 +597,14 @@ void update_run::keep_record()
 
 void update_run::set_aside_record()
 {
-    if (setup.identity_before.isEmpty())
+    if (marked_identity.isEmpty())
         return;
     firmware_records store = records();
-    if (store.mark_unfinished(setup.identity_before, &set_aside_problem))
-        note(
-            QStringLiteral("identity %1 marked as being written in %2").arg(setup.identity_before, store.write_file()));
+    if (store.mark_unfinished(marked_identity, &set_aside_problem))
+        note(QStringLiteral("identity %1 marked as being written in %2").arg(marked_identity, store.write_file()));
     else
         note(QStringLiteral("identity %1 could not be marked as being written: %2")
-                 .arg(setup.identity_before, set_aside_problem));
+                 .arg(marked_identity, set_aside_problem));
 }
 
 void update_run::set_status(const QString &text)

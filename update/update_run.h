@@ -54,6 +54,10 @@ struct run_setup {
     // records are set aside before the first change, so that a run which
     // does not finish leaves a mouse not known here.
     QString identity_before;
+    // That look found one mouse but could not read its identity: the run
+    // reads it once, before its first change (a call that changes nothing),
+    // so that it can be set aside too.
+    bool identity_unread = false;
     // Whether the run holds off sleep and shutdown while the mouse is written.
     bool inhibit_sleep = false;
 };
@@ -156,7 +160,10 @@ private:
     int listed_after_restart = -1;
     // The identity the stamp wrote; empty until then.
     QString stamped_identity;
-    // Why the record of identity_before could not be set aside; empty when it was.
+    // The identity set aside before the first change: identity_before, or
+    // the one the run read itself.
+    QString marked_identity;
+    // Why the record of marked_identity could not be set aside; empty when it was.
     QString set_aside_problem;
     bool recorded = false;
     QString record_problem;

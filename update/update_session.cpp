@@ -377,6 +377,8 @@ void update_session::start_update()
     setup.identity_before = identity_seen ? last_report.identity : QString();
     if (!inspected_since_run && !run_identity.isEmpty())
         setup.identity_before = run_identity;
+    setup.identity_unread = setup.identity_before.isEmpty() && inspections > 0 && inspected_since_run
+                            && last_report.state == mouse_state::normal && !last_report.identity_read;
     setup.inhibit_sleep = true;
     run_events events;
     events.status_text_changed = [this](const user_text &text) { emit status_text_changed(text); };
