@@ -2,6 +2,7 @@
 #include "help_text.h"
 #include "language.h"
 #include "scaled_pixmap.h"
+#include "stop_signals.h"
 #include "tools.h"
 #include "update_session.h"
 #include "window_fonts.h"
@@ -177,6 +178,12 @@ int main(int argc, char *argv[])
     }
 
     tools window(nullptr, QString(), &session);
+#if defined(Q_OS_UNIX)
+    // A logout sends SIGHUP and SIGTERM: mid-update they would leave the
+    // mouse half written in its bootloader.
+    stop_signals stops;
+    QObject::connect(&stops, &stop_signals::arrived, &window, &tools::end_requested);
+#endif
     QPalette palette;
     const QPixmap background = load_scaled_pixmap(QStringLiteral(":/image/bg"));
     palette.setBrush(QPalette::All, QPalette::Window, QBrush(background));

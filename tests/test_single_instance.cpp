@@ -290,8 +290,12 @@ private slots:
     {
         QTemporaryDir runtime;
         QVERIFY(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        QProcess *window = start(
-            {}, changes({"XDG_RUNTIME_DIR", runtime.path(), "QT_LOGGING_RULES", "", "VYRN_SIM", "boot_delay_ms=0"}));
+        // Ended by SIGTERM it closes as a user would, and the leak check then
+        // runs: its list of suppressions used is no word of the program's.
+        QString leak_options = qEnvironmentVariable("LSAN_OPTIONS");
+        leak_options += QLatin1String(leak_options.isEmpty() ? "" : ":") + QStringLiteral("print_suppressions=0");
+        QProcess *window = start({}, changes({"XDG_RUNTIME_DIR", runtime.path(), "QT_LOGGING_RULES", "", "VYRN_SIM",
+                                              "boot_delay_ms=0", "LSAN_OPTIONS", leak_options}));
         // Its debug lines are off here, so it is given a fixed while.
         QVERIFY(!window->waitForFinished(quiet_start_ms));
         window->terminate();

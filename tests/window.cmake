@@ -30,3 +30,10 @@ set_target_properties(test_library_choice PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${
 target_compile_definitions(test_library_choice PRIVATE VYRN_SIM_LIBRARY="$<TARGET_FILE:dc>"
   VYRN_FOREIGN_LIBRARY="$<TARGET_FILE:ZLIB::ZLIB>")
 add_dependencies(test_library_choice dc)
+
+# The real window on a virtual display, sent real signals at rest and mid-write.
+if(UNIX)
+  vyrn_add_test(test_window_signals SOURCES test_window_signals.cpp LIBS vyrn_image_builder
+    LABEL realtime PARTS 3 TIMEOUT 300)
+  add_dependencies(test_window_signals vyrn-updater dc)
+endif()

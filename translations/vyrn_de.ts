@@ -1179,6 +1179,10 @@ Update läuft bis zum Ende.</translation>
         <source>The report could not be saved: %1</source>
         <translation>Der Bericht konnte nicht gespeichert werden: %1</translation>
     </message>
+    <message>
+        <source>Asked to end: the tool ends once the mouse is updated.</source>
+        <translation>Beenden angefordert: Das Programm endet, sobald die Maus aktualisiert ist.</translation>
+    </message>
 </context>
 <context>
     <name>toolsClass</name>

@@ -1179,6 +1179,10 @@ update goes on to its end.</translation>
         <source>The report could not be saved: %1</source>
         <translation>The report could not be saved: %1</translation>
     </message>
+    <message>
+        <source>Asked to end: the tool ends once the mouse is updated.</source>
+        <translation>Asked to end: the tool ends once the mouse is updated.</translation>
+    </message>
 </context>
 <context>
     <name>toolsClass</name>

@@ -1181,6 +1181,10 @@ hasta el final.</translation>
         <source>The report could not be saved: %1</source>
         <translation>No se pudo guardar el informe: %1</translation>
     </message>
+    <message>
+        <source>Asked to end: the tool ends once the mouse is updated.</source>
+        <translation>Se pidió cerrar: la herramienta se cerrará en cuanto se actualice el ratón.</translation>
+    </message>
 </context>
 <context>
     <name>toolsClass</name>

@@ -1183,6 +1183,10 @@ la mise à jour va jusqu&apos;au bout.</translation>
         <source>The report could not be saved: %1</source>
         <translation>Le rapport n&apos;a pas pu être enregistré : %1</translation>
     </message>
+    <message>
+        <source>Asked to end: the tool ends once the mouse is updated.</source>
+        <translation>Fermeture demandée : l’outil se ferme dès que la souris est mise à jour.</translation>
+    </message>
 </context>
 <context>
     <name>toolsClass</name>

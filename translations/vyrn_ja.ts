@@ -1180,6 +1180,10 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
         <source>The report could not be saved: %1</source>
         <translation>レポートを保存できませんでした: %1</translation>
     </message>
+    <message>
+        <source>Asked to end: the tool ends once the mouse is updated.</source>
+        <translation>終了が要求されました。マウスの更新が終わると終了します。</translation>
+    </message>
 </context>
 <context>
     <name>toolsClass</name>

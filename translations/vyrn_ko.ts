@@ -1178,6 +1178,10 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
         <source>The report could not be saved: %1</source>
         <translation>보고서를 저장할 수 없습니다: %1</translation>
     </message>
+    <message>
+        <source>Asked to end: the tool ends once the mouse is updated.</source>
+        <translation>종료 요청을 받았습니다. 마우스 업데이트가 끝나면 종료합니다.</translation>
+    </message>
 </context>
 <context>
     <name>toolsClass</name>

@@ -1178,6 +1178,10 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
         <source>The report could not be saved: %1</source>
         <translation>Nie udało się zapisać raportu: %1</translation>
     </message>
+    <message>
+        <source>Asked to end: the tool ends once the mouse is updated.</source>
+        <translation>Poproszono o zamknięcie: narzędzie zamknie się po zaktualizowaniu myszy.</translation>
+    </message>
 </context>
 <context>
     <name>toolsClass</name>

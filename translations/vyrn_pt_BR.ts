@@ -1180,6 +1180,10 @@ atualização vai até o fim.</translation>
         <source>The report could not be saved: %1</source>
         <translation>Não foi possível salvar o relatório: %1</translation>
     </message>
+    <message>
+        <source>Asked to end: the tool ends once the mouse is updated.</source>
+        <translation>Pedido para encerrar: a ferramenta fecha assim que o mouse for atualizado.</translation>
+    </message>
 </context>
 <context>
     <name>toolsClass</name>

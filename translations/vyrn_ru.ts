@@ -1180,6 +1180,10 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
         <source>The report could not be saved: %1</source>
         <translation>Не удалось сохранить отчёт: %1</translation>
     </message>
+    <message>
+        <source>Asked to end: the tool ends once the mouse is updated.</source>
+        <translation>Запрошено завершение: программа закроется, как только мышь будет обновлена.</translation>
+    </message>
 </context>
 <context>
     <name>toolsClass</name>

@@ -1176,6 +1176,10 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
         <source>The report could not be saved: %1</source>
         <translation>无法保存报告：%1</translation>
     </message>
+    <message>
+        <source>Asked to end: the tool ends once the mouse is updated.</source>
+        <translation>已请求退出：鼠标更新完成后工具将退出。</translation>
+    </message>
 </context>
 <context>
     <name>toolsClass</name>

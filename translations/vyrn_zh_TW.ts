@@ -1176,6 +1176,10 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
         <source>The report could not be saved: %1</source>
         <translation>無法儲存報告：%1</translation>
     </message>
+    <message>
+        <source>Asked to end: the tool ends once the mouse is updated.</source>
+        <translation>已要求結束：滑鼠更新完成後工具將結束。</translation>
+    </message>
 </context>
 <context>
     <name>toolsClass</name>

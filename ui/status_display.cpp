@@ -257,6 +257,11 @@ void status_display::close_refused()
         QCoreApplication::translate("tools", "The mouse is being written: the window closes only after the update.");
 }
 
+void status_display::end_held_off()
+{
+    shown.hint = QCoreApplication::translate("tools", "Asked to end: the tool ends once the mouse is updated.");
+}
+
 void status_display::close_refused_over(bool running)
 {
     if (running)

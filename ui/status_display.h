@@ -62,6 +62,8 @@ public:
     void image_loaded(bool ok, const QString &problem, const QString &next_step, bool chosen);
     // Closing was refused while the mouse is written; and that hint's time is over.
     void close_refused();
+    // The program was asked to end while the mouse is written: it ends after the update.
+    void end_held_off();
     void close_refused_over(bool running);
 
 private:

@@ -66,6 +66,8 @@ constexpr int hint_pixel_size = 11;
 const QColor hint_colour(0xd8, 0xdc, 0xe4);
 // How long the window says why it stays open.
 constexpr int refused_close_hint_ms = 5000;
+// A program ended by a signal ends with this plus its number, as shells say it.
+constexpr int signal_code_base = 128;
 const QString product_title = QStringLiteral("VYRN 303 Firmware Updater");
 // The button's own sheet, beside the embedded one: the disabled picture is the
 // pressed one, so the text greys out; and a focus ring that lies over the
@@ -197,6 +199,10 @@ void tools::finish_setup()
     });
     // From the first call that changes the mouse, an unplugged one may be left unusable.
     connect(engine, &update_session::about_to_change_device, this, [this] {
+        if (end_policy.before_change() == stop_policy::step::stop) {
+            engine->stop_before_change();
+            return;
+        }
         status->about_to_change_device();
         show_hint(status->view().hint);
     });
@@ -340,6 +346,23 @@ void tools::show_progress(const update_progress &progress)
     progress_bar->setAccessibleDescription(text);
 }
 
+void tools::end_requested(int signal_number)
+{
+    if (!engine->is_running()) {
+        QCoreApplication::exit(signal_code_base + signal_number);
+        return;
+    }
+    if (end_asked == 0)
+        end_asked = signal_number;
+    if (!end_policy.arrived(signal_number))
+        return;
+    engine->note_in_log(QStringLiteral("asked to end (signal %1) while the mouse is being written: the update goes "
+                                       "on to its end, then the tool ends")
+                            .arg(signal_number));
+    status->end_held_off();
+    show_hint(status->view().hint);
+}
+
 void tools::show_outcome(const update_outcome &outcome)
 {
     // The outcome is kept before the presentation so that the final
@@ -354,6 +377,10 @@ void tools::show_outcome(const update_outcome &outcome)
         show_success();
     else
         show_failure(outcome.status.written());
+    // Asked to end during the run: once the update has returned.
+    if (end_asked != 0)
+        QTimer::singleShot(0, this, [this] { QCoreApplication::exit(signal_code_base + end_asked); });
+    end_policy = stop_policy();
 }
 
 void tools::show_mouse(const mouse_report &report)

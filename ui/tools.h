@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "inspection.h"
+#include "stop_policy.h"
 
 class devices_handler;
 class update_session;
@@ -39,6 +40,13 @@ public:
     // to the mouse only on UPDATE. Ignored while an update runs.
     void open_image(const QString &image_path);
 
+    // A request to end the program (a logout's SIGTERM or SIGHUP, Ctrl+C in
+    // the terminal that started it). At rest the program ends at once, with
+    // the shell's code for the signal. During an update it ends after the
+    // outcome: one asked before the first change of the mouse stops the
+    // update there; from that change on the mouse is finished first, which
+    // is said once in the log and under UPDATE.
+    void end_requested(int signal_number);
     // What "Copy details" puts on the clipboard: the last failure's reason,
     // the image's version, the time and the log file.
     QString details_text() const;
@@ -118,4 +126,6 @@ private:
     QString last_finished;
     std::unique_ptr<status_display> status;
     bool icon_given = false;
+    stop_policy end_policy;
+    int end_asked = 0;
 };

@@ -88,6 +88,8 @@ public:
     // `stopped`, when called from about_to_change_device. Once the mouse is
     // being changed nothing stops the run.
     void stop_before_change() { stop_requested = true; }
+    // A line of the front end's in the run's log.
+    void note_aside(const QString &text) { note(text); }
 
     // The mice the run's listing found.
     int device_count() const { return count; }

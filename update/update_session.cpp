@@ -197,6 +197,12 @@ void update_session::stop_before_change()
         run->stop_before_change();
 }
 
+void update_session::note_in_log(const QString &text)
+{
+    if (run)
+        run->note_aside(text);
+}
+
 library_check update_session::check_library()
 {
     return ::check_library(handler, library_path());

@@ -151,6 +151,8 @@ public:
     // From a slot of about_to_change_device: the update ends there, before
     // its first change of the mouse, with outcome `stopped`.
     void stop_before_change();
+    // A line of the front end's in the running update's log; none without a run.
+    void note_in_log(const QString &text);
     bool is_running() const { return run != nullptr; }
     const update_outcome &last_outcome() const { return outcome; }
     // The log file of the last run, empty when none was kept.

@@ -1,7 +1,5 @@
 // Requests to stop the program (Ctrl+C, Ctrl+\, SIGTERM, a closed terminal) turned
-// into a Qt signal, so the command decides what a stop means where it is
-// (stop_policy.h): at once before the mouse is touched, not at all while it
-// is being written.
+// into a Qt signal, so the program decides what a stop means where it is.
 //
 // Unix: SIGINT, SIGQUIT, SIGTERM and SIGHUP are caught for the object's lifetime; the
 // handler only writes the signal's number into a pipe, which a socket

@@ -1,5 +1,6 @@
 #include "stop_signals.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -67,7 +68,8 @@ stop_signals::stop_signals(QObject *parent) : QObject(parent)
 #if defined(Q_OS_UNIX)
     if (::pipe(signal_pipe) != 0 || !make_non_blocking(signal_pipe[read_end])
         || !make_non_blocking(signal_pipe[write_end])) {
-        qWarning("vyrn-update: cannot watch for Ctrl+C; it will end the program at once");
+        qWarning("%s: cannot watch for Ctrl+C; it will end the program at once",
+                 qPrintable(QCoreApplication::applicationName()));
         return;
     }
     struct sigaction action {};

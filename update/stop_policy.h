@@ -1,13 +1,14 @@
 // What a request to stop (Ctrl+C, SIGTERM, a closed terminal, Ctrl+\) does
-// to a command, whenever it comes. Until the first change of the mouse it
-// ends the command at its next check, with nothing changed, and the first
-// request's signal gives the exit code: while it waits for another copy,
-// looks at the mouse, asks its question, and in the update's first steps.
-// From that change to the command's end every request is held off, so that
-// the mouse is finished, and that is said once.
+// to a program that may update the mouse, whenever it comes. Until the first
+// change of the mouse it ends the program at its next check, with nothing
+// changed, and the first request's signal gives the exit code: while the
+// command line waits for another copy, looks at the mouse, asks its
+// question, and in the update's first steps. From that change to the end of
+// the update every request is held off, so that the mouse is finished, and
+// that is said once.
 //
-// It must hear every request of the command, from its start to its end: one
-// that only a single step listened for would be lost to the next.
+// It must hear every request from the program's start to its end: one that
+// only a single step listened for would be lost to the next.
 #pragma once
 
 class stop_policy {
