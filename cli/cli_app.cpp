@@ -144,7 +144,7 @@ int run_flash(const command_run &run)
 
     const QMetaObject::Connection connections[] = {
         QObject::connect(&engine, &update_session::status_text_changed, &engine,
-                         [&output](const user_text &text) { output.status(text); }),
+                         [&output, &engine](const user_text &text) { output.status(text, engine.last_log_file()); }),
         QObject::connect(&engine, &update_session::progress_changed, &engine,
                          [&output](const update_progress &progress) { output.progress(progress); }),
         QObject::connect(&engine, &update_session::about_to_change_device, &engine,

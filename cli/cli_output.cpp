@@ -166,14 +166,17 @@ void cli_output::text(const QString &line)
     human_line(out, line);
 }
 
-void cli_output::status(const user_text &status_text)
+void cli_output::status(const user_text &status_text, const QString &log_file)
 {
     if (status_text.written() == last_status)
         return;
     last_status = status_text.written();
     if (json) {
-        json_line(
-            {{QStringLiteral("event"), QStringLiteral("status")}, {QStringLiteral("text"), status_text.written()}});
+        QJsonObject event{{QStringLiteral("event"), QStringLiteral("status")},
+                          {QStringLiteral("text"), status_text.written()}};
+        if (!log_file.isEmpty())
+            event.insert(QStringLiteral("log_file"), log_file);
+        json_line(event);
         return;
     }
     clear_line();

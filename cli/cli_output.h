@@ -55,7 +55,9 @@ public:
 
     // A line for people on stdout (help, version, info); nothing under --json.
     void text(const QString &line);
-    void status(const user_text &status_text);
+    // log_file: the run's log once it is open, so that a run killed before
+    // its outcome still says where its partial log is (JSON only).
+    void status(const user_text &status_text, const QString &log_file = QString());
     // Advice for people on stderr, beside the status lines (stdout keeps
     // only those); nothing under --json.
     void aside(const QString &line);

@@ -245,6 +245,18 @@ private slots:
         }
         QCOMPARE(end.value("event").toString(), QStringLiteral("outcome"));
         QCOMPARE(json.of("outcome").size(), 1);
+        // Where the log is, said before the outcome once the mouse is worked on: a
+        // run killed on the way leaves its partial log there.
+        const QString log_file = end.value("log_file").toString();
+        int naming_the_log = 0;
+        for (const QJsonObject &s : json.of("status")) {
+            if (s.contains("log_file")) {
+                QCOMPARE(s.value("log_file").toString(), log_file);
+                ++naming_the_log;
+            }
+        }
+        if (end.value("changed").toBool())
+            QCOMPARE(naming_the_log > 0, !log_file.isEmpty());
         // Said whenever the mouse was worked on, even when it then failed.
         QCOMPARE(end.value("changed"), QJsonValue(code == 0 || code == 74));
         QCOMPARE(end.value("status").toString(), status);

@@ -435,6 +435,11 @@ QStringList update_session::record_files() const
     return files;
 }
 
+QString update_session::last_log_file() const
+{
+    return run ? run->log_file() : log_file;
+}
+
 firmware_records update_session::records() const
 {
     return options.record_file.isEmpty() ? firmware_records()

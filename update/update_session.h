@@ -156,7 +156,8 @@ public:
     bool is_running() const { return run != nullptr; }
     const update_outcome &last_outcome() const { return outcome; }
     // The log file of the last run, empty when none was kept.
-    QString last_log_file() const { return log_file; }
+    // While a run lives, its own log (so that its status lines can name it).
+    QString last_log_file() const;
     // The mice the last run's listing found.
     int device_count() const { return count; }
 
