@@ -23,7 +23,7 @@ build_packages=(build-essential cmake ninja-build pkgconf qtbase5-dev qtbase5-de
 # Testing only.
 test_packages=(clang clang-format libclang-rt-14-dev lld
                dbus-daemon python3-jsonschema
-               ansible-core ansible-lint python3-voluptuous
+               ansible-core ansible-lint python3-voluptuous openssh-server openssh-client iproute2
                file lintian desktop-file-utils appstream
                g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix libz-mingw-w64-dev
                wine wine64 nsis xdotool x11-utils)

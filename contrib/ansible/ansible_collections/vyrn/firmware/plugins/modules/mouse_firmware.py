@@ -2,9 +2,8 @@
 # -*- coding: utf-8 -*-
 # Copyright: 2026 VYRN updater team
 # All rights reserved; no licence to copy, change or pass on this file is granted (see LICENSE).
-# A thin shell over `vyrn-update --json`: every decision about the mouse is
-# the command line's; this module only chooses the command, reads the JSON
-# lines back and turns them into an Ansible result.
+# Documentation only: the action plugin of the same name runs vyrn-update
+# through the host's own command module and reads its JSON on the controller.
 
 from __future__ import absolute_import, division, print_function
 __metaclass__ = type
@@ -15,16 +14,20 @@ module: mouse_firmware
 short_description: Update the firmware of the VYRN 303 mouse on a host, only when it needs it
 version_added: "1.0.0"
 description:
-  - Runs the command line C(vyrn-update) on the managed host with C(--json) and reports what it did.
+  - Runs the command line C(vyrn-update) on the managed host with C(--json) and reports what it did, through the
+    host's own command module - M(ansible.builtin.command) on Linux, M(ansible.windows.win_command) on Windows
+    (over WinRM or OpenSSH). The JSON is read on the controller, so Linux and Windows hosts get the same decisions.
   - With I(state=updated) the mouse is written unless this computer already wrote the chosen image into it
     (C(flash --if-needed)); I(force=true) writes it anyway. A mouse whose firmware this computer does not know
     (written elsewhere, by another tool, or before C(vyrn-update) kept records) is written. A mouse left in its
     bootloader by an earlier run is always updated (recovered).
   - With I(state=inspected) nothing is written; the image and the mouse are read and also returned as
-    the fact C(vyrn_mouse_firmware), for inventories and reports.
+    the fact C(vyrn_mouse_firmware), for inventories and reports. M(vyrn.firmware.mouse_firmware_info) does the
+    same and is the module to use for it; I(state=inspected) stays for plays that have it.
   - In check mode only C(vyrn-update info) runs, which reads and never changes the mouse; the result
     says whether the mouse would be written.
-  - All device logic stays in C(vyrn-update); the module needs nothing but Python's standard library.
+  - All device logic stays in C(vyrn-update); the host needs nothing but it (and, on Linux, Python for
+    M(ansible.builtin.command)).
 options:
   state:
     description:
@@ -40,8 +43,15 @@ options:
     default: false
   image:
     description:
-      - Path of the image on the managed host. Default is C(update.bin) beside C(vyrn-update).
-    type: path
+      - Path of the image on the managed host.
+      - Default is where C(vyrn-update) finds one - C(update.bin) beside the program, then C(vyrn-updater/update.bin)
+        in the data folders, in this order - C(~/.local/share) (C($XDG_DATA_HOME)), C(/usr/local/share), C(/usr/share)
+        (C($XDG_DATA_DIRS)). With the Debian packages the program is in C(/usr/bin), so the first found is usually
+        C(/usr/share/vyrn-updater/update.bin) (the sample image of the simulation's package). On Windows - beside
+        C(vyrn-update.exe), then C(vyrn-updater\update.bin) in the data folders Qt names (C(%LOCALAPPDATA%),
+        C(%ProgramData%), ...).
+        Name the image you mean.
+    type: str
   sha256:
     description:
       - The image's expected SHA-256 in hex. An image with another digest is refused before any
@@ -56,18 +66,46 @@ options:
     choices: [fail, skip]
     default: fail
     version_added: "1.1.0"
+  when_busy:
+    description:
+      - What a host does where another copy of the tool holds the mouse (the window is open, a monitoring
+        C(status) runs, another play).
+      - C(wait) waits up to I(wait_timeout) seconds for it to end, then fails (exit code 75); with I(wait_timeout=0)
+        it fails at once. C(fail) fails at once. C(skip) ends the host as skipped, with C(busy=true), so a rollout
+        passes over the desk and a later run comes back to it.
+    type: str
+    choices: [fail, skip, wait]
+    default: wait
+    version_added: "1.2.0"
   wait_timeout:
     description:
       - Seconds to wait for another copy of the tool on the host (the window, a monitoring C(status)) to end
-        before giving up with exit code 75 (C(vyrn-update flash --wait)). C(0) gives up at once; at most 86400.
+        before giving up with exit code 75 (C(vyrn-update flash --wait)), with I(when_busy=wait). C(0) gives up at
+        once; at most 86400.
     type: int
     default: 0
     version_added: "1.1.0"
+  fetch_logs:
+    description:
+      - Bring the run's log (C(log_file), also what a killed run left of it) to the controller, as
+        I(fetch_dest)C(/<inventory_hostname>/<its name>); returned as C(fetched_log). A log that cannot be
+        fetched costs a warning, not the result.
+    type: bool
+    default: false
+    version_added: "1.2.0"
+  fetch_dest:
+    description:
+      - Folder on the controller for I(fetch_logs). Default is C(vyrn-logs) beside the playbook.
+    type: str
+    version_added: "1.2.0"
   executable:
     description:
       - Path or name (looked up in C(PATH)) of the C(vyrn-update) command on the managed host.
-    type: path
-    default: vyrn-update
+      - Default C(vyrn-update) on Linux (package C(vyrn-updater) puts it in C(/usr/bin)) and C(vyrn-update.exe) on
+        Windows, which the installer does not put in C(PATH) - name it in full there,
+        C(C:\Users\<user>\AppData\Local\Programs\VYRN 303 Firmware Updater\vyrn-update.exe) for a per-user
+        install (the installer's default folder is C(%LOCALAPPDATA%\Programs\VYRN 303 Firmware Updater)).
+    type: str
 attributes:
   check_mode:
     support: full
@@ -77,10 +115,19 @@ attributes:
     description: The firmware the mouse held before and holds after (or would hold, in check mode).
   platform:
     support: full
-    platforms: posix
-    description: Hosts with the C(vyrn-updater) package (Linux).
+    platforms: [posix, windows]
+    description: Linux hosts with the C(vyrn-updater) package; Windows hosts with the installer's programs (needs
+      the C(ansible.windows) collection on the controller).
+  action:
+    support: full
+    description: Runs on the controller; on the host only C(vyrn-update) runs, through the host's command module.
+  async:
+    support: none
+    description: Refused - the module waits for C(vyrn-update) itself; an C(async) limit shorter than an update
+      would kill the tool while it writes the mouse.
 requirements:
   - C(vyrn-update) (package C(vyrn-updater)) on the managed host, speaking version 2 of its JSON form.
+  - For Windows hosts, the C(ansible.windows) collection on the controller.
 notes:
   - The module speaks version 2 of the command line's JSON form (C("schema":2) in every object)
     and fails on any other.
@@ -91,11 +138,17 @@ notes:
     ends with exit code 75 (see I(wait_timeout)). Hosts that share one machine must run one after another
     (C(forks=1) or a C(serial) of 1).
   - An update takes about 17 seconds, most of it the mouse's mandated restart.
+  - Ansible's own time limits are hazards. A task C(timeout) ends the task, not the tool - the host reports a
+    failure while the flash goes on and finishes; the module refuses a C(timeout) shorter than 120 seconds plus
+    I(wait_timeout). C(async) is refused - a limit shorter than the update kills the tool after the write.
+  - A run of C(vyrn-update) killed from outside (its exit code a signal's) is C(changed=true) and failed, with
+    C(next_step) "Run the update again - the mouse is repaired." and C(log_file) the partial log where the tool
+    said where it was.
   - Exit codes of C(vyrn-update) - 0 success; 64 usage; 65 image refused (missing, damaged, another product
     or another SHA-256); 69 no mouse or more than one; 70 device library missing or the tool cannot work
     here; 74 the mouse failed during the update and may need another run; 75 another copy is running.
 author:
-  - VYRN firmware updater developers (!UNKNOWN)
+  - VYRN updater team <updater@vyrn.example> (!UNKNOWN)
 '''
 
 EXAMPLES = r'''
@@ -115,9 +168,14 @@ EXAMPLES = r'''
     image: /srv/vyrn/update.bin
     force: true
 
-- name: Inventory of mice (reads only; sets the fact vyrn_mouse_firmware)
+- name: Pass over desks where the window is open; a later run comes back to them
   vyrn.firmware.mouse_firmware:
-    state: inspected
+    image: /srv/vyrn/update.bin
+    when_busy: skip
+    fetch_logs: true
+
+- name: Inventory of mice (reads only; sets the fact vyrn_mouse_firmware)
+  vyrn.firmware.mouse_firmware_info:
 
 - name: Show which hosts still need the update
   ansible.builtin.debug:
@@ -127,6 +185,11 @@ EXAMPLES = r'''
 - name: Use vyrn-update installed elsewhere
   vyrn.firmware.mouse_firmware:
     executable: /opt/vyrn/bin/vyrn-update
+
+- name: On a Windows host (over WinRM or OpenSSH)
+  vyrn.firmware.mouse_firmware:
+    executable: 'C:\Users\desk\AppData\Local\Programs\VYRN 303 Firmware Updater\vyrn-update.exe'
+    image: 'C:\vyrn\update.bin'
 '''
 
 RETURN = r'''
@@ -146,8 +209,29 @@ outcome:
   returned: always
   type: str
   sample: success
+skipped:
+  description: True when the host was passed over - no mouse (I(when_absent=skip)) or busy (I(when_busy=skip)).
+  returned: when the host was passed over
+  type: bool
+busy:
+  description: True when another copy of the tool held the mouse (the window, another run), so nothing was done.
+  returned: always
+  type: bool
+  sample: false
+recorded:
+  description:
+    - Whether the host recorded what this run wrote (only a whole update is recorded; C(--if-needed) on the next run
+      relies on it). A run that wrote but was not recorded also gives a warning with the reason.
+  returned: when C(vyrn-update flash) reached its outcome
+  type: bool
+  sample: true
+fetched_log:
+  description: Where I(fetch_logs) put the log on the controller.
+  returned: when I(fetch_logs=true) and a log was fetched
+  type: str
+  sample: vyrn-logs/desk07/update-20260101-120000.log
 skipped_reason:
-  description: Why a host without a mouse was passed over (I(when_absent=skip)); empty otherwise.
+  description: Why the host was passed over (I(when_absent=skip), I(when_busy=skip)); empty otherwise.
   returned: always
   type: str
   sample: "no mouse is plugged in"
@@ -173,7 +257,9 @@ exit_code:
   type: int
   sample: 0
 log_file:
-  description: The update's log file on the managed host; empty when no update ran.
+  description:
+    - The update's log file on the managed host; empty when no update ran. For a run killed before its outcome -
+      the partial log, when the tool had said where it was.
   returned: always
   type: str
   sample: /root/.local/state/vyrn-updater/update-20260101-120000.log
@@ -223,263 +309,3 @@ ansible_facts:
   returned: when I(state=inspected)
   type: dict
 '''
-
-import json
-import os
-
-from ansible.module_utils.basic import AnsibleModule
-
-JSON_SCHEMA = 2
-
-# Exit codes of vyrn-update.
-EXIT_NO_SINGLE_MOUSE = 69
-EXIT_OTHER_COPY = 75
-# The longest flash --wait takes.
-LONGEST_WAIT_SECONDS = 86400
-# 128 + a signal's number: the tool ended on a stop request it reported itself.
-EXIT_SIGNAL_BASE = 128
-
-# What the exit codes of `vyrn-update info` mean, for a message when a check
-# finds the mouse cannot be updated.
-INFO_EXIT_MEANINGS = {
-    65: 'the image is refused',
-    69: 'no mouse, or more than one',
-    70: 'the device library is missing or incomplete, or the tool cannot work here',
-}
-
-NO_MOUSE_NEXT_STEP = 'Plug the mouse in and run again.'
-
-
-class ToolRun(object):
-    def __init__(self, rc, events):
-        self.rc = rc
-        self.events = events
-
-    def last(self, name):
-        found = [e for e in self.events if e.get('event') == name]
-        return found[-1] if found else None
-
-
-def run_tool(module, executable, arguments, stderr_lines):
-    command = [executable] + arguments + ['--json']
-    rc, out, err = module.run_command(command)
-    # A flash whose output cannot be read may have written the mouse.
-    may_have_changed = arguments[0] == 'flash'
-    stderr_lines.extend(err.splitlines())
-    events = []
-    for number, line in enumerate(out.splitlines(), 1):
-        try:
-            event = json.loads(line)
-        except ValueError:
-            module.fail_json(msg='%s wrote line %d that is not JSON: %r' % (' '.join(command), number, line),
-                             changed=may_have_changed, exit_code=rc, stderr_lines=stderr_lines)
-        if not isinstance(event, dict) or event.get('schema') != JSON_SCHEMA:
-            module.fail_json(msg='%s speaks another JSON schema than %d: %r' % (executable, JSON_SCHEMA, line),
-                             changed=may_have_changed, exit_code=rc, stderr_lines=stderr_lines)
-        events.append(event)
-    return ToolRun(rc, events)
-
-
-def image_arguments(params, with_digest=True):
-    arguments = []
-    if params['image']:
-        arguments += ['--image', params['image']]
-    if with_digest and params['sha256']:
-        arguments += ['--sha256', params['sha256']]
-    return arguments
-
-
-def inspect(module, executable, stderr_lines, with_digest=True):
-    # vyrn-update info: the report, or the error event that replaced it.
-    run = run_tool(module, executable, ['info'] + image_arguments(module.params, with_digest), stderr_lines)
-    return run, run.last('info'), run.last('error')
-
-
-def sentence(text):
-    text = (text or '').strip()
-    if text and text[-1] not in '.!?':
-        text += '.'
-    return text
-
-
-def plain_message(reason, next_step):
-    # What went wrong and what to do, in plain words.
-    parts = [sentence(reason)]
-    if next_step:
-        parts.append('Next step: ' + sentence(next_step))
-    return ' '.join(part for part in parts if part)
-
-
-def info_failure(report):
-    code = report.get('exit_code')
-    details = [INFO_EXIT_MEANINGS.get(code, 'exit code %s' % code)]
-    problem = report.get('image', {}).get('problem')
-    if problem:
-        details.append(problem)
-    mouse = report.get('mouse', {})
-    if code == EXIT_NO_SINGLE_MOUSE:
-        details.append('%s listed, bootloader %s' % (mouse.get('listed'),
-                                                      'present' if mouse.get('bootloader') else 'absent'))
-    if mouse.get('library_error'):
-        details.append(mouse['library_error'])
-    if mouse.get('missing_entry_points'):
-        details.append('the library lacks ' + ', '.join(mouse['missing_entry_points']))
-    return '; '.join(details)
-
-
-def report_fields(report):
-    if not report:
-        return {}
-    fields = dict((key, report[key]) for key in ('mouse', 'image', 'tool') if key in report)
-    mouse = report.get('mouse', {})
-    if 'firmware' in mouse:
-        fields['firmware'] = mouse['firmware']
-    if 'simulated' in mouse:
-        fields['simulated'] = mouse['simulated']
-    return fields
-
-
-def firmware_text(report):
-    # One line for the diff: what the mouse holds, as its host knows it.
-    if not report:
-        return 'mouse: not looked at\n'
-    mouse = report.get('mouse', {})
-    state = mouse.get('state', 'absent')
-    if state != 'normal':
-        return 'mouse: %s\n' % state
-    firmware = mouse.get('firmware', {})
-    if not firmware.get('known'):
-        return 'firmware: not known to this computer\n'
-    return 'firmware: %s (%s), check value %s, written here %s\n' % (
-        firmware.get('version'), firmware.get('version_label'), firmware.get('check_value'), firmware.get('written_at'))
-
-
-def image_firmware_text(report):
-    image = (report or {}).get('image', {})
-    return 'firmware: %s (%s), check value %s, written here\n' % (
-        image.get('version'), image.get('version_label'), image.get('check_value'))
-
-
-def no_mouse(state_name):
-    return state_name == 'absent'
-
-
-def skip_absent(module, result, why):
-    result.update(changed=False, skipped_reason=why, msg='Skipped: %s (when_absent=skip).' % why)
-    module.exit_json(**result)
-
-
-def main():
-    module = AnsibleModule(
-        argument_spec=dict(
-            state=dict(type='str', choices=['updated', 'inspected'], default='updated'),
-            force=dict(type='bool', default=False),
-            image=dict(type='path'),
-            sha256=dict(type='str'),
-            when_absent=dict(type='str', choices=['fail', 'skip'], default='fail'),
-            wait_timeout=dict(type='int', default=0),
-            executable=dict(type='path', default='vyrn-update'),
-        ),
-        supports_check_mode=True,
-    )
-    params = module.params
-    if params['force'] and params['state'] != 'updated':
-        module.fail_json(msg='force belongs to state=updated')
-    if not 0 <= params['wait_timeout'] <= LONGEST_WAIT_SECONDS:
-        module.fail_json(msg='wait_timeout takes 0 to %d seconds' % LONGEST_WAIT_SECONDS)
-
-    executable = params['executable']
-    if os.sep not in executable:
-        executable = module.get_bin_path(executable, required=True)
-    elif not (os.path.isfile(executable) and os.access(executable, os.X_OK)):
-        module.fail_json(msg='%s is not an executable file' % executable)
-
-    stderr_lines = []
-    result = dict(changed=False, outcome='', status='', reason='', next_step='', skipped_reason='', exit_code=0,
-                  log_file='', stderr_lines=stderr_lines)
-
-    if params['state'] == 'inspected' or module.check_mode:
-        run, report, error = inspect(module, executable, stderr_lines)
-        if report is None:
-            result['exit_code'] = error.get('exit_code', run.rc) if error else run.rc
-            result['reason'] = (error.get('message', '') if error else
-                                'vyrn-update info gave no report (exit code %d)' % run.rc)
-            module.fail_json(msg=plain_message(result['reason'], ''), **result)
-        result.update(report_fields(report))
-        result['exit_code'] = report.get('exit_code', run.rc)
-        if params['state'] == 'inspected':
-            facts = report_fields(report)
-            facts['exit_code'] = result['exit_code']
-            module.exit_json(ansible_facts=dict(vyrn_mouse_firmware=facts), **result)
-        # Check mode of state=updated: a mouse the update could not reach fails here as it would there.
-        if result['exit_code'] != 0:
-            if params['when_absent'] == 'skip' and no_mouse(report.get('mouse', {}).get('state')):
-                skip_absent(module, result, 'no mouse is plugged in')
-            result['reason'] = info_failure(report)
-            if no_mouse(report.get('mouse', {}).get('state')):
-                result['next_step'] = NO_MOUSE_NEXT_STEP
-            module.fail_json(msg=plain_message(result['reason'], result['next_step']), **result)
-        up_to_date = report.get('mouse', {}).get('up_to_date', False)
-        result['changed'] = params['force'] or not up_to_date
-        result['reason'] = ('check mode: the mouse would be written' if result['changed'] else
-                            'check mode: this computer already wrote this image into the mouse; nothing would be '
-                            'written')
-        if module._diff:
-            result['diff'] = dict(before=firmware_text(report),
-                                  after=image_firmware_text(report) if result['changed'] else firmware_text(report))
-        module.exit_json(**result)
-
-    before = None
-    if module._diff:
-        before = inspect(module, executable, stderr_lines, with_digest=False)[1]
-
-    flash = ['flash', '--yes'] + image_arguments(params)
-    if not params['force']:
-        flash.append('--if-needed')
-    if params['wait_timeout'] > 0:
-        flash += ['--wait', str(params['wait_timeout'])]
-    run = run_tool(module, executable, flash, stderr_lines)
-    outcome = run.last('outcome')
-    error = run.last('error')
-    # Killed by a signal (run_command gives its negative number), or a stop
-    # the tool did not report: it may have been writing.
-    killed = run.rc < 0 or (run.rc >= EXIT_SIGNAL_BASE and error is None)
-    if outcome is not None:
-        result.update(changed=bool(outcome.get('changed')), outcome=outcome.get('outcome', ''),
-                      status=outcome.get('status', ''), reason=outcome.get('reason', ''),
-                      next_step=outcome.get('next_step', ''),
-                      exit_code=outcome.get('exit_code', run.rc), log_file=outcome.get('log_file', ''))
-    elif error is not None:
-        result.update(reason=error.get('message', ''), exit_code=error.get('exit_code', run.rc))
-    else:
-        result.update(reason='vyrn-update flash ended without an outcome (exit code %d)' % run.rc, exit_code=run.rc)
-    if killed:
-        result['changed'] = True
-    if run.rc != result['exit_code']:
-        result['reason'] += ' (the reported exit code %s differs from the real %d)' % (result['exit_code'], run.rc)
-        result['exit_code'] = run.rc
-
-    # The mouse as it is now, for the report; a run that found another copy
-    # would only find it again.
-    after = None
-    if result['exit_code'] != EXIT_OTHER_COPY:
-        after = inspect(module, executable, stderr_lines, with_digest=False)[1]
-        result.update(report_fields(after))
-        # A mouse left in its bootloader was changed, whatever the run said.
-        if after and after.get('mouse', {}).get('state') == 'bootloader':
-            result['changed'] = True
-    if module._diff:
-        result['diff'] = dict(before=firmware_text(before), after=firmware_text(after))
-
-    if (outcome is not None and outcome.get('outcome') == 'no_device' and params['when_absent'] == 'skip'
-            and not result['changed']):
-        skip_absent(module, result, 'no mouse is plugged in')
-
-    if outcome is None or result['exit_code'] != 0:
-        module.fail_json(msg=plain_message(result['reason'] or 'vyrn-update flash failed with exit code %d'
-                                           % result['exit_code'], result['next_step']), **result)
-    module.exit_json(**result)
-
-
-if __name__ == '__main__':
-    main()
