@@ -256,6 +256,9 @@ def checked(run, params):
         if result['busy'] and params['when_busy'] == 'skip':
             result.pop('failed')
             return skipped(result, 'another copy of vyrn-update runs on this host', busy=True)
+        if result['busy']:
+            result['next_step'] = BUSY_NEXT_STEP
+            return failed(result)
         return result
     report = dict(mouse=result.get('mouse', {}), image=result.get('image', {}), exit_code=result['exit_code'])
     if result['busy'] and params['when_busy'] == 'skip':
@@ -300,9 +303,12 @@ def updated(run, params, diff=False):
         return dict(ended.result, failed=True)
     outcome = found.last('outcome')
     error = found.last('error')
-    # Killed by a signal (the command modules give its negative number), or a
-    # stop the tool did not report: it may have been writing.
-    killed = found.rc < 0 or (found.rc >= EXIT_SIGNAL_BASE and error is None)
+    # Killed by a signal (the command modules give its negative number), a
+    # stop the tool did not report, or (Windows, where a killed program ends
+    # with any code) an end without outcome once the mouse was worked on.
+    worked_on = found.last('progress') is not None
+    killed = (found.rc < 0 or (found.rc >= EXIT_SIGNAL_BASE and error is None)
+              or (outcome is None and error is None and worked_on))
     if outcome is not None:
         result.update(changed=bool(outcome.get('changed')), outcome=outcome.get('outcome', ''),
                       status=outcome.get('status', ''), reason=outcome.get('reason', ''),

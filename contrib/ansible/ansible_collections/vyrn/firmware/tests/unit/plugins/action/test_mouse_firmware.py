@@ -233,7 +233,9 @@ class TestMouseFirmware(unittest.TestCase):
 
 
 class TestWindowsHost(unittest.TestCase):
-    """Answers of the Windows build (vyrn-update.exe under Wine), through win_command."""
+    """Answers of the Windows build (vyrn-update.exe under Wine, recorded in
+    recorded/), through win_command: CRLF lines, Windows paths, and a busy
+    info that ends with 75 (the Windows copy does not answer for the mouse)."""
 
     def test_runs_through_win_command_quoted(self):
         executable = r'C:\Users\desk\AppData\Local\Programs\VYRN 303 Firmware Updater\vyrn-update.exe'
@@ -255,13 +257,47 @@ class TestWindowsHost(unittest.TestCase):
             ('no mouse, skip', {'when_absent': 'skip'}, ['flash-no-mouse', 'info-no-mouse'], False, False, True),
             ('fails writing', {}, ['flash-fails-writing', 'info-up-to-date'], True, True, False),
             ('busy, skip', {'when_busy': 'skip'}, ['flash-busy'], False, False, True),
+            ('busy, fail', {'when_busy': 'fail'}, ['flash-busy'], True, False, False),
+            ('killed while writing', {}, [killed_while_writing(), 'info-up-to-date'], True, True, False),
         ]
         for name, args, answers, failed, changed, skipped in cases:
             with self.subTest(name):
-                result = host(args, [recorded(name) for name in answers], windows=True).run()
+                answers = [recorded(answer) if isinstance(answer, str) else answer for answer in answers]
+                result = host(args, answers, windows=True).run()
                 self.assertEqual(bool(result.get('failed')), failed, result)
                 self.assertEqual(result.get('changed'), changed, result)
                 self.assertEqual(bool(result.get('skipped')), skipped, result)
+                self.assertEqual(result['busy'], name.startswith('busy'), result)
+                if name == 'killed while writing':
+                    self.assertEqual(result['next_step'], 'Run the update again: the mouse is repaired.')
+                    self.assertRegex(result['log_file'], r'^C:/.*/update-\d{8}-\d{6}\.log$')
+
+    @unittest.skipUnless(os.path.isdir(RECORDED), 'no answers recorded from the Windows build')
+    def test_recorded_check_mode(self):
+        cases = [
+            # name, module arguments, info's recorded answer, failed, changed, skipped
+            ('up to date', {}, 'info-up-to-date', False, False, False),
+            ('no mouse, skip', {'when_absent': 'skip'}, 'info-no-mouse', False, False, True),
+            ('busy, skip', {'when_busy': 'skip'}, 'info-busy', False, False, True),
+            ('busy, wait', {}, 'info-busy', True, False, False),
+        ]
+        for name, args, info, failed, changed, skipped in cases:
+            with self.subTest(name):
+                result = host(args, [recorded(info)], windows=True, check_mode=True).run()
+                self.assertEqual(bool(result.get('failed')), failed, result)
+                self.assertEqual(result.get('changed'), changed, result)
+                self.assertEqual(bool(result.get('skipped')), skipped, result)
+
+
+def killed_while_writing():
+    # The recorded update cut at its first block, as TerminateProcess leaves it: exit code 1.
+    written = recorded('flash-written')
+    kept = []
+    for line in written['stdout'].splitlines(True):
+        kept.append(line)
+        if '"phase":"writing"' in line:
+            break
+    return {'rc': 1, 'stdout': ''.join(kept), 'stderr': ''}
 
 
 if __name__ == '__main__':
