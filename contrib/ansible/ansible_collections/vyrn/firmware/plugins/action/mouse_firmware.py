@@ -54,8 +54,11 @@ class ActionModule(ActionBase):
             answer = self._execute_module(module_name=module, module_args=module_args, task_vars=task_vars)
         finally:
             self._task.check_mode = check_mode
-        if 'rc' not in answer:
-            # The command module could not start it (not found, not executable).
+        # The command module fails every non-zero exit ("non-zero return code");
+        # any other failure without output is one to start the tool.
+        could_not_start = answer.get('failed') and not answer.get('stdout') and not str(
+            answer.get('msg', '')).startswith('non-zero')
+        if 'rc' not in answer or could_not_start:
             raise vyrn_update.tool_failed(dict(vyrn_update.new_result(), failed=True, changed=False,
                                                msg='could not run %s: %s' % (executable, answer.get('msg', ''))))
         return answer['rc'], answer.get('stdout', ''), answer.get('stderr', '')
@@ -81,7 +84,11 @@ class ActionModule(ActionBase):
             return
         dest = params['fetch_dest'] or os.path.join(self._loader.get_basedir(), 'vyrn-logs')
         host = task_vars.get('inventory_hostname', 'host')
+        # The name is the host's word: only its last part, and never . or ..
         name = result['log_file'].replace('\\', '/').rsplit('/', 1)[-1]
+        if name in ('', '.', '..'):
+            result.setdefault('warnings', []).append('the log %s has no file name to keep' % result['log_file'])
+            return
         module = WINDOWS_SLURP if self.on_windows() else POSIX_SLURP
         answer = self._execute_module(module_name=module, module_args=dict(src=result['log_file']),
                                       task_vars=task_vars)

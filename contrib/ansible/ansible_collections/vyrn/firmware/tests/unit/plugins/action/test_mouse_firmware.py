@@ -118,8 +118,9 @@ class TestMouseFirmware(unittest.TestCase):
             ('another JSON schema', {}, [answer(0, dict(outcome('success', 0, True), schema=1))], True, True, False,
              'another JSON schema'),
             ('not JSON', {}, [{'rc': 0, 'stdout': 'Update Success\n', 'stderr': ''}], True, True, False, 'not JSON'),
-            ('the command module cannot start it', {}, [{'failed': True, 'msg': '[Errno 2] No such file'}], True,
-             False, False, 'No such file'),
+            ('the command module cannot start it', {},
+             [{'failed': True, 'rc': 2, 'stdout': '', 'msg': '[Errno 2] No such file or directory'}], True, False,
+             False, 'could not run vyrn-update: [Errno 2] No such file'),
         ]
         for name, args, answers, failed, changed, skipped, message in cases:
             with self.subTest(name):
