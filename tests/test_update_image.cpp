@@ -159,7 +159,7 @@ private slots:
         QVERIFY(!updater.load_update_image());
         QCOMPARE(status.count(), 1);
         QCOMPARE(status.at(0).at(0).value<user_text>().written(), expected_status);
-        QVERIFY2(updater.image().refusal.written().startsWith(expected_reason + file),
+        QVERIFY2(updater.image().refusal.written().startsWith(expected_reason + QDir::toNativeSeparators(file)),
                  qPrintable(updater.image().refusal.written()));
         QCOMPARE(label.count(), 0);
         QCOMPARE(area_bytes(updater), before);

@@ -95,13 +95,14 @@ loaded_image image_source::load(const QString &path)
     // A FIFO or a device would block the open or the read; only a regular
     // file (after links) can be an image.
     if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        // The system's own words come as the system gives them.
+        // The system's own words come as the system gives them, and so does the path.
+        const QString shown = QDir::toNativeSeparators(path);
         loaded.refusal =
             info.isFile()
                 ? user_text("image", QT_TRANSLATE_NOOP("image", "Open updateFile failed! %1 %2"))
-                      .arg(path, file.errorString())
+                      .arg(shown, file.errorString())
                 : user_text("image", QT_TRANSLATE_NOOP("image", "Open updateFile failed! %1 is not a regular file"))
-                      .arg(path);
+                      .arg(shown);
         loaded.next_step = next_step_text(QT_TRANSLATE_NOOP("next_step", "Choose a readable image file."));
         loaded.status = user_text("status", QT_TRANSLATE_NOOP("status", "Open updateFile failed!"));
         return loaded;
