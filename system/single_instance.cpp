@@ -37,6 +37,8 @@
 #endif
 
 namespace {
+// The Windows installer looks for the guard by this name too
+// (packaging/windows/guard_object.cmake).
 const QString base_name = QStringLiteral("tarnwick_tools");
 constexpr int longest_name_setting = 64;
 

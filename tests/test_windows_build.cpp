@@ -180,6 +180,50 @@ private slots:
             }
         }
     }
+
+    // What the installer packs (setup-files/ beside bin/) is stripped, its
+    // debug information kept beside the build; our own files and the
+    // installer verify against the build's certificate.
+    void shipped_files_data()
+    {
+        QTest::addColumn<int>("tree");
+        for (int t = 0; t < int(std::size(trees)); ++t)
+            QTest::addRow("%s", trees[t].name) << t;
+    }
+    void shipped_files()
+    {
+        QFETCH(int, tree);
+        const windows_tree &t = trees[tree];
+        const QDir build = QFileInfo(t.bin).dir();
+        const QDir shipped(build.filePath(QStringLiteral("setup-files")));
+        const QString certificate = build.filePath(QStringLiteral("signing/test-certificate.pem"));
+        QVERIFY2(shipped.exists(QStringLiteral("vyrn-updater.exe")), qPrintable(shipped.path()));
+        QStringList binaries = shipped.entryList({"*.exe", "*.dll"}, QDir::Files);
+        for (const QString &folder : {"platforms", "styles", "imageformats"}) {
+            for (const QString &plugin : QDir(shipped.filePath(folder)).entryList({"*.dll"}, QDir::Files))
+                binaries << folder + QLatin1Char('/') + plugin;
+        }
+        const QString objdump = t.triple + QStringLiteral("-objdump");
+        for (const QString &file : binaries) {
+            const QByteArray sections = run(objdump, {QStringLiteral("-h"), shipped.filePath(file)});
+            QVERIFY2(sections.contains(".text") && !sections.contains(".debug_"), qPrintable(file));
+        }
+        QVERIFY(QFileInfo(build.filePath(QStringLiteral("debug/libstdc++-6.dll.debug"))).size()
+                > QFileInfo(shipped.filePath(QStringLiteral("libstdc++-6.dll"))).size());
+        const QStringList setups = build.entryList({"vyrn-updater-*-setup.exe"}, QDir::Files);
+        QCOMPARE(setups.size(), 1);
+        for (const QString &file :
+             {shipped.filePath(QStringLiteral("vyrn-updater.exe")), shipped.filePath(QStringLiteral("vyrn-update.exe")),
+              shipped.filePath(QStringLiteral("libdc.dll")), build.filePath(setups.first())}) {
+            const QByteArray verdict = run(QStringLiteral("osslsigncode"),
+                                           {QStringLiteral("verify"), QStringLiteral("-CAfile"), certificate, file});
+            QVERIFY2(verdict.contains("Signature verification: ok"), qPrintable(file));
+        }
+        // Unsigned, as its makers built it.
+        QVERIFY(run(QStringLiteral("osslsigncode"),
+                    {QStringLiteral("verify"), shipped.filePath(QStringLiteral("Qt5Core.dll"))})
+                    .isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(test_windows_build)
