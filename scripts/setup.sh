@@ -26,7 +26,7 @@ test_packages=(clang clang-format libclang-rt-14-dev lld
                ansible-core ansible-lint python3-voluptuous openssh-server openssh-client iproute2
                file lintian desktop-file-utils appstream
                g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix libz-mingw-w64-dev
-               wine wine64 nsis osslsigncode xdotool x11-utils)
+               wine wine64 nsis osslsigncode openssl xdotool x11-utils)
 
 packages=("${build_packages[@]}")
 if $with_tests; then
