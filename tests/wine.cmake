@@ -29,31 +29,20 @@ if(NOT WIN32)
   # Stand-ins for libraries a user may point the installer at, in each
   # bitness: one with every entry point of dc_api.h (as the vendor's has), one
   # without dcAsk; and a program that tells whether the one-copy guard is held.
-  file(READ ${CMAKE_SOURCE_DIR}/device/dc_api.h dc_api_text)
-  string(REGEX MATCH "entry_names\\[[0-9]+\\] = {([^}]*)}" entry_block "${dc_api_text}")
-  string(REGEX MATCHALL "dc[A-Za-z]+" entry_names "${CMAKE_MATCH_1}")
   set(stand_in_dir ${CMAKE_CURRENT_BINARY_DIR}/library-stand-ins)
-  set(every_entry "EXPORTS\n")
-  set(without_ask "EXPORTS\n")
-  foreach(name ${entry_names})
-    string(APPEND every_entry "${name}=stand_in\n")
-    if(NOT name STREQUAL "dcAsk")
-      string(APPEND without_ask "${name}=stand_in\n")
-    endif()
-  endforeach()
-  file(CONFIGURE OUTPUT ${stand_in_dir}/vendor.def CONTENT "${every_entry}")
-  file(CONFIGURE OUTPUT ${stand_in_dir}/incomplete.def CONTENT "${without_ask}")
-  file(CONFIGURE OUTPUT ${stand_in_dir}/stand_in.c CONTENT "int stand_in(void) { return 0; }\n")
+  set(stand_in_source ${CMAKE_CURRENT_SOURCE_DIR}/library_stand_in.cpp)
   set(stand_ins)
   foreach(arch i686 x86_64)
-    set(compiler ${arch}-w64-mingw32-gcc-posix)
+    set(compiler ${arch}-w64-mingw32-g++-posix)
     set(out ${stand_in_dir}/${arch})
+    set(stand_in ${compiler} -std=c++17 -shared -static -I${CMAKE_SOURCE_DIR}/device ${stand_in_source})
     add_custom_command(OUTPUT ${out}/vendor.dll ${out}/incomplete.dll ${out}/wine_guard_held.exe
       COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
-      COMMAND ${compiler} -shared ${stand_in_dir}/stand_in.c ${stand_in_dir}/vendor.def -o ${out}/vendor.dll
-      COMMAND ${compiler} -shared ${stand_in_dir}/stand_in.c ${stand_in_dir}/incomplete.def -o ${out}/incomplete.dll
-      COMMAND ${compiler} -municode ${CMAKE_CURRENT_SOURCE_DIR}/wine_guard_held.c -o ${out}/wine_guard_held.exe
-      DEPENDS ${stand_in_dir}/vendor.def ${stand_in_dir}/incomplete.def ${CMAKE_CURRENT_SOURCE_DIR}/wine_guard_held.c
+      COMMAND ${stand_in} -o ${out}/vendor.dll
+      COMMAND ${stand_in} -DdcAsk=withheld -o ${out}/incomplete.dll
+      COMMAND ${arch}-w64-mingw32-gcc-posix -municode ${CMAKE_CURRENT_SOURCE_DIR}/wine_guard_held.c
+              -o ${out}/wine_guard_held.exe
+      DEPENDS ${stand_in_source} ${CMAKE_SOURCE_DIR}/device/dc_api.h ${CMAKE_CURRENT_SOURCE_DIR}/wine_guard_held.c
       VERBATIM)
     list(APPEND stand_ins ${out}/vendor.dll ${out}/incomplete.dll ${out}/wine_guard_held.exe)
   endforeach()
