@@ -26,6 +26,8 @@ import time
 import unittest
 
 SSHD = '/usr/sbin/sshd'
+# Namespaces are named after the test process that made them: vyrn-test-<pid>-<tag>-<host index>.
+NAMESPACE_PREFIX = 'vyrn-test-'
 # How long a test waits for a window to hold the mouse, and how long one stays open.
 BUSY_TRIES = 100
 BUSY_PAUSE = 0.1
@@ -214,6 +216,7 @@ class ssh_fleet(fleet):
         subnet = (random.randrange(64, 128), random.randrange(256))
         self.namespaces = {}
         self.sshd = {}
+        remove_stale_namespaces()
         keys = os.path.join(self.root, 'keys')
         os.makedirs(keys)
         self.key = os.path.join(keys, 'id')
@@ -227,7 +230,7 @@ class ssh_fleet(fleet):
         self.environment = {}
         test.addCleanup(self.close)
         for index, host in enumerate(self.hosts):
-            namespace = 'vyrn-%s-%d' % (tag, index)
+            namespace = '%s%d-%s-%d' % (NAMESPACE_PREFIX, os.getpid(), tag, index)
             outside, inside = 'vy%s%do' % (tag, index), 'vy%s%di' % (tag, index)
             here, there = '10.%d.%d.%d' % (subnet + (4 * index + 1,)), '10.%d.%d.%d' % (subnet + (4 * index + 2,))
             for command in (['ip', 'netns', 'add', namespace],
@@ -329,16 +332,32 @@ class ssh_fleet(fleet):
 
     def close(self):
         for host, namespace in self.namespaces.items():
-            for pid in subprocess.run(['ip', 'netns', 'pids', namespace], stdout=subprocess.PIPE,
-                                      universal_newlines=True).stdout.split():
-                try:
-                    os.kill(int(pid), signal.SIGKILL)
-                except OSError:
-                    pass
+            remove_namespace(namespace)
             if host in self.sshd:
                 self.sshd[host].wait()
-            subprocess.run(['ip', 'netns', 'del', namespace])
         self.namespaces = {}
+
+
+def remove_namespace(namespace):
+    # Its sshd and whatever runs there go with it; its veth pair too.
+    for pid in subprocess.run(['ip', 'netns', 'pids', namespace], stdout=subprocess.PIPE,
+                              universal_newlines=True).stdout.split():
+        try:
+            os.kill(int(pid), signal.SIGKILL)
+        except OSError:
+            pass
+    subprocess.run(['ip', 'netns', 'del', namespace])
+
+
+def remove_stale_namespaces():
+    """The hosts of a test process that was killed (a CTest time-out) before it could remove them."""
+    for name in subprocess.run(['ip', 'netns', 'list'], stdout=subprocess.PIPE,
+                               universal_newlines=True).stdout.split():
+        if not name.startswith(NAMESPACE_PREFIX):
+            continue
+        owner = name[len(NAMESPACE_PREFIX):].split('-', 1)[0]
+        if owner.isdigit() and not os.path.exists('/proc/' + owner):
+            remove_namespace(name)
 
 
 def ssh_or_local_fleet(test, root, name, extra_sim=None, hosts_here=None):
