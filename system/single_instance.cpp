@@ -731,8 +731,13 @@ running_copy single_instance::ask_running_copy(instance_question question) const
     if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), length) == 0 && peer_credentials(fd, holder)) {
         // The kernel names the process that listens, whatever it answers.
         describe_holder(copy, holder.pid, holder.uid);
+        // What it says it is doing is believed only from this account or
+        // root, as the holder serves only those: any account can hold the
+        // name and answer.
+        const bool trusted = uid_t(holder.uid) == ::geteuid() || holder.uid == 0;
+        const bool reporting = question == instance_question::report && trusted;
         const char request = question == instance_question::bring_to_front ? ask_to_front
-                             : question == instance_question::report       ? ask_report
+                             : reporting                                   ? ask_report
                                                                            : ask_only;
         char role = 0;
         // Another account's copy greets and closes without reading: its
@@ -745,7 +750,7 @@ running_copy single_instance::ask_running_copy(instance_question question) const
             copy.brought_to_front =
                 question == instance_question::bring_to_front && copy.same_user && copy.role == instance_role::window;
             char size[2];
-            if (question == instance_question::report && read_within(fd, size, 2, waited, answer_wait_ms)) {
+            if (reporting && read_within(fd, size, 2, waited, answer_wait_ms)) {
                 const int report_size = (int(uchar(size[0])) << 8) | int(uchar(size[1]));
                 QByteArray report(report_size, '\0');
                 if (report_size <= max_report_size

@@ -6,6 +6,9 @@
 //   guard_abuser flood NAME       connects and closes as fast as it can
 //   guard_abuser listen NAME      takes the name first, listens and never accepts
 //   guard_abuser bind NAME        takes the name first without listening
+//   guard_abuser answer NAME TEXT takes the name first and answers every
+//                                 question as the window does, with TEXT as
+//                                 its report of what it is doing
 //   guard_abuser ask NAME         asks what the running copy is doing, as a
 //                                 second copy does, and prints how many bytes
 //                                 came after the greeting ("answered N")
@@ -106,6 +109,31 @@ int main(int argc, char **argv)
             answered += std::size_t(got);
         std::printf("answered %zu\n", answered);
         return 0;
+    }
+    if (mode == "answer" && argc > 3) {
+        const std::string report = argv[3];
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address;
+        const socklen_t length = make_address(name, address);
+        if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr *>(&address), length) != 0 || ::listen(fd, 8) != 0)
+            return 1;
+        ready();
+        for (;;) {
+            const int peer = ::accept(fd, nullptr, nullptr);
+            if (peer < 0)
+                continue;
+            const timeval limit{answer_wait_s, 0};
+            ::setsockopt(peer, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+            const char role = 'W';
+            char question = 0;
+            if (::send(peer, &role, 1, MSG_NOSIGNAL) == 1 && ::recv(peer, &question, 1, 0) == 1
+                && question == report_question) {
+                const char size[2] = {char(report.size() >> 8), char(report.size() & 0xff)};
+                ::send(peer, size, 2, MSG_NOSIGNAL);
+                ::send(peer, report.data(), report.size(), MSG_NOSIGNAL);
+            }
+            ::close(peer);
+        }
     }
     if (mode == "listen" || mode == "bind") {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);

@@ -4,6 +4,7 @@
 // stay few, it uses little of a core, and an UPDATE still succeeds. Another
 // account that takes the name first is named to the user, and no copy waits
 // on it.
+#include "copy_report.h"
 #include "delay.h"
 #include "image_builder.h"
 #include "sim_library.h"
@@ -220,6 +221,42 @@ private slots:
                                    .arg(abuser->processId())),
                  qPrintable(said));
         QVERIFY2(said.contains(QStringLiteral("administrator")), qPrintable(said));
+    }
+
+    // Another account that takes the name first and answers as the window
+    // would, with a report of an update it invents, is not believed: the
+    // reader says the name is held and ends with 75, as a flash does.
+    void another_accounts_report_is_not_believed_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("status") << "status";
+        QTest::newRow("info") << "info";
+    }
+
+    void another_accounts_report_is_not_believed()
+    {
+        QFETCH(QString, command);
+        QString why;
+        const QStringList prefix = as_other_account(&why);
+        if (prefix.isEmpty())
+            QSKIP(qPrintable(why));
+        copy_report invented;
+        invented.updating = true;
+        invented.has_progress = true;
+        invented.progress.fraction = 0.2;
+        const QByteArray report = encode_copy_report(invented);
+        const QString name = single_instance(instance_role::command_line).guard_name();
+        QVERIFY2(start_abuser(prefix, {QStringLiteral("answer"), name, QString::fromUtf8(report)}),
+                 "the abuser did not take the name");
+
+        QProcess copy;
+        copy.start(program("vyrn-update"),
+                   {command, QStringLiteral("--json"), QStringLiteral("--image"), image_path()});
+        QVERIFY(copy.waitForFinished(ready_wait_ms));
+        const QByteArray out = copy.readAllStandardOutput();
+        QVERIFY2(copy.exitCode() == 75, out.constData());
+        QVERIFY2(!out.contains("other_copy"), out.constData());
+        QVERIFY2(out.contains("another user's window"), out.constData());
     }
 };
 
