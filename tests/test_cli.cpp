@@ -406,7 +406,8 @@ private slots:
         QCOMPARE(r.code, 65);
         const json_lines json(r.out);
         QVERIFY2(json.problem.isEmpty(), qPrintable(json.problem));
-        QCOMPARE(json.last().value("reason").toString(), QStringLiteral("Not find %1! No file at %2").arg(name, path));
+        QCOMPARE(json.last().value("reason").toString(),
+                 QStringLiteral("Not find %1! No file at %2").arg(name, QDir::toNativeSeparators(path)));
     }
 
     void refusals_before_any_device_call_data()
