@@ -41,6 +41,13 @@ QString name_at(const QByteArray &file, quint64 offset)
     return end ? QString::fromLatin1(begin, int(static_cast<const char *>(end) - begin)) : QString();
 }
 
+// The ELF identification's fields (the System V ABI), read on every system.
+constexpr char elf_magic[4] = {0x7f, 'E', 'L', 'F'};
+constexpr int elf_ident_size = 16;
+constexpr int elf_class_at = 4;
+constexpr int elf_data_at = 5;
+constexpr quint64 elf_machine_at = 18;
+
 // The PE headers' fields this needs (Microsoft's "PE Format").
 constexpr quint64 pe_offset_at = 0x3c;
 constexpr quint16 pe_dll_flag = 0x2000;
@@ -53,14 +60,9 @@ constexpr quint64 section_header_size = 40;
 // Past this many exported names a file is no device library.
 constexpr quint32 most_exported_names = 65536;
 
-library_exports pe_exports(const QByteArray &file)
+library_exports pe_exports(const QByteArray &file, quint64 coff)
 {
     library_exports found;
-    quint32 pe = 0;
-    char signature[4];
-    if (!read_le(file, pe_offset_at, pe) || !read_at(file, pe, signature) || std::memcmp(signature, "PE\0\0", 4) != 0)
-        return found;
-    const quint64 coff = quint64(pe) + 4;
     quint16 sections = 0, optional_size = 0, flags = 0, magic = 0;
     if (!read_le(file, coff + 2, sections) || !read_le(file, coff + 16, optional_size)
         || !read_le(file, coff + 18, flags) || !read_le(file, coff + coff_header_size, magic))
@@ -160,19 +162,45 @@ unsigned char binding32(unsigned char info)
 #endif
 } // namespace
 
+library_header read_library_header(const QByteArray &bytes)
+{
+    library_header header;
+    if (bytes.startsWith("MZ")) {
+        quint32 pe = 0;
+        char signature[4];
+        if (!read_le(bytes, pe_offset_at, pe) || !read_at(bytes, pe, signature)
+            || std::memcmp(signature, "PE\0\0", 4) != 0)
+            return header;
+        const quint64 coff = quint64(pe) + sizeof signature;
+        if (!read_le(bytes, coff, header.machine))
+            return header;
+        header.kind = library_header::format::pe;
+        header.coff_offset = coff;
+        return header;
+    }
+    if (bytes.size() < elf_ident_size || std::memcmp(bytes.constData(), elf_magic, sizeof elf_magic) != 0
+        || !read_le(bytes, elf_machine_at, header.machine))
+        return header;
+    header.kind = library_header::format::elf;
+    header.elf_class = static_cast<unsigned char>(bytes.at(elf_class_at));
+    header.elf_data = static_cast<unsigned char>(bytes.at(elf_data_at));
+    return header;
+}
+
 library_exports read_library_exports(const QByteArray &bytes)
 {
-    if (bytes.startsWith("MZ"))
-        return pe_exports(bytes);
+    const library_header header = read_library_header(bytes);
+    if (header.kind == library_header::format::pe)
+        return pe_exports(bytes, header.coff_offset);
 #if !defined(Q_OS_WIN)
-    if (bytes.size() < EI_NIDENT || std::memcmp(bytes.constData(), ELFMAG, SELFMAG) != 0)
+    if (header.kind != library_header::format::elf)
         return {};
     // Only a library this program could load: its own byte order.
-    if (bytes.at(EI_DATA) != (Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? ELFDATA2LSB : ELFDATA2MSB))
+    if (header.elf_data != (Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? ELFDATA2LSB : ELFDATA2MSB))
         return {};
-    if (bytes.at(EI_CLASS) == ELFCLASS64)
+    if (header.elf_class == ELFCLASS64)
         return elf_exports<Elf64_Ehdr, Elf64_Shdr, Elf64_Sym>(bytes, binding64);
-    if (bytes.at(EI_CLASS) == ELFCLASS32)
+    if (header.elf_class == ELFCLASS32)
         return elf_exports<Elf32_Ehdr, Elf32_Shdr, Elf32_Sym>(bytes, binding32);
 #endif
     return {};

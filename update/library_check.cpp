@@ -21,14 +21,9 @@
 #endif
 
 namespace {
-// Where the headers keep what they say about the machine.
-constexpr int pe_header_offset_at = 0x3c;
-constexpr int pe_machine_after_signature = 4;
-constexpr int elf_class_at = 4;
-constexpr int elf_machine_at = 18;
-constexpr char elf_class_64 = 2;
+// Enough of a file for the headers that name its machine.
 constexpr int header_read_size = 4096;
-constexpr const char *elf_magic = "\177ELF";
+constexpr unsigned char elf_class_64 = 2;
 
 struct machine_name {
     quint16 number;
@@ -59,20 +54,12 @@ library_kind read_library_kind(const QString &path)
 
 library_kind library_kind_of(const QByteArray &head)
 {
-    const auto u16_at = [&head](int at) {
-        return at >= 0 && at + 2 <= head.size() ? qFromLittleEndian<quint16>(head.constData() + at) : quint16(0);
-    };
-    if (head.startsWith("MZ") && head.size() >= pe_header_offset_at + 4) {
-        const int pe = int(qFromLittleEndian<quint32>(head.constData() + pe_header_offset_at));
-        if (pe < 0 || pe + pe_machine_after_signature + 2 > head.size() || head.mid(pe, 4) != QByteArray("PE\0\0", 4))
-            return {};
-        const quint16 machine = u16_at(pe + pe_machine_after_signature);
-        return kind_of(std::begin(pe_machines), std::end(pe_machines), machine, 0);
-    }
-    if (head.startsWith(elf_magic) && head.size() > elf_machine_at + 2) {
-        const int bits = head.at(elf_class_at) == elf_class_64 ? 64 : 32;
-        const library_kind kind =
-            kind_of(std::begin(elf_machines), std::end(elf_machines), u16_at(elf_machine_at), bits);
+    const library_header header = read_library_header(head);
+    if (header.kind == library_header::format::pe)
+        return kind_of(std::begin(pe_machines), std::end(pe_machines), header.machine, 0);
+    if (header.kind == library_header::format::elf) {
+        const int bits = header.elf_class == elf_class_64 ? 64 : 32;
+        const library_kind kind = kind_of(std::begin(elf_machines), std::end(elf_machines), header.machine, bits);
         return {bits, kind.machine};
     }
     return {};
