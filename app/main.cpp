@@ -80,6 +80,8 @@ struct window_options {
         parser.addPositionalArgument(QStringLiteral("image"), image_description, QStringLiteral("[image]"));
     }
 
+    QList<QCommandLineOption> all() const { return {help, version, lang}; }
+
     QString help_text() const
     {
         QStringList paragraphs;
@@ -148,7 +150,7 @@ int main(int argc, char *argv[])
     window_options options;
     if (!options.parser.parse(QCoreApplication::arguments())) {
         std::fprintf(stderr, "vyrn-updater: %s\n",
-                     qUtf8Printable(help_text::parse_error(options.parser, QCoreApplication::arguments())
+                     qUtf8Printable(help_text::parse_error(options.parser, QCoreApplication::arguments(), options.all())
                                     + QCoreApplication::translate("cli", " (see --help)")));
         return exit_usage;
     }

@@ -131,7 +131,7 @@ parsed_command_line parse_command_line(const QStringList &arguments, bool in_is_
         return refuse(exit_code::usage, message + QCoreApplication::translate("cli", " (see --help)"));
     };
     if (!parsed)
-        return usage_error(help_text::parse_error(parser, arguments));
+        return usage_error(help_text::parse_error(parser, arguments, options));
     if (parser.isSet(help_option)) {
         result.what = parsed_command_line::action::help;
         result.text = help_text::layout(QStringLiteral("vyrn-update [options] ") + command_syntax, paragraphs, options,

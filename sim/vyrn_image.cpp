@@ -82,7 +82,7 @@ int main(int argc, char *argv[])
     parser.addOptions(options);
     const QStringList arguments = QCoreApplication::arguments();
     if (!parser.parse(arguments))
-        return usage_error(help_text::parse_error(parser, arguments));
+        return usage_error(help_text::parse_error(parser, arguments, options));
     if (parser.isSet(help)) {
         QTextStream(stdout) << help_text::layout(
             QStringLiteral("vyrn-image -o FILE [options]"),

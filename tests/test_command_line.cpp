@@ -90,6 +90,9 @@ private slots:
                                               << "unknown option \"-q\" (see --help)" << 64 << false;
         QTest::newRow("an option without its value") << QStringList{"info", "--image"} << false << action::refused
                                                      << "--image needs a value (see --help)" << 64 << false;
+        QTest::newRow("a value for an option that takes none")
+            << QStringList{"--json=yes", "info"} << false << action::refused << "--json takes no value (see --help)"
+            << 64 << true;
         QTest::newRow("--yes outside flash")
             << QStringList{"info", "--yes"} << false << action::refused
             << "--yes, --log and --if-needed belong to flash (see --help)" << 64 << false;

@@ -262,18 +262,30 @@ QString layout(const QString &usage, const QStringList &description, const QList
     return parts.join(QStringLiteral("\n\n")) + QLatin1Char('\n');
 }
 
-QString parse_error(const QCommandLineParser &parser, const QStringList &arguments)
+QString parse_error(const QCommandLineParser &parser, const QStringList &arguments,
+                    const QList<QCommandLineOption> &options)
 {
+    // The parser keeps names without their dashes; they are said as typed.
+    const auto typed = [](const QString &name) {
+        return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    };
     const QStringList unknown = parser.unknownOptionNames();
-    if (!unknown.isEmpty()) {
-        // The parser keeps the name without its dashes; say it as typed.
-        const QString &name = unknown.first();
-        return QCoreApplication::translate("cli", "unknown option \"%1\"")
-            .arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
+    if (!unknown.isEmpty())
+        return QCoreApplication::translate("cli", "unknown option \"%1\"").arg(typed(unknown.first()));
+    // The other refusals: an option that takes a value given none (it came
+    // last), and one that takes none given one (--json=x).
+    for (const QCommandLineOption &option : options) {
+        for (const QString &name : option.names()) {
+            const bool takes_value = !option.valueName().isEmpty();
+            if (takes_value && arguments.size() > 1 && arguments.last() == typed(name))
+                return QCoreApplication::translate("cli", "%1 needs a value").arg(typed(name));
+            const QString with_value = typed(name) + QLatin1Char('=');
+            for (int i = 1; i < arguments.size(); ++i) {
+                if (!takes_value && arguments.at(i).startsWith(with_value))
+                    return QCoreApplication::translate("cli", "%1 takes no value").arg(typed(name));
+            }
+        }
     }
-    // The only other refusal: a value option as the last argument.
-    if (arguments.size() > 1 && arguments.last().startsWith(QLatin1Char('-')))
-        return QCoreApplication::translate("cli", "%1 needs a value").arg(arguments.last());
     return parser.errorText();
 }
 

@@ -36,9 +36,10 @@ QString wrap(const QString &text, int width = line_columns);
 QString layout(const QString &usage, const QStringList &description, const QList<QCommandLineOption> &options,
                const QList<QPair<QString, QString>> &arguments, int width = line_columns);
 
-// Why `parser` refused `arguments`, worded as the programs' own messages are
-// (lower case, the option as it was typed), in the user's language; without
-// the " (see --help)" the caller adds.
-QString parse_error(const QCommandLineParser &parser, const QStringList &arguments);
+// Why `parser`, given `options`, refused `arguments`, worded as the programs'
+// own messages are (lower case, the option as it was typed), in the user's
+// language; without the " (see --help)" the caller adds.
+QString parse_error(const QCommandLineParser &parser, const QStringList &arguments,
+                    const QList<QCommandLineOption> &options);
 
 } // namespace help_text

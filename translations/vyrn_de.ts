@@ -521,6 +521,10 @@ Update läuft bis zum Ende.</translation>
         <source>the report could not be written to %1: %2</source>
         <translation>der Bericht konnte nicht nach %1 geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nimmt keinen Wert</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

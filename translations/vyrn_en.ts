@@ -521,6 +521,10 @@ update goes on to its end.</translation>
         <source>the report could not be written to %1: %2</source>
         <translation>the report could not be written to %1: %2</translation>
     </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 takes no value</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

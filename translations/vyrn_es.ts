@@ -523,6 +523,10 @@ hasta el final.</translation>
         <source>the report could not be written to %1: %2</source>
         <translation>no se pudo escribir el informe en %1: %2</translation>
     </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 no admite valor</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

@@ -525,6 +525,10 @@ la mise à jour va jusqu&apos;au bout.</translation>
         <source>the report could not be written to %1: %2</source>
         <translation>le rapport n&apos;a pas pu être écrit dans %1 : %2</translation>
     </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 ne prend pas de valeur</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

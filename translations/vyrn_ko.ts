@@ -520,6 +520,10 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
         <source>the report could not be written to %1: %2</source>
         <translation>보고서를 %1에 쓸 수 없습니다: %2</translation>
     </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1에는 값을 줄 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

@@ -520,6 +520,10 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
         <source>the report could not be written to %1: %2</source>
         <translation>nie udało się zapisać raportu do %1: %2</translation>
     </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nie przyjmuje wartości</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

@@ -522,6 +522,10 @@ atualização vai até o fim.</translation>
         <source>the report could not be written to %1: %2</source>
         <translation>não foi possível gravar o relatório em %1: %2</translation>
     </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 não aceita valor</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

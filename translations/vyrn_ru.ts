@@ -522,6 +522,10 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
         <source>the report could not be written to %1: %2</source>
         <translation>не удалось записать отчёт в %1: %2</translation>
     </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 не принимает значения</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

@@ -518,6 +518,10 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
         <source>the report could not be written to %1: %2</source>
         <translation>无法将报告写入 %1：%2</translation>
     </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 不接受值</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

@@ -518,6 +518,10 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
         <source>the report could not be written to %1: %2</source>
         <translation>無法將報告寫入 %1：%2</translation>
     </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 不接受值</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
