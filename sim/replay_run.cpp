@@ -11,6 +11,7 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -27,6 +28,11 @@ const QString identity_field = QStringLiteral("1");
 
 QByteArray read_whole(const QString &path, QString *problem)
 {
+    // Opening a FIFO would wait for a writer that may never come.
+    if (!QFileInfo(path).isFile()) {
+        *problem = QStringLiteral("%1 is no regular file").arg(path);
+        return QByteArray();
+    }
     QFile file(path);
     // Opened without waiting for a writer: a FIFO in place of a log holds up nothing.
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {

@@ -3,7 +3,9 @@
 #include "dc_call_record.h"
 #include "sim_control_api.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace vyrn_sim {
@@ -14,6 +16,8 @@ namespace {
 // the speed, at least half its length: an engine that skipped it differs.
 constexpr long long checked_gap_ms = 1000;
 constexpr long long gap_share_divisor = 2;
+// The latest a recorded event is delivered after its call.
+constexpr long long longest_event_delay_ms = 24LL * 3600 * 1000;
 
 // The field dcIDWrite writes the fresh identity under, and its argument index.
 constexpr const char *identity_field = "1";
@@ -104,6 +108,12 @@ bool sim_replay::parse_call(const std::string &line, recorded_call &call)
 bool sim_replay::load(const std::string &path, int speed, std::string &error)
 {
     clear();
+    // Opening a FIFO would hold up the caller until a writer comes.
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(path, ignored)) {
+        error = "the recording " + path + " is no regular file";
+        return false;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         error = "cannot read the recording " + path;
@@ -266,8 +276,11 @@ replay_answer sim_replay::take(const std::string &name, const std::vector<std::s
                 for (const recorded_event &event : events_before_)
                     answer.events.emplace_back(0, event.code);
             }
-            for (const recorded_event &event : expected.events_after)
-                answer.events.emplace_back((event.ms - expected.ms) / speed_, event.code);
+            for (const recorded_event &event : expected.events_after) {
+                // A log edited by hand may put an event before its call, or far off.
+                const long long delay = (event.ms - expected.ms) / speed_;
+                answer.events.emplace_back(std::min(std::max(delay, 0LL), longest_event_delay_ms), event.code);
+            }
             furthest_ = static_cast<int>(next_);
         }
         ++next_;

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 // The waits run this many times faster than recorded.
 constexpr int speed = 100;
@@ -184,6 +186,18 @@ private slots:
         QVERIFY2(said.contains("is a link"), said.constData());
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("kept"));
+    }
+
+    // A FIFO where the log should be holds up neither vyrn-replay nor the
+    // library: both refuse it at once.
+    void fifo_in_place_of_the_log()
+    {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("update.log"));
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const replay_result r = replay_recording(fifo, options_for_test());
+        QVERIFY2(r.problem.endsWith(QStringLiteral("is no regular file")), qPrintable(r.problem));
+        QVERIFY(!sim.configure(QStringLiteral("replay=") + fifo));
     }
 
     // A recording changed by hand: the replay finds the first difference, or
