@@ -199,7 +199,7 @@ private slots:
         const QString certificate = build.filePath(QStringLiteral("signing/test-certificate.pem"));
         QVERIFY2(shipped.exists(QStringLiteral("vyrn-updater.exe")), qPrintable(shipped.path()));
         QStringList binaries = shipped.entryList({"*.exe", "*.dll"}, QDir::Files);
-        for (const QString &folder : {"platforms", "styles", "imageformats"}) {
+        for (const QString &folder : QStringList{"platforms", "styles", "imageformats"}) {
             for (const QString &plugin : QDir(shipped.filePath(folder)).entryList({"*.dll"}, QDir::Files))
                 binaries << folder + QLatin1Char('/') + plugin;
         }
