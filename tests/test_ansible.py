@@ -92,13 +92,16 @@ class fleet:
         extra_sim = extra_sim or {}
         self.hosts = hosts_here or HOSTS
         hosts = {}
+        self.environment = {}
         for host in self.hosts:
             sim = 'state=%s;%s' % (self.state_file(host), QUICK_MOUSE)
             if host in extra_sim:
                 sim += ';' + extra_sim[host]
-            # Each host its own machine, as a real fleet is: a one-copy guard of its own.
-            hosts[host] = {'vyrn_environment': {'VYRN_SIM': sim, 'VYRN_INSTANCE_NAME': '%s-%s' % (
-                os.environ.get('VYRN_INSTANCE_NAME', 'vyrn-test-ansible'), host)}}
+            # Each host its own machine, as a real fleet is: a one-copy guard and a state folder of its own.
+            self.environment[host] = {'VYRN_SIM': sim, 'XDG_STATE_HOME': os.path.join(self.root, host, 'state'),
+                                      'VYRN_INSTANCE_NAME': '%s-%s' % (
+                                          os.environ.get('VYRN_INSTANCE_NAME', 'vyrn-test-ansible'), host)}
+            hosts[host] = {'vyrn_environment': self.environment[host]}
         inventory = {'vyrn_hosts': {'hosts': hosts, 'vars': {
             'ansible_connection': 'local',
             'ansible_python_interpreter': sys.executable,
@@ -111,6 +114,40 @@ class fleet:
     def state_file(self, host):
         return os.path.join(self.root, host + '.state')
 
+    def run_on(self, host, command, check=True):
+        """A command on the host, as a person at it runs it."""
+        return subprocess.run(command, env=dict(os.environ, **self.environment[host]), stdin=subprocess.DEVNULL,
+                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, universal_newlines=True, check=check)
+
+    def start_on(self, host, command, extra_environment=None):
+        """A program on the host's desk, with its settings, as the one at the desk starts it."""
+        environment = dict(os.environ, **self.environment[host])
+        environment.update(extra_environment or {})
+        return subprocess.Popen(self.desk_prefix(host) + command, env=environment, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+
+    def desk_prefix(self, host):
+        return []
+
+    def pids_of(self, host, name):
+        """The processes called name that run with the host's settings."""
+        mark = ('VYRN_INSTANCE_NAME=%s' % self.environment[host]['VYRN_INSTANCE_NAME']).encode()
+        found = []
+        for pid in self.candidate_pids(host):
+            try:
+                with open('/proc/%s/comm' % pid) as f:
+                    if f.read().strip() != name:
+                        continue
+                with open('/proc/%s/environ' % pid, 'rb') as f:
+                    if mark in f.read().split(b'\0'):
+                        found.append(int(pid))
+            except OSError:
+                pass
+        return found
+
+    def candidate_pids(self, host):
+        return [entry for entry in os.listdir('/proc') if entry.isdigit()]
+
     def states(self):
         found = {}
         for host in self.hosts:
@@ -121,11 +158,9 @@ class fleet:
 
     def plug_in_mice(self, test):
         """Each mouse's state file, as the simulated library creates it on first use (info only reads)."""
-        for host in HOSTS:
-            environment = dict(os.environ, VYRN_SIM='state=%s;%s' % (self.state_file(host), QUICK_MOUSE))
-            run = subprocess.run([os.path.join(BIN_DIR, 'vyrn-update'), 'info', '--json'], env=environment,
-                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, universal_newlines=True)
-            test.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        for host in self.hosts:
+            run = self.run_on(host, [os.path.join(BIN_DIR, 'vyrn-update'), 'info', '--json'], check=False)
+            test.assertIn(run.returncode, (0, 69), run.stdout)
 
     def rom_starts_with_image(self, host, image):
         """The witness of what a mouse holds: its ROM in the state file begins with the image's ROM."""
@@ -185,6 +220,8 @@ class fleet:
 
 def namespaces_missing():
     """Why hosts in network namespaces with their own sshd cannot be made here; empty when they can."""
+    if os.environ.get('VYRN_TEST_LOCAL_HOSTS'):
+        return 'VYRN_TEST_LOCAL_HOSTS is set'
     if os.geteuid() != 0:
         return 'not root'
     for program in ('ip', 'ssh', 'ssh-keygen'):
@@ -305,30 +342,12 @@ class ssh_fleet(fleet):
                               stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                               universal_newlines=True, check=check)
 
-    def start_on(self, host, command, extra_environment=None):
-        """A program on the host's desk (in its namespace, with its settings), as the one at the desk starts it."""
-        environment = dict(os.environ, **self.environment[host])
-        environment.update(extra_environment or {})
-        return subprocess.Popen(['ip', 'netns', 'exec', self.namespaces[host]] + command, env=environment,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    def desk_prefix(self, host):
+        return ['ip', 'netns', 'exec', self.namespaces[host]]
 
-    def plug_in_mice(self, test):
-        for host in self.hosts:
-            run = self.run_on(host, [os.path.join(BIN_DIR, 'vyrn-update'), 'info', '--json'], check=False)
-            test.assertIn(run.returncode, (0, 69), run.stdout)
-
-    def pids_of(self, host, name):
-        listed = subprocess.run(['ip', 'netns', 'pids', self.namespaces[host]], stdout=subprocess.PIPE,
-                                universal_newlines=True).stdout.split()
-        found = []
-        for pid in listed:
-            try:
-                with open('/proc/%s/comm' % pid) as f:
-                    if f.read().strip() == name:
-                        found.append(int(pid))
-            except OSError:
-                pass
-        return found
+    def candidate_pids(self, host):
+        return subprocess.run(['ip', 'netns', 'pids', self.namespaces[host]], stdout=subprocess.PIPE,
+                              universal_newlines=True).stdout.split()
 
     def close(self):
         for host, namespace in self.namespaces.items():
