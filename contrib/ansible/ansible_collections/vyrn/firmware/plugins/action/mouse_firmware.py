@@ -98,9 +98,14 @@ class ActionModule(ActionBase):
                                                      % (result['log_file'], answer.get('msg', '')))
             return
         local = os.path.join(dest, host, name)
-        os.makedirs(os.path.dirname(local), exist_ok=True)
-        with open(local, 'wb') as f:
-            f.write(base64.b64decode(answer['content']))
+        try:
+            os.makedirs(os.path.dirname(local), exist_ok=True)
+            with open(local, 'wb') as f:
+                f.write(base64.b64decode(answer['content']))
+        except (OSError, ValueError) as error:
+            result.setdefault('warnings', []).append('the log %s could not be kept in %s: %s'
+                                                     % (result['log_file'], local, error))
+            return
         result['fetched_log'] = local
 
     def run(self, tmp=None, task_vars=None):

@@ -13,6 +13,8 @@ __metaclass__ = type
 
 import json
 import os
+import shutil
+import tempfile
 import unittest
 from unittest import mock
 
@@ -208,7 +210,7 @@ class TestMouseFirmware(unittest.TestCase):
 
     def test_fetch_logs(self):
         log = '/home/desk/.local/state/vyrn-updater/update-20260101-120000.log'
-        dest = self.enterContext_tmp()
+        dest = self.temporary_folder()
         desk = host({'fetch_logs': True, 'fetch_dest': dest},
                     [answer(0, outcome('success', 0, True, log_file=log)), answer(0, INFO),
                      {'content': 'bG9nIGxpbmUK', 'encoding': 'base64'}])
@@ -224,10 +226,17 @@ class TestMouseFirmware(unittest.TestCase):
         result = desk.run()
         self.assertFalse(result.get('failed'))
         self.assertIn('file not found', result['warnings'][0])
+        # Nowhere to keep it on the controller (a full disk, a file where the folder goes): the same.
+        blocked = os.path.join(dest, 'a-file')
+        open(blocked, 'w').close()
+        desk = host({'fetch_logs': True, 'fetch_dest': blocked},
+                    [answer(0, outcome('success', 0, True, log_file=log)), answer(0, INFO),
+                     {'content': 'bG9nIGxpbmUK', 'encoding': 'base64'}])
+        result = desk.run()
+        self.assertEqual((result.get('failed'), result['changed']), (None, True), result)
+        self.assertIn('could not be kept', result['warnings'][0])
 
-    def enterContext_tmp(self):
-        import shutil
-        import tempfile
+    def temporary_folder(self):
         path = tempfile.mkdtemp(prefix='vyrn-unit-')
         self.addCleanup(shutil.rmtree, path, True)
         return path
