@@ -718,6 +718,27 @@ class test_ansible(unittest.TestCase):
         self.assertTrue(results['desk1']['changed'], results['desk1'])
         self.assertTrue(hosts.rom_starts_with_image('desk1', previous))
 
+    def test_ansible_time_limits_are_refused_before_the_tool_runs(self):
+        hosts = ssh_or_local_fleet(self, self.dir, 'limits', None, ['desk1'])
+        cases = [
+            # name, ansible's options, module arguments, in the message
+            ('async', ['-B', '3600', '-P', '5'], '', 'async:'),
+            ('a timeout shorter than an update', ['--task-timeout', '60'], '', 'Give at least 120 s'),
+            ('a timeout shorter than an update and its wait', ['--task-timeout', '300'], ' wait_timeout=600',
+             'Give at least 720 s'),
+        ]
+        for name, options, arguments, said in cases:
+            with self.subTest(name):
+                code, results = hosts.ansible(self, ['ansible', 'desk1', '-i', hosts.inventory, '-m',
+                                                     'vyrn.firmware.mouse_firmware', '-a',
+                                                     'executable=%s%s' % (os.path.join(BIN_DIR, 'vyrn-update'),
+                                                                          arguments)] + options)
+                self.assertNotEqual(code, 0, self.explain())
+                self.assertIn(said, results['desk1']['msg'])
+                self.assertFalse(results['desk1']['changed'])
+                # Refused before the tool ran: the mouse was never even read.
+                self.assertEqual(hosts.states(), {})
+
     def test_collection_follows_the_conventions(self):
         # ansible-lint's production profile, validate-modules as far as it runs
         # without a network, and the collection's own unit tests; on a copy, so
