@@ -180,6 +180,17 @@ int main(int argc, char *argv[])
     }
 
     tools window(nullptr, QString(), &session);
+    // The library the window loaded, not the file read before the claim,
+    // says whether it may keep apart by VYRN_INSTANCE_NAME.
+    switch (session.confirm_claim(&why)) {
+    case instance_claim::claimed:
+        break;
+    case instance_claim::other_copy_running:
+        return give_way(session);
+    case instance_claim::failed:
+        std::fprintf(stderr, "vyrn-updater: cannot make sure only one copy runs: %s\n", qPrintable(why));
+        return 1;
+    }
 #if defined(Q_OS_UNIX)
     // A logout sends SIGHUP and SIGTERM: mid-update they would leave the
     // mouse half written in its bootloader.

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include <csignal>
 
@@ -278,15 +279,21 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
         if (const int number = wait_for_guard(engine, line.wait_seconds, stops, claim, claimed))
             return stopped(output, number);
     }
-    switch (claimed) {
-    case instance_claim::claimed:
-        break;
-    case instance_claim::other_copy_running:
-        return another_copy_runs(engine, line, output);
-    case instance_claim::failed:
-        return fail(output, exit_code::cannot_work,
-                    QCoreApplication::translate("cli", "cannot make sure only one copy runs: %1").arg(why));
-    }
+    // The exit code when this copy may not work on the mouse.
+    const auto refused = [&](instance_claim result) -> std::optional<int> {
+        switch (result) {
+        case instance_claim::claimed:
+            break;
+        case instance_claim::other_copy_running:
+            return another_copy_runs(engine, line, output);
+        case instance_claim::failed:
+            return fail(output, exit_code::cannot_work,
+                        QCoreApplication::translate("cli", "cannot make sure only one copy runs: %1").arg(why));
+        }
+        return std::nullopt;
+    };
+    if (const std::optional<int> code = refused(claimed))
+        return *code;
 
     if (!engine.read_settings())
         return fail(output, exit_code::cannot_work,
@@ -296,6 +303,10 @@ int run_parsed(const QStringList &arguments, const cli_streams &streams, const c
     engine.set_image_path(line.image_path);
     handler = std::make_unique<devices_handler>(nullptr, engine.library_path());
     engine.set_handler(handler.get());
+    // The library that was loaded, not the file read before the claim, says
+    // whether this copy may keep apart by VYRN_INSTANCE_NAME.
+    if (const std::optional<int> code = refused(engine.confirm_claim(&why)))
+        return *code;
     const library_check library = engine.check_library();
 
     // Loading a real library can take a moment; a stop asked for meanwhile

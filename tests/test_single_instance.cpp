@@ -1,10 +1,14 @@
 // Runs the real executables: only separate processes show what the one-copy
-// guard does across copies, environments, users and after a killed copy.
+// guard does across copies, environments, users and after a killed copy
+// (and, in-process, which name a session claims with the library it loaded).
+#include "devices_handler.h"
 #include "single_instance.h"
 #include "test_support.h"
+#include "update_session.h"
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -251,6 +255,72 @@ private slots:
         QVERIFY2((other->exitCode() != exit_other_copy) == kept_apart, said.constData());
         if (!kept_apart)
             QVERIFY2(said.contains("another copy of the tool is running (the window)"), said.constData());
+    }
+
+    // flash --wait claims again and again; a library put in the simulated
+    // one's place meanwhile takes the machine-wide name from then on, so
+    // that it cannot reach a real mouse beside a copy that holds that name.
+    void a_library_swapped_while_waiting_takes_the_machine_wide_name()
+    {
+        single_instance machine_wide(instance_role::window);
+        machine_wide.set_name_setting_honoured(false);
+        if (machine_wide.claim() != instance_claim::claimed)
+            QSKIP("a copy of the tool on this machine holds the machine-wide name");
+        const QByteArray name = "swapped-while-waiting";
+        const QByteArray name_before = qgetenv(single_instance::name_variable);
+        qputenv(single_instance::name_variable, name);
+        auto named = std::make_unique<single_instance>(instance_role::window);
+        const instance_claim named_claim = named->claim();
+        qputenv(single_instance::name_variable, name_before);
+        QCOMPARE(named_claim, instance_claim::claimed);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString copy = folder.filePath(QStringLiteral("vyrn-update"));
+        const QString library = folder.filePath(QStringLiteral("libdc.so"));
+        QVERIFY(QFile::copy(program("vyrn-update"), copy));
+        QVERIFY(QFile::copy(program("libdc.so"), library));
+
+        QProcess *flash = start({"flash", "--yes", "--wait", "4", "--image", folder.filePath("none.bin")},
+                                changes({"VYRN_INSTANCE_NAME", QString::fromLatin1(name)}), copy);
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT((said += flash->readAllStandardError()).contains("waiting up to 4 s"), up_wait_ms);
+        const QString replacement = folder.filePath(QStringLiteral("replacement.so"));
+        QVERIFY(QFile::copy(QStringLiteral(VYRN_FOREIGN_LIBRARY), replacement));
+        QVERIFY(::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(library).constData()) == 0);
+        named.reset();
+
+        // The guard held here answers meanwhile.
+        QTRY_VERIFY_WITH_TIMEOUT(flash->state() == QProcess::NotRunning, up_wait_ms);
+        said += flash->readAllStandardError();
+        QVERIFY2(flash->exitCode() == exit_other_copy, said.constData());
+        QVERIFY2(said.contains("another copy of the tool is running (the window)"), said.constData());
+    }
+
+    // A library replaced between the claim and its load: the claim is judged
+    // again on the library loaded.
+    void the_loaded_library_decides_the_name()
+    {
+        single_instance machine_wide(instance_role::window);
+        machine_wide.set_name_setting_honoured(false);
+        if (machine_wide.claim() != instance_claim::claimed)
+            QSKIP("a copy of the tool on this machine holds the machine-wide name");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString library = folder.filePath(QStringLiteral("libdc.so"));
+        QVERIFY(QFile::copy(program("libdc.so"), library));
+        const QByteArray name_before = qgetenv(single_instance::name_variable);
+        qputenv(single_instance::name_variable, "replaced-before-load");
+        const auto restore = qScopeGuard([&] { qputenv(single_instance::name_variable, name_before); });
+        update_session session;
+        session_options options;
+        options.library_path = library;
+        QVERIFY(session.set_options(options));
+        QCOMPARE(session.claim_instance(instance_role::command_line), instance_claim::claimed);
+        QVERIFY(QFile::remove(library));
+        QVERIFY(QFile::copy(QStringLiteral(VYRN_FOREIGN_LIBRARY), library));
+        devices_handler handler(nullptr, library);
+        QVERIFY(session.set_handler(&handler));
+        QCOMPARE(session.confirm_claim(), instance_claim::other_copy_running);
     }
 
     void start_after_killed_copy_succeeds()

@@ -8,7 +8,7 @@ vyrn_add_test(test_status_display SOURCES test_status_display.cpp LIBS vyrn_ui)
 
 # Real starts of both programs, which mostly wait for a copy to stay up: three
 # parts at once. Its one timing compares two starts made back to back.
-vyrn_add_test(test_single_instance SOURCES test_single_instance.cpp LIBS vyrn_system
+vyrn_add_test(test_single_instance SOURCES test_single_instance.cpp LIBS vyrn_system vyrn_update vyrn_device
   LABEL realtime PARTS 3)
 target_compile_definitions(test_single_instance PRIVATE VYRN_FOREIGN_LIBRARY="$<TARGET_FILE:ZLIB::ZLIB>")
 add_dependencies(test_single_instance vyrn-updater vyrn-update dc)

@@ -13,6 +13,7 @@
 #include "update_run.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QLoggingCategory>
 
@@ -97,11 +98,22 @@ bool update_session::name_setting_applies() const
     if (qEnvironmentVariableIsEmpty(single_instance::name_variable))
         return true;
     // Only copies that cannot write a real mouse may keep apart by name; with
-    // any other library (or none yet) the machine-wide name holds. The file
-    // is read once: flash --wait claims again every half second.
+    // any other library (or none yet) the machine-wide name holds. Once a
+    // library is loaded, it is what decides: the file may have been replaced
+    // since it was read.
+    if (handler)
+        return handler->is_simulated();
+    // Read again only when the file changed: flash --wait claims again every
+    // half second, and the file may be swapped meanwhile.
     const QString path = library_path();
-    if (path != name_rule_library) {
-        name_rule_library = path;
+    const QFileInfo file(path);
+    const QString seen = QStringLiteral("%1 %2 %3 %4")
+                             .arg(path)
+                             .arg(file.size())
+                             .arg(file.lastModified().toMSecsSinceEpoch())
+                             .arg(file.metadataChangeTime().toMSecsSinceEpoch());
+    if (seen != name_rule_library) {
+        name_rule_library = seen;
         name_rule_simulated = library_file_is_simulated(path);
         if (!name_rule_simulated)
             qCDebug(lc_update) << single_instance::name_variable
@@ -117,8 +129,9 @@ instance_claim update_session::claim_instance(instance_role role, QString *why)
         return options.claim(why);
     if (guard)
         return instance_claim::claimed;
+    const bool named = name_setting_applies();
     auto made = std::make_unique<single_instance>(role);
-    made->set_name_setting_honoured(name_setting_applies());
+    made->set_name_setting_honoured(named);
     made->set_report([this] {
         copy_report report;
         report.updating = is_running();
@@ -132,10 +145,27 @@ instance_claim update_session::claim_instance(instance_role role, QString *why)
     });
     const instance_claim claim = made->claim(why);
     if (claim == instance_claim::claimed) {
+        // The one before it, if any, only now.
         guard = std::move(made);
+        guard_role = role;
+        guard_named = named;
         connect(guard.get(), &single_instance::bring_to_front_requested, this,
                 &update_session::bring_to_front_requested);
     }
+    return claim;
+}
+
+instance_claim update_session::confirm_claim(QString *why)
+{
+    if (options.claim || !guard || !guard_named || name_setting_applies())
+        return instance_claim::claimed;
+    qCDebug(lc_update) << "the device library loaded is not the simulated one: the claim moves to the machine-wide "
+                          "one-copy name";
+    std::unique_ptr<single_instance> named = std::move(guard);
+    const instance_claim claim = claim_instance(guard_role, why);
+    // Without the machine-wide name this copy may not work on the mouse, and
+    // keeps no name of its own either.
+    named.reset();
     return claim;
 }
 

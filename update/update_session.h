@@ -97,6 +97,11 @@ public:
     // The one copy of the tool that may work on the mouse; the claim lasts
     // until the session is destroyed.
     instance_claim claim_instance(instance_role role, QString *why = nullptr);
+    // After set_handler: the claim's name was judged on the library file
+    // before it was loaded; judged on the library loaded, a claim made under
+    // VYRN_INSTANCE_NAME moves to the machine-wide name unless it is the
+    // simulation. Anything but claimed: this copy must not work on the mouse.
+    instance_claim confirm_claim(QString *why = nullptr);
     // After other_copy_running: what holds the claim; with bring_to_front a
     // window of the same user comes to the front.
     // With instance_question::report, a copy of the same account (or root)
@@ -184,7 +189,8 @@ private:
     // Whether VYRN_INSTANCE_NAME may choose the guard's name: only with the
     // simulated library beside the program (read without loading it).
     bool name_setting_applies() const;
-    // The library file name_setting_applies() last read, and what it found.
+    // The library file name_setting_applies() last read (its path, size and
+    // times), and what it found.
     mutable QString name_rule_library;
     mutable bool name_rule_simulated = false;
     void on_device_event();
@@ -200,6 +206,9 @@ private:
 
     // First, so that it is released last: after the library is unloaded.
     std::unique_ptr<single_instance> guard;
+    instance_role guard_role = instance_role::window;
+    // The guard was claimed under VYRN_INSTANCE_NAME's name.
+    bool guard_named = false;
     presence_watch *presence;
     resume_watch *resume = nullptr;
     QPointer<devices_handler> handler;
