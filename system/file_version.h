@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-// "FileVersion 1.2.3.4", "CompanyName ...", one entry per field found; empty
-// when the file has no version record or the system keeps none.
+// "file 1.2.3.4", "product 1.2.3.4" (the record's numbers), then
+// "CompanyName ...", "FileVersion ..." for each text it holds; empty when
+// the file has no version record or the system keeps none.
 QStringList file_version_record(const QString &path);

@@ -23,6 +23,17 @@ QStringList file_version_record(const QString &path)
     QByteArray data(int(size), '\0');
     if (!GetFileVersionInfoW(file.c_str(), 0, size, data.data()))
         return {};
+    QStringList record;
+    VS_FIXEDFILEINFO *fixed = nullptr;
+    UINT fixed_length = 0;
+    if (VerQueryValueW(data.data(), L"\\", reinterpret_cast<void **>(&fixed), &fixed_length) && fixed
+        && fixed_length >= sizeof(VS_FIXEDFILEINFO)) {
+        const auto dotted = [](DWORD high, DWORD low) {
+            return QStringLiteral("%1.%2.%3.%4").arg(HIWORD(high)).arg(LOWORD(high)).arg(HIWORD(low)).arg(LOWORD(low));
+        };
+        record << QStringLiteral("file %1").arg(dotted(fixed->dwFileVersionMS, fixed->dwFileVersionLS))
+               << QStringLiteral("product %1").arg(dotted(fixed->dwProductVersionMS, fixed->dwProductVersionLS));
+    }
     struct translation {
         WORD language;
         WORD code_page;
@@ -31,8 +42,7 @@ QStringList file_version_record(const QString &path)
     UINT length = 0;
     if (!VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void **>(&translations), &length)
         || length < sizeof(translation))
-        return {};
-    QStringList record;
+        return record;
     for (const wchar_t *field : fields) {
         wchar_t key[128];
         swprintf(key, sizeof key / sizeof key[0], L"\\StringFileInfo\\%04x%04x\\%ls", translations[0].language,

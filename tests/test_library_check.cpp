@@ -1,5 +1,6 @@
 // A device library that is there but built for another machine is named as
 // such, not as missing or as merely unloadable.
+#include "file_version.h"
 #include "library_check.h"
 #include "library_mark.h"
 
@@ -107,6 +108,20 @@ private slots:
 
     // The export table read without loading the file, as a chosen library is
     // checked; a damaged table yields what could be read, never a crash.
+    // The version record a report gives of a file: the numbers of a Windows
+    // program's record; nothing for a file without one, nor on Linux.
+    void version_record()
+    {
+        const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/vyrn-update.exe");
+        const QStringList record = file_version_record(program);
+#if defined(Q_OS_WIN)
+        QVERIFY2(record.contains(QStringLiteral("file ") + QStringLiteral(VYRN_VERSION)), qPrintable(record.join('|')));
+#else
+        QVERIFY(record.isEmpty());
+#endif
+        QVERIFY(file_version_record(dir.filePath(QStringLiteral("missing.dll"))).isEmpty());
+    }
+
     void exports_data()
     {
         QTest::addColumn<QByteArray>("file");

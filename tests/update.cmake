@@ -31,6 +31,8 @@ vyrn_add_test(test_presence_rules
   LIBS vyrn_update)
 
 vyrn_add_test(test_library_check SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_library_check.cpp LIBS vyrn_update vyrn_device)
+# The version record it reads is vyrn-update.exe's, beside it on Windows.
+target_compile_definitions(test_library_check PRIVATE VYRN_VERSION="${PROJECT_VERSION}")
 if(NOT WIN32)
   target_compile_definitions(test_library_check PRIVATE VYRN_SIM_LIBRARY="$<TARGET_FILE:dc>"
     VYRN_FOREIGN_LIBRARY="$<TARGET_FILE:ZLIB::ZLIB>")

@@ -84,7 +84,7 @@ QByteArray make_support_report(update_session &session, const support_report_opt
 
     section(out, QStringLiteral("tool"));
     line(out, QStringLiteral("version %1").arg(QStringLiteral(VYRN_VERSION)));
-    line(out, QStringLiteral("program %1").arg(QCoreApplication::applicationFilePath()));
+    line(out, QStringLiteral("program %1").arg(QDir::toNativeSeparators(QCoreApplication::applicationFilePath())));
     line(out, QStringLiteral("platform %1, %2 %3, %4 (built for %5)")
                   .arg(QSysInfo::prettyProductName(), QSysInfo::kernelType(), QSysInfo::kernelVersion(),
                        QSysInfo::currentCpuArchitecture(), QSysInfo::buildAbi()));
