@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
 #include <vector>
 
@@ -563,6 +564,54 @@ private slots:
             else
                 QVERIFY2(details.contains(QStringLiteral("\nRecords: cannot make the folder ")), qPrintable(details));
         }
+    }
+
+    // A request to end the program (a logout's SIGTERM) during an update:
+    // before the first change it stops the update there with nothing
+    // written; from it on the mouse is finished, which is said under UPDATE;
+    // either way the program ends after the outcome, with the signal's code.
+    void a_request_to_end_during_an_update_data()
+    {
+        QTest::addColumn<bool>("before_the_change");
+        QTest::newRow("before the first change") << true;
+        QTest::newRow("while the mouse is written") << false;
+    }
+
+    void a_request_to_end_during_an_update()
+    {
+        QFETCH(bool, before_the_change);
+        QVERIFY(write_image(valid_image(4001)));
+        QVERIFY(sim.configure(quick));
+        tools w(nullptr, image_path());
+        w.show();
+        auto *hint = w.findChild<QLabel *>(QStringLiteral("lb_next_step"));
+        const QString asked_to_end = QStringLiteral("Asked to end: the tool ends once the mouse is updated.");
+        int waits = 0;
+        QStringList hints;
+        w.session()->set_options(session_options::with_wait([&](int, const update_wait::tick_function &) {
+            if (waits++ == 0 && !before_the_change)
+                w.end_requested(SIGTERM);
+            hints << (hint->isVisible() ? hint->text() : QString());
+        }));
+        if (before_the_change)
+            connect(w.session(), &update_session::device_phase_started, &w, [&w] { w.end_requested(SIGTERM); });
+        const int calls_before = sim.calls().size();
+        QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("pb_update")), Qt::LeftButton);
+
+        const QStringList calls = sim.calls().mid(calls_before);
+        const update_outcome &outcome = w.session()->last_outcome();
+        if (before_the_change) {
+            QCOMPARE(outcome.kind, outcome_kind::stopped);
+            for (const char *call : {"dcReset", "dcEraseRom", "dcBornRom", "dcIDWrite"})
+                QVERIFY2(!calls.contains(QLatin1String(call)), qPrintable(calls.join(QLatin1Char(' '))));
+        } else {
+            QVERIFY(outcome.succeeded());
+            QVERIFY(calls.contains(QStringLiteral("dcIDWrite")));
+            // Said from the request on, until the outcome.
+            QCOMPARE(hints.mid(1).count(asked_to_end), hints.size() - 1);
+            QVERIFY(hints.size() > 1);
+        }
+        QCOMPARE(QApplication::exec(), 128 + SIGTERM);
     }
 
     void window_shows_progress_and_reason()
