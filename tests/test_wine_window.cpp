@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <utility>
+
 namespace {
 const QString windows_bin = QStringLiteral(VYRN_WINDOWS_BIN);
 const QString wine_prefix = QStringLiteral(VYRN_WINE_PREFIX);
@@ -33,6 +35,16 @@ const QRect status_band(0, 214, 500, 21);
 // platforms draw the same font with their own hinting.
 constexpr int place_tolerance = 4;
 constexpr int text_brightness = 140;
+// Windows' 100 %, and the virtual display's size.
+constexpr int base_log_pixels = 96;
+const QSize screen_size(1024, 768);
+// The caption, the product name and UPDATE's label: a band around each and
+// its ink at 100 % (as the Linux window draws it), in the window's units.
+const std::pair<QRect, QRect> scaled_texts[] = {
+    {QRect(4, 55, 492, 23), QRect(156, 60, 187, 13)},
+    {QRect(4, 85, 492, 40), QRect(116, 99, 268, 15)},
+    {QRect(180, 166, 150, 26), QRect(216, 172, 79, 14)},
+};
 
 QString windows_path(const QString &path)
 {
@@ -60,7 +72,8 @@ struct placed_window {
     bool found() const { return !id.isEmpty(); }
 };
 
-placed_window find_window(const QString &display, qint64 pid)
+// The window of `size` (within a pixel: a scaled size is rounded).
+placed_window find_window(const QString &display, qint64 pid, QSize size = window_size)
 {
     Q_UNUSED(pid)
     const QList<QByteArray> ids =
@@ -80,7 +93,7 @@ placed_window find_window(const QString &display, qint64 pid)
         };
         placed_window w{QString::fromLatin1(id), QPoint(field("X"), field("Y")),
                         QSize(field("WIDTH"), field("HEIGHT"))};
-        if (w.size == window_size)
+        if (qAbs(w.size.width() - size.width()) <= 1 && qAbs(w.size.height() - size.height()) <= 1)
             return w;
     }
     return {};
@@ -222,15 +235,39 @@ class test_wine_window : public QObject {
         return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
     }
 
-    placed_window wait_for_window(QProcess &program)
+    // The screen's scale as Windows' display settings set it (96 dots per
+    // inch: 100 %), for the programs started from now on.
+    bool set_log_pixels(int dots_per_inch)
+    {
+        QProcess reg;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("WINEPREFIX"), wine_prefix);
+        environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
+        // Wine's desktop process starts with the first program's environment.
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        reg.setProcessEnvironment(environment);
+        reg.start(QStringLiteral("wine"), {"reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t",
+                                           "REG_DWORD", "/d", QString::number(dots_per_inch), "/f"});
+        if (!reg.waitForFinished(window_up_ms) || reg.exitStatus() != QProcess::NormalExit || reg.exitCode() != 0)
+            return false;
+        // Wine's desktop takes the scale when it starts: once the prefix's
+        // last program has ended, its server and desktop end too, and the
+        // next program starts them afresh.
+        QProcess server;
+        server.setProcessEnvironment(environment);
+        server.start(QStringLiteral("wineserver"), {QStringLiteral("-w")});
+        return server.waitForFinished(window_up_ms);
+    }
+
+    placed_window wait_for_window(QProcess &program, QSize size = window_size)
     {
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < window_up_ms && program.state() != QProcess::NotRunning) {
-            const placed_window w = find_window(display, program.processId());
+            const placed_window w = find_window(display, program.processId(), size);
             if (w.found()) {
                 QTest::qWait(settle_ms);
-                return find_window(display, program.processId());
+                return find_window(display, program.processId(), size);
             }
             QTest::qWait(250);
         }
@@ -253,7 +290,12 @@ private slots:
         display = QStringLiteral(":") + QString::fromLatin1(xvfb.readLine().trimmed());
     }
 
-    void cleanupTestCase() { stop(xvfb); }
+    void cleanupTestCase()
+    {
+        // The prefix is shared: it is left at 100 %.
+        set_log_pixels(base_log_pixels);
+        stop(xvfb);
+    }
 
     // UPDATE ends green, and the window refuses to close while the mouse is
     // written.
@@ -318,6 +360,42 @@ private slots:
         QVERIFY2(code == 0, qPrintable(QStringLiteral("exit %1: %2").arg(code).arg(QString::fromUtf8(out))));
         QVERIFY2(out.contains("\"other_copy\"") && out.contains(shown.toUtf8()), out.constData());
         QVERIFY2(out.contains("\"library\":\"Z:\\\\") && !out.contains("Z:/"), out.constData());
+    }
+
+    void scaled_screen_data()
+    {
+        QTest::addColumn<int>("log_pixels");
+        for (const int percent : {100, 125, 150, 175, 200})
+            QTest::addRow("%d %%", percent) << base_log_pixels * percent / 100;
+    }
+
+    // At every scale Windows offers, the window is 500 x 250 times the scale
+    // (not rounded to a whole one), centred on its screen, and its texts lie
+    // where they lie at 100 %, none grown on its own.
+    void scaled_screen()
+    {
+        QFETCH(int, log_pixels);
+        const qreal scale = qreal(log_pixels) / base_log_pixels;
+        QVERIFY(set_log_pixels(log_pixels));
+        QProcess window;
+        start(window, true, QStringLiteral("mice=0"));
+        const placed_window w = wait_for_window(window, window_size * scale);
+        const QImage shot = w.found() ? screenshot(display, w, dir.filePath(QStringLiteral("scaled.png"))) : QImage();
+        stop(window);
+        QVERIFY(set_log_pixels(base_log_pixels));
+        QVERIFY(w.found());
+        QVERIFY2(qAbs(w.size.width() - window_size.width() * scale) <= 1
+                     && qAbs(w.size.height() - window_size.height() * scale) <= 1,
+                 qPrintable(rect_text(QRect(w.at, w.size))));
+        const QPoint off = QRect(w.at, w.size).center() - QRect(QPoint(0, 0), screen_size).center();
+        QVERIFY2(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1, qPrintable(rect_text(QRect(w.at, w.size))));
+        for (const auto &[band, at_one] : scaled_texts) {
+            const QRect ink = ink_box(shot, QRect(band.topLeft() * scale, band.size() * scale));
+            const QRect in_units(ink.topLeft() / scale, ink.size() / scale);
+            QVERIFY2(near(in_units, at_one, place_tolerance),
+                     qPrintable(QStringLiteral("%1: %2 at 100 %, %3 here")
+                                    .arg(rect_text(band), rect_text(at_one), rect_text(in_units))));
+        }
     }
 
     // A second copy gives way and brings the first to the front.
