@@ -56,9 +56,14 @@ const char *const help_description[] = {
     QT_TRANSLATE_NOOP("window_help",
                       "Updates the firmware of the VYRN 303 Optical Gaming Mouse in a small window: plug "
                       "the mouse in and press UPDATE. vyrn-update does the same from the command line."),
+#if defined(Q_OS_WIN)
+    QT_TRANSLATE_NOOP("window_help", "Without an image, update.bin is looked for beside the program, then as "
+                                     "vyrn-updater\\update.bin in %LOCALAPPDATA% and C:\\ProgramData."),
+#else
     QT_TRANSLATE_NOOP("window_help",
                       "Without an image, update.bin is looked for beside the program, then as vyrn-updater/update.bin "
                       "in ~/.local/share, /usr/local/share and /usr/share (XDG_DATA_HOME and XDG_DATA_DIRS)."),
+#endif
 };
 
 // The window's few options; the language is installed before, so that the

@@ -20,14 +20,32 @@ constexpr int longest_wait_seconds = 86400;
 
 // The help's description, translated paragraph by paragraph.
 const char *const description[] = {
+#if defined(Q_OS_WIN)
+    QT_TRANSLATE_NOOP("cli",
+                      "Updates the firmware of the VYRN 303 Optical Gaming Mouse, on the same engine as the window\n"
+                      "vyrn-updater. The device library is taken from the program's own folder. Without --image,\n"
+                      "update.bin is looked for beside the program, then as vyrn-updater\\update.bin in\n"
+                      "%LOCALAPPDATA% and C:\\ProgramData."),
+#else
     QT_TRANSLATE_NOOP("cli",
                       "Updates the firmware of the VYRN 303 Optical Gaming Mouse, on the same engine as the window\n"
                       "vyrn-updater. The device library is taken from the program's own folder. Without --image,\n"
                       "update.bin is looked for beside the program, then as vyrn-updater/update.bin in\n"
                       "~/.local/share, /usr/local/share and /usr/share (XDG_DATA_HOME and XDG_DATA_DIRS)."),
+#endif
     nullptr, // the commands, from their table
     // %1: the schema number the JSON objects carry.
     QT_TRANSLATE_NOOP("cli", "--json never asks: flash --json needs --yes. Every JSON object carries \"schema\":%1."),
+#if defined(Q_OS_WIN)
+    QT_TRANSLATE_NOOP("cli",
+                      "Every command takes the one-copy guard the window takes too, so that nothing disturbs a\n"
+                      "mouse another copy is writing. While another copy of the same user runs, info and status\n"
+                      "ask it instead of the mouse (exit 0); flash says which copy runs and ends with %1, at\n"
+                      "once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).\n"
+                      "Ctrl+C at flash's question ends the tool with nothing changed; from the first change of\n"
+                      "the mouse on, Ctrl+C and Ctrl+Break are held off (and said so once) and the update goes\n"
+                      "on to its end."),
+#else
     QT_TRANSLATE_NOOP("cli",
                       "Every command takes the one-copy guard the window takes too, so that nothing disturbs a\n"
                       "mouse another copy is writing. While another copy of the same user runs, info and status\n"
@@ -36,6 +54,7 @@ const char *const description[] = {
                       "Ctrl+C, Ctrl+\\ and SIGTERM end the tool before the first change of the mouse, with\n"
                       "nothing changed; from that change on they are held off (and said so once) and the\n"
                       "update goes on to its end."),
+#endif
 };
 // The paragraphs above that take a number, and the commands' place.
 constexpr int commands_place = 1;

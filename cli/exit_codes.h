@@ -45,8 +45,13 @@ inline constexpr meaning table[] = {
                                              "--version, --help: their output could not be written)")},
     {other_copy, QT_TRANSLATE_NOOP("cli", "another copy of the tool (window or command line) is running, or another "
                                           "program holds the one-copy name")},
+#if defined(Q_OS_WIN)
+    {signal_base + SIGINT, QT_TRANSLATE_NOOP("cli", "stopped by Ctrl+C at flash's question, before the mouse was "
+                                                    "changed")},
+#else
     {signal_base + SIGINT, QT_TRANSLATE_NOOP("cli", "stopped by Ctrl+C before the mouse was changed (131: Ctrl+\\, "
                                                     "143: SIGTERM, 129: SIGHUP)")},
+#endif
 };
 
 // The table as --help's paragraph, in the user's language.

@@ -203,6 +203,9 @@ private slots:
         const QString image = windows_path(image_path());
         const QStringList flash = {"flash", "--yes", "--json", "--image", image};
         QTest::newRow("version") << QStringList{"--version"} << QString() << exit_ok << QStringLiteral("1.0.0.1");
+        // The places Windows has, not Linux's.
+        QTest::newRow("help") << QStringList{"--help"} << QString() << exit_ok
+                              << QStringLiteral("vyrn-updater\\update.bin in %LOCALAPPDATA% and C:\\ProgramData.");
         QTest::newRow("info") << QStringList{"info", "--image", image} << QString() << exit_ok << image_version;
         QTest::newRow("status as JSON") << QStringList{"status", "--json", "--image", image} << QString() << exit_ok
                                         << QStringLiteral("\"state\":\"normal\"");

@@ -525,6 +525,36 @@ Update läuft bis zum Ende.</translation>
         <source>%1 takes no value</source>
         <translation>%1 nimmt keinen Wert</translation>
     </message>
+    <message>
+        <source>Updates the firmware of the VYRN 303 Optical Gaming Mouse, on the same engine as the window
+vyrn-updater. The device library is taken from the program&apos;s own folder. Without --image,
+update.bin is looked for beside the program, then as vyrn-updater\update.bin in
+%LOCALAPPDATA% and C:\ProgramData.</source>
+        <translation>Aktualisiert die Firmware der VYRN 303 Optical Gaming Mouse, mit derselben Technik wie das
+Fenster vyrn-updater. Die Gerätebibliothek kommt aus dem Ordner des Programms. Ohne --image
+wird update.bin neben dem Programm gesucht, dann als vyrn-updater\update.bin in
+%LOCALAPPDATA% und C:\ProgramData.</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing. While another copy of the same user runs, info and status
+ask it instead of the mouse (exit 0); flash says which copy runs and ends with %1, at
+once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
+Ctrl+C at flash&apos;s question ends the tool with nothing changed; from the first change of
+the mouse on, Ctrl+C and Ctrl+Break are held off (and said so once) and the update goes
+on to its end.</source>
+        <translation>Jeder Befehl nimmt dieselbe Sperre für nur eine Instanz wie das Fenster, damit nichts eine
+Maus stört, die eine andere Instanz beschreibt. Läuft eine andere Instanz desselben Benutzers,
+fragen info und status sie statt der Maus (Exit 0); flash sagt, welche läuft, und endet mit %1,
+sofort oder nach --wait. VYRN_INSTANCE_NAME trennt Test-Instanzen (nur mit der simulierten Bibliothek).
+Ctrl+C bei der Frage von flash beendet das Programm ohne Änderung; ab der ersten Änderung
+an der Maus werden Ctrl+C und Ctrl+Break zurückgehalten (und das einmal gesagt), und das
+Update läuft bis zum Ende.</translation>
+    </message>
+    <message>
+        <source>stopped by Ctrl+C at flash&apos;s question, before the mouse was changed</source>
+        <translation>bei der Frage von flash mit Ctrl+C beendet, bevor die Maus geändert wurde</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -707,6 +737,10 @@ Update läuft bis zum Ende.</translation>
     <message>
         <source>Plug the mouse back in and update again.</source>
         <translation>Schließen Sie die Maus wieder an und aktualisieren Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Put update.bin beside the program or in %LOCALAPPDATA%\vyrn-updater, or choose a file.</source>
+        <translation>update.bin zum Programm oder in %LOCALAPPDATA%\vyrn-updater legen oder Datei wählen.</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1254,10 @@ Update läuft bis zum Ende.</translation>
     <message>
         <source>The firmware image to write.</source>
         <translation>Die Firmware-Datei, die geschrieben wird.</translation>
+    </message>
+    <message>
+        <source>Without an image, update.bin is looked for beside the program, then as vyrn-updater\update.bin in %LOCALAPPDATA% and C:\ProgramData.</source>
+        <translation>Ohne Datei wird update.bin neben dem Programm gesucht, dann als vyrn-updater\update.bin in %LOCALAPPDATA% und C:\ProgramData.</translation>
     </message>
 </context>
 </TS>

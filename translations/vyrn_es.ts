@@ -527,6 +527,36 @@ hasta el final.</translation>
         <source>%1 takes no value</source>
         <translation>%1 no admite valor</translation>
     </message>
+    <message>
+        <source>Updates the firmware of the VYRN 303 Optical Gaming Mouse, on the same engine as the window
+vyrn-updater. The device library is taken from the program&apos;s own folder. Without --image,
+update.bin is looked for beside the program, then as vyrn-updater\update.bin in
+%LOCALAPPDATA% and C:\ProgramData.</source>
+        <translation>Actualiza el firmware del VYRN 303 Optical Gaming Mouse con el mismo motor que la ventana
+vyrn-updater. La biblioteca del dispositivo se toma de la carpeta del propio programa. Sin
+--image, update.bin se busca junto al programa y luego como vyrn-updater\update.bin en
+%LOCALAPPDATA% y C:\ProgramData.</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing. While another copy of the same user runs, info and status
+ask it instead of the mouse (exit 0); flash says which copy runs and ends with %1, at
+once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
+Ctrl+C at flash&apos;s question ends the tool with nothing changed; from the first change of
+the mouse on, Ctrl+C and Ctrl+Break are held off (and said so once) and the update goes
+on to its end.</source>
+        <translation>Cada orden toma el mismo bloqueo de copia única que la ventana, para que nada moleste a un ratón
+que otra copia está escribiendo. Mientras corre otra copia del mismo usuario, info y status le
+preguntan a ella en lugar de al ratón (código 0); flash dice qué copia corre y termina con %1, en
+el acto o tras --wait. VYRN_INSTANCE_NAME separa las copias de prueba (solo con la biblioteca simulada).
+Ctrl+C en la pregunta de flash termina la herramienta sin cambiar nada; desde el primer
+cambio en el ratón, Ctrl+C y Ctrl+Pausa se retienen (y se avisa una vez) y la actualización
+sigue hasta el final.</translation>
+    </message>
+    <message>
+        <source>stopped by Ctrl+C at flash&apos;s question, before the mouse was changed</source>
+        <translation>detenido con Ctrl+C en la pregunta de flash, antes de cambiar el ratón</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -709,6 +739,10 @@ hasta el final.</translation>
     <message>
         <source>Plug the mouse back in and update again.</source>
         <translation>Vuelva a conectar el ratón y actualice de nuevo.</translation>
+    </message>
+    <message>
+        <source>Put update.bin beside the program or in %LOCALAPPDATA%\vyrn-updater, or choose a file.</source>
+        <translation>Ponga update.bin junto al programa o en %LOCALAPPDATA%\vyrn-updater, o elija uno.</translation>
     </message>
 </context>
 <context>
@@ -1222,6 +1256,10 @@ hasta el final.</translation>
     <message>
         <source>The firmware image to write.</source>
         <translation>La imagen de firmware que escribir.</translation>
+    </message>
+    <message>
+        <source>Without an image, update.bin is looked for beside the program, then as vyrn-updater\update.bin in %LOCALAPPDATA% and C:\ProgramData.</source>
+        <translation>Sin imagen, update.bin se busca junto al programa y después como vyrn-updater\update.bin en %LOCALAPPDATA% y C:\ProgramData.</translation>
     </message>
 </context>
 </TS>

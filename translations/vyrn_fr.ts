@@ -529,6 +529,37 @@ la mise à jour va jusqu&apos;au bout.</translation>
         <source>%1 takes no value</source>
         <translation>%1 ne prend pas de valeur</translation>
     </message>
+    <message>
+        <source>Updates the firmware of the VYRN 303 Optical Gaming Mouse, on the same engine as the window
+vyrn-updater. The device library is taken from the program&apos;s own folder. Without --image,
+update.bin is looked for beside the program, then as vyrn-updater\update.bin in
+%LOCALAPPDATA% and C:\ProgramData.</source>
+        <translation>Met à jour le micrologiciel de la VYRN 303 Optical Gaming Mouse, avec le même moteur que la
+fenêtre vyrn-updater. La bibliothèque de l&apos;appareil est prise dans le dossier du programme.
+Sans --image, update.bin est cherché à côté du programme, puis en tant que
+vyrn-updater\update.bin dans %LOCALAPPDATA% et C:\ProgramData.</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing. While another copy of the same user runs, info and status
+ask it instead of the mouse (exit 0); flash says which copy runs and ends with %1, at
+once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
+Ctrl+C at flash&apos;s question ends the tool with nothing changed; from the first change of
+the mouse on, Ctrl+C and Ctrl+Break are held off (and said so once) and the update goes
+on to its end.</source>
+        <translation>Chaque commande prend le verrou d&apos;exemplaire unique que prend aussi la fenêtre, pour que rien
+ne dérange une souris qu&apos;une autre copie est en train d&apos;écrire. Tant qu&apos;une autre copie du même
+utilisateur tourne, info et status l&apos;interrogent au lieu de la souris (code 0) ; flash dit laquelle
+tourne et se termine avec %1, aussitôt ou après --wait. VYRN_INSTANCE_NAME sépare les copies de
+test (avec la bibliothèque simulée seulement).
+Ctrl+C à la question de flash arrête l&apos;outil sans rien changer ; à partir de la première
+modification de la souris, Ctrl+C et Ctrl+Pause sont retenus (et cela est dit une fois) et
+la mise à jour va jusqu&apos;au bout.</translation>
+    </message>
+    <message>
+        <source>stopped by Ctrl+C at flash&apos;s question, before the mouse was changed</source>
+        <translation>arrêté par Ctrl+C à la question de flash, avant toute modification de la souris</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -711,6 +742,10 @@ la mise à jour va jusqu&apos;au bout.</translation>
     <message>
         <source>Plug the mouse back in and update again.</source>
         <translation>Rebranchez la souris et relancez la mise à jour.</translation>
+    </message>
+    <message>
+        <source>Put update.bin beside the program or in %LOCALAPPDATA%\vyrn-updater, or choose a file.</source>
+        <translation>Mettez update.bin près du programme ou dans %LOCALAPPDATA%\vyrn-updater.</translation>
     </message>
 </context>
 <context>
@@ -1224,6 +1259,10 @@ la mise à jour va jusqu&apos;au bout.</translation>
     <message>
         <source>The firmware image to write.</source>
         <translation>L&apos;image du micrologiciel à écrire.</translation>
+    </message>
+    <message>
+        <source>Without an image, update.bin is looked for beside the program, then as vyrn-updater\update.bin in %LOCALAPPDATA% and C:\ProgramData.</source>
+        <translation>Sans image, update.bin est cherché à côté du programme, puis comme vyrn-updater\update.bin dans %LOCALAPPDATA% et C:\ProgramData.</translation>
     </message>
 </context>
 </TS>

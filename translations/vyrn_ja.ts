@@ -526,6 +526,35 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
         <source>%1 takes no value</source>
         <translation>%1 は値を取りません</translation>
     </message>
+    <message>
+        <source>Updates the firmware of the VYRN 303 Optical Gaming Mouse, on the same engine as the window
+vyrn-updater. The device library is taken from the program&apos;s own folder. Without --image,
+update.bin is looked for beside the program, then as vyrn-updater\update.bin in
+%LOCALAPPDATA% and C:\ProgramData.</source>
+        <translation>VYRN 303 オプティカル ゲーミング マウスのファームウェアを、ウィンドウ版 vyrn-updater と
+同じエンジンで更新します。デバイス ライブラリはプログラム自身のフォルダーから読み込みます。
+--image がなければ、update.bin をまずプログラムの横で探し、次に %LOCALAPPDATA% と
+C:\ProgramData の vyrn-updater\update.bin を探します。</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing. While another copy of the same user runs, info and status
+ask it instead of the mouse (exit 0); flash says which copy runs and ends with %1, at
+once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
+Ctrl+C at flash&apos;s question ends the tool with nothing changed; from the first change of
+the mouse on, Ctrl+C and Ctrl+Break are held off (and said so once) and the update goes
+on to its end.</source>
+        <translation>どのコマンドもウィンドウと同じ一コピー用のロックを取り、別のコピーが書き込み中のマウスを乱しません。
+同じユーザーの別のコピーが動いている間、info と status はマウスではなくそのコピーに尋ねます（終了コード 0）。
+flash は動いているコピーを示し、すぐに、または --wait の後に %1 で終了します。
+VYRN_INSTANCE_NAME はテスト用のコピーを分けます（シミュレーションのライブラリのときだけ）。
+flash の確認で Ctrl+C を押すと、何も変えずにツールを終了します。
+マウスを最初に変更して以降、Ctrl+C と Ctrl+Break は保留され (一度だけ通知)、更新は最後まで続きます。</translation>
+    </message>
+    <message>
+        <source>stopped by Ctrl+C at flash&apos;s question, before the mouse was changed</source>
+        <translation>flash の確認で Ctrl+C により停止 (マウスの変更前)</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -708,6 +737,10 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
     <message>
         <source>Plug the mouse back in and update again.</source>
         <translation>マウスを接続し直して、もう一度更新してください。</translation>
+    </message>
+    <message>
+        <source>Put update.bin beside the program or in %LOCALAPPDATA%\vyrn-updater, or choose a file.</source>
+        <translation>update.bin をプログラムの横か %LOCALAPPDATA%\vyrn-updater に置くか、ファイルを選択。</translation>
     </message>
 </context>
 <context>
@@ -1221,6 +1254,10 @@ Ctrl+C、Ctrl+\、SIGTERM は、マウスを最初に変更する前なら何も
     <message>
         <source>The firmware image to write.</source>
         <translation>書き込むファームウェアのイメージ。</translation>
+    </message>
+    <message>
+        <source>Without an image, update.bin is looked for beside the program, then as vyrn-updater\update.bin in %LOCALAPPDATA% and C:\ProgramData.</source>
+        <translation>イメージを指定しないと、update.bin をプログラムの隣で探し、次に %LOCALAPPDATA% と C:\ProgramData の vyrn-updater\update.bin を探します。</translation>
     </message>
 </context>
 </TS>

@@ -524,6 +524,35 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
         <source>%1 takes no value</source>
         <translation>%1에는 값을 줄 수 없습니다</translation>
     </message>
+    <message>
+        <source>Updates the firmware of the VYRN 303 Optical Gaming Mouse, on the same engine as the window
+vyrn-updater. The device library is taken from the program&apos;s own folder. Without --image,
+update.bin is looked for beside the program, then as vyrn-updater\update.bin in
+%LOCALAPPDATA% and C:\ProgramData.</source>
+        <translation>VYRN 303 광학 게이밍 마우스의 펌웨어를 창 프로그램 vyrn-updater와 같은 엔진으로
+업데이트합니다. 장치 라이브러리는 프로그램 자신의 폴더에서 가져옵니다. --image가 없으면
+update.bin을 먼저 프로그램 옆에서 찾고, 그다음 %LOCALAPPDATA%와 C:\ProgramData의
+vyrn-updater\update.bin을 찾습니다.</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing. While another copy of the same user runs, info and status
+ask it instead of the mouse (exit 0); flash says which copy runs and ends with %1, at
+once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
+Ctrl+C at flash&apos;s question ends the tool with nothing changed; from the first change of
+the mouse on, Ctrl+C and Ctrl+Break are held off (and said so once) and the update goes
+on to its end.</source>
+        <translation>모든 명령은 창과 같은 한 사본 잠금을 잡아, 다른 사본이 쓰고 있는 마우스를 방해하지 않습니다.
+같은 사용자의 다른 사본이 실행 중이면 info와 status는 마우스 대신 그 사본에 묻습니다(종료 코드 0).
+flash는 어떤 사본이 실행 중인지 알리고 바로, 또는 --wait 뒤에 %1로 끝납니다.
+VYRN_INSTANCE_NAME은 테스트 사본을 분리합니다(시뮬레이션 라이브러리에서만).
+flash의 질문에서 Ctrl+C를 누르면 아무것도 바꾸지 않고 도구를 끝냅니다.
+마우스를 처음 바꾼 뒤부터 Ctrl+C와 Ctrl+Break는 보류되며(한 번 알림) 업데이트는 끝까지 진행됩니다.</translation>
+    </message>
+    <message>
+        <source>stopped by Ctrl+C at flash&apos;s question, before the mouse was changed</source>
+        <translation>flash의 질문에서 Ctrl+C로 중지됨(마우스를 바꾸기 전)</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -706,6 +735,10 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
     <message>
         <source>Plug the mouse back in and update again.</source>
         <translation>마우스를 다시 연결하고 다시 업데이트하세요.</translation>
+    </message>
+    <message>
+        <source>Put update.bin beside the program or in %LOCALAPPDATA%\vyrn-updater, or choose a file.</source>
+        <translation>update.bin을 프로그램 옆이나 %LOCALAPPDATA%\vyrn-updater에 두거나 파일을 고르세요.</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1252,10 @@ Ctrl+C, Ctrl+\, SIGTERM은 마우스를 처음 바꾸기 전이면 아무것도 
     <message>
         <source>The firmware image to write.</source>
         <translation>기록할 펌웨어 이미지.</translation>
+    </message>
+    <message>
+        <source>Without an image, update.bin is looked for beside the program, then as vyrn-updater\update.bin in %LOCALAPPDATA% and C:\ProgramData.</source>
+        <translation>이미지를 지정하지 않으면 update.bin을 프로그램 옆에서 찾고, 다음으로 %LOCALAPPDATA%와 C:\ProgramData의 vyrn-updater\update.bin을 찾습니다.</translation>
     </message>
 </context>
 </TS>

@@ -524,6 +524,35 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
         <source>%1 takes no value</source>
         <translation>%1 nie przyjmuje wartości</translation>
     </message>
+    <message>
+        <source>Updates the firmware of the VYRN 303 Optical Gaming Mouse, on the same engine as the window
+vyrn-updater. The device library is taken from the program&apos;s own folder. Without --image,
+update.bin is looked for beside the program, then as vyrn-updater\update.bin in
+%LOCALAPPDATA% and C:\ProgramData.</source>
+        <translation>Aktualizuje oprogramowanie układowe VYRN 303 Optical Gaming Mouse tym samym mechanizmem co
+okno vyrn-updater. Biblioteka urządzenia jest brana z folderu programu. Bez --image plik
+update.bin jest szukany obok programu, a potem jako vyrn-updater\update.bin w
+%LOCALAPPDATA% i C:\ProgramData.</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing. While another copy of the same user runs, info and status
+ask it instead of the mouse (exit 0); flash says which copy runs and ends with %1, at
+once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
+Ctrl+C at flash&apos;s question ends the tool with nothing changed; from the first change of
+the mouse on, Ctrl+C and Ctrl+Break are held off (and said so once) and the update goes
+on to its end.</source>
+        <translation>Każde polecenie bierze tę samą blokadę jednej kopii co okno, żeby nic nie przeszkadzało myszy,
+którą zapisuje inna kopia. Gdy działa inna kopia tego samego użytkownika, info i status pytają ją
+zamiast myszy (kod 0); flash mówi, która kopia działa, i kończy się kodem %1 od razu albo po --wait.
+VYRN_INSTANCE_NAME rozdziela kopie testowe (tylko z symulowaną biblioteką).
+Ctrl+C przy pytaniu flash kończy narzędzie bez żadnych zmian; od pierwszej zmiany myszy
+Ctrl+C i Ctrl+Break są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa do końca.</translation>
+    </message>
+    <message>
+        <source>stopped by Ctrl+C at flash&apos;s question, before the mouse was changed</source>
+        <translation>zatrzymano klawiszami Ctrl+C przy pytaniu flash, zanim mysz została zmieniona</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -706,6 +735,10 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
     <message>
         <source>Plug the mouse back in and update again.</source>
         <translation>Podłącz mysz ponownie i zaktualizuj jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>Put update.bin beside the program or in %LOCALAPPDATA%\vyrn-updater, or choose a file.</source>
+        <translation>Umieść update.bin obok programu lub w %LOCALAPPDATA%\vyrn-updater albo wybierz plik.</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1252,10 @@ od tej zmiany są wstrzymywane (co zostaje raz powiedziane), a aktualizacja trwa
     <message>
         <source>The firmware image to write.</source>
         <translation>Obraz oprogramowania do zapisania.</translation>
+    </message>
+    <message>
+        <source>Without an image, update.bin is looked for beside the program, then as vyrn-updater\update.bin in %LOCALAPPDATA% and C:\ProgramData.</source>
+        <translation>Bez obrazu update.bin jest szukany obok programu, potem jako vyrn-updater\update.bin w %LOCALAPPDATA% i C:\ProgramData.</translation>
     </message>
 </context>
 </TS>

@@ -526,6 +526,36 @@ atualização vai até o fim.</translation>
         <source>%1 takes no value</source>
         <translation>%1 não aceita valor</translation>
     </message>
+    <message>
+        <source>Updates the firmware of the VYRN 303 Optical Gaming Mouse, on the same engine as the window
+vyrn-updater. The device library is taken from the program&apos;s own folder. Without --image,
+update.bin is looked for beside the program, then as vyrn-updater\update.bin in
+%LOCALAPPDATA% and C:\ProgramData.</source>
+        <translation>Atualiza o firmware do VYRN 303 Optical Gaming Mouse, com o mesmo motor da janela
+vyrn-updater. A biblioteca do dispositivo vem da pasta do próprio programa. Sem --image,
+update.bin é procurado junto ao programa e depois como vyrn-updater\update.bin em
+%LOCALAPPDATA% e C:\ProgramData.</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing. While another copy of the same user runs, info and status
+ask it instead of the mouse (exit 0); flash says which copy runs and ends with %1, at
+once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
+Ctrl+C at flash&apos;s question ends the tool with nothing changed; from the first change of
+the mouse on, Ctrl+C and Ctrl+Break are held off (and said so once) and the update goes
+on to its end.</source>
+        <translation>Cada comando toma a mesma trava de cópia única que a janela, para que nada atrapalhe um mouse
+que outra cópia está gravando. Enquanto outra cópia do mesmo usuário estiver rodando, info e status
+perguntam a ela em vez de ao mouse (código 0); flash diz qual cópia está rodando e termina com %1,
+na hora ou após --wait. VYRN_INSTANCE_NAME separa cópias de teste (só com a biblioteca simulada).
+Ctrl+C na pergunta do flash encerra a ferramenta sem nada alterado; a partir da primeira
+alteração no mouse, Ctrl+C e Ctrl+Break são adiados (e isso é dito uma vez) e a
+atualização vai até o fim.</translation>
+    </message>
+    <message>
+        <source>stopped by Ctrl+C at flash&apos;s question, before the mouse was changed</source>
+        <translation>interrompido por Ctrl+C na pergunta do flash, antes de o mouse ser alterado</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -708,6 +738,10 @@ atualização vai até o fim.</translation>
     <message>
         <source>Plug the mouse back in and update again.</source>
         <translation>Conecte o mouse novamente e atualize outra vez.</translation>
+    </message>
+    <message>
+        <source>Put update.bin beside the program or in %LOCALAPPDATA%\vyrn-updater, or choose a file.</source>
+        <translation>Ponha update.bin junto ao programa ou em %LOCALAPPDATA%\vyrn-updater, ou escolha.</translation>
     </message>
 </context>
 <context>
@@ -1221,6 +1255,10 @@ atualização vai até o fim.</translation>
     <message>
         <source>The firmware image to write.</source>
         <translation>A imagem de firmware a gravar.</translation>
+    </message>
+    <message>
+        <source>Without an image, update.bin is looked for beside the program, then as vyrn-updater\update.bin in %LOCALAPPDATA% and C:\ProgramData.</source>
+        <translation>Sem imagem, o update.bin é procurado ao lado do programa e depois como vyrn-updater\update.bin em %LOCALAPPDATA% e C:\ProgramData.</translation>
     </message>
 </context>
 </TS>

@@ -526,6 +526,36 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
         <source>%1 takes no value</source>
         <translation>%1 не принимает значения</translation>
     </message>
+    <message>
+        <source>Updates the firmware of the VYRN 303 Optical Gaming Mouse, on the same engine as the window
+vyrn-updater. The device library is taken from the program&apos;s own folder. Without --image,
+update.bin is looked for beside the program, then as vyrn-updater\update.bin in
+%LOCALAPPDATA% and C:\ProgramData.</source>
+        <translation>Обновляет прошивку VYRN 303 Optical Gaming Mouse тем же механизмом, что и окно
+vyrn-updater. Библиотека устройства берётся из папки самой программы. Без --image
+update.bin ищется рядом с программой, затем как vyrn-updater\update.bin в
+%LOCALAPPDATA% и C:\ProgramData.</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing. While another copy of the same user runs, info and status
+ask it instead of the mouse (exit 0); flash says which copy runs and ends with %1, at
+once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
+Ctrl+C at flash&apos;s question ends the tool with nothing changed; from the first change of
+the mouse on, Ctrl+C and Ctrl+Break are held off (and said so once) and the update goes
+on to its end.</source>
+        <translation>Каждая команда берёт ту же блокировку единственной копии, что и окно, чтобы ничто не мешало мыши,
+которую записывает другая копия. Пока работает другая копия того же пользователя, info и status
+спрашивают её, а не мышь (код 0); flash сообщает, какая копия работает, и завершается с кодом %1
+сразу или после --wait. VYRN_INSTANCE_NAME разделяет тестовые копии (только с симулированной библиотекой).
+Ctrl+C при вопросе flash завершает программу, ничего не меняя; с первого изменения мыши
+Ctrl+C и Ctrl+Break откладываются (об этом сообщается один раз), и обновление идёт
+до конца.</translation>
+    </message>
+    <message>
+        <source>stopped by Ctrl+C at flash&apos;s question, before the mouse was changed</source>
+        <translation>остановлено Ctrl+C при вопросе flash, до изменения мыши</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -708,6 +738,10 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
     <message>
         <source>Plug the mouse back in and update again.</source>
         <translation>Подключите мышь снова и обновите ещё раз.</translation>
+    </message>
+    <message>
+        <source>Put update.bin beside the program or in %LOCALAPPDATA%\vyrn-updater, or choose a file.</source>
+        <translation>Нужен update.bin у программы или в %LOCALAPPDATA%\vyrn-updater, либо другой файл.</translation>
     </message>
 </context>
 <context>
@@ -1221,6 +1255,10 @@ Ctrl+C, Ctrl+\ и SIGTERM завершают программу до перво�
     <message>
         <source>The firmware image to write.</source>
         <translation>Образ прошивки для записи.</translation>
+    </message>
+    <message>
+        <source>Without an image, update.bin is looked for beside the program, then as vyrn-updater\update.bin in %LOCALAPPDATA% and C:\ProgramData.</source>
+        <translation>Без образа update.bin ищется рядом с программой, затем как vyrn-updater\update.bin в %LOCALAPPDATA% и C:\ProgramData.</translation>
     </message>
 </context>
 </TS>

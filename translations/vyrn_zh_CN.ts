@@ -522,6 +522,34 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
         <source>%1 takes no value</source>
         <translation>%1 不接受值</translation>
     </message>
+    <message>
+        <source>Updates the firmware of the VYRN 303 Optical Gaming Mouse, on the same engine as the window
+vyrn-updater. The device library is taken from the program&apos;s own folder. Without --image,
+update.bin is looked for beside the program, then as vyrn-updater\update.bin in
+%LOCALAPPDATA% and C:\ProgramData.</source>
+        <translation>更新 VYRN 303 光学游戏鼠标的固件，与窗口程序 vyrn-updater 使用同一引擎。
+设备库取自程序自身所在的文件夹。未指定 --image 时，先在程序旁查找 update.bin，
+再依次在 %LOCALAPPDATA% 和 C:\ProgramData 中查找 vyrn-updater\update.bin。</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing. While another copy of the same user runs, info and status
+ask it instead of the mouse (exit 0); flash says which copy runs and ends with %1, at
+once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
+Ctrl+C at flash&apos;s question ends the tool with nothing changed; from the first change of
+the mouse on, Ctrl+C and Ctrl+Break are held off (and said so once) and the update goes
+on to its end.</source>
+        <translation>每个命令都会占用与窗口相同的单副本锁，以免干扰另一个副本正在写入的鼠标。
+同一用户的另一个副本运行时，info 和 status 会询问该副本而不是鼠标（退出码 0）；
+flash 会说明是哪个副本在运行，并立即或在 --wait 之后以 %1 退出。
+VYRN_INSTANCE_NAME 用于隔离测试副本（仅限模拟设备库）。
+在 flash 的提问处按 Ctrl+C 会结束本工具，不做任何更改；
+从首次更改鼠标起，Ctrl+C 和 Ctrl+Break 会被推迟（并提示一次），更新会进行到底。</translation>
+    </message>
+    <message>
+        <source>stopped by Ctrl+C at flash&apos;s question, before the mouse was changed</source>
+        <translation>在 flash 的提问处被 Ctrl+C 停止，鼠标尚未更改</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -704,6 +732,10 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
     <message>
         <source>Plug the mouse back in and update again.</source>
         <translation>重新插上鼠标，然后再次更新。</translation>
+    </message>
+    <message>
+        <source>Put update.bin beside the program or in %LOCALAPPDATA%\vyrn-updater, or choose a file.</source>
+        <translation>请将 update.bin 放在程序旁或 %LOCALAPPDATA%\vyrn-updater 中，或选择文件。</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1249,10 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 会在首次更改鼠标之前结束本工具，不�
     <message>
         <source>The firmware image to write.</source>
         <translation>要写入的固件映像。</translation>
+    </message>
+    <message>
+        <source>Without an image, update.bin is looked for beside the program, then as vyrn-updater\update.bin in %LOCALAPPDATA% and C:\ProgramData.</source>
+        <translation>未指定映像时，先在程序旁查找 update.bin，再在 %LOCALAPPDATA% 和 C:\ProgramData 中查找 vyrn-updater\update.bin。</translation>
     </message>
 </context>
 </TS>

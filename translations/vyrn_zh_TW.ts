@@ -522,6 +522,34 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
         <source>%1 takes no value</source>
         <translation>%1 不接受值</translation>
     </message>
+    <message>
+        <source>Updates the firmware of the VYRN 303 Optical Gaming Mouse, on the same engine as the window
+vyrn-updater. The device library is taken from the program&apos;s own folder. Without --image,
+update.bin is looked for beside the program, then as vyrn-updater\update.bin in
+%LOCALAPPDATA% and C:\ProgramData.</source>
+        <translation>更新 VYRN 303 光學電競滑鼠的韌體，與視窗程式 vyrn-updater 使用同一引擎。
+裝置程式庫取自程式本身所在的資料夾。未指定 --image 時，先在程式旁尋找 update.bin，
+再依序在 %LOCALAPPDATA% 和 C:\ProgramData 中尋找 vyrn-updater\update.bin。</translation>
+    </message>
+    <message>
+        <source>Every command takes the one-copy guard the window takes too, so that nothing disturbs a
+mouse another copy is writing. While another copy of the same user runs, info and status
+ask it instead of the mouse (exit 0); flash says which copy runs and ends with %1, at
+once or after --wait. VYRN_INSTANCE_NAME keeps test copies apart (simulated library only).
+Ctrl+C at flash&apos;s question ends the tool with nothing changed; from the first change of
+the mouse on, Ctrl+C and Ctrl+Break are held off (and said so once) and the update goes
+on to its end.</source>
+        <translation>每個命令都會佔用與視窗相同的單一執行個體鎖，以免干擾另一個執行個體正在寫入的滑鼠。
+同一使用者的另一個執行個體執行時，info 和 status 會詢問該執行個體而不是滑鼠（結束代碼 0）；
+flash 會說明是哪個執行個體在執行，並立即或在 --wait 之後以 %1 結束。
+VYRN_INSTANCE_NAME 用於隔離測試執行個體（僅限模擬裝置程式庫）。
+在 flash 的提問處按 Ctrl+C 會結束本工具，不做任何變更；
+從首次變更滑鼠起，Ctrl+C 和 Ctrl+Break 會被延後（並提示一次），更新會進行到底。</translation>
+    </message>
+    <message>
+        <source>stopped by Ctrl+C at flash&apos;s question, before the mouse was changed</source>
+        <translation>在 flash 的提問處被 Ctrl+C 停止，滑鼠尚未變更</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -704,6 +732,10 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
     <message>
         <source>Plug the mouse back in and update again.</source>
         <translation>重新插上滑鼠，然後再次更新。</translation>
+    </message>
+    <message>
+        <source>Put update.bin beside the program or in %LOCALAPPDATA%\vyrn-updater, or choose a file.</source>
+        <translation>請將 update.bin 放在程式旁或 %LOCALAPPDATA%\vyrn-updater 中，或選擇檔案。</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1249,10 @@ Ctrl+C、Ctrl+\ 和 SIGTERM 會在首次變更滑鼠之前結束本工具，不�
     <message>
         <source>The firmware image to write.</source>
         <translation>要寫入的韌體映像檔。</translation>
+    </message>
+    <message>
+        <source>Without an image, update.bin is looked for beside the program, then as vyrn-updater\update.bin in %LOCALAPPDATA% and C:\ProgramData.</source>
+        <translation>未指定映像檔時，先在程式旁尋找 update.bin，再於 %LOCALAPPDATA% 和 C:\ProgramData 中尋找 vyrn-updater\update.bin。</translation>
     </message>
 </context>
 </TS>

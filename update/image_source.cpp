@@ -10,6 +10,14 @@
 #include <cstring>
 
 namespace {
+#if defined(Q_OS_WIN)
+const char *const default_place_step = QT_TRANSLATE_NOOP(
+    "next_step", "Put update.bin beside the program or in %LOCALAPPDATA%\\vyrn-updater, or choose a file.");
+#else
+const char *const default_place_step = QT_TRANSLATE_NOOP(
+    "next_step", "Put update.bin beside the program or in ~/.local/share/vyrn-updater/, or choose another file.");
+#endif
+
 user_text next_step_text(const char *source)
 {
     return user_text("next_step", source);
@@ -27,10 +35,8 @@ void refuse_missing(loaded_image &loaded)
         user_text("image", QT_TRANSLATE_NOOP("image", "Not find %1! No file at %2"))
             .arg(name, QDir::toNativeSeparators(default_path ? searched.join(QStringLiteral(", ")) : loaded.path));
     loaded.next_step =
-        default_path
-            ? next_step_text(QT_TRANSLATE_NOOP("next_step", "Put update.bin beside the program or in "
-                                                            "~/.local/share/vyrn-updater/, or choose another file."))
-            : next_step_text(QT_TRANSLATE_NOOP("next_step", "Check the file's name, or choose another file."));
+        default_path ? next_step_text(default_place_step)
+                     : next_step_text(QT_TRANSLATE_NOOP("next_step", "Check the file's name, or choose another file."));
     // Bytes of a name that are not UTF-8 come here as U+FFFD, which opens
     // another name: say so rather than only that the file is missing.
     if (loaded.path.contains(QChar::ReplacementCharacter)) {
