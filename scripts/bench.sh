@@ -7,11 +7,44 @@
 # `bench.sh loop [BASE]` times the developers' loop instead (scripts/bench_loop.sh):
 # a fresh clone's whole run, the tests on an unchanged tree and a one-file edit,
 # side by side with BASE when given.
+# `bench.sh wine-startup [x86_64|i686]` times the Windows window's start-up under
+# Wine against the same bare window built the same way (default x86_64: the
+# only kind this machine kind runs), in turns on a virtual display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${1:-}" = loop ]; then
   shift
   exec bash scripts/bench_loop.sh "$@"
+fi
+if [ "${1:-}" = wine-startup ]; then
+  arch=${2:-x86_64}
+  tree=build-windows64
+  [ "$arch" = i686 ] && tree=build-windows
+  bash scripts/windows.sh "$arch" >/dev/null
+  cmake --build "$tree" -j"${VYRN_JOBS:-2}" --target bench-bare-window >/dev/null
+  source scripts/cmake_tree.sh
+  vyrn_configure build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build build-bench -j"$(nproc)" --target bench-startup >/dev/null
+  work=$(mktemp -d)
+  xvfb_pid=""
+  trap '[ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
+  bin="$PWD/$tree/bin"
+  for program in vyrn-updater bench-bare-window; do
+    printf '#!/bin/sh\nexec wine "%s/%s.exe"\n' "$bin" "$program" >"$work/$program"
+    chmod +x "$work/$program"
+  done
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || { echo "bench.sh: Xvfb did not start" >&2; exit 1; }
+  export WINEPREFIX="$PWD/$tree/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" VYRN_SIM=
+  export DISPLAY=":$(cat "$work/display")" VYRN_INSTANCE_NAME="bench.$$"
+  # One server for every run, as on a desktop where Windows is already up;
+  # it ends on its own half a minute after the last.
+  wineserver -p30 || true # or one is already up
+  build-bench/bin/bench-startup "${STARTUP_RUNS:-15}" \
+    bare-window "$work/bench-bare-window" vyrn-updater "$work/vyrn-updater"
+  exit 0
 fi
 bash scripts/setup.sh test
 source scripts/cmake_tree.sh
