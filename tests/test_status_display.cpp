@@ -58,7 +58,7 @@ update_outcome outcome(outcome_kind kind)
 {
     update_outcome o;
     o.kind = kind;
-    o.status = user_text::as_is(kind == outcome_kind::success         ? QStringLiteral("Update Complete!")
+    o.status = user_text::as_is(kind == outcome_kind::success ? QStringLiteral("Update Success\u3002\u3002\u3002")
                                 : kind == outcome_kind::image_refused ? QStringLiteral("Update Failed!")
                                                                       : QStringLiteral("Device is not connected!"));
     o.reason = user_text::as_is(QStringLiteral("the reason"));
@@ -92,7 +92,7 @@ void apply(status_display &line, const QString &event)
                                                                             : outcome_kind::image_refused;
         const update_outcome o = outcome(kind);
         line.finished(o, kind == outcome_kind::image_refused ? image_problem : QString());
-        line.failed(o.status.written());
+        line.failed();
     } else if (event.startsWith(QLatin1String("mouse "))) {
         const bool running = rest.endsWith(QLatin1String(" while running"));
         line.mouse_seen(mouse(running ? rest.chopped(int(qstrlen(" while running"))) : rest), QStringLiteral("1.07"),

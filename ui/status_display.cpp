@@ -132,6 +132,7 @@ void status_display::finished(const update_outcome &outcome, const QString &refu
                               const QString &next_step)
 {
     changing = false;
+    ended_text = outcome.status.shown();
     if (outcome.kind == outcome_kind::image_refused) {
         image_ok = false;
         image_problem = outcome.status.shown();
@@ -145,15 +146,15 @@ void status_display::finished(const update_outcome &outcome, const QString &refu
     keep_until_mouse_changes();
 }
 
-void status_display::failed(const QString &text)
+void status_display::failed()
 {
-    shown.text = shown_status(text);
+    shown.text = ended_text;
     shown.colour = failed_colour;
 }
 
 void status_display::succeeded()
 {
-    shown.text = QCoreApplication::translate("status", "Update Success。。。");
+    shown.text = ended_text;
     shown.colour = succeeded_colour;
     // UPDATE stays what it is, a write; pressed again it would write the same
     // file for the whole update's length, so that is said before it is pressed.

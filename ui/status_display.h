@@ -47,7 +47,8 @@ public:
     // and `next_step` the window's own hint, if it words one (else the
     // outcome's). Then exactly one of failed() and succeeded().
     void finished(const update_outcome &outcome, const QString &image_problem, const QString &next_step = QString());
-    void failed(const QString &status_text);
+    // Both show the outcome's own status text, in the user's language.
+    void failed();
     void succeeded();
     // A look at the mouse between updates (`running`: one has begun since);
     // `file_version` names the image's firmware ("1.05"). True when the
@@ -77,6 +78,8 @@ private:
     // An outcome or an image problem stays until the next update, or until
     // the mouse differs from the first look after it.
     bool keeping = false;
+    // The last outcome's status text, as shown.
+    QString ended_text;
     bool seen_since_kept = false;
     mouse_report seen_after_kept;
     // The image as last loaded, for the problems shown at rest.

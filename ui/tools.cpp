@@ -376,7 +376,7 @@ void tools::show_outcome(const update_outcome &outcome)
     if (outcome.succeeded())
         show_success();
     else
-        show_failure(outcome.status.written());
+        show_failure();
     // Asked to end during the run: once the update has returned.
     if (end_asked != 0)
         QTimer::singleShot(0, this, [this] { QCoreApplication::exit(signal_code_base + end_asked); });
@@ -628,9 +628,9 @@ void tools::set_status_colour(const QColor &colour)
     ui.lb_progress->setPalette(palette);
 }
 
-void tools::show_failure(const QString &text)
+void tools::show_failure()
 {
-    status->failed(text);
+    status->failed();
     show_ended();
 }
 

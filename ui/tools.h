@@ -89,7 +89,7 @@ private:
     bool show_missing_library();
     bool choose_library();
     void set_status_colour(const QColor &colour);
-    void show_failure(const QString &text);
+    void show_failure();
     void show_success();
     void show_ended();
     // The status line and the line under UPDATE as `status` holds them.
