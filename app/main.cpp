@@ -1,3 +1,4 @@
+#include "exit_status.h"
 #include "gl_probe.h"
 #include "help_text.h"
 #include "language.h"
@@ -48,9 +49,6 @@ int give_way(const update_session &session)
     box.exec();
     return 0;
 }
-// The exit codes the command line uses for the same cases.
-constexpr int exit_usage = 64;
-constexpr int exit_output_failed = 74;
 
 const char *const help_description[] = {
     QT_TRANSLATE_NOOP("window_help",
@@ -138,7 +136,7 @@ int tell(int argc, char *argv[])
     const QByteArray bytes = text.toUtf8();
     const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size())
                          && std::fflush(stdout) == 0;
-    return written ? 0 : exit_output_failed;
+    return written ? 0 : exit_status::io_error;
 }
 } // namespace
 
@@ -157,7 +155,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "vyrn-updater: %s\n",
                      qUtf8Printable(help_text::parse_error(options.parser, QCoreApplication::arguments(), options.all())
                                     + QCoreApplication::translate("cli", " (see --help)")));
-        return exit_usage;
+        return exit_status::usage;
     }
     // Taskbars match the window to the desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.vyrn.FirmwareUpdater"));

@@ -4,6 +4,7 @@
 // it in every language, and docs/command-line.md follows it (test_cli checks).
 #pragma once
 
+#include "exit_status.h"
 #include "update_report.h"
 
 #include <QString>
@@ -13,13 +14,13 @@
 
 namespace exit_code {
 constexpr int success = 0;
-constexpr int usage = 64;           // bad command line, or the update was not confirmed
-constexpr int image_refused = 65;   // EX_DATAERR
-constexpr int no_single_mouse = 69; // EX_UNAVAILABLE: nothing was changed
-constexpr int cannot_work = 70;     // EX_SOFTWARE: library, settings or guard missing
-constexpr int device_failed = 74;   // EX_IOERR: the mouse may need another run
-constexpr int output_failed = 74;   // EX_IOERR: what a command found could not be written
-constexpr int other_copy = 75;      // EX_TEMPFAIL: try again once the other copy ends
+constexpr int usage = exit_status::usage;                  // bad command line, or the update was not confirmed
+constexpr int image_refused = exit_status::data_error;     // missing, unreadable, damaged, another product's
+constexpr int no_single_mouse = exit_status::unavailable;  // nothing was changed
+constexpr int cannot_work = exit_status::software;         // library, settings or guard missing
+constexpr int device_failed = exit_status::io_error;       // the mouse may need another run
+constexpr int output_failed = exit_status::io_error;       // what a command found could not be written
+constexpr int other_copy = exit_status::temporary_failure; // try again once the other copy ends
 // A shell reports a program ended by signal N as 128 + N; a stop before the
 // device phase ends the same way, only cleanly.
 constexpr int signal_base = 128;

@@ -1,4 +1,5 @@
 // vyrn-image: writes an update.bin that the simulated mouse accepts.
+#include "exit_status.h"
 #include "help_text.h"
 #include "image_builder.h"
 
@@ -12,11 +13,10 @@
 
 namespace {
 
-// As vyrn-update's: the BSD sysexits codes.
 constexpr int exit_written = 0;
-constexpr int exit_usage = 64;
-constexpr int exit_bad_content = 65; // the ROM or the version makes no image
-constexpr int exit_io = 74;          // a file could not be read or written
+constexpr int exit_usage = exit_status::usage;
+constexpr int exit_bad_content = exit_status::data_error; // the ROM or the version makes no image
+constexpr int exit_io = exit_status::io_error;            // a file could not be read or written
 // "  64    usage error": the codes in a column, as vyrn-update lays them out.
 constexpr int code_column = 6;
 

@@ -4,9 +4,9 @@
 // log, its progress, its outcome) lives and dies with it, so nothing is reset
 // by hand.
 //
-// The handler rule: the run watches its handler and each step checks it is
-// still there before it calls the library; a handler gone mid-run fails the
-// run as a missing library would, whatever a window's buttons allow.
+// The handler rule: the run watches its handler and checks it is still there
+// before each call that follows a wait; a handler gone mid-run fails the run
+// there ("no device library"), whatever a window's buttons allow.
 #pragma once
 
 #include "devices_handler.h"
