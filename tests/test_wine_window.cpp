@@ -283,6 +283,17 @@ private slots:
             QFileInfo(windows_bin + QStringLiteral("/vyrn-updater.exe")).isFile(),
             "no Windows build: bash scripts/windows.sh x86_64 makes it (scripts/test.sh does, for the wine label)");
         QVERIFY(dir.isValid());
+        // A server the prefix's previous test left running keeps the desktop
+        // it started on that test's display, where this test's windows would
+        // open: it goes first (the prefix is this test's alone meanwhile).
+        QProcess server;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("WINEPREFIX"), wine_prefix);
+        server.setProcessEnvironment(environment);
+        server.start(QStringLiteral("wineserver"), {QStringLiteral("-k")});
+        QVERIFY(server.waitForFinished(window_up_ms));
+        server.start(QStringLiteral("wineserver"), {QStringLiteral("-w")});
+        QVERIFY(server.waitForFinished(window_up_ms));
         // The display picks its own free number and says it once it listens.
         xvfb.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
         QVERIFY(xvfb.waitForStarted());
