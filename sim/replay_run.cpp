@@ -92,6 +92,8 @@ recording parse_recording(const QByteArray &bytes)
                 found.identity_written =
                     QString::fromUtf8(data.left(data.indexOf('\0') < 0 ? data.size() : data.indexOf('\0')));
             }
+        } else if (kind == QLatin1String("look")) {
+            found.looked = true;
         } else if (kind == QLatin1String("wait")) {
             found.steps << text;
         } else if (kind == QLatin1String("outcome")) {
@@ -207,6 +209,9 @@ replay_result replay_recording(const QString &log_path, const replay_options &op
     session.set_options(run_options);
     session.set_handler(&handler);
     session.set_image_path(image);
+    // Looked at as the recording's front end did, answered from its look.
+    if (recorded.looked)
+        session.inspect_mouse();
     session.start_update();
 
     const recording replayed = read_recording(session.last_log_file());

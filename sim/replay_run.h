@@ -18,6 +18,9 @@ struct recording {
     QStringList steps;
     QString outcome;
     int calls = 0;
+    // The front end looked at the mouse before the run ("look" lines): the
+    // run's calls may follow from what that look found.
+    bool looked = false;
     // The identity the run wrote (dcIDWrite's field 1 as text), empty if none.
     QString identity_written;
     // Why the file holds no recording that can be read.

@@ -120,6 +120,7 @@ bool sim_replay::load(const std::string &path, int speed, std::string &error)
         return false;
     }
     std::vector<recorded_call> calls;
+    std::vector<recorded_call> looks;
     std::vector<recorded_event> before;
     bool in_run = false;
     std::string line;
@@ -150,10 +151,18 @@ bool sim_replay::load(const std::string &path, int speed, std::string &error)
             }
             // A log file the command line appended to holds several runs: the last one counts.
             calls.clear();
+            looks.clear();
             before.clear();
             in_run = true;
         } else if (!in_run) {
             continue;
+        } else if (kind == "look") {
+            recorded_call look;
+            if (!parse_call(rest, look)) {
+                error = "line " + std::to_string(line_number) + " of the recording is no call: " + rest;
+                return false;
+            }
+            looks.push_back(std::move(look));
         } else if (kind == "call") {
             recorded_call call;
             if (!parse_call(rest, call)) {
@@ -176,6 +185,7 @@ bool sim_replay::load(const std::string &path, int speed, std::string &error)
         return false;
     }
     calls_ = std::move(calls);
+    looks_ = std::move(looks);
     events_before_ = std::move(before);
     speed_ = speed < 1 ? 1 : speed;
     loaded_ = true;
@@ -306,14 +316,18 @@ replay_answer sim_replay::take(const std::string &name, const std::vector<std::s
                     return answer_from(calls_[i], std::string());
                 }
             }
+            for (const recorded_call &look : looks_) {
+                if (look.text == text)
+                    return answer_from(look, std::string());
+            }
         } else {
             for (std::size_t i = calls_.size(); i-- > 0;) {
                 if (calls_[i].text == text)
                     return answer_from(calls_[i], std::string());
             }
         }
-        if (!changed_) {
-            // Asked nothing the recording can answer: the device does not answer.
+        // A log of a tool that did not record its look yet: the device does not answer.
+        if (!changed_ && looks_.empty()) {
             replay_answer answer;
             answer.rc = dc_sim::rc_refused;
             return answer;

@@ -62,6 +62,8 @@ private:
     int speed_ = 1;
     std::vector<recorded_call> calls_;
     std::vector<recorded_event> events_before_;
+    // The front end's look at the mouse before the run.
+    std::vector<recorded_call> looks_;
     std::size_t next_ = 0;
     int furthest_ = -1; // the furthest call whose events were sent
     bool diverged_ = false;

@@ -41,11 +41,12 @@ private slots:
         QFETCH(QString, outcome);
         QTemporaryDir state;
         qputenv("XDG_STATE_HOME", state.path().toUtf8());
+        // From the window's first look on: what the run does may follow from it.
+        QVERIFY(sim.configure(QStringLiteral("replay=%1;speed=%2").arg(recording_cases::path(name)).arg(speed)));
         tools w(nullptr, sample_image());
         w.session()->set_options(session_options::with_wait([](int ms) { QTest::qWait(ms / speed); }));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(sim.configure(QStringLiteral("replay=%1;speed=%2").arg(recording_cases::path(name)).arg(speed)));
         QTest::mouseClick(child<QPushButton>(w, "pb_update"), Qt::LeftButton);
 
         QCOMPARE(QString::fromLatin1(outcome_name(w.session()->last_outcome().kind)), outcome);

@@ -86,6 +86,11 @@ void run_log::recorded_call(const QString &line)
     add(category_recording, QStringLiteral("call ") + line);
 }
 
+void run_log::recorded_look(const QString &line)
+{
+    add(category_recording, QStringLiteral("look ") + line);
+}
+
 void run_log::device_event(quint16 code)
 {
     add(category_recording, QStringLiteral("event %1").arg(code));

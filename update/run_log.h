@@ -32,6 +32,8 @@ public:
     // The recording a replay runs on (docs/recording.md): each device call as
     // the binding recorded it, each library event, each wait, the outcome.
     void recorded_call(const QString &line);
+    // A call of the front end's look at the mouse before the run.
+    void recorded_look(const QString &line);
     void device_event(quint16 code);
     void recorded_outcome(const QString &outcome_name);
     // After the last line: the files are complete. Returns why the folder's

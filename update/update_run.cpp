@@ -81,6 +81,8 @@ update_outcome update_run::run()
         log.image_facts(image);
     if (!setup.mouse_before.isEmpty())
         note(QStringLiteral("mouse before the update: %1").arg(setup.mouse_before));
+    for (const QString &call : setup.look_calls)
+        log.recorded_look(call);
     if (!image.writable()) {
         const failure refused{outcome_kind::image_refused, failed_text, image.refusal, image.next_step};
         return finish(&refused);

@@ -50,6 +50,8 @@ struct run_setup {
     // "mouse before the update" line; the run itself reads nothing extra, so
     // its calls stay those of the update.
     QString mouse_before;
+    // The device calls of that look, for the recording (run_log's "look" lines).
+    QStringList look_calls;
     // The identity that look read from the mouse (empty: none read). Its
     // records are set aside before the first change, so that a run which
     // does not finish leaves a mouse not known here.

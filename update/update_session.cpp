@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QScopeGuard>
 
 Q_DECLARE_LOGGING_CATEGORY(lc_update)
 
@@ -352,6 +353,15 @@ mouse_report update_session::inspect_mouse()
     if (!report.library.usable()) {
         report.state = mouse_state::library_missing;
     } else {
+        // The look goes into the next run's recording: a replay answers the
+        // front end's look before the run as the mouse did.
+        QStringList look;
+        const QMetaObject::Connection recorded =
+            connect(device, &devices_handler::call_recorded, this, [&look](const QString &line) { look << line; });
+        const auto forget = qScopeGuard([&] {
+            disconnect(recorded);
+            last_look_calls = look;
+        });
         // Only reads: a listing, then the identity record or a presence test.
         const device_reply<dc::device_list> listing = device->list_devices();
         const dc::device_list &list = listing.value;
@@ -407,6 +417,8 @@ void update_session::start_update()
     setup.log_folder = options.log_folder;
     setup.extra_log_file = options.extra_log_file;
     setup.mouse_before = describe_for_log(last_report, inspections > 0);
+    if (inspected_since_run)
+        setup.look_calls = last_look_calls;
     // The mouse's newest identity: from the look before this run, or, when
     // UPDATE comes again before the look after the last run, what that run stamped.
     const bool identity_seen = inspections > 0 && last_report.state == mouse_state::normal && last_report.identity_read;

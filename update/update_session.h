@@ -223,6 +223,8 @@ private:
     // A look at the file since, when it was read again (inspect_image).
     std::unique_ptr<loaded_image> looked_at;
     mouse_report last_report;
+    // The device calls of the last look, as the recording writes them.
+    QStringList last_look_calls;
     // Whether last_report was taken after the last run; if not, the identity
     // that run stamped is the mouse's newest.
     bool inspected_since_run = true;
