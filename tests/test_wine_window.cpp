@@ -248,15 +248,7 @@ class test_wine_window : public QObject {
         reg.setProcessEnvironment(environment);
         reg.start(QStringLiteral("wine"), {"reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t",
                                            "REG_DWORD", "/d", QString::number(dots_per_inch), "/f"});
-        if (!reg.waitForFinished(window_up_ms) || reg.exitStatus() != QProcess::NormalExit || reg.exitCode() != 0)
-            return false;
-        // Wine's desktop takes the scale when it starts: once the prefix's
-        // last program has ended, its server and desktop end too, and the
-        // next program starts them afresh.
-        QProcess server;
-        server.setProcessEnvironment(environment);
-        server.start(QStringLiteral("wineserver"), {QStringLiteral("-w")});
-        return server.waitForFinished(window_up_ms);
+        return reg.waitForFinished(window_up_ms) && reg.exitStatus() == QProcess::NormalExit && reg.exitCode() == 0;
     }
 
     placed_window wait_for_window(QProcess &program, QSize size = window_size)
@@ -299,6 +291,8 @@ private slots:
         QVERIFY(xvfb.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(xvfb.canReadLine(), 30000);
         display = QStringLiteral(":") + QString::fromLatin1(xvfb.readLine().trimmed());
+        // A run cut short in the scale rows may have left the shared prefix scaled.
+        QVERIFY(set_log_pixels(base_log_pixels));
     }
 
     void cleanupTestCase()
