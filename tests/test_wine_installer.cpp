@@ -32,6 +32,8 @@ constexpr int uninstall_ms = 60000;
 // The programs start under Wine in a few seconds; a loaded machine takes longer.
 constexpr int program_up_ms = 90000;
 // The installer's own exit codes (docs/windows.md).
+constexpr int page_ms = 2000;
+constexpr int display_tool_ms = 10000;
 constexpr int exit_running = 3;
 constexpr int exit_file = 4;
 constexpr int exit_library = 5;
@@ -165,6 +167,20 @@ bool guard_held(const QString &key)
     return wine({stand_ins + QLatin1Char('/') + own_arch + QStringLiteral("/wine_guard_held.exe"), object}).code == 0;
 }
 
+// Ends every Windows process of the prefix.
+bool stop_wine()
+{
+    QProcess stop;
+    stop.setProcessEnvironment(wine_environment());
+    stop.start(QStringLiteral("wineserver"), {QStringLiteral("-k")});
+    if (!stop.waitForFinished(run_ms))
+        return false;
+    QProcess wait;
+    wait.setProcessEnvironment(wine_environment());
+    wait.start(QStringLiteral("wineserver"), {QStringLiteral("-w")});
+    return wait.waitForFinished(run_ms);
+}
+
 bool add_offscreen_platform(const QString &folder)
 {
     return QFile::copy(windows_build + QStringLiteral("/bin/") + offscreen_plugin,
@@ -186,6 +202,32 @@ class test_wine_installer : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
+    QProcess xvfb;
+    QString display;
+
+    QByteArray on_display(const QStringList &arguments)
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        process.setProcessEnvironment(environment);
+        process.start(arguments.first(), arguments.mid(1));
+        // xdotool now and then never returns from a search while Wine maps
+        // and unmaps its windows: asked again instead.
+        if (!process.waitForFinished(display_tool_ms)) {
+            process.kill();
+            process.waitForFinished();
+            return {};
+        }
+        return process.exitCode() == 0 ? process.readAllStandardOutput() : QByteArray();
+    }
+
+    void press(const QString &key)
+    {
+        on_display({QStringLiteral("xdotool"), QStringLiteral("key"), key});
+        // A page of the wizard appears in well under this under Wine.
+        QTest::qWait(page_ms);
+    }
 
     QString fresh_folder()
     {
@@ -432,6 +474,93 @@ private slots:
         QCOMPARE(QFileInfo::exists(data + QStringLiteral("/firmware-records.jsonl")), !remove_data);
         QVERIFY(QFileInfo::exists(data + QStringLiteral("/update.bin")));
         QDir(data).removeRecursively();
+    }
+
+    // The wizard as a person goes through it, pressing Enter on every page:
+    // without a library the Finish page offers no "Run" (so Enter starts
+    // nothing); with one typed into the library page it is copied in, and
+    // "Run", ticked, starts the updater.
+    void wizard_data()
+    {
+        QTest::addColumn<bool>("with_library");
+        QTest::newRow("no library: nothing to run") << false;
+        QTest::newRow("a library chosen: copied, and run") << true;
+    }
+    void wizard()
+    {
+        QFETCH(bool, with_library);
+        if (display.isEmpty()) {
+            // The display picks its own free number and says it once it listens.
+            xvfb.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+            QVERIFY(xvfb.waitForStarted());
+            QTRY_VERIFY_WITH_TIMEOUT(xvfb.canReadLine(), run_ms);
+            display = QStringLiteral(":") + QString::fromLatin1(xvfb.readLine().trimmed());
+        }
+        const QString folder = fresh_folder();
+        QVERIFY(!folder.isEmpty());
+        const QString library = stand_ins + QLatin1Char('/') + own_arch + QStringLiteral("/vendor.dll");
+        // Each row starts with no Windows process left in the prefix (an
+        // earlier row's desktop process among them).
+        QVERIFY(stop_wine());
+
+        QProcess installer;
+        QProcessEnvironment environment = wine_environment();
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        installer.setProcessEnvironment(environment);
+        installer.start(QStringLiteral("wine"),
+                        {windows_build + QLatin1Char('/') + setup_name, QStringLiteral("/D=") + windows_path(folder)});
+        QVERIFY(installer.waitForStarted());
+        QByteArray id;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(id = on_display({"xdotool", "search", "--onlyvisible", "--name", "Firmware Updater Setup"}).trimmed())
+                 .isEmpty(),
+            program_up_ms);
+        QTest::qWait(page_ms);
+        // Welcome, licence (I Agree), notices, folder, components.
+        for (int page = 0; page < 5; ++page)
+            press(QStringLiteral("Return"));
+        if (with_library) {
+            // The library page's file field, where the form puts it.
+            const QString geometry =
+                QString::fromLatin1(on_display({"xdotool", "getwindowgeometry", "--shell", QString::fromLatin1(id)}));
+            const auto field = [&](const char *name) {
+                return QRegularExpression(QStringLiteral("^%1=(-?\\d+)$").arg(QLatin1String(name)),
+                                          QRegularExpression::MultilineOption)
+                    .match(geometry)
+                    .captured(1)
+                    .toInt();
+            };
+            const QPoint field_at = QPoint(field("X"), field("Y")) + QPoint(120, 186);
+            on_display(
+                {"xdotool", "mousemove", QString::number(field_at.x()), QString::number(field_at.y()), "click", "1"});
+            on_display({"xdotool", "type", "--delay", "10", windows_path(library)});
+        }
+        press(QStringLiteral("Return")); // Install
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder + QStringLiteral("/uninstall.exe")), program_up_ms);
+        QTest::qWait(page_ms);
+        press(QStringLiteral("Return")); // Finish
+        QVERIFY(installer.waitForFinished(program_up_ms));
+        QCOMPARE(installer.exitCode(), 0);
+        QCOMPARE(file_bytes(folder + QStringLiteral("/libdc.dll")), with_library ? file_bytes(library) : QByteArray());
+        if (with_library) {
+            QTRY_VERIFY_WITH_TIMEOUT(guard_held(QStringLiteral("tarnwick_tools")), program_up_ms);
+            // It was started by the installer: ended with everything in the prefix.
+            QVERIFY(stop_wine());
+            QTRY_VERIFY_WITH_TIMEOUT(!guard_held(QStringLiteral("tarnwick_tools")), program_up_ms);
+        } else {
+            QTest::qWait(page_ms);
+            QVERIFY(!guard_held(QStringLiteral("tarnwick_tools")));
+        }
+        QCOMPARE(uninstall_waiting(folder, dir.path()).code, 0);
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+
+    void cleanupTestCase()
+    {
+        if (xvfb.state() != QProcess::NotRunning) {
+            xvfb.terminate();
+            xvfb.waitForFinished();
+        }
     }
 
     // What is installed is stripped and carries a signature that verifies
