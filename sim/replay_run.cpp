@@ -219,8 +219,8 @@ replay_result replay_recording(const QString &log_path, const replay_options &op
     result.replayed_calls = replayed.calls;
     const int steps = int(qMax(recorded.steps.size(), replayed.steps.size()));
     for (int i = 0; i < steps; ++i) {
-        const QString want = recorded.steps.value(i, QStringLiteral("(nothing)"));
-        const QString have = replayed.steps.value(i, QStringLiteral("(nothing)"));
+        const QString want = recorded.steps.value(i, QStringLiteral("(the recording ends)"));
+        const QString have = replayed.steps.value(i, QStringLiteral("(the replay ends)"));
         if (want != have) {
             result.difference_index = i + 1;
             result.expected = want;

@@ -118,8 +118,11 @@ int main(int argc, char *argv[])
                               .arg(result.expected, result.got));
         if (!result.library_said.isEmpty())
             print(stdout, QStringLiteral("the library: %1").arg(result.library_said));
+        // A log without its outcome is one whose run was killed, or whose disk was full.
         print(stdout, QStringLiteral("outcome: recorded %1, replayed %2")
-                          .arg(result.outcome,
+                          .arg(result.outcome.isEmpty()
+                                   ? QStringLiteral("none (the log ends before its outcome: a killed run?)")
+                                   : result.outcome,
                                result.replayed_outcome.isEmpty() ? QStringLiteral("none") : result.replayed_outcome));
     }
     if (!result.problem.isEmpty())

@@ -188,6 +188,31 @@ private slots:
         QCOMPARE(kept.readAll(), QByteArray("kept"));
     }
 
+    // The log of a run killed while it wrote the ROM: replayed up to where
+    // it ends, the next call named, and no recorded outcome to match.
+    void killed_run_replays_to_its_end()
+    {
+        QFile original(recording_path(QStringLiteral("success")));
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray whole = original.readAll();
+        const QByteArray last_kept = "crc32=668af550, 2000, 38000) = 0\n";
+        QVERIFY(whole.contains(last_kept));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("killed.log"));
+        QFile cut(path);
+        const QByteArray kept = whole.left(whole.indexOf(last_kept) + last_kept.size());
+        QVERIFY(cut.open(QIODevice::WriteOnly) && cut.write(kept) == kept.size());
+        cut.close();
+
+        const replay_result r = replay_recording(path, options_for_test());
+        QVERIFY(!r.same() && r.problem.isEmpty());
+        QVERIFY(r.outcome.isEmpty());
+        QVERIFY2(r.library_said.startsWith(QStringLiteral("call 28 dcBornRom(")), qPrintable(r.library_said));
+        QVERIFY2(r.library_said.contains(QStringLiteral("comes after the recording's last call")),
+                 qPrintable(r.library_said));
+        QCOMPARE(r.expected, QStringLiteral("(the recording ends)"));
+    }
+
     // A FIFO where the log should be holds up neither vyrn-replay nor the
     // library: both refuse it at once.
     void fifo_in_place_of_the_log()
