@@ -41,6 +41,9 @@ signals:
 
 private:
     void report_pending();
+    // The platform's part (stop_signals_<platform>.cpp): the first request
+    // since the last look, or 0; every other one is dropped.
+    int take_requests();
 
 #if defined(Q_OS_WIN)
     QTimer *poll_timer = nullptr;
