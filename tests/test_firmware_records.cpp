@@ -410,21 +410,33 @@ private slots:
     }
 
     // A full disk: the record is not kept, says why, and the file as it was
-    // stays whole.
+    // stays whole. A run about to change a mouse still sets its record aside
+    // (the file shrinks where it stands), unless another file vouches for it.
+    void full_file_system_keeps_what_was_there_data()
+    {
+        QTest::addColumn<bool>("system_vouches");
+        QTest::newRow("own records") << false;
+        QTest::newRow("the system's record too") << true;
+    }
+
     void full_file_system_keeps_what_was_there()
     {
 #if defined(Q_OS_WIN)
         QSKIP("a small tmpfs is for Linux");
 #else
+        QFETCH(bool, system_vouches);
         if (::geteuid() != 0)
             QSKIP("needs root to mount a small tmpfs");
-        const QString folder = path(QStringLiteral("small"));
+        const QString folder = path(QStringLiteral("small-%1").arg(system_vouches));
         QVERIFY(QDir().mkpath(folder));
         if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") != 0)
             QSKIP("cannot mount a tmpfs here");
         const auto unmount = qScopeGuard([&folder] { ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH); });
         const QString own = folder + QStringLiteral("/firmware-records.jsonl");
-        firmware_records store(own, {own});
+        const QString system = path(QStringLiteral("small-%1-system.jsonl").arg(system_vouches));
+        if (system_vouches)
+            QVERIFY(firmware_records(system, {system}).add(record_of(QStringLiteral("KTL-VRN-1"), 0), nullptr));
+        firmware_records store(own, {own, system});
         for (int i = 0; i < 10; ++i)
             QVERIFY(store.add(record_of(QStringLiteral("KTL-VRN-%1").arg(i), i), nullptr));
         const QByteArray before = [&own] {
@@ -441,11 +453,21 @@ private slots:
         QString why;
         QVERIFY(!store.add(record_of(QStringLiteral("KTL-VRN-NEW"), 30), &why));
         QVERIFY2(why.contains(own), qPrintable(why));
-        QVERIFY(!store.mark_unfinished(QStringLiteral("KTL-VRN-1"), &why));
-        QFile file(own);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), before);
-        QVERIFY(store.find(QStringLiteral("KTL-VRN-9")).record);
+        {
+            QFile file(own);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), before);
+        }
+
+        why.clear();
+        const bool set_aside = store.mark_unfinished(QStringLiteral("KTL-VRN-1"), &why);
+        QCOMPARE(set_aside, !system_vouches);
+        QCOMPARE(why.isEmpty(), !system_vouches);
+        const record_lookup marked = store.find(QStringLiteral("KTL-VRN-1"));
+        QCOMPARE(marked.record && !marked.record->unfinished, system_vouches);
+        QCOMPARE(lines_of(own).size(), 9);
+        for (int i : {0, 2, 9})
+            QVERIFY(store.find(QStringLiteral("KTL-VRN-%1").arg(i)).record);
 #endif
     }
 

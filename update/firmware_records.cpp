@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 #include <chrono>
@@ -446,7 +447,71 @@ bool firmware_records::mark_unfinished(const QString &identity, QString *why)
     mark.unfinished = true;
     mark.written_at = QDateTime::currentDateTimeUtc();
     mark.tool_version = QStringLiteral(VYRN_VERSION);
-    return rewrite(mark, why);
+    QString problem;
+    if (rewrite(mark, &problem))
+        return true;
+    // No room for a fresh copy with the mark (a full disk): the file can still
+    // lose the identity's records where it stands, and a mouse with no record
+    // is not known either. Enough only when no other file vouches for it.
+    if (drop_in_place(identity)) {
+        const record_lookup left = find(identity);
+        if (!left.record || left.record->unfinished)
+            return true;
+    }
+    if (why)
+        *why = problem;
+    return false;
+}
+
+bool firmware_records::drop_in_place(const QString &identity) const
+{
+    if (own.isEmpty())
+        return false;
+#if !defined(Q_OS_WIN)
+    if (!update_log::foreign_folder(QFileInfo(own).absolutePath()).isEmpty())
+        return false;
+#endif
+    records_lock lock(own + QStringLiteral(".lock"));
+    if (!lock.take(own).isEmpty())
+        return false;
+    QString unreadable;
+    std::deque<firmware_record> records = read_records(own, &unreadable, read_span::whole);
+    if (!unreadable.isEmpty())
+        return false;
+    const std::size_t before = records.size();
+    for (auto it = records.begin(); it != records.end();)
+        it = it->identity == identity ? records.erase(it) : it + 1;
+    if (records.size() == before)
+        return true;
+    QByteArray bytes;
+    for (const firmware_record &kept : records)
+        bytes += to_line(kept);
+#if defined(Q_OS_WIN)
+    QFile file(own);
+    if (!file.open(QIODevice::ReadWrite) || bytes.size() > file.size())
+        return false;
+    return file.write(bytes) == bytes.size() && file.flush() && file.resize(bytes.size());
+#else
+    const int fd =
+        ::open(QFile::encodeName(own).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const auto done = qScopeGuard([fd] { ::close(fd); });
+    struct stat entry {};
+    // Only shorter than what stands there: the bytes overwritten need no new space.
+    if (::fstat(fd, &entry) != 0 || !S_ISREG(entry.st_mode) || entry.st_uid != geteuid()
+        || off_t(bytes.size()) > entry.st_size)
+        return false;
+    for (qint64 at = 0; at < bytes.size();) {
+        const ssize_t put = ::pwrite(fd, bytes.constData() + at, std::size_t(bytes.size() - at), off_t(at));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        at += put;
+    }
+    return ::ftruncate(fd, off_t(bytes.size())) == 0 && ::fsync(fd) == 0;
+#endif
 }
 
 bool firmware_records::rewrite(const firmware_record &added, QString *why)

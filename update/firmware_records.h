@@ -68,13 +68,16 @@ public:
     // Adds the record under a lock, so that two writers lose nothing. False,
     // with why, when it could not be kept.
     bool add(const firmware_record &record, QString *why);
-    // Marks the identity "being written" and drops this file's records of it.
+    // Marks the identity "being written" and drops this file's records of it;
+    // where the mark cannot be written, true still when its records are gone.
     bool mark_unfinished(const QString &identity, QString *why);
 
     QString write_file() const { return own; }
 
 private:
     bool rewrite(const firmware_record &added, QString *why);
+    // This file's records of the identity removed without a fresh copy.
+    bool drop_in_place(const QString &identity) const;
 
     QString own;
     QStringList read;

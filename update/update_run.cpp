@@ -603,7 +603,7 @@ void update_run::set_aside_record()
         return;
     firmware_records store = records();
     if (store.mark_unfinished(marked_identity, &set_aside_problem))
-        note(QStringLiteral("identity %1 marked as being written in %2").arg(marked_identity, store.write_file()));
+        note(QStringLiteral("identity %1 set aside in %2").arg(marked_identity, store.write_file()));
     else
         note(QStringLiteral("identity %1 could not be marked as being written: %2")
                  .arg(marked_identity, set_aside_problem));
