@@ -26,8 +26,15 @@ export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 mkdir -p "$tree"
 # The prefix is made before the build runs a program in it; one whose making
-# was cut short (a loaded machine) is made again.
-if [ "$arch" = x86_64 ] && [ ! -f "$WINEPREFIX/drive_c/windows/system32/kernel32.dll" ]; then
+# was cut short (a loaded machine) is made again, and so is one made without
+# 32-bit support once Wine has it (wine32 installed): there `wine` starts the
+# 32-bit loader, and in such a prefix even 64-bit programs then end with
+# "could not load kernel32.dll".
+prefix_usable() {
+  [ -f "$WINEPREFIX/drive_c/windows/system32/kernel32.dll" ] || return 1
+  [ ! -x /usr/lib/wine/wine ] || [ -f "$WINEPREFIX/drive_c/windows/syswow64/kernel32.dll" ]
+}
+if [ "$arch" = x86_64 ] && ! prefix_usable; then
   rm -rf "$WINEPREFIX"
   wine wineboot --init >/dev/null 2>&1 || true
   wineserver -w || true

@@ -245,6 +245,9 @@ private slots:
         QVERIFY2(QFileInfo::exists(windows_build + QLatin1Char('/') + setup_name),
                  "no installer: bash scripts/windows.sh x86_64 makes it (scripts/test.sh does, for the wine label)");
         QVERIFY(dir.isValid());
+        if (!QFileInfo(QStringLiteral("/usr/lib/wine/wine")).isExecutable())
+            qInfo("the 64-bit build stands in for the 32-bit product: this machine's Wine runs no 32-bit program "
+                  "(no wine32)");
     }
 
     void install_and_uninstall_data()
