@@ -22,6 +22,8 @@ const QString wine_prefix = QStringLiteral(VYRN_WINE_PREFIX);
 const QString linux_bin = QStringLiteral(VYRN_LINUX_BIN);
 // Wine starts a window in a few seconds; a loaded machine takes longer.
 constexpr int window_up_ms = 90000;
+// A server with no program left ends a few seconds after the last one.
+constexpr int server_end_ms = 20000;
 // A whole update waits about 17 s.
 constexpr int whole_update_ms = 180000;
 constexpr int settle_ms = 1500;
@@ -277,15 +279,21 @@ private slots:
         QVERIFY(dir.isValid());
         // A server the prefix's previous test left running keeps the desktop
         // it started on that test's display, where this test's windows would
-        // open: it goes first (the prefix is this test's alone meanwhile).
-        QProcess server;
+        // open: it is let end first (the prefix is this test's alone
+        // meanwhile), and ended only if it will not, since ending a server
+        // in the middle of a prefix update leaves the prefix broken.
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("WINEPREFIX"), wine_prefix);
+        QProcess server;
         server.setProcessEnvironment(environment);
-        server.start(QStringLiteral("wineserver"), {QStringLiteral("-k")});
-        QVERIFY(server.waitForFinished(window_up_ms));
         server.start(QStringLiteral("wineserver"), {QStringLiteral("-w")});
-        QVERIFY(server.waitForFinished(window_up_ms));
+        if (!server.waitForFinished(server_end_ms)) {
+            QProcess end;
+            end.setProcessEnvironment(environment);
+            end.start(QStringLiteral("wineserver"), {QStringLiteral("-k")});
+            QVERIFY(end.waitForFinished(window_up_ms));
+            QVERIFY(server.waitForFinished(window_up_ms));
+        }
         // The display picks its own free number and says it once it listens.
         xvfb.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
         QVERIFY(xvfb.waitForStarted());
