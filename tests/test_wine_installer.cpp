@@ -360,6 +360,26 @@ private slots:
             QVERIFY(QFileInfo::exists(library));
     }
 
+    // A vendor library already in the folder is found and kept in use: no
+    // word that one is missing, and the uninstaller leaves it, as it did not
+    // put it there.
+    void vendor_library_found()
+    {
+        const QString folder = fresh_folder();
+        QVERIFY(!folder.isEmpty());
+        const QByteArray vendor = file_bytes(stand_ins + QLatin1Char('/') + own_arch + QStringLiteral("/vendor.dll"));
+        QVERIFY(!vendor.isEmpty());
+        const QString library = folder + QStringLiteral("/libdc.dll");
+        QVERIFY(write_file(library, vendor));
+        const wine_run installed = setup(folder);
+        QCOMPARE(installed.code, 0);
+        QVERIFY2(!installed.out.contains("No vendor libdc.dll"), installed.out.constData());
+        QCOMPARE(file_bytes(library), vendor);
+        QCOMPARE(uninstall_waiting(folder, dir.path()).code, 0);
+        QCOMPARE(files_under(folder), QStringList{QStringLiteral("libdc.dll")});
+        QCOMPARE(file_bytes(library), vendor);
+    }
+
     // A running window or command line (the one-copy guard held) stops a
     // reinstall and an uninstall before either changes anything, with its
     // own code and the reason; once it has ended both go through.
