@@ -283,6 +283,9 @@ private slots:
     // FIFOs, links, accounts and mounts: the POSIX side of the rules.
     // Where a records file or its lock should be, something that is not a
     // regular file of this account: refused at once, with why; never waited on.
+    // Records beside such a lock are not believed, and a run about to change
+    // a mouse still takes that mouse's record out, so removing the lock later
+    // brings back no claim.
     void refuses_what_is_not_a_regular_file_data()
     {
         QTest::addColumn<QString>("what"); // records or lock
@@ -307,6 +310,10 @@ private slots:
         firmware_records store(own, {own});
         const QString odd = what == QLatin1String("lock") ? own + QStringLiteral(".lock") : own;
         const QString target = path(QStringLiteral("odd/target"));
+        if (what == QLatin1String("lock")) {
+            QVERIFY(store.add(record_of(QStringLiteral("KTL-VRN-A"), 1), nullptr));
+            QVERIFY(QFile::remove(odd));
+        }
         if (kind == QLatin1String("fifo"))
             QCOMPARE(::mkfifo(QFile::encodeName(odd).constData(), 0600), 0);
         else
@@ -317,14 +324,16 @@ private slots:
         QString why;
         QVERIFY(!store.add(record_of(QStringLiteral("KTL-VRN-A"), 1), &why));
         QVERIFY2(why.contains(QLatin1String("is not a regular file")), qPrintable(why));
+        QCOMPARE(store.mark_unfinished(QStringLiteral("KTL-VRN-A"), &why), what == QLatin1String("lock"));
         const record_lookup found = store.find(QStringLiteral("KTL-VRN-A"));
         QVERIFY(!found.record);
-        if (what == QLatin1String("records"))
-            QVERIFY2(found.problem.contains(QLatin1String("is not a regular file")), qPrintable(found.problem));
+        QVERIFY2(found.problem.contains(QLatin1String("is not a regular file")), qPrintable(found.problem));
         // Far less than the wait for another writer's lock.
         QVERIFY2(took.elapsed() < 1000, qPrintable(QString::number(took.elapsed())));
         QVERIFY(QFileInfo(odd).isSymLink() || !QFileInfo(odd).isFile());
         QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(QFile::remove(odd));
+        QVERIFY(!store.find(QStringLiteral("KTL-VRN-A")).record);
 #endif
     }
 

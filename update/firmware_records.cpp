@@ -279,6 +279,13 @@ std::deque<firmware_record> read_records(const QString &path, QString *problem, 
     QString why = folder_problem(folder);
     if (why.isEmpty())
         why = file_problem(fd, path);
+    // Without a usable lock no run can set a record aside before it changes
+    // a mouse, so a look believes none of them (a rewrite judges the lock itself).
+    struct stat lock_entry {};
+    if (why.isEmpty() && span == read_span::end
+        && ::lstat(QFile::encodeName(path + QStringLiteral(".lock")).constData(), &lock_entry) == 0
+        && !S_ISREG(lock_entry.st_mode))
+        why = QStringLiteral("%1.lock is not a regular file").arg(path);
     if (!why.isEmpty()) {
         ::close(fd);
         if (problem)
@@ -356,6 +363,16 @@ public:
     }
     records_lock(const records_lock &) = delete;
     records_lock &operator=(const records_lock &) = delete;
+
+    // Not a regular file of this account: no writer can take it.
+    bool unusable() const
+    {
+#if defined(Q_OS_WIN)
+        return false;
+#else
+        return !problem.isEmpty();
+#endif
+    }
 
     // Empty once held; else why not.
     QString take(const QString &records_path)
@@ -472,7 +489,8 @@ bool firmware_records::drop_in_place(const QString &identity) const
         return false;
 #endif
     records_lock lock(own + QStringLiteral(".lock"));
-    if (!lock.take(own).isEmpty())
+    // A lock nobody can use keeps every writer out: the file is this run's alone.
+    if (!lock.take(own).isEmpty() && !lock.unusable())
         return false;
     QString unreadable;
     std::deque<firmware_record> records = read_records(own, &unreadable, read_span::whole);
