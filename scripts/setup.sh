@@ -32,6 +32,13 @@ packages=("${build_packages[@]}")
 if $with_tests; then
   packages+=("${test_packages[@]}")
 fi
+# The 32-bit Windows programs (the product) run under Wine only where the
+# machine runs 32-bit code; elsewhere the Wine tests run the 64-bit twin.
+add_i386=false
+if $with_tests && bash "$(dirname "$0")/runs_32bit.sh"; then
+  packages+=(wine32:i386)
+  dpkg --print-foreign-architectures | grep -qx i386 || add_i386=true
+fi
 missing=()
 for p in "${packages[@]}"; do
   [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ] || missing+=("$p")
@@ -40,6 +47,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   sudo_cmd=()
   [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  if $add_i386; then
+    "${sudo_cmd[@]}" dpkg --add-architecture i386
+  fi
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi

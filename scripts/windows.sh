@@ -2,24 +2,28 @@
 # Builds the Windows programs and their installer: the Windows Qt once
 # (scripts/windows-qt.sh, cached outside the clone), then a MinGW-w64 tree:
 #   bash scripts/windows.sh           # 32-bit, the product: build-windows/
-#   bash scripts/windows.sh x86_64    # 64-bit, what runs under Wine here: build-windows64/
+#   bash scripts/windows.sh x86_64    # 64-bit, what runs under Wine everywhere: build-windows64/
 # Each leaves bin/ ready to run (programs, Qt's and MinGW's DLLs, the simulated
 # libdc.dll, update.bin) and vyrn-updater-<version>-setup.exe. See docs/windows.md.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 arch=${1:-i686}
-# Only the tree that runs here builds the tests too.
+bash scripts/setup.sh test
+# Only a tree that runs here builds the tests too: the 32-bit one where the
+# machine runs 32-bit code (and so 32-bit Wine).
+runs_here=true
 case $arch in
-  i686) tree=build-windows testing=OFF ;;
-  x86_64) tree=build-windows64 testing=ON ;;
+  i686) tree=build-windows; bash scripts/runs_32bit.sh || runs_here=false ;;
+  x86_64) tree=build-windows64 ;;
   *) echo "usage: windows.sh [i686|x86_64]" >&2; exit 64 ;;
 esac
-bash scripts/setup.sh test
+testing=$( $runs_here && echo ON || echo OFF )
 source scripts/cmake_tree.sh
 
 qt_prefix=$(bash scripts/windows-qt.sh "$arch" | tail -n 1)
 # The 64-bit build runs vyrn-image.exe for the sample update.bin under Wine, in a
-# prefix of the tree's own, made on first use; the tests use it too.
+# prefix of the tree's own, made on first use; the tests use it too (the 32-bit
+# tree's prefix, where it runs, is a WoW64 one as on 64-bit Windows).
 export WINEPREFIX="$PWD/$tree/wine-prefix"
 export WINEDEBUG="${WINEDEBUG:--all}"
 # No Mono or Gecko installer asked for when the prefix is made.
@@ -34,15 +38,15 @@ prefix_usable() {
   [ -f "$WINEPREFIX/drive_c/windows/system32/kernel32.dll" ] || return 1
   [ ! -x /usr/lib/wine/wine ] || [ -f "$WINEPREFIX/drive_c/windows/syswow64/kernel32.dll" ]
 }
-if [ "$arch" = x86_64 ] && ! prefix_usable; then
+if $runs_here && ! prefix_usable; then
   rm -rf "$WINEPREFIX"
   wine wineboot --init >/dev/null 2>&1 || true
   wineserver -w || true
 fi
 host_options=()
 if [ "$arch" = i686 ]; then
-  # No 32-bit program runs on this machine kind, so the sample update.bin
-  # comes from a Linux build of vyrn-image (the same bytes).
+  # Not every machine runs 32-bit programs, so the sample update.bin comes
+  # from a Linux build of vyrn-image (the same bytes).
   vyrn_configure "$tree/host-tools" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
   cmake --build "$tree/host-tools" -j"${VYRN_JOBS:-2}" --target vyrn-image >/dev/null
   host_options=(-DVYRN_HOST_IMAGE_TOOL="$PWD/$tree/host-tools/bin/vyrn-image")

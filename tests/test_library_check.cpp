@@ -102,8 +102,10 @@ private slots:
 
     void init()
     {
-        if (program_kind().machine != QLatin1String("x86_64") && qstrcmp(QTest::currentTestFunction(), "exports") != 0)
-            QSKIP("the rows are written for an x86_64 build");
+        const QString machine = program_kind().machine;
+        const bool x86 = machine == QLatin1String("x86_64") || machine == QLatin1String("i386");
+        if (!x86 && qstrcmp(QTest::currentTestFunction(), "exports") != 0)
+            QSKIP("the rows are written for an x86 build");
     }
 
     // The export table read without loading the file, as a chosen library is
@@ -184,25 +186,33 @@ private slots:
     }
 #endif
 
+    // Written for the build's own bitness: the product is 32-bit, its twin and
+    // the Linux build 64-bit.
     void wrong_kind_data()
     {
         QTest::addColumn<QByteArray>("header");
         QTest::addColumn<QString>("problem"); // %1: the path
+        const library_kind own = program_kind();
+        const bool wide = own.bits == 64;
+        const int other_bits = wide ? 32 : 64;
+        const char own_class = wide ? 2 : 1;
         const QString unloadable = QStringLiteral("The device library %1 could not be loaded");
-        QTest::newRow("32-bit ELF") << elf_header(1, 3)
-                                    << QStringLiteral("%1 is a 32-bit library; this program is 64-bit: "
-                                                      "put the vendor's 64-bit libdc.so there");
-        QTest::newRow("32-bit Windows DLL") << pe_header(0x014c)
-                                            << QStringLiteral("%1 is a 32-bit library; this program is 64-bit: "
-                                                              "put the vendor's 64-bit libdc.so there");
-        QTest::newRow("ARM64 ELF") << elf_header(2, 183)
-                                   << QStringLiteral("%1 is a library for arm64; this program is for x86_64: "
-                                                     "put the vendor's libdc.so for x86_64 there");
-        QTest::newRow("unknown machine") << elf_header(2, 0x1234)
-                                         << QStringLiteral("%1 is a library for machine 0x1234; this program is for "
-                                                           "x86_64: put the vendor's libdc.so for x86_64 there");
+        const QString other_bitness = QStringLiteral("%1 is a ") + QString::number(other_bits)
+                                      + QStringLiteral("-bit library; this program is %1-bit: "
+                                                       "put the vendor's %1-bit libdc.so there")
+                                            .arg(own.bits);
+        const QString for_own =
+            QStringLiteral("; this program is for %1: put the vendor's libdc.so for %1 there").arg(own.machine);
+        QTest::newRow("other-bitness ELF") << (wide ? elf_header(1, 3) : elf_header(2, 62)) << other_bitness;
+        QTest::newRow("other-bitness Windows DLL") << pe_header(wide ? 0x014c : 0x8664) << other_bitness;
+        QTest::newRow("ARM ELF of the same bitness")
+            << (wide ? elf_header(2, 183) : elf_header(1, 40))
+            << QStringLiteral("%1 is a library for ") + (wide ? QStringLiteral("arm64") : QStringLiteral("arm"))
+                   + for_own;
+        QTest::newRow("unknown machine") << elf_header(own_class, 0x1234)
+                                         << QStringLiteral("%1 is a library for machine 0x1234") + for_own;
         // The right machine: what the loader says is the better reason.
-        QTest::newRow("x86_64 ELF that does not load") << elf_header(2, 62) << unloadable;
+        QTest::newRow("own machine's ELF that does not load") << elf_header(own_class, wide ? 62 : 3) << unloadable;
         QTest::newRow("no library at all") << QByteArray("not a library\n") << unloadable;
         QTest::newRow("truncated PE header") << QByteArray("MZ") << unloadable;
     }

@@ -37,11 +37,16 @@ set(VYRN_PCH_HEADERS "@VYRN_PCH_WIDGETS@")
     set_tests_properties(windows_syntax_${target} PROPERTIES SKIP_RETURN_CODE 77 LABELS windows COST 50
                          FIXTURES_SETUP windows_tree_${target})
   endforeach()
-  # Only the 64-bit tree runs: no 32-bit code runs where the tests do. It runs
-  # under Wine, so with the Wine tests: making its prefix takes the cores for
-  # a while, which the real-time tests beside it could not spare.
-  add_test(NAME windows_library_reload
-    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows_syntax/reload.sh x86_64-w64-mingw32 ${windows_check_dir}/x86_64)
-  set_tests_properties(windows_library_reload PROPERTIES SKIP_RETURN_CODE 77 LABELS wine
-                       FIXTURES_REQUIRED windows_tree_x86_64)
+  # Run under Wine, so with the Wine tests: making a prefix takes the cores
+  # for a while, which the real-time tests beside it could not spare. The
+  # 32-bit one is skipped, and says so, where no 32-bit code runs.
+  foreach(target x86_64 i686)
+    set(name windows_library_reload)
+    if(target STREQUAL i686)
+      set(name windows_library_reload32)
+    endif()
+    add_test(NAME ${name}
+      COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows_syntax/reload.sh ${target}-w64-mingw32 ${windows_check_dir}/${target})
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 LABELS wine FIXTURES_REQUIRED windows_tree_${target})
+  endforeach()
 endif()

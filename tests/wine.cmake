@@ -1,11 +1,13 @@
 # The Windows builds that scripts/windows.sh leaves in build-windows/ (32-bit,
-# the product) and build-windows64/ (64-bit: this machine kind runs no 32-bit
-# code, so only it runs under Wine); scripts/test.sh makes both first when
-# the wine label runs. Their files are read back, and the 64-bit programs run
-# under Wine in that tree's prefix.
+# the product) and build-windows64/ (64-bit, the twin that runs under Wine on
+# every machine); scripts/test.sh makes both first when the wine label runs.
+# Their files are read back, and the programs run under Wine in each tree's
+# prefix: the 32-bit ones only where the machine runs 32-bit code.
 if(NOT WIN32)
   set(vyrn_windows64 ${CMAKE_SOURCE_DIR}/build-windows64)
   set(vyrn_wine_prefix ${vyrn_windows64}/wine-prefix)
+  set(vyrn_windows32 ${CMAKE_SOURCE_DIR}/build-windows)
+  set(vyrn_wine32_prefix ${vyrn_windows32}/wine-prefix)
 
   vyrn_add_test(test_windows_build SOURCES test_windows_build.cpp LABEL wine)
   target_compile_definitions(test_windows_build PRIVATE VYRN_WINDOWS_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
@@ -70,20 +72,35 @@ if(NOT WIN32)
   set_tests_properties(test_wine_cli_part1 test_wine_cli_part2 test_wine_installer test_wine_window test_wine_replay
     PROPERTIES RESOURCE_LOCK wine_prefix_state)
 
-  # The Windows build's own unit tests, as Windows programs under Wine. Those
-  # with widgets take Qt's display-less platform by argument, since Wine passes
-  # no QT_* variable on.
+  # The Windows build's own unit tests, as Windows programs under Wine, in
+  # each tree: wine_<name> the 64-bit one, wine32_<name> the 32-bit product
+  # (skipped, and said so, where the machine runs no 32-bit code). Those with
+  # widgets take Qt's display-less platform by argument, since Wine passes no
+  # QT_* variable on. One prefix, one state folder: one test at a time in each.
   include(${CMAKE_CURRENT_SOURCE_DIR}/windows_units.cmake)
   set(widget_tests test_resources test_update_sequence)
-  foreach(test ${vyrn_windows_unit_tests})
-    set(arguments)
-    if(test IN_LIST widget_tests)
-      set(arguments -platform offscreen)
+  set(runner ${CMAKE_CURRENT_SOURCE_DIR}/run_under_wine.sh)
+  foreach(tree 64 32)
+    if(tree STREQUAL 64)
+      set(prefix wine_)
+      set(tree_dir ${vyrn_windows64})
+      set(runner_options ${vyrn_wine_prefix})
+      set(lock wine_prefix_state)
+    else()
+      set(prefix wine32_)
+      set(tree_dir ${vyrn_windows32})
+      set(runner_options --32 ${vyrn_wine32_prefix})
+      set(lock wine32_prefix_state)
     endif()
-    add_test(NAME wine_${test}
-      COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/run_under_wine.sh ${vyrn_wine_prefix} ${vyrn_windows64}/bin/${test}.exe ${arguments}
-      WORKING_DIRECTORY ${vyrn_windows64}/bin)
-    # One prefix, one state folder: one at a time.
-    set_tests_properties(wine_${test} PROPERTIES LABELS wine-unit RESOURCE_LOCK wine_prefix_state TIMEOUT 600)
+    foreach(test ${vyrn_windows_unit_tests})
+      set(arguments)
+      if(test IN_LIST widget_tests)
+        set(arguments -platform offscreen)
+      endif()
+      add_test(NAME ${prefix}${test} COMMAND ${runner} ${runner_options} ${tree_dir}/bin/${test}.exe ${arguments}
+        WORKING_DIRECTORY ${tree_dir}/bin)
+      set_tests_properties(${prefix}${test} PROPERTIES LABELS wine-unit RESOURCE_LOCK ${lock} TIMEOUT 600
+                           SKIP_RETURN_CODE 77)
+    endforeach()
   endforeach()
 endif()

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the library reload check of a Windows check tree under 64-bit Wine: a
+# Runs the library reload check of a Windows check tree under Wine: a
 # freed libdc.dll must be unloaded and load again afresh. The tree is built by
 # the Windows check (check.sh); the Wine prefix is made beside it on the first
 # run (about half a minute) and reused.
@@ -9,11 +9,21 @@ set -euo pipefail
 triple=$1
 tree=$2
 not_run=77 # CTest's SKIP_RETURN_CODE for this test
-# /usr/bin/wine may pick the 32-bit loader, which cannot run where 32-bit code does not.
-wine=/usr/lib/wine/wine64
+# Each bitness its own loader: /usr/bin/wine may pick the 32-bit one, which
+# cannot run where 32-bit code does not.
+case $triple in
+  i686-*)
+    wine=/usr/lib/wine/wine server=/usr/lib/wine/wineserver32
+    if ! bash "$(dirname "$0")/../../scripts/runs_32bit.sh"; then
+      echo "This machine runs no 32-bit code: the 32-bit library reload is not checked under Wine (the 64-bit one is)"
+      exit "$not_run"
+    fi
+    ;;
+  *) wine=/usr/lib/wine/wine64 server=/usr/lib/wine/wineserver64 ;;
+esac
 
 if [ ! -x "$wine" ]; then
-  echo "$wine is not installed (scripts/setup.sh test installs wine64): library reload not checked under Wine"
+  echo "$wine is not installed (scripts/setup.sh test installs it): library reload not checked under Wine"
   exit "$not_run"
 fi
 if [ ! -f "$tree/bin/library_reload.exe" ] || [ ! -f "$tree/bin/libdc.dll" ]; then
@@ -37,7 +47,7 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 if [ ! -f "$WINEPREFIX/drive_c/windows/system32/kernel32.dll" ]; then
   rm -rf "$WINEPREFIX"
   "$wine" wineboot --init >/dev/null 2>&1 || true
-  /usr/lib/wine/wineserver64 -w || true
+  "$server" -w || true
 fi
 export WINEPATH
 WINEPATH=$(IFS=';'; echo "${runtime_dirs[*]}")

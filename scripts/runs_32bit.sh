@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Exits 0 when this machine runs 32-bit x86 Linux programs (some hosts turn
+# IA-32 emulation off: then every one fails with "Exec format error"). It runs
+# a 96-byte static i386 program that only exits with 42, so the answer needs
+# no 32-bit library installed.
+set -uo pipefail
+probe=$(mktemp)
+trap 'rm -f "$probe"' EXIT
+# ELF header, one loadable segment at 0x08048000, then
+# mov eax, 1 (exit); mov ebx, 42; int 0x80.
+printf '\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00'\
+'\x02\x00\x03\x00\x01\x00\x00\x00\x54\x80\x04\x08\x34\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00'\
+'\x34\x00\x20\x00\x01\x00\x00\x00\x00\x00\x00\x00'\
+'\x01\x00\x00\x00\x00\x00\x00\x00\x00\x80\x04\x08\x00\x80\x04\x08\x60\x00\x00\x00\x60\x00\x00\x00'\
+'\x05\x00\x00\x00\x00\x10\x00\x00'\
+'\xb8\x01\x00\x00\x00\xbb\x2a\x00\x00\x00\xcd\x80' >"$probe"
+chmod +x "$probe"
+"$probe" 2>/dev/null
+[ $? -eq 42 ]
