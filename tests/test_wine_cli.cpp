@@ -1,9 +1,9 @@
 // The Windows vyrn-update.exe under Wine against the simulated libdc.dll:
-// the Windows code paths run, not only compile. 64-bit: this machine kind
-// runs no 32-bit code.
+// the Windows code paths run, not only compile, in each Windows build.
 #include "image_builder.h"
 #include "json_lines.h"
 #include "test_support.h"
+#include "wine_tree.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -183,6 +183,8 @@ class test_wine_cli : public QObject {
 private slots:
     void initTestCase()
     {
+        if (const char *why = wine_tree_not_run())
+            QSKIP(why);
         QVERIFY2(
             QFileInfo(windows_bin + QStringLiteral("/vyrn-update.exe")).isFile(),
             "no Windows build: bash scripts/windows.sh x86_64 makes it (scripts/test.sh does, for the wine label)");
@@ -277,7 +279,9 @@ private slots:
         const run_result result = run_tool(bin, {"info", "--json"}, QString());
         QVERIFY2(result.exit_code == exit_unusable_library, result.out.constData());
         QVERIFY2(result.out.contains("\"state\":\"library_missing\""), result.out.constData());
-        QVERIFY2(result.out.contains("libdc.dll is a 32-bit library; this program is 64-bit"), result.out.constData());
+        const QByteArray said = "libdc.dll is a " + QByteArray::number(other_bits) + "-bit library; this program is "
+                                + QByteArray::number(windows_bits) + "-bit";
+        QVERIFY2(result.out.contains(said), result.out.constData());
     }
 
     // Ctrl+C at flash's question, on a console: the tool says it stopped with

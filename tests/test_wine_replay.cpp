@@ -4,6 +4,7 @@
 #include "recording_cases.h"
 #include "replay_run.h"
 #include "sim_library.h"
+#include "wine_tree.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -58,6 +59,12 @@ class test_wine_replay : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        if (const char *why = wine_tree_not_run())
+            QSKIP(why);
+    }
+
     void linux_recording_replays_under_wine_data()
     {
         QTest::addColumn<QString>("name");

@@ -3,6 +3,7 @@
 // brings the first to the front, the title strip drags the window (the native
 // hit test), and it looks like the Linux window.
 #include "test_support.h"
+#include "wine_tree.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -273,6 +274,8 @@ class test_wine_window : public QObject {
 private slots:
     void initTestCase()
     {
+        if (const char *why = wine_tree_not_run())
+            QSKIP(why);
         QVERIFY2(
             QFileInfo(windows_bin + QStringLiteral("/vyrn-updater.exe")).isFile(),
             "no Windows build: bash scripts/windows.sh x86_64 makes it (scripts/test.sh does, for the wine label)");

@@ -14,19 +14,53 @@ if(NOT WIN32)
     VYRN_LINUX_DC="$<TARGET_FILE:dc>" VYRN_LINUX_DC_NOCB="$<TARGET_FILE:dc_nocb>")
   add_dependencies(test_windows_build dc dc_nocb)
 
-  # A DLL of the other bitness, which the 64-bit program cannot load.
-  set(wrong_bitness ${CMAKE_CURRENT_BINARY_DIR}/wrong-bitness/libdc.dll)
-  add_custom_command(OUTPUT ${wrong_bitness}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/wrong-bitness
-    COMMAND sh -c "echo 'int vyrn_placeholder;' | i686-w64-mingw32-gcc-posix -x c - -shared -o \"$1\"" sh ${wrong_bitness}
-    VERBATIM)
-  add_custom_target(vyrn_wrong_bitness_library DEPENDS ${wrong_bitness})
+  # Each tree's own run of the Wine tests: the 64-bit twin as <test>, the
+  # 32-bit product as <test>32 (it skips, and says so, where no 32-bit code
+  # runs). Each its own prefix, one test at a time in it.
+  set(vyrn_runs_32bit ${CMAKE_SOURCE_DIR}/scripts/runs_32bit.sh)
+  function(vyrn_wine_tree_test name bits)
+    cmake_parse_arguments(W "" "" "TEST;DEFINITIONS;DEPENDS" ${ARGN})
+    set(tree_dir ${vyrn_windows64})
+    set(target ${name})
+    if(bits EQUAL 32)
+      set(tree_dir ${vyrn_windows32})
+      set(target ${name}32)
+    endif()
+    vyrn_add_test(${target} ${W_TEST})
+    target_compile_definitions(${target} PRIVATE VYRN_WINDOWS_BITS=${bits} VYRN_RUNS_32BIT_PROBE="${vyrn_runs_32bit}"
+      VYRN_WINDOWS_BIN="${tree_dir}/bin" VYRN_WINE_PREFIX="${tree_dir}/wine-prefix" ${W_DEFINITIONS})
+    if(W_DEPENDS)
+      add_dependencies(${target} ${W_DEPENDS})
+    endif()
+  endfunction()
 
-  vyrn_add_test(test_wine_cli SOURCES test_wine_cli.cpp json_lines.h LIBS vyrn_image_builder util
-    LABEL wine PARTS 2 TIMEOUT 600 SECONDS 60)
-  target_compile_definitions(test_wine_cli PRIVATE VYRN_WINDOWS_BIN="${vyrn_windows64}/bin"
-    VYRN_WINE_PREFIX="${vyrn_wine_prefix}" VYRN_WRONG_BITNESS_LIBRARY="${wrong_bitness}")
-  add_dependencies(test_wine_cli vyrn_wrong_bitness_library)
+  foreach(bits 64 32)
+    # A DLL of the other bitness, which the tree's programs cannot load.
+    set(other_compiler i686-w64-mingw32-gcc-posix)
+    if(bits EQUAL 32)
+      set(other_compiler x86_64-w64-mingw32-gcc-posix)
+    endif()
+    set(wrong_bitness ${CMAKE_CURRENT_BINARY_DIR}/wrong-bitness-for-${bits}/libdc.dll)
+    add_custom_command(OUTPUT ${wrong_bitness}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/wrong-bitness-for-${bits}
+      COMMAND sh -c "echo 'int vyrn_placeholder;' | ${other_compiler} -x c - -shared -o \"$1\"" sh ${wrong_bitness}
+      VERBATIM)
+    add_custom_target(vyrn_wrong_bitness_library${bits} DEPENDS ${wrong_bitness})
+
+    vyrn_wine_tree_test(test_wine_cli ${bits}
+      TEST SOURCES test_wine_cli.cpp json_lines.h wine_tree.h LIBS vyrn_image_builder util LABEL wine PARTS 2
+           TIMEOUT 600 SECONDS 60
+      DEFINITIONS VYRN_WRONG_BITNESS_LIBRARY="${wrong_bitness}" DEPENDS vyrn_wrong_bitness_library${bits})
+    # The window on a virtual display of its own, beside the Linux window.
+    vyrn_wine_tree_test(test_wine_window ${bits}
+      TEST SOURCES test_wine_window.cpp wine_tree.h LIBS Qt5::Gui LABEL wine TIMEOUT 900 SECONDS 120
+      DEFINITIONS VYRN_LINUX_BIN="${CMAKE_BINARY_DIR}/bin" DEPENDS vyrn-updater dc)
+    # Recordings made on one platform replayed on the other.
+    vyrn_wine_tree_test(test_wine_replay ${bits}
+      TEST SOURCES test_wine_replay.cpp wine_tree.h LIBS vyrn_replay_run vyrn_resources vyrn_sim_testlib LABEL wine
+           TIMEOUT 600 SECONDS 40
+      DEFINITIONS VYRN_RECORDINGS_DIR="${CMAKE_CURRENT_SOURCE_DIR}/recordings" DEPENDS dc vyrn-image)
+  endforeach()
 
   # Stand-ins for libraries a user may point the installer at, in each
   # bitness: one with every entry point of dc_api.h (as the vendor's has), one
@@ -55,22 +89,11 @@ if(NOT WIN32)
     VYRN_WINE_PREFIX="${vyrn_wine_prefix}" VYRN_VERSION="${PROJECT_VERSION}" VYRN_STAND_INS="${stand_in_dir}")
   add_dependencies(test_wine_installer vyrn_library_stand_ins)
 
-  # The window on a virtual display of its own, beside the Linux window.
-  vyrn_add_test(test_wine_window SOURCES test_wine_window.cpp LIBS Qt5::Gui LABEL wine TIMEOUT 900 SECONDS 120)
-  target_compile_definitions(test_wine_window PRIVATE VYRN_WINDOWS_BIN="${vyrn_windows64}/bin"
-    VYRN_WINE_PREFIX="${vyrn_wine_prefix}" VYRN_LINUX_BIN="${CMAKE_BINARY_DIR}/bin")
-  add_dependencies(test_wine_window vyrn-updater dc)
-
-  # Recordings made on one platform replayed on the other.
-  vyrn_add_test(test_wine_replay SOURCES test_wine_replay.cpp LIBS vyrn_replay_run vyrn_resources vyrn_sim_testlib
-    LABEL wine TIMEOUT 600 SECONDS 40)
-  target_compile_definitions(test_wine_replay PRIVATE VYRN_WINDOWS_BIN="${vyrn_windows64}/bin"
-    VYRN_WINE_PREFIX="${vyrn_wine_prefix}" VYRN_RECORDINGS_DIR="${CMAKE_CURRENT_SOURCE_DIR}/recordings")
-  add_dependencies(test_wine_replay dc vyrn-image)
-
   # One Wine prefix (one wineserver, one state folder): one test at a time.
   set_tests_properties(test_wine_cli_part1 test_wine_cli_part2 test_wine_installer test_wine_window test_wine_replay
     PROPERTIES RESOURCE_LOCK wine_prefix_state)
+  set_tests_properties(test_wine_cli32_part1 test_wine_cli32_part2 test_wine_window32 test_wine_replay32
+    PROPERTIES RESOURCE_LOCK wine32_prefix_state)
 
   # The Windows build's own unit tests, as Windows programs under Wine, in
   # each tree: wine_<name> the 64-bit one, wine32_<name> the 32-bit product
