@@ -306,6 +306,35 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!uninstall_entry_exists(), uninstall_ms);
     }
 
+    // An uninstaller told a folder where the program is not would remove
+    // nothing of ours and still drop the entry: it refuses, and the install,
+    // its entry and its shortcut stay, to be uninstalled properly.
+    void uninstaller_elsewhere_changes_nothing()
+    {
+        const QString folder = fresh_folder();
+        QVERIFY(!folder.isEmpty());
+        const QString scratch = folder + QStringLiteral("-elsewhere");
+        QDir(scratch).removeRecursively();
+        QVERIFY(QDir().mkpath(scratch));
+        QCOMPARE(setup(folder, {QStringLiteral("/SIM")}).code, 0);
+        const QStringList installed = files_under(folder);
+        const QString copy = scratch + QStringLiteral("/uninstall.exe");
+        QVERIFY(QFile::copy(folder + QStringLiteral("/uninstall.exe"), copy));
+
+        // Told another folder (a mistyped _?=; without it the copy takes its
+        // own folder, and returns before it has looked).
+        const wine_run refused = wine({copy, QStringLiteral("/S"), QStringLiteral("_?=") + windows_path(scratch)});
+        QCOMPARE(refused.code, 6);
+        QVERIFY2(refused.err.contains("nothing was changed"), refused.err.constData());
+        QCOMPARE(files_under(folder), installed);
+        QVERIFY(uninstall_entry_exists());
+        QVERIFY(shortcut_exists());
+
+        QCOMPARE(uninstall_waiting(folder, scratch).code, 0);
+        QCOMPARE(files_under(folder), QStringList());
+        QVERIFY(!uninstall_entry_exists());
+    }
+
     // /LIBRARY= (the library page's choice, for a script): only a vendor
     // library of the programs' bitness is copied in; anything else stops the
     // install before it changes anything, saying why.

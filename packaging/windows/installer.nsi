@@ -41,6 +41,7 @@ AllowSkipFiles off
 !define EXIT_RUNNING 3
 !define EXIT_FILE 4
 !define EXIT_LIBRARY 5
+!define EXIT_NOT_HERE 6
 !define PROBE_USABLE 0
 !define PROBE_SIMULATED 6
 !define FILE_MAP_READ 4
@@ -468,6 +469,20 @@ FunctionEnd
 !macroend
 
 Section "Uninstall"
+  ; A copy run from elsewhere without _?= (or with it mistyped) would remove
+  ; nothing of ours and still drop the entry: only the folder the install
+  ; recorded is uninstalled.
+  ReadRegStr $R0 HKCU "${APP_KEY}" "InstallLocation"
+  ${If} $R0 == ""
+    StrCpy $R0 "$INSTDIR"
+  ${EndIf}
+  ${If} $R0 != "$INSTDIR"
+  ${OrIfNot} ${FileExists} "$INSTDIR\vyrn-updater.exe"
+    StrCpy $R0 "${PRODUCT} is not installed in $INSTDIR: nothing was changed. Run the uninstaller of the program's \
+folder (a copy: /S _?=<that folder>)."
+    Push ${EXIT_NOT_HERE}
+    Call un.fail
+  ${EndIf}
   ; Nothing is removed while the programs run or a file is in use.
   Call un.wait_programs_closed
   !insertmacro UPDATER_FILES UN_CHECK_ONE
