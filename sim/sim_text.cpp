@@ -1,12 +1,12 @@
 #include "sim_text.h"
 
+#include "dc_call_record.h"
+
 #include <cstring>
 
 namespace vyrn_sim {
 
 namespace {
-
-constexpr std::size_t max_text_units = 4096;
 
 void append_utf8(std::string &out, char32_t c)
 {
@@ -31,20 +31,8 @@ void append_utf8(std::string &out, char32_t c)
 
 std::u16string read_text(const char16_t *text)
 {
-    std::u16string out;
-    if (!text)
-        return out;
-    // Callers point straight into the device list, where texts sit at odd
-    // offsets: read byte-wise, never as an aligned char16_t.
-    const auto *bytes = reinterpret_cast<const unsigned char *>(text);
-    for (std::size_t i = 0; i < max_text_units; ++i) {
-        char16_t unit;
-        std::memcpy(&unit, bytes + 2 * i, sizeof unit);
-        if (unit == 0)
-            break;
-        out += unit;
-    }
-    return out;
+    // The binding's reader: texts at odd offsets of the device list, read byte-wise.
+    return dc_record::read_text(text);
 }
 
 std::string to_utf8(const char16_t *text)
