@@ -91,6 +91,22 @@ int stopped(cli_output &output, int signal_number)
                     .arg(stop_request_name(signal_number)));
 }
 
+// Whether `now` is a mouse the update would write other than the one the
+// question showed. Without a single mouse shown, the one plugged in since is
+// what the user meant; one that left or a second one plugged in is the run's
+// to report.
+bool another_mouse(const mouse_report &before, const mouse_report &now)
+{
+    const auto writable = [](mouse_state state) {
+        return state == mouse_state::normal || state == mouse_state::bootloader;
+    };
+    if (!writable(before.state) || !writable(now.state))
+        return false;
+    if (now.state != before.state)
+        return true;
+    return before.identity_read && now.identity_read && now.identity != before.identity;
+}
+
 } // namespace
 
 int run_flash(const command_run &run)
@@ -139,6 +155,15 @@ int run_flash(const command_run &run)
         if (!answer.yes)
             return fail(output, exit_code::usage,
                         QCoreApplication::translate("cli", "not confirmed; nothing was changed"));
+        // The answer was for the mouse shown. Looking again also hands the run
+        // the identity of the mouse it is about to change.
+        const mouse_report now = engine.inspect_mouse();
+        if (another_mouse(before, now))
+            return fail(output, exit_code::usage,
+                        QCoreApplication::translate("cli",
+                                                    "the mouse was replaced while the question waited (now: %1); "
+                                                    "that one was not confirmed, so nothing was changed")
+                            .arg(printable(mouse_line(now))));
     }
     if (const int number = stops.asked())
         return stopped(output, number);

@@ -150,6 +150,16 @@ bool sim_mouse::follow_state(long long stamp, long long seen, load_result loaded
     } else if (state.boot != was_boot) {
         enter(state.boot ? mouse_mode::boot : mouse_mode::normal);
     }
+    if (state.identity != identity_ && mice > 0) {
+        // Another mouse in this one's place (`vyrn-sim swap`): it carries an
+        // identity of its own and holds the same firmware.
+        identity_ = state.identity;
+        if (!changed && plugged_before)
+            events_.push_back({dc_sim::event_removed, 0});
+        if (!changed)
+            events_.push_back({dc_sim::event_arrived, 0});
+        changed = true;
+    }
     if (mice != mice_) {
         // Another mouse coming or going, or this one plugged in or pulled out.
         if (!changed)

@@ -6,6 +6,7 @@
 #include "sim_mouse.h"
 #include "sim_state_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -24,7 +25,7 @@ constexpr int help_line_size = 128;
 // Laid out as vyrn-update's --help: usage, description, items in a column.
 std::string help_text()
 {
-    std::string text = "Usage: vyrn-sim --state FILE plug|unplug|mice N|mode normal|boot\n"
+    std::string text = "Usage: vyrn-sim --state FILE plug|unplug|swap|mice N|mode normal|boot\n"
                        "\n"
                        "Changes the simulated VYRN 303 mouse kept in FILE, the state file of a\n"
                        "program started with VYRN_SIM='state=FILE'; that program's library notices\n"
@@ -34,6 +35,8 @@ std::string help_text()
                        "Commands:\n"
                        "  plug         One mouse plugged in.\n"
                        "  unplug       No mouse.\n"
+                       "  swap         Another mouse in place of this one: the same firmware,\n"
+                       "               an identity of its own.\n"
                        "  mice N       N mice plugged in (0, 1 or 2).\n"
                        "  mode normal  The mouse runs its firmware.\n"
                        "  mode boot    The mouse waits in its bootloader, as after an interrupted\n"
@@ -70,6 +73,21 @@ int failed(const std::string &message)
     return exit_failed;
 }
 
+// The record of the mouse put in place of one that holds `current`: the same
+// version text, and an identity this tool never stamps, or none when the
+// mouse carries that one.
+vyrn_sim::identity_record other_identity(const vyrn_sim::identity_record &current)
+{
+    static const char other[] = "ANOTHER-VYRN-303-MOUSE";
+    vyrn_sim::identity_record record = current;
+    const auto field = record.begin();
+    std::fill(field, field + dc::identity_field_length, std::uint8_t(0));
+    std::copy(other, other + sizeof other - 1, field);
+    if (record == current)
+        std::fill(field, field + dc::identity_field_length, std::uint8_t(0));
+    return record;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -90,10 +108,13 @@ int main(int argc, char *argv[])
 
     int mice = -1;
     int boot = -1;
+    bool swap = false;
     if (command == "plug" && extra == 0) {
         mice = 1;
     } else if (command == "unplug" && extra == 0) {
         mice = 0;
+    } else if (command == "swap" && extra == 0) {
+        swap = true;
     } else if (command == "mice" && extra == 1 && std::strlen(argv[4]) == 1 && argv[4][0] >= '0'
                && argv[4][0] <= '0' + most_mice) {
         mice = argv[4][0] - '0';
@@ -124,6 +145,8 @@ int main(int argc, char *argv[])
         state.boot = boot == 1;
     if (state.mice < 0)
         state.mice = 1;
+    if (swap)
+        state.identity = other_identity(state.identity);
     // Not the library's temporary name: both may write at the same moment.
     if (!vyrn_sim::save_state(path, state, error, ".vyrn-sim.tmp"))
         return failed(error);

@@ -102,13 +102,14 @@ public:
 
     bool started() const { return pid > 0; }
 
-    // Reads what the program wrote until `text` shows up or time runs out.
-    bool wait_for(const QByteArray &text, int ms)
+    // Reads what the program wrote until `text` shows up `times` times or
+    // time runs out.
+    bool wait_for(const QByteArray &text, int ms, int times = 1)
     {
         QDeadlineTimer deadline(ms);
-        while (!seen.contains(text)) {
+        while (seen.count(text) < times) {
             if (!read_some(int(deadline.remainingTime())))
-                return seen.contains(text);
+                return seen.count(text) >= times;
         }
         return true;
     }
@@ -456,11 +457,12 @@ private slots:
         QTest::addColumn<QString>("said");
         QTest::addColumn<QStringList>("calls");
 
-        // No mouse: the look before the question (calls that change nothing), and a
-        // confirmed update ends at once after listing.
+        // No mouse: the look before the question (calls that change nothing), once
+        // more after a yes, and a confirmed update ends at once after listing.
         const QStringList listed = {"dcDevices", "dcDeviceExist"};
-        QTest::newRow("yes") << QByteArray("y\n") << 0 << 69 << "Device is not connected!" << listed + listed;
-        QTest::newRow("YES") << QByteArray("YES\n") << 0 << 69 << "Device is not connected!" << listed + listed;
+        QTest::newRow("yes") << QByteArray("y\n") << 0 << 69 << "Device is not connected!" << listed + listed + listed;
+        QTest::newRow("YES") << QByteArray("YES\n") << 0 << 69 << "Device is not connected!"
+                             << listed + listed + listed;
         QTest::newRow("no") << QByteArray("n\n") << 0 << 64 << "not confirmed" << listed;
         QTest::newRow("just Enter") << QByteArray("\n") << 0 << 64 << "not confirmed" << listed;
         QTest::newRow("end of input") << QByteArray("\x04") << 0 << 64 << "not confirmed" << listed;
@@ -545,6 +547,81 @@ private slots:
         QCOMPARE(run.finish(whole_update_ms), 74);
         QVERIFY2(run.seen.contains("Check Rom failure!"), run.seen.constData());
         QCOMPARE(state_rom(state_path()).left(confirmed.size()), confirmed);
+    }
+
+    // The answer is for the mouse the question showed: another one put in
+    // its place meanwhile is not written. The same mouse plugged in again,
+    // or one plugged in where none was, is what the user meant; the run then
+    // sets aside the record of the identity it found, not of none.
+    void the_mouse_confirmed_is_the_mouse_written_data()
+    {
+        QTest::addColumn<QString>("before_start"); // vyrn-sim actions, ';' between them
+        QTest::addColumn<QString>("at_question");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<bool>("written");
+
+        QTest::newRow("another mouse in its place")
+            << ""
+            << "swap" << 64 << "was replaced while the question waited" << false;
+        QTest::newRow("a mouse in its bootloader in its place")
+            << ""
+            << "mode boot" << 64 << "(now: a mouse waiting in its bootloader" << false;
+        QTest::newRow("the same mouse plugged in again") << ""
+                                                         << "unplug;plug" << 74 << "Check Rom failure!" << true;
+        QTest::newRow("plugged in at the question")
+            << "swap;unplug"
+            << "plug" << 74 << "identity ANOTHER-VYRN-303-MOUSE set aside" << true;
+    }
+
+    void the_mouse_confirmed_is_the_mouse_written()
+    {
+        QFETCH(QString, before_start);
+        QFETCH(QString, at_question);
+        QFETCH(int, code);
+        QFETCH(QString, said);
+        QFETCH(bool, written);
+
+        const QByteArray rom = vyrn_image::pseudo_random_rom(4001, 29);
+        QVERIFY(put_image(rom, QStringLiteral("V303_1.05")));
+        QFile::remove(state_path());
+        const auto sim_command = [this](const QString &action) {
+            QProcess command;
+            command.start(QCoreApplication::applicationDirPath() + QStringLiteral("/vyrn-sim"),
+                          QStringList{"--state", state_path()} + action.split(QLatin1Char(' ')));
+            return command.waitForFinished(quick_ms) && command.exitStatus() == QProcess::NormalExit
+                   && command.exitCode() == 0;
+        };
+        for (const QString &action : before_start.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            QVERIFY(sim_command(action));
+        // The check fails on purpose: the ROM is written by then, and the run
+        // ends without the 14-second pause.
+        const std::unique_ptr<terminal_run> started = start_on_terminal(
+            {"flash", "-v", "--image", image_path()},
+            QStringLiteral("boot_delay_ms=300;fail=dcCheckRom;trace=1;state=") + state_path(), "[y/N]");
+        if (!started)
+            QSKIP("a copy of the tool outside this test kept the guard");
+        terminal_run &run = *started;
+        const QByteArray held = state_rom(state_path());
+        QVERIFY(!held.isEmpty());
+        // Each change reaches the program as a device event: typed only once
+        // the library has taken it up.
+        const QByteArray event = "OnDeviceEvent";
+        for (const QString &action : at_question.split(QLatin1Char(';'))) {
+            const int events = run.seen.count(event);
+            QVERIFY(sim_command(action));
+            QVERIFY2(run.wait_for(event, quick_ms, events + 1), run.seen.constData());
+        }
+        run.type("y\n");
+
+        QCOMPARE(run.finish(whole_update_ms), code);
+        QVERIFY2(run.seen.contains(said.toUtf8()), run.seen.constData());
+        const QStringList made = call_names(device_calls(run.seen));
+        QCOMPARE(made.contains(QStringLiteral("dcEraseRom")), written);
+        if (written)
+            QCOMPARE(state_rom(state_path()).left(rom.size()), rom);
+        else
+            QCOMPARE(state_rom(state_path()), held);
     }
 
     // A stop before the first call that changes the mouse ends the program

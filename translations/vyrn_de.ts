@@ -555,6 +555,10 @@ Update läuft bis zum Ende.</translation>
         <source>stopped by Ctrl+C at flash&apos;s question, before the mouse was changed</source>
         <translation>bei der Frage von flash mit Ctrl+C beendet, bevor die Maus geändert wurde</translation>
     </message>
+    <message>
+        <source>the mouse was replaced while the question waited (now: %1); that one was not confirmed, so nothing was changed</source>
+        <translation>die Maus wurde ausgetauscht, während die Frage wartete (jetzt: %1); diese wurde nicht bestätigt, also wurde nichts geändert</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

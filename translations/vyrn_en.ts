@@ -555,6 +555,10 @@ on to its end.</translation>
         <source>stopped by Ctrl+C at flash&apos;s question, before the mouse was changed</source>
         <translation>stopped by Ctrl+C at flash&apos;s question, before the mouse was changed</translation>
     </message>
+    <message>
+        <source>the mouse was replaced while the question waited (now: %1); that one was not confirmed, so nothing was changed</source>
+        <translation>the mouse was replaced while the question waited (now: %1); that one was not confirmed, so nothing was changed</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

@@ -557,6 +557,10 @@ sigue hasta el final.</translation>
         <source>stopped by Ctrl+C at flash&apos;s question, before the mouse was changed</source>
         <translation>detenido con Ctrl+C en la pregunta de flash, antes de cambiar el ratón</translation>
     </message>
+    <message>
+        <source>the mouse was replaced while the question waited (now: %1); that one was not confirmed, so nothing was changed</source>
+        <translation>el ratón se cambió por otro mientras la pregunta esperaba (ahora: %1); ese no se confirmó, así que no se cambió nada</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

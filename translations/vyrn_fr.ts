@@ -560,6 +560,10 @@ la mise à jour va jusqu&apos;au bout.</translation>
         <source>stopped by Ctrl+C at flash&apos;s question, before the mouse was changed</source>
         <translation>arrêté par Ctrl+C à la question de flash, avant toute modification de la souris</translation>
     </message>
+    <message>
+        <source>the mouse was replaced while the question waited (now: %1); that one was not confirmed, so nothing was changed</source>
+        <translation>la souris a été remplacée pendant que la question attendait (maintenant : %1) ; celle-ci n&apos;a pas été confirmée, donc rien n&apos;a été modifié</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

@@ -555,6 +555,10 @@ flash の確認で Ctrl+C を押すと、何も変えずにツールを終了し
         <source>stopped by Ctrl+C at flash&apos;s question, before the mouse was changed</source>
         <translation>flash の確認で Ctrl+C により停止 (マウスの変更前)</translation>
     </message>
+    <message>
+        <source>the mouse was replaced while the question waited (now: %1); that one was not confirmed, so nothing was changed</source>
+        <translation>確認を待つ間にマウスが取り替えられました (現在: %1)。このマウスは確認されていないため、何も変更していません</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

@@ -553,6 +553,10 @@ flash의 질문에서 Ctrl+C를 누르면 아무것도 바꾸지 않고 도구�
         <source>stopped by Ctrl+C at flash&apos;s question, before the mouse was changed</source>
         <translation>flash의 질문에서 Ctrl+C로 중지됨(마우스를 바꾸기 전)</translation>
     </message>
+    <message>
+        <source>the mouse was replaced while the question waited (now: %1); that one was not confirmed, so nothing was changed</source>
+        <translation>질문을 기다리는 동안 마우스가 바뀌었습니다(현재: %1). 이 마우스는 확인되지 않았으므로 아무것도 바뀌지 않았습니다</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

@@ -553,6 +553,10 @@ Ctrl+C i Ctrl+Break są wstrzymywane (co zostaje raz powiedziane), a aktualizacj
         <source>stopped by Ctrl+C at flash&apos;s question, before the mouse was changed</source>
         <translation>zatrzymano klawiszami Ctrl+C przy pytaniu flash, zanim mysz została zmieniona</translation>
     </message>
+    <message>
+        <source>the mouse was replaced while the question waited (now: %1); that one was not confirmed, so nothing was changed</source>
+        <translation>mysz została wymieniona, gdy pytanie czekało (teraz: %1); ta nie została potwierdzona, więc nic nie zmieniono</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

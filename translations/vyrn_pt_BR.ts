@@ -556,6 +556,10 @@ atualização vai até o fim.</translation>
         <source>stopped by Ctrl+C at flash&apos;s question, before the mouse was changed</source>
         <translation>interrompido por Ctrl+C na pergunta do flash, antes de o mouse ser alterado</translation>
     </message>
+    <message>
+        <source>the mouse was replaced while the question waited (now: %1); that one was not confirmed, so nothing was changed</source>
+        <translation>o mouse foi trocado enquanto a pergunta esperava (agora: %1); esse não foi confirmado, então nada foi alterado</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

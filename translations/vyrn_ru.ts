@@ -556,6 +556,10 @@ Ctrl+C и Ctrl+Break откладываются (об этом сообщает�
         <source>stopped by Ctrl+C at flash&apos;s question, before the mouse was changed</source>
         <translation>остановлено Ctrl+C при вопросе flash, до изменения мыши</translation>
     </message>
+    <message>
+        <source>the mouse was replaced while the question waited (now: %1); that one was not confirmed, so nothing was changed</source>
+        <translation>пока вопрос ждал ответа, мышь заменили (сейчас: %1); эта мышь не подтверждена, поэтому ничего не изменено</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

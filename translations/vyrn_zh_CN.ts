@@ -550,6 +550,10 @@ VYRN_INSTANCE_NAME 用于隔离测试副本（仅限模拟设备库）。
         <source>stopped by Ctrl+C at flash&apos;s question, before the mouse was changed</source>
         <translation>在 flash 的提问处被 Ctrl+C 停止，鼠标尚未更改</translation>
     </message>
+    <message>
+        <source>the mouse was replaced while the question waited (now: %1); that one was not confirmed, so nothing was changed</source>
+        <translation>提问期间鼠标被换成了另一只（现在：%1）；这只未经确认，因此未做任何更改</translation>
+    </message>
 </context>
 <context>
     <name>help</name>

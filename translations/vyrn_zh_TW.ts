@@ -550,6 +550,10 @@ VYRN_INSTANCE_NAME 用於隔離測試執行個體（僅限模擬裝置程式庫�
         <source>stopped by Ctrl+C at flash&apos;s question, before the mouse was changed</source>
         <translation>在 flash 的提問處被 Ctrl+C 停止，滑鼠尚未變更</translation>
     </message>
+    <message>
+        <source>the mouse was replaced while the question waited (now: %1); that one was not confirmed, so nothing was changed</source>
+        <translation>提問期間滑鼠被換成了另一隻（現在：%1）；這隻未經確認，因此未做任何變更</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
