@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace {
 Q_LOGGING_CATEGORY(lc_window, "vyrn.window", QtWarningMsg)
@@ -138,6 +139,20 @@ int tell(int argc, char *argv[])
                          && std::fflush(stdout) == 0;
     return written ? 0 : exit_status::io_error;
 }
+// The exit code when the window may not run, for a claim that was not made.
+std::optional<int> unclaimed(instance_claim claim, update_session &session, const QString &why)
+{
+    switch (claim) {
+    case instance_claim::claimed:
+        break;
+    case instance_claim::other_copy_running:
+        return give_way(session);
+    case instance_claim::failed:
+        std::fprintf(stderr, "vyrn-updater: cannot make sure only one copy runs: %s\n", qPrintable(why));
+        return 1;
+    }
+    return std::nullopt;
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -172,28 +187,14 @@ int main(int argc, char *argv[])
     // Outlives the window, so the claim ends only after the device library is unloaded.
     update_session session;
     QString why;
-    switch (session.claim_instance(instance_role::window, &why)) {
-    case instance_claim::claimed:
-        break;
-    case instance_claim::other_copy_running:
-        return give_way(session);
-    case instance_claim::failed:
-        std::fprintf(stderr, "vyrn-updater: cannot make sure only one copy runs: %s\n", qPrintable(why));
-        return 1;
-    }
+    if (const std::optional<int> code = unclaimed(session.claim_instance(instance_role::window, &why), session, why))
+        return *code;
 
     tools window(nullptr, QString(), &session);
     // The library the window loaded, not the file read before the claim,
     // says whether it may keep apart by VYRN_INSTANCE_NAME.
-    switch (session.confirm_claim(&why)) {
-    case instance_claim::claimed:
-        break;
-    case instance_claim::other_copy_running:
-        return give_way(session);
-    case instance_claim::failed:
-        std::fprintf(stderr, "vyrn-updater: cannot make sure only one copy runs: %s\n", qPrintable(why));
-        return 1;
-    }
+    if (const std::optional<int> code = unclaimed(session.confirm_claim(&why), session, why))
+        return *code;
 #if defined(Q_OS_UNIX)
     // A logout sends SIGHUP and SIGTERM: mid-update they would leave the
     // mouse half written in its bootloader.
