@@ -5,6 +5,20 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh test
 source scripts/cmake_tree.sh
 
+# A whole run takes about 8 GiB here, most of it the Wine prefixes of the two
+# Windows trees. A disk that fills up shows only as Wine's own errors, far
+# from their cause: said at the start, and again beside the failures.
+wanted_mib=$((10 * 1024))
+free_mib() { df -Pm . | awk 'NR == 2 { print $4 }'; }
+if [ "$(free_mib)" -lt "$wanted_mib" ]; then
+  echo "test.sh: $(free_mib) MiB free beside $PWD; a whole run needs about 8 GiB, so tests may fail for want of space" >&2
+fi
+disk_full_note() {
+  if [ "$(free_mib)" -lt 512 ]; then
+    echo "test.sh: the disk is full ($(free_mib) MiB free): the failures above may be only that" >&2
+  fi
+}
+
 # Clang: it reads precompiled headers lazily, where GCC loads all of Qt's for
 # every source, so this tree builds in under half GCC's time; and lld, which
 # links the 29 programs in half the time of the default linker. GCC still
@@ -40,7 +54,10 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 cd build-asan
 # Most of the slow tests wait on real time rather than the cores: run more at once than there are cores.
 if [ $# -gt 0 ]; then
-  exec ctest --output-on-failure -j"$(( $(nproc) * 4 ))" --timeout 600 "$@"
+  status=0
+  ctest --output-on-failure -j"$(( $(nproc) * 4 ))" --timeout 600 "$@" || status=$?
+  [ "$status" -eq 0 ] || disk_full_note
+  exit "$status"
 fi
 # Everything: the Wine tests after the others, not beside them. Wine and its
 # display took so much of two cores that the real-time tests of the command
@@ -55,4 +72,5 @@ ctest --output-on-failure -j"$(( $(nproc) * 4 ))" --timeout 600 --repeat until-p
   -E '^test_cli_process' || status=$?
 ctest --output-on-failure -j"$(( $(nproc) * 2 ))" --timeout 600 --repeat until-pass:2 -R '^test_cli_process' || status=$?
 ctest --output-on-failure -j"$(nproc)" --timeout 600 --repeat until-pass:2 -L '^wine' || status=$?
+[ "$status" -eq 0 ] || disk_full_note
 exit "$status"
