@@ -504,8 +504,9 @@ private slots:
         const QString identity = QStringLiteral("KTL-VRN-ROOT-%1").arg(QCoreApplication::applicationPid());
         firmware_records store(system, {system});
         QString why;
-        // Every test that flashes as root writes this build tree's system
-        // record too, some of them at this very moment: a few turns for the lock.
+        // Without namespaces of their own (VYRN_TEST_SHARED_NETWORK), every
+        // test that flashes as root writes this build tree's system record
+        // too, some of them at this very moment: a few turns for the lock.
         constexpr int lock_turns = 5;
         bool added = false;
         for (int turn = 0; turn < lock_turns && !added; ++turn)

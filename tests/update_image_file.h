@@ -28,8 +28,11 @@ struct file {
 
     explicit file(qint64 rom_length = 4001) : bytes(full_size, '\0')
     {
+        // Through the raw bytes: QByteArray's operator[] checks for sharing at
+        // every byte, which made building images most of the image tests' time.
+        char *raw = bytes.data();
         for (int i = 8; i < full_size; ++i)
-            bytes[i] = char(pattern_byte(i));
+            raw[i] = char(pattern_byte(i));
         put_u32(0, 4118);
         put_u32(4, 0);
         set_version(u"ABC_1.02");
