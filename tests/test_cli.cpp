@@ -10,6 +10,7 @@
 #include "image_builder.h"
 #include "json_lines.h"
 #include "output_queue.h"
+#include "presence_rules.h"
 #include "sim_library.h"
 #include "stop_signals.h"
 #include "test_support.h"
@@ -35,9 +36,37 @@ Q_DECLARE_METATYPE(instance_claim)
 
 namespace {
 // status --watch: the mouse goes while it watches, and the watch is stopped
-// after the presence watch's slowest look (2 s) has seen it.
+// once its lines are out and another look would have had time to come (the
+// presence rules' least gap between two); at the latest after watch_limit_ms,
+// so that a line that never comes fails the row instead of hanging it.
 constexpr int watch_unplug_ms = 300;
-constexpr int watch_stop_ms = 3000;
+constexpr int watch_quiet_ms = presence_rules::min_gap_ms;
+constexpr int watch_limit_ms = 10000;
+constexpr int watch_poll_ms = 20;
+
+// Sends SIGTERM to the watch writing into `out` as said above, once `lines`
+// lines are out.
+class watch_stopper {
+public:
+    watch_stopper(const QBuffer &out, stop_signals &stops, int lines)
+    {
+        const auto stop = [&stops] { emit stops.arrived(SIGTERM); };
+        quiet.setSingleShot(true);
+        QObject::connect(&quiet, &QTimer::timeout, &stops, stop);
+        QObject::connect(&poll, &QTimer::timeout, &stops, [this, &out, lines] {
+            if (out.data().count('\n') >= lines) {
+                poll.stop();
+                quiet.start(watch_quiet_ms);
+            }
+        });
+        poll.start(watch_poll_ms);
+        QTimer::singleShot(watch_limit_ms, &stops, stop);
+    }
+
+private:
+    QTimer poll;
+    QTimer quiet;
+};
 // Made by loading the library, before anything the command does.
 const QStringList registered = {"dcOnDeviceEvent"};
 const QStringList writing_calls = {"dcReset",    "dcEraseRom",        "dcBornRom",
@@ -1352,11 +1381,11 @@ private slots:
             sim.configure(QStringLiteral("mice=0"));
             sim.event(0);
         });
-        QTimer::singleShot(watch_stop_ms, &stops, [&stops] { emit stops.arrived(SIGTERM); });
+        const QStringList expected{"Mouse: one mouse", "Image: ", "Mouse: no mouse plugged in"};
+        const watch_stopper stopper(out, stops, int(expected.size()));
         const int code = run_command({"vyrn-update", "status", "--watch", "--image", image_path()}, streams, hooks);
         QCOMPARE(code, 0);
         const QStringList lines = QString::fromUtf8(out.data()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        const QStringList expected{"Mouse: one mouse", "Image: ", "Mouse: no mouse plugged in"};
         QVERIFY2(lines.size() == expected.size(), out.data().constData());
         const QRegularExpression time(QStringLiteral("^[0-2][0-9]:[0-5][0-9]:[0-5][0-9] "));
         for (int i = 0; i < lines.size(); ++i) {
@@ -1387,7 +1416,8 @@ private slots:
             QVERIFY(put_image(valid_image(4001, 6, QStringLiteral("V303_1.06"))));
             sim.event(0);
         });
-        QTimer::singleShot(watch_stop_ms, &stops, [&stops] { emit stops.arrived(SIGTERM); });
+        // The look before the file was replaced, and the one after.
+        const watch_stopper stopper(out, stops, 2);
         QCOMPARE(run_command({"vyrn-update", "status", "--watch", "--json", "--image", image_path()}, streams, hooks),
                  0);
         const json_lines lines(out.data());

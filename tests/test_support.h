@@ -161,6 +161,14 @@ inline bool row_in_this_part()
     return row++ % mine.parts == mine.part - 1;
 }
 
+// A row that waits out the product's own real time runs in the realtime
+// label, in a run of its own that sets VYRN_TEST_REAL_TIME; elsewhere it
+// skips, naming that run.
+inline bool real_time_run()
+{
+    return qEnvironmentVariableIsSet("VYRN_TEST_REAL_TIME");
+}
+
 #if !defined(Q_OS_WIN)
 // setup.sh test makes this account (as root) for the rows that need another one.
 inline const char *const other_account_name = "vyrn-test-other";

@@ -33,6 +33,7 @@
 
 #include <clocale>
 #include <cwchar>
+#include <map>
 #include <memory>
 
 namespace {
@@ -151,6 +152,51 @@ run_result run_program(const QString &program, const QStringList &arguments)
     result.standard_output = process.readAllStandardOutput();
     result.output = QString::fromUtf8(process.readAllStandardError());
     return result;
+}
+
+// The same program with the same arguments and settings says the same:
+// rows that read one output share one run of it.
+const run_result &run_program_once(const QString &program, const QStringList &arguments)
+{
+    static std::map<QStringList, run_result> runs;
+    const QStringList key = QStringList{program} + arguments;
+    auto found = runs.find(key);
+    if (found == runs.end())
+        found = runs.emplace(key, run_program(program, arguments)).first;
+    return found->second;
+}
+
+// Every catalogue refreshed by lupdate over the sources, as copies in one
+// folder: lupdate reads the sources once for all of them. Empty with why in
+// `error` when lupdate failed.
+QString refreshed_catalogues(QString *error)
+{
+    static QTemporaryDir dir;
+    static QString failure;
+    static bool done = false;
+    if (!done) {
+        done = true;
+        QStringList arguments{QStringLiteral("-silent"),      QStringLiteral("-locations"),   QStringLiteral("none"),
+                              QStringLiteral("-no-obsolete"), QStringLiteral("app"),          QStringLiteral("cli"),
+                              QStringLiteral("device"),       QStringLiteral("system"),       QStringLiteral("ui"),
+                              QStringLiteral("update"),       QStringLiteral("translations"), QStringLiteral("-ts")};
+        for (const QString &name : all_languages) {
+            const QString copy = dir.filePath(QStringLiteral("vyrn_") + name + QStringLiteral(".ts"));
+            if (!QFile::copy(catalogue_path(name), copy))
+                failure = QStringLiteral("cannot copy the catalogue of ") + name;
+            QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+            arguments << copy;
+        }
+        QProcess lupdate;
+        lupdate.setWorkingDirectory(QStringLiteral(VYRN_SOURCE_DIR));
+        lupdate.start(QStringLiteral(VYRN_LUPDATE), arguments);
+        if (!lupdate.waitForFinished(120000))
+            failure = QStringLiteral("lupdate did not end");
+        else if (lupdate.exitCode() != 0)
+            failure = QString::fromLocal8Bit(lupdate.readAllStandardError());
+    }
+    *error = failure;
+    return failure.isEmpty() ? dir.path() : QString();
 }
 
 // Columns on a terminal as the C library counts them (East Asian wide
@@ -556,21 +602,10 @@ private slots:
         // lupdate over the sources, into a copy: a text added to the code
         // since the catalogue was last translated comes out unfinished.
         QFETCH(QString, name);
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const QString copy = dir.filePath(QStringLiteral("vyrn_") + name + QStringLiteral(".ts"));
-        QVERIFY(QFile::copy(catalogue_path(name), copy));
-        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        QProcess lupdate;
-        lupdate.setWorkingDirectory(QStringLiteral(VYRN_SOURCE_DIR));
-        lupdate.start(QStringLiteral(VYRN_LUPDATE),
-                      {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
-                       QStringLiteral("-no-obsolete"), QStringLiteral("app"), QStringLiteral("cli"),
-                       QStringLiteral("device"), QStringLiteral("system"), QStringLiteral("ui"),
-                       QStringLiteral("update"), QStringLiteral("translations"), QStringLiteral("-ts"), copy});
-        QVERIFY(lupdate.waitForFinished(120000));
-        QVERIFY2(lupdate.exitCode() == 0, lupdate.readAllStandardError().constData());
         QString error;
+        const QString folder = refreshed_catalogues(&error);
+        QVERIFY2(!folder.isEmpty(), qPrintable(error));
+        const QString copy = folder + QStringLiteral("/vyrn_") + name + QStringLiteral(".ts");
         QStringList untranslated;
         for (const catalogue_entry &entry : read_catalogue(copy, &error)) {
             if (!entry.type.isEmpty() || entry.translation.isEmpty())
@@ -732,7 +767,7 @@ private slots:
         QFETCH(QString, program);
         QFETCH(QString, lang);
         QVERIFY(std::setlocale(LC_CTYPE, "C.UTF-8"));
-        const run_result help = run_program(program, {QStringLiteral("--lang"), lang, QStringLiteral("--help")});
+        const run_result &help = run_program_once(program, {QStringLiteral("--lang"), lang, QStringLiteral("--help")});
         QCOMPARE(help.exit_code, 0);
         QVERIFY2(help.output.isEmpty(), qPrintable(help.output));
         const QString text = QString::fromUtf8(help.standard_output);
@@ -789,11 +824,11 @@ private slots:
     void help_names_the_schema_it_prints()
     {
         QFETCH(QString, lang);
-        const run_result version = run_program(QStringLiteral(VYRN_CLI_PATH), {"--json", "--version"});
+        const run_result &version = run_program_once(QStringLiteral(VYRN_CLI_PATH), {"--json", "--version"});
         QCOMPARE(version.exit_code, 0);
         const QJsonObject line = QJsonDocument::fromJson(version.standard_output).object();
         QVERIFY2(line.contains(QStringLiteral("schema")), version.standard_output.constData());
-        const run_result help = run_program(QStringLiteral(VYRN_CLI_PATH), {"--lang", lang, "--help"});
+        const run_result &help = run_program_once(QStringLiteral(VYRN_CLI_PATH), {"--lang", lang, "--help"});
         QCOMPARE(help.exit_code, 0);
         const QString text = QString::fromUtf8(help.standard_output);
         QRegularExpressionMatchIterator named =

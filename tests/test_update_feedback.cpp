@@ -188,6 +188,8 @@ private slots:
     // and the first block, and not much longer.
     void default_wait_takes_real_time()
     {
+        if (!real_time_run())
+            QSKIP("waits in real time: run by test_update_feedback_real_wait (realtime label)");
         const int mandated_ms = 1000 + 1000 + 20;
         // Room for the calls, the sanitizers and a loaded machine.
         const int margin_ms = 1000;

@@ -1,6 +1,7 @@
 // The update holds off sleep and shutdown while the mouse is worked on: the
 // lock is taken when the device phase starts and given back at every kind of
 // end, against a private bus daemon with a logind stand-in on it.
+#include "bus_deadline.h"
 #include "dbus_test_bus.h"
 #include "devices_handler.h"
 #include "image_builder.h"
@@ -27,6 +28,7 @@ private slots:
     {
         QVERIFY(dir.isValid());
         QVERIFY2(sim.load(), qPrintable(sim.error_string()));
+        use_test_bus_deadline();
         QFile file(image_path());
         const QByteArray bytes =
             vyrn_image::build_image(vyrn_image::pseudo_random_rom(4001, 2), QStringLiteral("V303_1.05"));
@@ -127,7 +129,9 @@ private slots:
         QTest::addColumn<QString>("why");
         QTest::newRow("bus without logind") << false << "cannot hold off sleep: no logind";
         QTest::newRow("bus that never answers")
-            << true << "cannot hold off sleep: the system bus does not answer within 3 s";
+            << true
+            << QStringLiteral("cannot hold off sleep: the system bus does not answer within %1 s")
+                   .arg(system_bus::timeout_text());
     }
 
     void goes_on_without_a_lock()

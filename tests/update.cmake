@@ -24,6 +24,9 @@ if(NOT WIN32)
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_update_inhibit.cpp
     LIBS vyrn_update vyrn_device vyrn_dbus_testlib vyrn_sim_testlib vyrn_image_builder)
   add_dependencies(test_update_inhibit dc)
+  # A silent bus is waited out under a short deadline; once with the real 3 s.
+  vyrn_add_run(test_update_inhibit_real_deadline test_update_inhibit realtime
+    ARGS "goes_on_without_a_lock:bus that never answers" ENV VYRN_TEST_REAL_DEADLINE=1)
 endif()
 
 vyrn_add_test(test_presence_rules
