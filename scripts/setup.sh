@@ -39,9 +39,20 @@ if $with_tests && bash "$(dirname "$0")/runs_32bit.sh"; then
   packages+=(wine32:i386)
   dpkg --print-foreign-architectures | grep -qx i386 || add_i386=true
 fi
+# One look at the package database for all of them: a query per package took
+# a third of a second, on every run of the tests.
+declare -A status_of=()
+while read -r name state; do
+  status_of[$name]=$state
+done < <(dpkg-query -W -f='${Package}:${Architecture} ${Status}\n' "${packages[@]}" 2>/dev/null || true)
+native=$(dpkg --print-architecture)
 missing=()
 for p in "${packages[@]}"; do
-  [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ] || missing+=("$p")
+  case $p in
+  *:*) state=${status_of[$p]:-} ;;
+  *) state=${status_of[$p:$native]:-${status_of[$p:all]:-}} ;;
+  esac
+  [ "$state" = "install ok installed" ] || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
