@@ -40,11 +40,13 @@ std::vector<std::uint8_t> factory_rom(int size)
 {
     std::vector<std::uint8_t> rom(static_cast<std::size_t>(size));
     std::uint32_t x = 0x303u;
-    for (auto &byte : rom) {
+    // Through a plain pointer, as in from_hex.
+    std::uint8_t *byte = rom.data();
+    for (std::size_t i = 0, count = rom.size(); i < count; ++i) {
         x ^= x << 13;
         x ^= x >> 17;
         x ^= x << 5;
-        byte = static_cast<std::uint8_t>(x);
+        byte[i] = static_cast<std::uint8_t>(x);
     }
     return rom;
 }

@@ -48,14 +48,18 @@ bool from_hex(const std::string &hex, std::vector<std::uint8_t> &out)
 {
     if (hex.size() % 2 != 0)
         return false;
-    out.clear();
-    out.reserve(hex.size() / 2);
-    for (std::size_t i = 0; i < hex.size(); i += 2) {
-        const int high = hex_digit(hex[i]);
-        const int low = hex_digit(hex[i + 1]);
+    // Through plain pointers: a ROM's worth of iterator calls per load was a
+    // good part of this library's time in an unoptimised build.
+    const std::size_t count = hex.size() / 2;
+    out.assign(count, 0);
+    const char *digit = hex.data();
+    std::uint8_t *byte = out.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        const int high = hex_digit(digit[2 * i]);
+        const int low = hex_digit(digit[2 * i + 1]);
         if (high < 0 || low < 0)
             return false;
-        out.push_back(static_cast<std::uint8_t>(high << 4 | low));
+        byte[i] = static_cast<std::uint8_t>(high << 4 | low);
     }
     return true;
 }
