@@ -52,10 +52,16 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 cd build-asan
-# Most of the slow tests wait on real time rather than the cores: run more at once than there are cores.
+# Most of the slow tests wait on real time rather than the cores: run more at
+# once than there are cores. Asked for some of them (the quick label), at
+# least min_jobs: on two cores four each left a third of the CPU idle while
+# the quick tests waited on buses and timers.
 if [ $# -gt 0 ]; then
+  min_jobs=12
+  jobs=$(( $(nproc) * 4 ))
+  [ "$jobs" -ge "$min_jobs" ] || jobs=$min_jobs
   status=0
-  ctest --output-on-failure -j"$(( $(nproc) * 4 ))" --timeout 600 "$@" || status=$?
+  ctest --output-on-failure -j"$jobs" --timeout 600 "$@" || status=$?
   [ "$status" -eq 0 ] || disk_full_note
   exit "$status"
 fi
