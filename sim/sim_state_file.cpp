@@ -48,8 +48,8 @@ bool from_hex(const std::string &hex, std::vector<std::uint8_t> &out)
 {
     if (hex.size() % 2 != 0)
         return false;
-    // Through plain pointers: a ROM's worth of iterator calls per load was a
-    // good part of this library's time in an unoptimised build.
+    // Through plain pointers: in an unoptimised build every push_back or
+    // iterator step is a call, for each byte of a ROM.
     const std::size_t count = hex.size() / 2;
     out.assign(count, 0);
     const char *digit = hex.data();

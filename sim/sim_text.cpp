@@ -63,14 +63,11 @@ std::string to_utf8(const std::u16string &text)
 std::string to_hex(const std::uint8_t *bytes, std::size_t count)
 {
     static const char digits[] = "0123456789abcdef";
-    // Written in place: a state file holds the whole ROM and is saved at
-    // every block, and appending a character at a time made that most of
-    // this library's time in an unoptimised build.
-    std::string out(count * 2, '\0');
-    char *at = out.data();
+    std::string out;
+    out.reserve(count * 2);
     for (std::size_t i = 0; i < count; ++i) {
-        *at++ = digits[bytes[i] >> 4];
-        *at++ = digits[bytes[i] & 0x0F];
+        out += digits[bytes[i] >> 4];
+        out += digits[bytes[i] & 0x0F];
     }
     return out;
 }
