@@ -225,6 +225,180 @@ private slots:
     void initTestCase() { QVERIFY(window_fonts::install()); }
     void cleanup() { language::remove(*qApp); }
 
+    // The rows that run the programs come first, while this process is small:
+    // each start copies its page tables, and after a window in every language
+    // the help's 24 starts took 0.94 s instead of 0.57 s.
+    void command_line_speaks_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected");
+        const QString english =
+            QStringLiteral("unknown command \"bogus\": name one command: info, status, flash or report (see --help)");
+        QTest::newRow("C") << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE="} << QStringList{"bogus"} << english;
+        QTest::newRow("LANGUAGE German")
+            << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=de"} << QStringList{"bogus"}
+            << "unbekannter Befehl „bogus“: einen Befehl angeben: info, status, flash oder report (siehe --help)";
+        QTest::newRow("LANGUAGE list, second has one")
+            << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=sv:pt_BR"} << QStringList{"bogus"}
+            << "comando desconhecido \"bogus\": indique um comando: info, status, flash ou report (veja --help)";
+        QTest::newRow("LC_ALL Japanese")
+            << QStringList{"LC_ALL=ja_JP.UTF-8", "LANGUAGE="} << QStringList{"bogus"}
+            << "不明なコマンド「bogus」: コマンドを 1 つ指定してください: info、status、flash、report (--help を参照)";
+        QTest::newRow("LANG Traditional Chinese")
+            << QStringList{"LC_ALL=", "LC_MESSAGES=", "LANGUAGE=", "LANG=zh_TW.UTF-8"} << QStringList{"bogus"}
+            << "未知的命令「bogus」：請指定一個命令：info、status、flash 或 report（參見 --help）";
+        QTest::newRow("--lang over LANGUAGE")
+            << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=de"} << QStringList{"--lang", "pl", "bogus"}
+            << "nieznane polecenie „bogus”: podaj jedno polecenie: info, status, flash lub report (zobacz --help)";
+        QTest::newRow("--lang=C over LANGUAGE")
+            << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=de"} << QStringList{"--lang=C", "bogus"} << english;
+        QTest::newRow("--json stays as written")
+            << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=de"} << QStringList{"--json", "bogus"} << english;
+    }
+
+    void command_line_speaks()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+        QProcess cli;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString &setting : environment)
+            env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+        cli.setProcessEnvironment(env);
+        cli.start(QStringLiteral(VYRN_CLI_PATH), arguments);
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitCode(), 64);
+        const QString err = QString::fromUtf8(cli.readAllStandardError());
+        QVERIFY2(err.contains(QStringLiteral("vyrn-update: ") + expected), qPrintable(err));
+    }
+
+    void help_fits_a_terminal_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("lang");
+        for (const QString &program : {QStringLiteral(VYRN_CLI_PATH), QStringLiteral(VYRN_WINDOW_PATH)}) {
+            for (const QString &name : QStringList{QStringLiteral("C")} + all_languages)
+                QTest::newRow(qPrintable(QFileInfo(program).fileName() + QLatin1Char(' ') + name)) << program << name;
+        }
+    }
+
+    void help_fits_a_terminal()
+    {
+        // Wider lines break mid-word in an 80-column terminal; the window's
+        // help comes without a display and opens nothing.
+        QFETCH(QString, program);
+        QFETCH(QString, lang);
+        QVERIFY(std::setlocale(LC_CTYPE, "C.UTF-8"));
+        const run_result &help = run_program_once(program, {QStringLiteral("--lang"), lang, QStringLiteral("--help")});
+        QCOMPARE(help.exit_code, 0);
+        QVERIFY2(help.output.isEmpty(), qPrintable(help.output));
+        const QString text = QString::fromUtf8(help.standard_output);
+        QVERIFY(text.contains(QStringLiteral("--lang <code>")));
+        QVERIFY(text.contains(QStringLiteral("--version")));
+        for (const QString &line : text.split(QLatin1Char('\n'))) {
+            const int width = terminal_columns(line);
+            QVERIFY2(width >= 0 && width < 80, qPrintable(QStringLiteral("%1 columns: %2").arg(width).arg(line)));
+        }
+        if (lang != QLatin1String("C") && lang != QLatin1String("en"))
+            QVERIFY2(!text.contains(QStringLiteral("Shows the version.")), "the help is not translated");
+    }
+
+    // The simulation's tools speak as vyrn-update does: its help's layout and
+    // exit codes, its way of refusing a command line.
+    void sim_tools_speak_like_the_command_line_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("vyrn-image") << QStringLiteral(VYRN_IMAGE_TOOL_PATH);
+        QTest::newRow("vyrn-sim") << QStringLiteral(VYRN_SIM_TOOL_PATH);
+    }
+
+    void sim_tools_speak_like_the_command_line()
+    {
+        QFETCH(QString, program);
+        const QString name = QFileInfo(program).fileName();
+        const run_result help = run_program(program, {QStringLiteral("--help")});
+        QCOMPARE(help.exit_code, 0);
+        const QString text = QString::fromUtf8(help.standard_output);
+        QVERIFY2(text.startsWith(QStringLiteral("Usage: ") + name + QLatin1Char(' ')), qPrintable(text));
+        for (const QString &part :
+             {QStringLiteral("\n\nExit codes:\n  0     "), QStringLiteral("\n  64    usage error"),
+              QStringLiteral("\n\nOptions:\n"), QStringLiteral("-h, --help")})
+            QVERIFY2(text.contains(part), qPrintable(part));
+        QVERIFY2(!text.contains(QStringLiteral("--help-all")), qPrintable(text));
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            QVERIFY2(terminal_columns(line) < 80, qPrintable(line));
+        const run_result refused = run_program(program, {QStringLiteral("--bogus")});
+        QCOMPARE(refused.exit_code, 64);
+        QVERIFY2(refused.output.startsWith(name + QStringLiteral(": ")), qPrintable(refused.output));
+        QVERIFY2(refused.output.endsWith(QStringLiteral(" (see --help)\n")), qPrintable(refused.output));
+    }
+
+    // The help promises the schema the JSON lines carry, in every language:
+    // a translation that kept an old number, or a number written into the
+    // text, fails here.
+    void help_names_the_schema_it_prints_data()
+    {
+        QTest::addColumn<QString>("lang");
+        for (const QString &name : QStringList{QStringLiteral("C")} + all_languages)
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    void help_names_the_schema_it_prints()
+    {
+        QFETCH(QString, lang);
+        const run_result &version = run_program_once(QStringLiteral(VYRN_CLI_PATH), {"--json", "--version"});
+        QCOMPARE(version.exit_code, 0);
+        const QJsonObject line = QJsonDocument::fromJson(version.standard_output).object();
+        QVERIFY2(line.contains(QStringLiteral("schema")), version.standard_output.constData());
+        const run_result &help = run_program_once(QStringLiteral(VYRN_CLI_PATH), {"--lang", lang, "--help"});
+        QCOMPARE(help.exit_code, 0);
+        const QString text = QString::fromUtf8(help.standard_output);
+        QRegularExpressionMatchIterator named =
+            QRegularExpression(QStringLiteral("\"schema\":\\s*(\\d+)")).globalMatch(text);
+        QVERIFY2(named.hasNext(), qPrintable(text));
+        while (named.hasNext())
+            QCOMPARE(named.next().captured(1).toInt(), line.value(QStringLiteral("schema")).toInt());
+    }
+
+    void window_options_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exit_code");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "vyrn-updater 1.0.0.1\n"
+                                 << "";
+        QTest::newRow("version after an image")
+            << QStringList{"update.bin", "--version"} << 0 << "vyrn-updater 1.0.0.1\n"
+            << "";
+        QTest::newRow("short help in German") << QStringList{"-h", "--lang=de"} << 0 << "Aufruf: vyrn-updater"
+                                              << "";
+        // Not an option: a file of that name, so the window (which needs a display) starts.
+        QTest::newRow("after --") << QStringList{"--", "--help"} << 1 << ""
+                                  << "could not connect to display";
+        QTest::newRow("unknown option") << QStringList{"-platform", "offscreen", "--bogus"} << 64 << ""
+                                        << "(see --help)";
+    }
+
+    void window_options()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exit_code);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        const run_result result = run_program(QStringLiteral(VYRN_WINDOW_PATH), arguments);
+        if (exit_code == 1)
+            QVERIFY(result.exit_code != 0);
+        else
+            QCOMPARE(result.exit_code, exit_code);
+        QVERIFY2(out.isEmpty() ? result.standard_output.isEmpty()
+                               : QString::fromUtf8(result.standard_output).startsWith(out),
+                 result.standard_output.constData());
+        QVERIFY2(result.output.contains(err), qPrintable(result.output));
+    }
+
     void every_language_is_embedded()
     {
         QStringList expected = all_languages;
@@ -447,52 +621,6 @@ private slots:
         QCOMPARE(box.title, box_title);
         QCOMPARE(box.button, box_button);
         QVERIFY2(box.text.contains(QStringLiteral("libdc")), qPrintable(box.text));
-    }
-
-    void command_line_speaks_data()
-    {
-        QTest::addColumn<QStringList>("environment");
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("expected");
-        const QString english =
-            QStringLiteral("unknown command \"bogus\": name one command: info, status, flash or report (see --help)");
-        QTest::newRow("C") << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE="} << QStringList{"bogus"} << english;
-        QTest::newRow("LANGUAGE German")
-            << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=de"} << QStringList{"bogus"}
-            << "unbekannter Befehl „bogus“: einen Befehl angeben: info, status, flash oder report (siehe --help)";
-        QTest::newRow("LANGUAGE list, second has one")
-            << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=sv:pt_BR"} << QStringList{"bogus"}
-            << "comando desconhecido \"bogus\": indique um comando: info, status, flash ou report (veja --help)";
-        QTest::newRow("LC_ALL Japanese")
-            << QStringList{"LC_ALL=ja_JP.UTF-8", "LANGUAGE="} << QStringList{"bogus"}
-            << "不明なコマンド「bogus」: コマンドを 1 つ指定してください: info、status、flash、report (--help を参照)";
-        QTest::newRow("LANG Traditional Chinese")
-            << QStringList{"LC_ALL=", "LC_MESSAGES=", "LANGUAGE=", "LANG=zh_TW.UTF-8"} << QStringList{"bogus"}
-            << "未知的命令「bogus」：請指定一個命令：info、status、flash 或 report（參見 --help）";
-        QTest::newRow("--lang over LANGUAGE")
-            << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=de"} << QStringList{"--lang", "pl", "bogus"}
-            << "nieznane polecenie „bogus”: podaj jedno polecenie: info, status, flash lub report (zobacz --help)";
-        QTest::newRow("--lang=C over LANGUAGE")
-            << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=de"} << QStringList{"--lang=C", "bogus"} << english;
-        QTest::newRow("--json stays as written")
-            << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=de"} << QStringList{"--json", "bogus"} << english;
-    }
-
-    void command_line_speaks()
-    {
-        QFETCH(QStringList, environment);
-        QFETCH(QStringList, arguments);
-        QFETCH(QString, expected);
-        QProcess cli;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const QString &setting : environment)
-            env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
-        cli.setProcessEnvironment(env);
-        cli.start(QStringLiteral(VYRN_CLI_PATH), arguments);
-        QVERIFY(cli.waitForFinished(60000));
-        QCOMPARE(cli.exitCode(), 64);
-        const QString err = QString::fromUtf8(cli.readAllStandardError());
-        QVERIFY2(err.contains(QStringLiteral("vyrn-update: ") + expected), qPrintable(err));
     }
 
     void outcome_speaks_the_language_data()
@@ -749,131 +877,6 @@ private slots:
     }
 
     void cleanupTestCase() { fit_window.reset(); }
-
-    void help_fits_a_terminal_data()
-    {
-        QTest::addColumn<QString>("program");
-        QTest::addColumn<QString>("lang");
-        for (const QString &program : {QStringLiteral(VYRN_CLI_PATH), QStringLiteral(VYRN_WINDOW_PATH)}) {
-            for (const QString &name : QStringList{QStringLiteral("C")} + all_languages)
-                QTest::newRow(qPrintable(QFileInfo(program).fileName() + QLatin1Char(' ') + name)) << program << name;
-        }
-    }
-
-    void help_fits_a_terminal()
-    {
-        // Wider lines break mid-word in an 80-column terminal; the window's
-        // help comes without a display and opens nothing.
-        QFETCH(QString, program);
-        QFETCH(QString, lang);
-        QVERIFY(std::setlocale(LC_CTYPE, "C.UTF-8"));
-        const run_result &help = run_program_once(program, {QStringLiteral("--lang"), lang, QStringLiteral("--help")});
-        QCOMPARE(help.exit_code, 0);
-        QVERIFY2(help.output.isEmpty(), qPrintable(help.output));
-        const QString text = QString::fromUtf8(help.standard_output);
-        QVERIFY(text.contains(QStringLiteral("--lang <code>")));
-        QVERIFY(text.contains(QStringLiteral("--version")));
-        for (const QString &line : text.split(QLatin1Char('\n'))) {
-            const int width = terminal_columns(line);
-            QVERIFY2(width >= 0 && width < 80, qPrintable(QStringLiteral("%1 columns: %2").arg(width).arg(line)));
-        }
-        if (lang != QLatin1String("C") && lang != QLatin1String("en"))
-            QVERIFY2(!text.contains(QStringLiteral("Shows the version.")), "the help is not translated");
-    }
-
-    // The simulation's tools speak as vyrn-update does: its help's layout and
-    // exit codes, its way of refusing a command line.
-    void sim_tools_speak_like_the_command_line_data()
-    {
-        QTest::addColumn<QString>("program");
-        QTest::newRow("vyrn-image") << QStringLiteral(VYRN_IMAGE_TOOL_PATH);
-        QTest::newRow("vyrn-sim") << QStringLiteral(VYRN_SIM_TOOL_PATH);
-    }
-
-    void sim_tools_speak_like_the_command_line()
-    {
-        QFETCH(QString, program);
-        const QString name = QFileInfo(program).fileName();
-        const run_result help = run_program(program, {QStringLiteral("--help")});
-        QCOMPARE(help.exit_code, 0);
-        const QString text = QString::fromUtf8(help.standard_output);
-        QVERIFY2(text.startsWith(QStringLiteral("Usage: ") + name + QLatin1Char(' ')), qPrintable(text));
-        for (const QString &part :
-             {QStringLiteral("\n\nExit codes:\n  0     "), QStringLiteral("\n  64    usage error"),
-              QStringLiteral("\n\nOptions:\n"), QStringLiteral("-h, --help")})
-            QVERIFY2(text.contains(part), qPrintable(part));
-        QVERIFY2(!text.contains(QStringLiteral("--help-all")), qPrintable(text));
-        for (const QString &line : text.split(QLatin1Char('\n')))
-            QVERIFY2(terminal_columns(line) < 80, qPrintable(line));
-        const run_result refused = run_program(program, {QStringLiteral("--bogus")});
-        QCOMPARE(refused.exit_code, 64);
-        QVERIFY2(refused.output.startsWith(name + QStringLiteral(": ")), qPrintable(refused.output));
-        QVERIFY2(refused.output.endsWith(QStringLiteral(" (see --help)\n")), qPrintable(refused.output));
-    }
-
-    // The help promises the schema the JSON lines carry, in every language:
-    // a translation that kept an old number, or a number written into the
-    // text, fails here.
-    void help_names_the_schema_it_prints_data()
-    {
-        QTest::addColumn<QString>("lang");
-        for (const QString &name : QStringList{QStringLiteral("C")} + all_languages)
-            QTest::newRow(qPrintable(name)) << name;
-    }
-
-    void help_names_the_schema_it_prints()
-    {
-        QFETCH(QString, lang);
-        const run_result &version = run_program_once(QStringLiteral(VYRN_CLI_PATH), {"--json", "--version"});
-        QCOMPARE(version.exit_code, 0);
-        const QJsonObject line = QJsonDocument::fromJson(version.standard_output).object();
-        QVERIFY2(line.contains(QStringLiteral("schema")), version.standard_output.constData());
-        const run_result &help = run_program_once(QStringLiteral(VYRN_CLI_PATH), {"--lang", lang, "--help"});
-        QCOMPARE(help.exit_code, 0);
-        const QString text = QString::fromUtf8(help.standard_output);
-        QRegularExpressionMatchIterator named =
-            QRegularExpression(QStringLiteral("\"schema\":\\s*(\\d+)")).globalMatch(text);
-        QVERIFY2(named.hasNext(), qPrintable(text));
-        while (named.hasNext())
-            QCOMPARE(named.next().captured(1).toInt(), line.value(QStringLiteral("schema")).toInt());
-    }
-
-    void window_options_data()
-    {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<int>("exit_code");
-        QTest::addColumn<QString>("out");
-        QTest::addColumn<QString>("err");
-        QTest::newRow("version") << QStringList{"--version"} << 0 << "vyrn-updater 1.0.0.1\n"
-                                 << "";
-        QTest::newRow("version after an image")
-            << QStringList{"update.bin", "--version"} << 0 << "vyrn-updater 1.0.0.1\n"
-            << "";
-        QTest::newRow("short help in German") << QStringList{"-h", "--lang=de"} << 0 << "Aufruf: vyrn-updater"
-                                              << "";
-        // Not an option: a file of that name, so the window (which needs a display) starts.
-        QTest::newRow("after --") << QStringList{"--", "--help"} << 1 << ""
-                                  << "could not connect to display";
-        QTest::newRow("unknown option") << QStringList{"-platform", "offscreen", "--bogus"} << 64 << ""
-                                        << "(see --help)";
-    }
-
-    void window_options()
-    {
-        QFETCH(QStringList, arguments);
-        QFETCH(int, exit_code);
-        QFETCH(QString, out);
-        QFETCH(QString, err);
-        const run_result result = run_program(QStringLiteral(VYRN_WINDOW_PATH), arguments);
-        if (exit_code == 1)
-            QVERIFY(result.exit_code != 0);
-        else
-            QCOMPARE(result.exit_code, exit_code);
-        QVERIFY2(out.isEmpty() ? result.standard_output.isEmpty()
-                               : QString::fromUtf8(result.standard_output).startsWith(out),
-                 result.standard_output.constData());
-        QVERIFY2(result.output.contains(err), qPrintable(result.output));
-    }
 
     void wrap_data()
     {
