@@ -15,8 +15,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "wine_tree.h"
+
 namespace {
-const QString windows_build = QStringLiteral(VYRN_WINDOWS_BUILD);
+const QString windows_build = QStringLiteral(VYRN_WINDOWS_TREE);
 const QString wine_prefix = QStringLiteral(VYRN_WINE_PREFIX);
 const QString stand_ins = QStringLiteral(VYRN_STAND_INS);
 // Qt's display-less platform, which the window takes here (Wine has no
@@ -38,9 +40,9 @@ constexpr int exit_running = 3;
 constexpr int exit_file = 4;
 constexpr int exit_library = 5;
 
-// The 64-bit tree; its stand-ins are of the same bitness, the other ones of the other.
-const QString own_arch = QStringLiteral("x86_64");
-const QString other_arch = QStringLiteral("i686");
+// The stand-ins of the tree's bitness, and of the other.
+const QString own_arch = windows_bits == 32 ? QStringLiteral("i686") : QStringLiteral("x86_64");
+const QString other_arch = windows_bits == 32 ? QStringLiteral("x86_64") : QStringLiteral("i686");
 
 QString windows_path(const QString &path)
 {
@@ -110,9 +112,19 @@ bool shortcut_exists()
     return it.hasNext();
 }
 
+// Asked in the 64-bit view, the one Apps & features reads on 64-bit Windows:
+// the 32-bit installer's entry must be there too (not only in a 32-bit view).
+wine_run uninstall_entry(const QString &value = {})
+{
+    QStringList query{QStringLiteral("reg"), QStringLiteral("query"), uninstall_key, QStringLiteral("/reg:64")};
+    if (!value.isEmpty())
+        query << QStringLiteral("/v") << value;
+    return wine(query);
+}
+
 bool uninstall_entry_exists()
 {
-    return wine({QStringLiteral("reg"), QStringLiteral("query"), uninstall_key}).code == 0;
+    return uninstall_entry().code == 0;
 }
 
 QByteArray file_bytes(const QString &path)
@@ -242,12 +254,13 @@ class test_wine_installer : public QObject {
 private slots:
     void initTestCase()
     {
+        if (const char *why = wine_tree_not_run())
+            QSKIP(why);
         QVERIFY2(QFileInfo::exists(windows_build + QLatin1Char('/') + setup_name),
-                 "no installer: bash scripts/windows.sh x86_64 makes it (scripts/test.sh does, for the wine label)");
+                 qPrintable(QStringLiteral("no installer: bash scripts/windows.sh %1 makes it (scripts/test.sh does, "
+                                           "for the wine label)")
+                                .arg(own_arch)));
         QVERIFY(dir.isValid());
-        if (!QFileInfo(QStringLiteral("/usr/lib/wine/wine")).isExecutable())
-            qInfo("the 64-bit build stands in for the 32-bit product: this machine's Wine runs no 32-bit program "
-                  "(no wine32)");
     }
 
     void install_and_uninstall_data()
@@ -306,6 +319,36 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!uninstall_entry_exists(), uninstall_ms);
     }
 
+    // Without /D= the program goes to the user's own programs folder, not to
+    // Program Files (x86), where a 32-bit installer run for the whole machine
+    // would put it; its entry names that folder.
+    void default_folder()
+    {
+        // An earlier install's folder would be offered again instead.
+        wine({QStringLiteral("reg"), QStringLiteral("delete"), QStringLiteral("HKCU\\Software\\VYRN"),
+              QStringLiteral("/f")});
+        const QString data = data_folder();
+        QVERIFY(!data.isEmpty());
+        const QString folder = QFileInfo(data).path() + QStringLiteral("/Programs/VYRN 303 Firmware Updater");
+        QVERIFY(!QFileInfo::exists(folder));
+        const wine_run installed =
+            wine({windows_build + QLatin1Char('/') + setup_name, QStringLiteral("/S"), QStringLiteral("/SIM")});
+        QCOMPARE(installed.code, 0);
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/vyrn-updater.exe")));
+        const QString drive_c = wine_prefix + QStringLiteral("/drive_c/");
+        const QString windows_folder =
+            QStringLiteral("C:\\") + folder.mid(drive_c.size()).replace(QLatin1Char('/'), QLatin1Char('\\'));
+        const wine_run entry = uninstall_entry(QStringLiteral("InstallLocation"));
+        QCOMPARE(entry.code, 0);
+        QVERIFY2(QString::fromUtf8(entry.out).contains(windows_folder, Qt::CaseInsensitive), entry.out.constData());
+        for (const QString &machine_wide : {QStringLiteral("Program Files"), QStringLiteral("Program Files (x86)")})
+            QVERIFY(!QFileInfo::exists(drive_c + machine_wide + QStringLiteral("/VYRN 303 Firmware Updater")));
+
+        QCOMPARE(wine({folder + QStringLiteral("/uninstall.exe"), QStringLiteral("/S")}).code, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(folder), uninstall_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(!uninstall_entry_exists(), uninstall_ms);
+    }
+
     // An uninstaller told a folder where the program is not would remove
     // nothing of ours and still drop the entry: it refuses, and the install,
     // its entry and its shortcut stay, to be uninstalled properly.
@@ -347,8 +390,9 @@ private slots:
         const QString other = stand_ins + QLatin1Char('/') + other_arch;
         QTest::newRow("none: says where it looks") << QString() << 0 << QStringLiteral("No vendor libdc.dll");
         QTest::newRow("vendor's, copied in") << own + QStringLiteral("/vendor.dll") << 0 << QString();
-        QTest::newRow("other bitness") << other + QStringLiteral("/vendor.dll") << exit_library
-                                       << QStringLiteral("it is a 32-bit library; the program is 64-bit");
+        QTest::newRow("other bitness")
+            << other + QStringLiteral("/vendor.dll") << exit_library
+            << QStringLiteral("it is a %1-bit library; the program is %2-bit").arg(other_bits).arg(windows_bits);
         QTest::newRow("lacks an entry point")
             << own + QStringLiteral("/incomplete.dll") << exit_library << QStringLiteral("it lacks dcAsk");
         QTest::newRow("the simulation") << windows_build + QStringLiteral("/bin/libdc.dll") << exit_library

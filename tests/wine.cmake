@@ -28,7 +28,8 @@ if(NOT WIN32)
     endif()
     vyrn_add_test(${target} ${W_TEST})
     target_compile_definitions(${target} PRIVATE VYRN_WINDOWS_BITS=${bits} VYRN_RUNS_32BIT_PROBE="${vyrn_runs_32bit}"
-      VYRN_WINDOWS_BIN="${tree_dir}/bin" VYRN_WINE_PREFIX="${tree_dir}/wine-prefix" ${W_DEFINITIONS})
+      VYRN_WINDOWS_TREE="${tree_dir}" VYRN_WINDOWS_BIN="${tree_dir}/bin" VYRN_WINE_PREFIX="${tree_dir}/wine-prefix"
+      ${W_DEFINITIONS})
     if(W_DEPENDS)
       add_dependencies(${target} ${W_DEPENDS})
     endif()
@@ -84,16 +85,17 @@ if(NOT WIN32)
   endforeach()
   add_custom_target(vyrn_library_stand_ins DEPENDS ${stand_ins})
 
-  vyrn_add_test(test_wine_installer SOURCES test_wine_installer.cpp LABEL wine TIMEOUT 900 SECONDS 120)
-  target_compile_definitions(test_wine_installer PRIVATE VYRN_WINDOWS_BUILD="${vyrn_windows64}"
-    VYRN_WINE_PREFIX="${vyrn_wine_prefix}" VYRN_VERSION="${PROJECT_VERSION}" VYRN_STAND_INS="${stand_in_dir}")
-  add_dependencies(test_wine_installer vyrn_library_stand_ins)
+  foreach(bits 64 32)
+    vyrn_wine_tree_test(test_wine_installer ${bits}
+      TEST SOURCES test_wine_installer.cpp wine_tree.h LABEL wine TIMEOUT 900 SECONDS 120
+      DEFINITIONS VYRN_VERSION="${PROJECT_VERSION}" VYRN_STAND_INS="${stand_in_dir}" DEPENDS vyrn_library_stand_ins)
+  endforeach()
 
   # One Wine prefix (one wineserver, one state folder): one test at a time.
   set_tests_properties(test_wine_cli_part1 test_wine_cli_part2 test_wine_installer test_wine_window test_wine_replay
     PROPERTIES RESOURCE_LOCK wine_prefix_state)
-  set_tests_properties(test_wine_cli32_part1 test_wine_cli32_part2 test_wine_window32 test_wine_replay32
-    PROPERTIES RESOURCE_LOCK wine32_prefix_state)
+  set_tests_properties(test_wine_cli32_part1 test_wine_cli32_part2 test_wine_installer32 test_wine_window32
+    test_wine_replay32 PROPERTIES RESOURCE_LOCK wine32_prefix_state)
 
   # The Windows build's own unit tests, as Windows programs under Wine, in
   # each tree: wine_<name> the 64-bit one, wine32_<name> the 32-bit product
