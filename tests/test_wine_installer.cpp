@@ -241,6 +241,25 @@ class test_wine_installer : public QObject {
         QTest::qWait(page_ms);
     }
 
+    // Whether the wizard's label beginning with text shows all of it (0), or
+    // has its last lines cut off (1); what it needs, said.
+    wine_run label_fits(const QString &text)
+    {
+        QProcess fits;
+        QProcessEnvironment environment = wine_environment();
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        fits.setProcessEnvironment(environment);
+        fits.start(QStringLiteral("wine"),
+                   {stand_ins + QLatin1Char('/') + own_arch + QStringLiteral("/wine_text_fits.exe"),
+                    QStringLiteral("VYRN 303 Firmware Updater Setup"), text});
+        wine_run run;
+        if (fits.waitForFinished(run_ms) && fits.exitStatus() == QProcess::NormalExit) {
+            run.code = fits.exitCode();
+            run.out = fits.readAllStandardOutput();
+        }
+        return run;
+    }
+
     QString fresh_folder()
     {
         QString name = QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char('-')
@@ -433,20 +452,39 @@ private slots:
             QVERIFY(QFileInfo::exists(library));
     }
 
-    // A vendor library already in the folder is found and kept in use: no
-    // word that one is missing, and the uninstaller leaves it, as it did not
-    // put it there.
+    // A library already in the folder is found: the vendor's is kept in
+    // use, with no word that one is missing; one that cannot be used is named
+    // with the reason, not called missing. The uninstaller leaves either, as
+    // it did not put it there.
+    void vendor_library_found_data()
+    {
+        QTest::addColumn<QString>("found");
+        QTest::addColumn<QString>("said"); // empty: nothing
+        QTest::newRow("the vendor's: used") << own_arch + QStringLiteral("/vendor.dll") << QString();
+        QTest::newRow("other bitness: named")
+            << other_arch + QStringLiteral("/vendor.dll")
+            << QStringLiteral("cannot be used: it is a %1-bit library; the program is %2-bit. Put the vendor's "
+                              "%2-bit libdc.dll there")
+                   .arg(other_bits)
+                   .arg(windows_bits);
+        QTest::newRow("lacks an entry point: named")
+            << own_arch + QStringLiteral("/incomplete.dll") << QStringLiteral("cannot be used: it lacks dcAsk");
+    }
     void vendor_library_found()
     {
+        QFETCH(QString, found);
+        QFETCH(QString, said);
         const QString folder = fresh_folder();
         QVERIFY(!folder.isEmpty());
-        const QByteArray vendor = file_bytes(stand_ins + QLatin1Char('/') + own_arch + QStringLiteral("/vendor.dll"));
+        const QByteArray vendor = file_bytes(stand_ins + QLatin1Char('/') + found);
         QVERIFY(!vendor.isEmpty());
         const QString library = folder + QStringLiteral("/libdc.dll");
         QVERIFY(write_file(library, vendor));
         const wine_run installed = setup(folder);
         QCOMPARE(installed.code, 0);
         QVERIFY2(!installed.out.contains("No vendor libdc.dll"), installed.out.constData());
+        QVERIFY2(said.isEmpty() ? installed.out.trimmed().isEmpty() : QString::fromUtf8(installed.out).contains(said),
+                 installed.out.constData());
         QCOMPARE(file_bytes(library), vendor);
         QCOMPARE(uninstall_waiting(folder, dir.path()).code, 0);
         QCOMPARE(files_under(folder), QStringList{QStringLiteral("libdc.dll")});
@@ -574,8 +612,8 @@ private slots:
 
     // The wizard as a person goes through it, pressing Enter on every page:
     // without a library the Finish page offers no "Run" (so Enter starts
-    // nothing); with one typed into the library page it is copied in, and
-    // "Run", ticked, starts the updater.
+    // nothing) and says in full where to put one; with one typed into the
+    // library page it is copied in, and "Run", ticked, starts the updater.
     void wizard_data()
     {
         QTest::addColumn<bool>("with_library");
@@ -631,9 +669,14 @@ private slots:
                 {"xdotool", "mousemove", QString::number(field_at.x()), QString::number(field_at.y()), "click", "1"});
             on_display({"xdotool", "type", "--delay", "10", windows_path(library)});
         }
+        wine_run shown = label_fits(QStringLiteral("Choose the vendor's"));
+        QVERIFY2(shown.code == 0, shown.out.trimmed().constData());
         press(QStringLiteral("Return")); // Install
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder + QStringLiteral("/uninstall.exe")), program_up_ms);
         QTest::qWait(page_ms);
+        // Every word of what to do next is shown, where the folder is long too.
+        shown = label_fits(QStringLiteral("VYRN 303 Firmware Updater is installed in"));
+        QVERIFY2(shown.code == 0, shown.out.trimmed().constData());
         press(QStringLiteral("Return")); // Finish
         QVERIFY(installer.waitForFinished(program_up_ms));
         QCOMPARE(installer.exitCode(), 0);

@@ -65,7 +65,8 @@ if(NOT WIN32)
 
   # Stand-ins for libraries a user may point the installer at, in each
   # bitness: one with every entry point of dc_api.h (as the vendor's has), one
-  # without dcAsk; and a program that tells whether the one-copy guard is held.
+  # without dcAsk; a program that tells whether the one-copy guard is held, and
+  # one that tells whether a label of a window shows all of its text.
   set(stand_in_dir ${CMAKE_CURRENT_BINARY_DIR}/library-stand-ins)
   set(stand_in_source ${CMAKE_CURRENT_SOURCE_DIR}/library_stand_in.cpp)
   set(stand_ins)
@@ -74,14 +75,18 @@ if(NOT WIN32)
     set(out ${stand_in_dir}/${arch})
     set(stand_in ${compiler} -std=c++17 -shared -static -I${CMAKE_SOURCE_DIR}/device ${stand_in_source})
     add_custom_command(OUTPUT ${out}/vendor.dll ${out}/incomplete.dll ${out}/wine_guard_held.exe
+                              ${out}/wine_text_fits.exe
       COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
       COMMAND ${stand_in} -o ${out}/vendor.dll
       COMMAND ${stand_in} -DdcAsk=withheld -o ${out}/incomplete.dll
       COMMAND ${arch}-w64-mingw32-gcc-posix -municode ${CMAKE_CURRENT_SOURCE_DIR}/wine_guard_held.c
               -o ${out}/wine_guard_held.exe
+      COMMAND ${arch}-w64-mingw32-gcc-posix -municode ${CMAKE_CURRENT_SOURCE_DIR}/wine_text_fits.c
+              -lgdi32 -o ${out}/wine_text_fits.exe
       DEPENDS ${stand_in_source} ${CMAKE_SOURCE_DIR}/device/dc_api.h ${CMAKE_CURRENT_SOURCE_DIR}/wine_guard_held.c
+              ${CMAKE_CURRENT_SOURCE_DIR}/wine_text_fits.c
       VERBATIM)
-    list(APPEND stand_ins ${out}/vendor.dll ${out}/incomplete.dll ${out}/wine_guard_held.exe)
+    list(APPEND stand_ins ${out}/vendor.dll ${out}/incomplete.dll ${out}/wine_guard_held.exe ${out}/wine_text_fits.exe)
   endforeach()
   add_custom_target(vyrn_library_stand_ins DEPENDS ${stand_ins})
 

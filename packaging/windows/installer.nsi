@@ -48,6 +48,12 @@ AllowSkipFiles off
 !define STD_OUTPUT -11
 !define STD_ERROR -12
 !define UTF8 65001
+; The Finish page's text in dialog units: the width Modern UI gives it, and the
+; height it gives when the page has no check box.
+!define FINISH_TEXT_WIDTH 195
+!define FINISH_TEXT_FULL_HEIGHT 130
+!define SWP_NOMOVE 2
+!define SWP_NOZORDER 4
 
 Name "${PRODUCT}"
 OutFile "${OUT_FILE}"
@@ -71,6 +77,7 @@ Var library_field
 Var remove_data ; 1: the uninstaller removes the logs and records too
 Var remove_data_box
 Var can_run ; 1: the Finish page offers to start the updater
+Var library_problem ; why the libdc.dll in the folder cannot be used, or empty
 Var finish_text
 
 !define MUI_ICON "${ICON}"
@@ -211,7 +218,9 @@ Function probe_library
   ${TrimNewLines} "$R2" $R2
 FunctionEnd
 
-; Whether $INSTDIR\libdc.dll is the vendor's and usable: 1 or 0 in $R3.
+; Whether $INSTDIR\libdc.dll is the vendor's and usable: 1 or 0 in $R3; the
+; reason one there is not in $library_problem (a 64-bit one beside the 32-bit
+; program is there, not missing).
 Function installed_library_usable
   Push $R0
   Push $R1
@@ -219,8 +228,11 @@ Function installed_library_usable
   StrCpy $R0 "$INSTDIR\libdc.dll"
   Call probe_library
   StrCpy $R3 0
+  StrCpy $library_problem ""
   ${If} $R1 == ${PROBE_USABLE}
     StrCpy $R3 1
+  ${ElseIf} ${FileExists} "$INSTDIR\libdc.dll"
+    StrCpy $library_problem "$R2"
   ${EndIf}
   Pop $R2
   Pop $R1
@@ -352,6 +364,9 @@ Function library_page
   ${If} $R3 == 1
     StrCpy $R0 "The vendor's libdc.dll is already in $INSTDIR: the updater will use it.$\r$\n$\r$\n\
 To use another one, choose it below."
+  ${ElseIf} $library_problem != ""
+    StrCpy $R0 "The libdc.dll in $INSTDIR cannot be used: $library_problem.$\r$\n$\r$\n\
+Choose the vendor's ${BITS}-bit libdc.dll: the installer checks it and copies it there in its place."
   ${Else}
     StrCpy $R0 "Choose the vendor's ${BITS}-bit libdc.dll: the installer checks it and copies it beside the program.$\r$\n\
 $\r$\nWithout it the updater cannot reach the mouse. It looks for libdc.dll in its own folder only:$\r$\n$INSTDIR"
@@ -394,9 +409,14 @@ FunctionEnd
 Section "-library note"
   ${IfNot} ${SectionIsSelected} ${sec_sim}
     Call installed_library_usable
-    ${If} $R3 != 1
+    ${If} $library_problem != ""
+      StrCpy $R0 "The libdc.dll in $INSTDIR cannot be used: $library_problem. Put the vendor's ${BITS}-bit \
+libdc.dll there in its place (the updater looks for it there only)."
+    ${ElseIf} $R3 != 1
       StrCpy $R0 "No vendor libdc.dll is installed: put the vendor's ${BITS}-bit libdc.dll into $INSTDIR \
 (the updater looks for it there only)."
+    ${EndIf}
+    ${If} $R3 != 1
       DetailPrint "$R0"
       ${If} ${Silent}
         Push ${STD_OUTPUT}
@@ -415,6 +435,10 @@ Function finish_page_pre
   StrCpy $can_run $R3
   ${If} $can_run == 1
     StrCpy $finish_text "${PRODUCT} is installed in $INSTDIR, with a Start-menu entry."
+  ${ElseIf} $library_problem != ""
+    StrCpy $finish_text "${PRODUCT} is installed in $INSTDIR, with a Start-menu entry.$\r$\n$\r$\nIt cannot reach the mouse \
+yet: the libdc.dll there cannot be used ($library_problem). Put the vendor's ${BITS}-bit libdc.dll in its place, then \
+start it from the Start menu."
   ${Else}
     StrCpy $finish_text "${PRODUCT} is installed in $INSTDIR, with a Start-menu entry.$\r$\n$\r$\nIt cannot reach the mouse \
 yet: put the vendor's ${BITS}-bit libdc.dll into that folder (the updater looks for it there only), then start it \
@@ -426,6 +450,14 @@ Function finish_page_show
   ${If} $can_run != 1
     SendMessage $mui.FinishPage.Run ${BM_SETCHECK} ${BST_UNCHECKED} 0
     ShowWindow $mui.FinishPage.Run ${SW_HIDE}
+    ; The text sized for a check box below it cut the instructions off at
+    ; their second line: it takes the hidden box's room.
+    System::Call '*(i 0, i 0, i ${FINISH_TEXT_WIDTH}, i ${FINISH_TEXT_FULL_HEIGHT}) p .R0'
+    System::Call 'user32::MapDialogRect(p $mui.FinishPage, p R0)'
+    System::Call '*$R0(i, i, i .R1, i .R2)'
+    System::Free $R0
+    System::Call 'user32::SetWindowPos(p $mui.FinishPage.Text, p 0, i 0, i 0, i R1, i R2, \
+i ${SWP_NOMOVE}|${SWP_NOZORDER})'
   ${EndIf}
 FunctionEnd
 
