@@ -10,6 +10,11 @@
 #   flash of every test read and rewrote a record file that runs kept filling
 #   to its thousand lines, under one lock. Each test gets a fresh folder of its
 #   own in its place (VYRN_TEST_OWN_SYSTEM_STATE), as on a fresh clone.
+# The test's own state folder (VYRN_TEST_OWN_STATE, its XDG_STATE_HOME) starts
+# empty too: kept, another account's records there grew the same way.
+if [ -n "${VYRN_TEST_OWN_STATE:-}" ]; then
+  rm -rf "$VYRN_TEST_OWN_STATE"
+fi
 if [ -z "${VYRN_TEST_SHARED_NETWORK:-}" ] && unshare --net --mount true 2>/dev/null; then
   if [ -n "${VYRN_TEST_SYSTEM_STATE:-}" ] && [ -n "${VYRN_TEST_OWN_SYSTEM_STATE:-}" ]; then
     rm -rf "$VYRN_TEST_OWN_SYSTEM_STATE"
