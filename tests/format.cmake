@@ -4,6 +4,6 @@ find_program(VYRN_CLANG_FORMAT clang-format)
 if(VYRN_CLANG_FORMAT)
   add_test(NAME test_format
     COMMAND ${CMAKE_COMMAND} -DCLANG_FORMAT=${VYRN_CLANG_FORMAT} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
-            -P ${CMAKE_CURRENT_LIST_DIR}/check_format.cmake)
+            -DCHECKED=${CMAKE_BINARY_DIR}/format-checked.txt -P ${CMAKE_CURRENT_LIST_DIR}/check_format.cmake)
   set_tests_properties(test_format PROPERTIES LABELS fast)
 endif()
