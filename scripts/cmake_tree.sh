@@ -19,5 +19,15 @@ vyrn_configure() {
       sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$cache" | grep -qxF -e "$given" -e "$found" || fresh=(--fresh)
     fi
   done
-  cmake -S . -B "$tree" -G Ninja "${fresh[@]}" "$@"
+  # A tree configured with these very arguments, since the last change of the
+  # installed packages (which its searches for programs depend on), is left to
+  # its build, which configures again when a CMake file changed: configuring
+  # anyway took a third of a second of every quick run of the tests.
+  local stamp=$tree/vyrn-configured-with wanted
+  wanted=$(printf '%s\n' "$PWD" "$(stat -c %Y /var/lib/dpkg/status 2>/dev/null || true)" "$@")
+  if [ ${#fresh[@]} -eq 0 ] && [ -f "$tree/build.ninja" ] && [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$wanted" ]; then
+    return 0
+  fi
+  rm -f "$stamp"
+  cmake -S . -B "$tree" -G Ninja "${fresh[@]}" "$@" && printf '%s\n' "$wanted" >"$stamp"
 }
