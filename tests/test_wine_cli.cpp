@@ -63,7 +63,7 @@ struct run_result {
     QByteArray err;
 };
 
-run_result run_tool(const QString &bin, const QStringList &arguments, const QString &sim_config, int ms = quick_ms)
+run_result run_tool_once(const QString &bin, const QStringList &arguments, const QString &sim_config, int ms)
 {
     QProcess process;
     process.setProcessEnvironment(wine_environment(sim_config));
@@ -81,11 +81,22 @@ run_result run_tool(const QString &bin, const QStringList &arguments, const QStr
     return result;
 }
 
+run_result run_tool(const QString &bin, const QStringList &arguments, const QString &sim_config, int ms = quick_ms)
+{
+    run_result result;
+    for (int attempt = 0; attempt < wine_start_attempts; ++attempt) {
+        result = run_tool_once(bin, arguments, sim_config, ms);
+        if (!wine_start_failed(result.out + result.err))
+            break;
+    }
+    return result;
+}
+
 // The program on a pseudo-terminal, as from a terminal window: Wine then
 // gives it a console. Once it has shown `wait_for`, it is typed `keys`.
 // Returns everything it showed.
-QByteArray run_on_terminal(const QStringList &arguments, int *exit_code, const QByteArray &wait_for = QByteArray(),
-                           const QByteArray &keys = QByteArray())
+QByteArray run_on_terminal_once(const QStringList &arguments, int *exit_code, const QByteArray &wait_for,
+                                const QByteArray &keys)
 {
     std::vector<QByteArray> argv_bytes{"wine", (windows_bin + QStringLiteral("/vyrn-update.exe")).toLocal8Bit()};
     for (const QString &a : arguments)
@@ -139,6 +150,18 @@ QByteArray run_on_terminal(const QStringList &arguments, int *exit_code, const Q
     }
     ::close(master);
     *exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return seen;
+}
+
+QByteArray run_on_terminal(const QStringList &arguments, int *exit_code, const QByteArray &wait_for = QByteArray(),
+                           const QByteArray &keys = QByteArray())
+{
+    QByteArray seen;
+    for (int attempt = 0; attempt < wine_start_attempts; ++attempt) {
+        seen = run_on_terminal_once(arguments, exit_code, wait_for, keys);
+        if (!wine_start_failed(seen))
+            break;
+    }
     return seen;
 }
 

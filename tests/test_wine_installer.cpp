@@ -67,7 +67,7 @@ struct wine_run {
     QByteArray err;
 };
 
-wine_run wine(const QStringList &arguments)
+wine_run wine_once(const QStringList &arguments)
 {
     QProcess process;
     process.setProcessEnvironment(wine_environment());
@@ -82,6 +82,17 @@ wine_run wine(const QStringList &arguments)
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
     run.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return run;
+}
+
+wine_run wine(const QStringList &arguments)
+{
+    wine_run run;
+    for (int attempt = 0; attempt < wine_start_attempts; ++attempt) {
+        run = wine_once(arguments);
+        if (!wine_start_failed(run.out + run.err))
+            break;
+    }
     return run;
 }
 

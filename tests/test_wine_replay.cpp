@@ -30,7 +30,7 @@ struct run_result {
     QByteArray out;
 };
 
-run_result run_windows(const QString &program, const QStringList &arguments, const QString &sim_config, int ms)
+run_result run_windows_once(const QString &program, const QStringList &arguments, const QString &sim_config, int ms)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("WINEPREFIX"), wine_prefix);
@@ -51,6 +51,17 @@ run_result run_windows(const QString &program, const QStringList &arguments, con
         result.exit_code = process.exitCode();
     }
     result.out = process.readAll();
+    return result;
+}
+
+run_result run_windows(const QString &program, const QStringList &arguments, const QString &sim_config, int ms)
+{
+    run_result result;
+    for (int attempt = 0; attempt < wine_start_attempts; ++attempt) {
+        result = run_windows_once(program, arguments, sim_config, ms);
+        if (!wine_start_failed(result.out))
+            break;
+    }
     return result;
 }
 } // namespace

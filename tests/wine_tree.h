@@ -2,6 +2,7 @@
 // runs everywhere, the 32-bit product only where the machine runs 32-bit code.
 #pragma once
 
+#include <QByteArray>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
@@ -9,6 +10,15 @@
 constexpr int windows_bits = VYRN_WINDOWS_BITS;
 // A library of the other bitness, which the tree's programs cannot load.
 constexpr int other_bits = windows_bits == 32 ? 64 : 32;
+
+// Wine's start.exe says this when it could not start the program at all, so
+// none of it ran. A loaded machine sees it now and then; a run that meets it
+// is started again, up to wine_start_attempts times.
+inline bool wine_start_failed(const QByteArray &output)
+{
+    return output.contains("ShellExecuteEx failed");
+}
+constexpr int wine_start_attempts = 3;
 
 // Why this tree is not run here, for QSKIP; null when it is.
 inline const char *wine_tree_not_run()
