@@ -163,6 +163,11 @@ void silent_bus_peer::stop()
 void guarded_process::setupChildProcess()
 {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // A group of its own: the kernel sends SIGHUP and SIGCONT to every
+    // member of a group left orphaned with a stopped member, so a frozen
+    // daemon in ctest's group ran again (and all the group was hung up) when
+    // the shell that started ctest went away.
+    setpgid(0, 0);
 }
 
 bool dbus_test_bus::start()

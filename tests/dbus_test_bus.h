@@ -26,7 +26,8 @@
 // real-time label runs one case so). Returns it.
 int use_test_bus_deadline();
 
-// A child process the kernel ends when the test process ends.
+// A child process the kernel ends when the test process ends, in a process
+// group of its own.
 class guarded_process : public QProcess {
 protected:
     void setupChildProcess() override;
