@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <algorithm>
@@ -38,6 +39,7 @@ constexpr int exit_stopped_by_ctrl_c = 130;
 constexpr int rom_size = 65536;
 constexpr unsigned short terminal_rows = 60;
 constexpr unsigned short terminal_columns = 200;
+constexpr int exit_poll_ms = 20;
 
 QProcessEnvironment wine_environment(const QString &sim_config)
 {
@@ -144,7 +146,12 @@ QByteArray run_on_terminal_once(const QStringList &arguments, int *exit_code, co
         }
     }
     int status = 0;
-    if (::waitpid(pid, &status, WNOHANG) != pid) {
+    // Wine's console lets go of the terminal a moment before the program has
+    // ended: it gets the rest of its time to end before it is killed.
+    pid_t ended = 0;
+    while ((ended = ::waitpid(pid, &status, WNOHANG)) == 0 && !deadline.hasExpired())
+        QThread::msleep(exit_poll_ms);
+    if (ended != pid) {
         ::kill(pid, SIGKILL);
         ::waitpid(pid, &status, 0);
     }
